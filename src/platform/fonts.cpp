@@ -1,0 +1,32 @@
+#include "fonts.h"
+
+#include <QStringList>
+
+namespace fonts {
+
+QString family(const QString& windowsName) {
+    static const QString latinSans = QStringLiteral("DejaVu Sans");
+    static const QString japaneseGothic = QStringLiteral("IPAexGothic");
+    if (windowsName == QLatin1String("MS UI Gothic") || windowsName == QStringLiteral("メイリオ"))
+        return japaneseGothic;
+    if (windowsName == QLatin1String("Tahoma") || windowsName == QLatin1String("Verdana") ||
+        windowsName == QLatin1String("Calibri") || windowsName == QLatin1String("Century Gothic"))
+        return latinSans;
+    return windowsName;
+}
+
+QFont font(const QString& windowsName, int height, bool bold) {
+    QFont result(family(windowsName));
+    // Japanese texts fall back to the gothic family when the Latin one lacks a glyph.
+    QStringList families;
+    families << family(windowsName) << QStringLiteral("IPAexGothic");
+    result.setFamilies(families);
+    if (height < 0)
+        result.setPixelSize(-height);
+    else if (height > 0)
+        result.setPointSize(height);
+    result.setBold(bold);
+    return result;
+}
+
+} // namespace fonts
