@@ -1,0 +1,64 @@
+#pragma once
+
+#include "j_sch_time.h"
+#include "j_schedule_frame.h"
+
+#include <QList>
+#include <QStringView>
+
+// One day: a fixed number of frame slots whose leading named slots are the frames in use,
+// in list order, plus the result of the last consistency check.
+class JDayPlan {
+public:
+    static constexpr int kDefaultCapacity = 50;
+
+    JDayPlan() : JDayPlan(kDefaultCapacity) {}
+    explicit JDayPlan(int capacity);
+
+    int capacity() const { return int(m_frames.size()); }
+    // Number of leading slots with a name.
+    int count() const;
+    // nullptr when i is out of range.
+    JScheduleFrame* item(int i);
+    const JScheduleFrame* item(int i) const;
+    bool isEmptySlot(int i) const;
+
+    // Both answer true when the plan is full; nothing changes then. An insertion needs one
+    // spare slot, so a plan of capacity - 1 frames refuses it while append still takes the
+    // last slot.
+    bool append(const JScheduleFrame& frame);
+    bool insertAt(int i, const JScheduleFrame& frame);
+    // Removes slot i and closes the gap; a plan emptied this way gets the free frame back.
+    void removeAt(int i);
+    // One pass moving every used slot up over the unused slot before it.
+    void compact();
+    void clear(bool putFreeFrame);
+    // Slot i becomes the free frame, always with its Japanese name.
+    void setFreeFrame(int i);
+    // Deep copy of the other plan's slots and capacity; check results are kept.
+    void assign(const JDayPlan& other);
+
+    // Sum of the durations of the frames in use, hours not wrapped.
+    JSchTime totalTime() const;
+    // Sum of the durations of every slot whose name equals `name` exactly.
+    JSchTime timeOfName(QStringView name) const;
+    // The first frame in list order running at a clock-form time of day, or capacity().
+    int frameAt(const JSchTime& time) const;
+    int nextIndex(int i) const;
+    int previousIndex(int i) const;
+
+    // Consistency check (plan_check.h): fills checkResults and overTotal, answers the number
+    // of frames with a problem.
+    int check();
+    int checkFrame(int i, const JScheduleFrame& frame) const;
+    const QList<int>& checkResults() const { return m_checkResults; }
+    int checkResult(int i) const;
+    bool overTotal() const { return m_overTotal; }
+
+private:
+    bool inRange(int i) const { return i >= 0 && i < capacity(); }
+
+    QList<JScheduleFrame> m_frames;
+    QList<int> m_checkResults;
+    bool m_overTotal = false;
+};
