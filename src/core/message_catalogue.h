@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Numbered messages shared by the file routines and the main window, in Japanese and English.
+// The numbers double as the error codes of the file classes.
+enum MessageNumber : int {
+    kMsgNoError = 0,
+    kMsgErrorTitle = 1,
+    kMsgSystemErrorTitle = 2,
+    kMsgWarningTitle = 3,
+    kMsgNewTitle = 4,
+    kMsgOpen = 5,
+    kMsgOverwrite = 6,
+    kMsgSaveAs = 7,
+    kMsgCanceled = 8,
+    kMsgFileHandling = 9,
+    kMsgCannotOpen = 10,
+    kMsgCannotCreate = 11,
+    kMsgEmpty = 12,
+    kMsgCannotCopy = 13,
+    kMsgCopySourceMissing = 14,
+    kMsgReplaceQuestion = 15,
+    kMsgFileMissing = 16,
+    kMsgWeekFileNotOpen = 17,
+    kMsgReadOnly = 18,
+    kMsgHelpMissing = 19,
+    kMsgNotScheduleFile = 20,
+    kMsgDamagedFile = 21,
+    kMsgSaveChangesQuestion = 22,
+    kMsgQuitSchedulingAndOpen = 23,
+    kMsgNotWeekFile = 24,
+    kMsgNoValidDayInWeek = 25,
+    kMsgNoAutoReadWeekFile = 26,
+    kMsgScheduleFull = 27,
+    kMsgNoViewSwitchWhileScheduling = 28,
+    kMsgRestoreQuestion = 29,
+    kMsgCancelAndNewQuestion = 30,
+    kMsgSoundFileMissing = 31,
+    kMsgSoundFileNotPlayable = 32,
+    kMsgSelectSoundFile = 33,
+};
+
+constexpr int kMessageCount = 34;
+
+// Text of message `number` in `language` (any index but 1 reads Japanese); empty for a number
+// outside the catalogue.
+QString message(int number, int language);
+
+// Body of a file error box: the path, a blank line and message `code`, or the message alone
+// when there is no path.
+QString fileErrorText(int code, const QString& path, int language);
+
+// Hint of a main-window button by its control name (e.g. "FileNewButton"); empty when the
+// control has no hint.
+QString buttonHint(QStringView controlName, int language);
+// Control names of every main-window button with a hint, in table order.
+QStringList buttonHintControls();
+
+// The six columns of schedule tables (list and printout).
+enum ScheduleColumn : int {
+    kColumnColor = 0,
+    kColumnStartTime = 1,
+    kColumnItem = 2,
+    kColumnEndTime = 3,
+    kColumnTime = 4,
+    kColumnMemo = 5,
+};
+constexpr int kScheduleColumnCount = 6;
+
+// Title of a schedule table column; empty outside 0..5.
+QString columnTitle(int column, int language);
