@@ -1,0 +1,42 @@
+#include "help_contents.h"
+
+#include "help_document_opener.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+QStringList helpBookLocations() {
+    QStringList locations{QDir::currentPath()};
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (!programFolder.isEmpty())
+        locations << QDir::cleanPath(programFolder + QStringLiteral("/../share/tidemark"));
+#ifdef TIDEMARK_BUILD_TREE
+    // Lets the program find its book before it is installed.
+    locations << QStringLiteral(TIDEMARK_BUILD_TREE);
+#endif
+    return locations;
+}
+
+QString findHelpBook(const QStringList& locations) {
+    for (const QString& location : locations) {
+        const QString page = QDir(location).filePath(helpBookPage);
+        if (QFileInfo(page).isFile())
+            return QFileInfo(page).absoluteFilePath();
+    }
+    return {};
+}
+
+bool showHelpContents(DocumentOpener& opener, Prompter& prompter, int language,
+                      const QStringList& locations) {
+    const QString page = findHelpBook(locations);
+    if (page.isEmpty()) {
+        prompter.inform(message(kMsgErrorTitle, language),
+                        fileErrorText(kMsgHelpMissing, helpBookPage, language), PromptIcon::Error);
+        return false;
+    }
+    return opener.openDocument(QUrl::fromLocalFile(page));
+}
