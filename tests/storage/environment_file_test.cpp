@@ -1,0 +1,334 @@
+#include "environment_file_format.h"
+#include "file_fixtures.h"
+#include "j_tidemark_env.h"
+#include "message_catalogue.h"
+#include "sch_alarm_config.h"
+#include "scripted_prompter.h"
+#include "week_sch_config.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace file_fixtures;
+
+namespace {
+
+// The settings of tests/data/full.dev.
+EnvironmentSettings fullSettings() {
+    EnvironmentSettings s;
+    s.language = 1;
+    s.clock24H = true;
+    s.clockSeconds = true;
+    s.timeMarkOn = true;
+    s.startWithLastView = true;
+    s.lastViewType = 2;
+    s.skinState = {true, true, 2, 4, -20, 1500};
+    s.recentFiles = {u"/days/新しい.dts"_qs, u"/days/old.dts"_qs};
+    return s;
+}
+
+JSchAlarmConfig fullAlarm() {
+    JSchAlarmConfig c(4);
+    c.setAlarmTypes(JSchAlarmConfig::SoundAlarm | JSchAlarmConfig::PopupAlarm);
+    c.setPointEnabledMask(0b1011);
+    const qint32 leads[] = {0, 5, 10, -1};
+    const char* names[] = {"Chime_1", "Chime_2", "AlarmBell", "SchoolChime"};
+    for (int i = 0; i < 4; ++i) {
+        c.setLeadMinutes(i, leads[i]);
+        c.setSoundName(i, QString::fromLatin1(names[i]));
+    }
+    c.setSoundFile(1, u"/snd/five.wav"_qs);
+    c.setSoundSource(1, 1);
+    c.setSoundFile(3, u"/snd/ユーザー.mp3"_qs);
+    c.setSoundSource(3, 1);
+    c.setReservedTextA(u"A"_qs);
+    c.setReservedTextB(u"B"_qs);
+    c.setReservedTextC(u"C"_qs);
+    c.setReservedText(0, u"r0"_qs);
+    c.setReservedText(2, u"r2"_qs);
+    return c;
+}
+
+JWeekSchConfig fullWeek() {
+    JWeekSchConfig w;
+    w.setAutoOpen(true);
+    w.setAutoOpenFile(u"/weeks/平日.dtw"_qs);
+    return w;
+}
+
+// Offsets of the three blocks of an image.
+struct Blocks {
+    qsizetype alarm = 128;
+    qsizetype week = 0;
+    qsizetype recent = 0;
+};
+
+Blocks blocksOf(const QByteArray& image) {
+    Blocks b;
+    b.week = b.alarm + u16At(image, b.alarm);
+    b.recent = b.week + u16At(image, b.week);
+    return b;
+}
+
+} // namespace
+
+TEST(EnvironmentFileFormat, EmptySettingsMake258BytesWithBlocksOf82_34_6) {
+    const std::optional<QByteArray> image =
+        environment_file_format::encode({}, JSchAlarmConfig(), JWeekSchConfig());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), 258);
+    EXPECT_EQ(u16At(*image, 128), 82);
+    EXPECT_EQ(u16At(*image, 210), 34);
+    EXPECT_EQ(u32At(*image, 244), 6u);
+    EXPECT_EQ(*image, fixture("empty.dev"));
+}
+
+TEST(EnvironmentFileFormat, OptionByteOf24HourClockWithSecondsAndTimeMarkIs7) {
+    EnvironmentSettings s;
+    s.clock24H = s.clockSeconds = s.timeMarkOn = true;
+    const QByteArray image = *environment_file_format::encode(s, {}, {});
+    EXPECT_EQ(quint8(image[65]), 0x07);
+}
+
+TEST(EnvironmentFileFormat, WriterMatchesTheGoldenFileAndReadsItBack) {
+    EXPECT_EQ(*environment_file_format::encode(fullSettings(), fullAlarm(), fullWeek()),
+              fixture("full.dev"));
+
+    EnvironmentSettings s;
+    JSchAlarmConfig alarm;
+    JWeekSchConfig week;
+    ASSERT_EQ(environment_file_format::decode(fixture("full.dev"), s, alarm, week), 0);
+    EXPECT_EQ(s, fullSettings());
+    EXPECT_EQ(alarm, fullAlarm());
+    EXPECT_EQ(week, fullWeek());
+}
+
+TEST(EnvironmentFileFormat, OnlyThe255NewestRecentFilesAreKept) {
+    EnvironmentSettings s;
+    for (int i = 0; i < 300; ++i)
+        s.recentFiles.append(QString::number(i));
+    EnvironmentSettings read;
+    JSchAlarmConfig alarm;
+    JWeekSchConfig week;
+    ASSERT_EQ(environment_file_format::decode(*environment_file_format::encode(s, {}, {}), read,
+                                              alarm, week),
+              0);
+    EXPECT_EQ(read.recentFiles, s.recentFiles.first(255));
+}
+
+TEST(EnvironmentFileFormat, BlocksTooLongForTheirLengthFieldAreNotWritten) {
+    JWeekSchConfig week;
+    week.setAutoOpenFile(QString(40000, QChar(u'a')));
+    EXPECT_FALSE(environment_file_format::encode({}, {}, week));
+    JSchAlarmConfig alarm(1);
+    alarm.setSoundFile(0, QString(40000, QChar(u'a')));
+    EXPECT_FALSE(environment_file_format::encode({}, alarm, {}));
+}
+
+struct BadEnvironment {
+    const char* what;
+    int error;
+    QByteArray (*make)();
+};
+
+class EnvironmentBadInput : public ::testing::TestWithParam<BadEnvironment> {};
+
+TEST_P(EnvironmentBadInput, GivesItsErrorAndKeepsTheSettings) {
+    EnvironmentSettings settings;
+    settings.lastViewType = 3;
+    settings.recentFiles = {u"keep.dts"_qs};
+    const EnvironmentSettings before = settings;
+    JSchAlarmConfig alarm;
+    JWeekSchConfig week;
+    EXPECT_EQ(environment_file_format::decode(GetParam().make(), settings, alarm, week),
+              GetParam().error);
+    EXPECT_EQ(settings, before);
+}
+
+static QByteArray fullWith(void (*change)(QByteArray&, const Blocks&)) {
+    QByteArray b = fixture("full.dev");
+    change(b, blocksOf(b));
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnvironmentBadInput,
+    ::testing::Values(
+        BadEnvironment{"empty file", 21, [] { return QByteArray(); }},
+        BadEnvironment{"last byte cut", 21, [] { return fixture("full.dev").chopped(1); }},
+        BadEnvironment{"end marker only", 20, [] { return fixture("full.dev").last(8); }},
+        BadEnvironment{"wrong magic", 20, [] { return fixture("full.dev").replace(3, 1, "X"); }},
+        BadEnvironment{"schedule file magic", 20,
+                       [] { return fixture("full.dev").replace(0, 16, "_JOSCHEDULER____"); }},
+        BadEnvironment{"magic not followed by zero", 20,
+                       [] { return fixture("full.dev").replace(16, 1, "X"); }},
+        BadEnvironment{"header and marker only", 21,
+                       [] { return fixture("full.dev").first(128) + fixture("full.dev").last(8); }},
+        BadEnvironment{
+            "alarm block length 0", 21,
+            [] { return fullWith([](QByteArray& b, const Blocks& o) { putU16(b, o.alarm, 0); }); }},
+        BadEnvironment{"alarm block length past the end", 21,
+                       [] {
+                           return fullWith(
+                               [](QByteArray& b, const Blocks& o) { putU16(b, o.alarm, 0xFFFF); });
+                       }},
+        BadEnvironment{"alarm block one byte short", 21,
+                       [] {
+                           return fullWith([](QByteArray& b, const Blocks& o) {
+                               putU16(b, o.alarm, quint16(o.week - o.alarm - 1));
+                           });
+                       }},
+        BadEnvironment{"alarm point count 65535", 21,
+                       [] {
+                           return fullWith([](QByteArray& b, const Blocks& o) {
+                               putU16(b, o.alarm + 10, 0xFFFF);
+                           });
+                       }},
+        BadEnvironment{"week block length wrong", 21,
+                       [] {
+                           return fullWith([](QByteArray& b, const Blocks& o) {
+                               putU16(b, o.week, quint16(u16At(b, o.week) - 2));
+                           });
+                       }},
+        BadEnvironment{
+            "week block length 4", 21,
+            [] { return fullWith([](QByteArray& b, const Blocks& o) { putU16(b, o.week, 4); }); }},
+        BadEnvironment{"recent block length 0", 21,
+                       [] {
+                           return fullWith(
+                               [](QByteArray& b, const Blocks& o) { putU32(b, o.recent, 0); });
+                       }},
+        BadEnvironment{
+            "recent count 3 over two paths", 21,
+            [] { return fullWith([](QByteArray& b, const Blocks& o) { b[o.recent + 4] = 3; }); }},
+        BadEnvironment{
+            "recent count 1 over two paths", 21,
+            [] { return fullWith([](QByteArray& b, const Blocks& o) { b[o.recent + 4] = 1; }); }}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(EnvironmentFileFormat, AFailureAfterTheAlarmBlockKeepsWhatItHadSet) {
+    QByteArray image = fixture("full.dev");
+    const Blocks o = blocksOf(image);
+    putU16(image, o.week, quint16(u16At(image, o.week) + 2));
+    EnvironmentSettings settings;
+    JSchAlarmConfig alarm;
+    JWeekSchConfig week;
+    EXPECT_EQ(environment_file_format::decode(image, settings, alarm, week), 21);
+    EXPECT_EQ(alarm, fullAlarm());
+    EXPECT_EQ(settings, EnvironmentSettings());
+
+    // A failure before the blocks changes nothing.
+    JSchAlarmConfig untouched;
+    EXPECT_EQ(
+        environment_file_format::decode(fixture("full.dev").chopped(1), settings, untouched, week),
+        21);
+    EXPECT_EQ(untouched, JSchAlarmConfig());
+}
+
+TEST(EnvironmentFileFormat, RecentBlockLongerThanTheFileGivesNoPathsAndNoError) {
+    for (const quint32 length : {quint32(0x10000), quint32(0xFFFFFFFF)}) {
+        QByteArray image = fixture("full.dev");
+        putU32(image, blocksOf(image).recent, length);
+        EnvironmentSettings settings;
+        JSchAlarmConfig alarm;
+        JWeekSchConfig week;
+        EXPECT_EQ(environment_file_format::decode(image, settings, alarm, week), 0);
+        EXPECT_TRUE(settings.recentFiles.isEmpty());
+        EXPECT_EQ(settings.lastViewType, 2);
+    }
+}
+
+class EnvironmentFileOnDisk : public TempFolderTest {};
+
+TEST_F(EnvironmentFileOnDisk, WriteCreatesTheFoldersAndReadsBack) {
+    const QString path = pathOf(u"Orbelin/Tidemark/TidemarkEnv.dev"_qs);
+    JSchAlarmConfig alarm = fullAlarm();
+    JWeekSchConfig week = fullWeek();
+    JTidemarkEnv out(alarm, week);
+    out.setSettings(fullSettings());
+    ASSERT_TRUE(out.write(path));
+    EXPECT_EQ(readBytes(path), fixture("full.dev"));
+
+    JSchAlarmConfig readAlarm;
+    JWeekSchConfig readWeek;
+    JTidemarkEnv in(readAlarm, readWeek);
+    EXPECT_EQ(in.read(path), 0);
+    EXPECT_EQ(in.settings(), fullSettings());
+    EXPECT_EQ(readAlarm, fullAlarm());
+    EXPECT_EQ(readWeek, fullWeek());
+}
+
+TEST_F(EnvironmentFileOnDisk, ReplacesTheFileSilentlyWithoutBackup) {
+    const QString path = pathOf(u"TidemarkEnv.dev"_qs);
+    writeBytes(path, fixture("full.dev"));
+    ScriptedPrompter prompter;
+    JSchAlarmConfig alarm;
+    JWeekSchConfig week;
+    JTidemarkEnv env(alarm, week, &prompter);
+    ASSERT_TRUE(env.write(path));
+    EXPECT_EQ(readBytes(path), fixture("empty.dev"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"TidemarkEnv.dev"_qs});
+}
+
+TEST_F(EnvironmentFileOnDisk, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    writeBytes(pathOf(u"Orbelin"_qs), "a file where the folder should be");
+    ScriptedPrompter prompter;
+    JSchAlarmConfig alarm;
+    JWeekSchConfig week;
+    JTidemarkEnv env(alarm, week, &prompter);
+    EXPECT_FALSE(env.write(pathOf(u"Orbelin/Tidemark/TidemarkEnv.dev"_qs)));
+    EXPECT_EQ(env.lastError(), 9);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked[0].text, message(kMsgCannotCreate, 0));
+    EXPECT_EQ(readBytes(pathOf(u"Orbelin"_qs)), "a file where the folder should be");
+}
+
+TEST_F(EnvironmentFileOnDisk, MissingOrOversizedFileReadsAs21) {
+    JSchAlarmConfig alarm;
+    JWeekSchConfig week;
+    JTidemarkEnv env(alarm, week);
+    EXPECT_EQ(env.read(pathOf(u"none.dev"_qs)), 21);
+
+    const QString big = pathOf(u"big.dev"_qs);
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixture("full.dev").first(64));
+        ASSERT_TRUE(file.resize(environment_file_format::maxFileSize + 100));
+    }
+    EXPECT_EQ(env.read(big), 21);
+    EXPECT_EQ(env.lastError(), 21);
+}
+
+TEST(EnvironmentPath, IsTheProductFolderUnderTheUsersConfigFolder) {
+    EXPECT_TRUE(JTidemarkEnv::environmentPath().endsWith(u"/Orbelin/Tidemark/TidemarkEnv.dev"_qs));
+}
+
+TEST(AlarmConfig, CopyFromTakesEveryPointAndText) {
+    JSchAlarmConfig copy(2);
+    copy.copyFrom(fullAlarm());
+    EXPECT_EQ(copy, fullAlarm());
+    copy.copyFrom(copy);
+    EXPECT_EQ(copy, fullAlarm());
+    EXPECT_EQ(copy.leadMinutes(4), -1);
+    EXPECT_EQ(copy.soundSource(4), 0);
+    EXPECT_TRUE(copy.soundName(9).isEmpty());
+    copy.setLeadMinutes(4, 7); // ignored: no such point
+    EXPECT_EQ(copy.pointCount(), 4);
+    copy.setPointEnabled(16, true); // ignored
+    copy.setPointEnabled(2, true);
+    EXPECT_EQ(copy.pointEnabled(), 0b1111);
+    EXPECT_FALSE(copy.isPointEnabled(16));
+    copy.setPointCount(4); // same count keeps the points
+    EXPECT_EQ(copy.soundName(0), u"Chime_1"_qs);
+    copy.setPointCount(3); // another count starts afresh
+    EXPECT_EQ(copy.leadMinutes(0), -1);
+    EXPECT_TRUE(copy.soundName(0).isEmpty());
+}
