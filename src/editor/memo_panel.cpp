@@ -1,0 +1,190 @@
+#include "memo_panel.h"
+
+#include "color_value.h"
+#include "prompter.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+
+namespace {
+
+constexpr int kInset = 4;
+
+// Lines a text takes when word-wrapped at a width, as the memo shows it.
+int wrappedLines(const QString& text, const QFont& font, int width) {
+    int lines = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int paragraphLines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(1, width));
+            ++paragraphLines;
+        }
+        layout.endLayout();
+        lines += qMax(1, paragraphLines);
+    }
+    return lines;
+}
+
+} // namespace
+
+JTMemoPanel::JTMemoPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("JTMemoPanel"));
+    setAutoFillBackground(true);
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(QStringLiteral("memo"));
+    m_memo->setReadOnly(true);
+    m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->document()->setDocumentMargin(0);
+    m_memo->installEventFilter(this);
+    m_memo->viewport()->installEventFilter(this);
+    m_memo->setGeometry(kInset, kInset, 300 - 2 * kInset, 50 - 2 * kInset);
+    resize(300, 50);
+    applyColors();
+    setBordered(true);
+}
+
+QString JTMemoPanel::memoText() const {
+    return m_memo->toPlainText();
+}
+
+int JTMemoPanel::lineHeight() const {
+    return QFontMetrics(m_memo->font()).lineSpacing();
+}
+
+void JTMemoPanel::setText(const QString& text) {
+    m_text = text;
+    m_memo->setPlainText(text);
+    fitHeight();
+}
+
+void JTMemoPanel::fitHeight() {
+    const int frame = 2 * m_memo->frameWidth();
+    int lines = m_emptyLines;
+    if (!m_text.isEmpty())
+        lines =
+            qBound(1, wrappedLines(m_text, m_memo->font(), m_memo->width() - frame), m_maxLines);
+    const int memoHeight = lines * lineHeight() + frame;
+    m_memo->resize(m_memo->width(), memoHeight);
+    resize(width(), memoHeight + 2 * kInset);
+}
+
+void JTMemoPanel::setPanelWidth(int width) {
+    if (width == this->width())
+        return;
+    resize(width, height());
+    m_memo->resize(width - 2 * kInset, m_memo->height());
+    fitHeight();
+}
+
+void JTMemoPanel::setPanelHeight(int height) {
+    if (height == this->height())
+        return;
+    resize(width(), height);
+    m_memo->resize(m_memo->width(), height - 2 * kInset);
+}
+
+void JTMemoPanel::applyColors() {
+    QPalette palette = m_memo->palette();
+    palette.setColor(QPalette::Base, toQColor(m_memoColor));
+    palette.setColor(QPalette::Text, toQColor(m_textColor));
+    m_memo->setPalette(palette);
+}
+
+void JTMemoPanel::setMemoColor(quint32 color) {
+    if (color == m_memoColor)
+        return;
+    m_memoColor = color;
+    applyColors();
+}
+
+void JTMemoPanel::setTextColor(quint32 color) {
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    applyColors();
+}
+
+void JTMemoPanel::setBordered(bool bordered) {
+    m_bordered = bordered;
+    m_memo->setFrameShape(bordered ? QFrame::Box : QFrame::NoFrame);
+    m_memo->setLineWidth(1);
+    fitHeight();
+}
+
+void JTMemoPanel::setMaxLength(int maxLength) {
+    m_maxLength = qMax(0, maxLength);
+}
+
+void JTMemoPanel::setEditable(bool editable) {
+    if (editable == m_editable)
+        return;
+    m_editable = editable;
+    m_memo->setReadOnly(!editable);
+}
+
+// A character typed into a full memo is refused and announced.
+bool JTMemoPanel::refuseInput(const QString& typed) {
+    if (!m_editable || m_maxLength <= 0 || typed.isEmpty() || !typed.at(0).isPrint())
+        return false;
+    const QTextCursor cursor = m_memo->textCursor();
+    if (m_memo->toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart()) <
+        m_maxLength)
+        return false;
+    if (m_prompter != nullptr)
+        m_prompter->inform(QString(), QStringLiteral("入力可能文字数は") +
+                                          QString::number(m_maxLength) +
+                                          QStringLiteral("文字までです。"));
+    return true;
+}
+
+bool JTMemoPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_memo && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (m_onCommit)
+                m_onCommit();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            hide();
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste) && m_editable && m_maxLength > 0) {
+            // A paste may add no more than the room that is left.
+            m_memo->paste();
+            if (m_memo->toPlainText().size() > m_maxLength)
+                m_memo->setPlainText(m_memo->toPlainText().left(m_maxLength));
+            return true;
+        }
+        return refuseInput(key->text());
+    }
+    if ((watched == m_memo || watched == m_memo->viewport()) && event->type() == QEvent::Enter)
+        enterEvent(nullptr);
+    if ((watched == m_memo || watched == m_memo->viewport()) && event->type() == QEvent::Leave)
+        leaveEvent(event);
+    return QFrame::eventFilter(watched, event);
+}
+
+void JTMemoPanel::enterEvent(QEnterEvent*) {
+    if (m_mouseInside)
+        return;
+    m_mouseInside = true;
+    emit mouseEntered();
+}
+
+void JTMemoPanel::leaveEvent(QEvent*) {
+    if (!m_mouseInside || rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
+    m_mouseInside = false;
+    emit mouseLeft();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QStyledItemDelegate>
+
+class JScheduleList;
+
+// Paints every cell of the schedule list (colour swatch, current-cell frame, grey unused
+// rows) and opens the length-limited editor of item and memo cells.
+class ScheduleCellDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr quint32 kCurrentCellFill = 0xFFC896;
+
+    explicit ScheduleCellDelegate(JScheduleList* list);
+
+    const QFont& cellFont() const { return m_cellFont; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+private:
+    JScheduleList* m_list;
+    QFont m_cellFont;
+};

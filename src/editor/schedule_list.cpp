@@ -1,0 +1,373 @@
+#include "schedule_list.h"
+
+#include "color_picker.h"
+#include "fonts.h"
+#include "frame_cell_rules.h"
+#include "free_frame.h"
+#include "memo_panel.h"
+#include "message_catalogue.h"
+#include "schedule_cell_delegate.h"
+#include "schedule_item_pool.h"
+#include "tdmk_ope_log.h"
+#include "time_entry_comb.h"
+#include "time_v_indicator.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+using namespace frame_cells;
+
+namespace {
+constexpr int kFixedColumnWidths[] = {JScheduleList::kRowHeight, 70, 120, 70, 60};
+}
+
+JScheduleList::JScheduleList(QWidget* parent)
+    : QTableWidget(parent), m_defaultItemName(freeFrameName(m_language)), m_firstParent(parent) {
+    setObjectName(QStringLiteral("JScheduleList"));
+    m_delegate = new ScheduleCellDelegate(this);
+    setItemDelegate(m_delegate);
+    setColumnCount(kColumnCount);
+    setFont(fonts::font("MS UI Gothic", 11));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setMinimumSectionSize(1);
+    for (int col = 0; col < kColumnCount; ++col)
+        setHorizontalHeaderItem(col, new QTableWidgetItem(columnTitle(col, m_language)));
+    connect(this, &QTableWidget::clicked, this, &JScheduleList::onGridClicked);
+    connect(this, &QTableWidget::doubleClicked, this, &JScheduleList::onGridDoubleClicked);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeMarker(); });
+    resize(550, 300);
+}
+
+JScheduleList::~JScheduleList() = default;
+
+void JScheduleList::setupGrid(int rows) {
+    setGridRowCount(rows);
+    for (int col = 0; col < kColumnCount - 1; ++col)
+        setColumnWidth(col, kFixedColumnWidths[col]);
+    fitMemoColumn();
+    setListHeight(rows * kRowHeight);
+}
+
+int JScheduleList::rowsFor(int frameCount) const {
+    return qMax(frameCount + 1, height() / kRowHeight + 1);
+}
+
+void JScheduleList::setGridRowCount(int rows) {
+    const int old = rowCount();
+    setRowCount(qMax(0, rows - 1));
+    for (int r = old; r < rowCount(); ++r) {
+        for (int col = 0; col < kColumnCount; ++col)
+            setItem(r, col, new QTableWidgetItem());
+    }
+}
+
+void JScheduleList::setListWidth(int width) {
+    width = qMax(width, kMinWidth);
+    if (width != this->width())
+        resize(width, height());
+}
+
+void JScheduleList::setListHeight(int height) {
+    height = qMin(height, kRowHeight * gridRowCount());
+    if (height != this->height())
+        resize(width(), height);
+}
+
+void JScheduleList::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    fitMemoColumn();
+}
+
+void JScheduleList::fitMemoColumn() {
+    int used = 0;
+    for (int col = 0; col < kColumnCount - 1; ++col)
+        used += columnWidth(col);
+    setColumnWidth(Memo, qMax(kMinMemoWidth, width() - used - 6));
+}
+
+void JScheduleList::setViewPlan(JDayPlan* plan) {
+    if (plan == m_viewPlan)
+        return;
+    m_viewPlan = plan;
+    fill();
+}
+
+const JDayPlan* JScheduleList::planInUse() const {
+    return m_editing ? m_workPlan.get() : m_viewPlan;
+}
+
+const JScheduleFrame* JScheduleList::frameAtRow(int row) const {
+    const JDayPlan* plan = planInUse();
+    if (plan == nullptr || row < 1 || plan->isEmptySlot(row - 1))
+        return nullptr;
+    return plan->item(row - 1);
+}
+
+JScheduleFrame* JScheduleList::workFrameAtRow(int row) {
+    if (!m_editing || !m_workPlan || row < 1 || m_workPlan->isEmptySlot(row - 1))
+        return nullptr;
+    return m_workPlan->item(row - 1);
+}
+
+void JScheduleList::fill() {
+    if (m_viewPlan == nullptr)
+        return;
+    for (int row = 1; row < gridRowCount(); ++row)
+        writeRow(row);
+    refreshTimeTitle();
+    viewport()->update();
+}
+
+// A row shows its frame's six texts, or nothing when it holds no frame.
+void JScheduleList::writeRow(int row) {
+    const JScheduleFrame* frame = row - 1 < m_viewPlan->capacity() ? frameAtRow(row) : nullptr;
+    for (int col = 0; col < kColumnCount; ++col)
+        setCellText(row, col, frame != nullptr ? frame_cells::cellText(*frame, col) : QString());
+}
+
+void JScheduleList::refreshTimeTitle() {
+    const JDayPlan* plan = planInUse();
+    const QString title = m_showTotal && m_editing && plan != nullptr
+                              ? hhmm(plan->totalTime())
+                              : columnTitle(Time, m_language);
+    horizontalHeaderItem(Time)->setText(title);
+}
+
+void JScheduleList::setShowTotal(bool show) {
+    m_showTotal = show;
+    refreshTimeTitle();
+}
+
+QString JScheduleList::cellText(int row, int col) const {
+    if (row == 0)
+        return horizontalHeaderItem(col) != nullptr ? horizontalHeaderItem(col)->text() : QString();
+    const QTableWidgetItem* cell = item(row - 1, col);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void JScheduleList::setCellText(int row, int col, const QString& text) {
+    QTableWidgetItem* cell = row >= 1 ? item(row - 1, col) : nullptr;
+    if (cell != nullptr && cell->text() != text)
+        cell->setText(text);
+}
+
+QRect JScheduleList::cellRect(int row, int col) const {
+    if (row < 0 || row >= gridRowCount() || col < 0 || col >= kColumnCount)
+        return {};
+    if (row == 0) {
+        const int left = horizontalHeader()->sectionViewportPosition(col);
+        return QRect(horizontalHeader()->pos() + QPoint(left, 0),
+                     QSize(columnWidth(col), horizontalHeader()->height()));
+    }
+    const QRect inViewport = visualRect(model()->index(row - 1, col));
+    if (!inViewport.intersects(viewport()->rect()))
+        return {};
+    return inViewport.translated(viewport()->pos());
+}
+
+void JScheduleList::homeCursor() {
+    moveCursorTo(1, 1);
+}
+
+int JScheduleList::cursorRow() const {
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+}
+
+int JScheduleList::cursorColumn() const {
+    return currentIndex().isValid() ? currentIndex().column() : 0;
+}
+
+void JScheduleList::moveCursorTo(int row, int col) {
+    if (row >= 1 && row < gridRowCount())
+        setCurrentCell(row - 1, col);
+}
+
+int JScheduleList::currentFrameIndex() const {
+    return cursorRow() - 1;
+}
+
+// --- scheduling mode -------------------------------------------------------------------
+
+void JScheduleList::setEditing(bool on) {
+    if (on == m_editing)
+        return;
+    if (on) {
+        m_editing = true;
+        restoreWorkPlan();
+        if (m_dirty)
+            markChanged(kWholePlan);
+        m_timeEditor = new JTTimeEntryComb(this);
+        m_timeEditor->setObjectName(QStringLiteral("timeEditor"));
+        m_timeEditor->setOnKey([this](int key) {
+            closeTimeEditor(key != Qt::Key_Escape);
+            setFocus();
+        });
+        m_timeEditor->setOnDoubleClick([this] {
+            closeTimeEditor(true);
+            setFocus();
+        });
+        delete m_marker;
+        m_marker = nullptr;
+        if (m_memoPanel != nullptr) {
+            m_memoPanel->setEditable(true);
+            m_memoPanel->setOnMemoPanelCommit([this] { commitMemoPanel(); });
+            m_memoPanel->hide();
+        }
+        fill();
+        return;
+    }
+    // Typing that is still open belongs to the day being validated.
+    commitPendingEdit();
+    closeTimeEditor(false);
+    const int result = validateEdits();
+    if (result == 2) {
+        if (m_memoPanel != nullptr)
+            m_memoPanel->hide();
+        fill();
+        return;
+    }
+    m_editing = false;
+    if (m_memoPanel != nullptr) {
+        m_memoPanel->setEditable(false);
+        m_memoPanel->setOnMemoPanelCommit(nullptr);
+    }
+    if (result != 1)
+        commitWorkPlan();
+    hidePickList();
+    delete m_timeEditor;
+    m_timeEditor = nullptr;
+    m_workPlan.reset();
+    if (m_markerMode != 0)
+        createMarker();
+    if (m_memoPanel != nullptr)
+        m_memoPanel->hide();
+    fill();
+}
+
+void JScheduleList::commitPendingEdit() {
+    if (QWidget* editor = m_openEditor.data(); editor != nullptr) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+int JScheduleList::validateEdits() {
+    if (!m_dirty || !m_workPlan)
+        return 0;
+    return m_validator ? m_validator() : 0;
+}
+
+void JScheduleList::restoreWorkPlan() {
+    if (m_viewPlan == nullptr) {
+        m_workPlan.reset();
+        return;
+    }
+    if (!m_workPlan)
+        m_workPlan = std::make_unique<JDayPlan>(m_viewPlan->capacity());
+    m_workPlan->assign(*m_viewPlan);
+}
+
+void JScheduleList::commitWorkPlan() {
+    if (m_workPlan && m_viewPlan != nullptr)
+        m_viewPlan->assign(*m_workPlan);
+}
+
+void JScheduleList::discardEdits() {
+    m_workPlan.reset();
+    m_dirty = false;
+}
+
+void JScheduleList::markChanged(int index) {
+    m_dirty = true;
+    if (m_onChange)
+        m_onChange(index, m_workPlan.get(), false);
+}
+
+void JScheduleList::clearChanged(int index, bool notify) {
+    const bool wasDirty = m_dirty;
+    m_dirty = false;
+    if (wasDirty && notify && m_onChange)
+        m_onChange(index, m_workPlan.get(), true);
+}
+
+// --- frame commands --------------------------------------------------------------------
+
+bool JScheduleList::addFrame() {
+    JDayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+    if (plan == nullptr)
+        return true;
+    const int n = plan->count();
+    JScheduleFrame frame;
+    if (n > 0) {
+        frame.setStart(plan->item(n - 1)->end());
+    } else {
+        frame.setDuration(JSchTime(24, 0, 0));
+    }
+    frame.setName(m_defaultItemName);
+    frame.setColor(m_newFrameColor);
+    if (plan->append(frame))
+        return true;
+    if (m_opLog != nullptr)
+        m_opLog->push(JSchOpeLogData::Add, n, &frame, -1);
+    afterFrameCountChange();
+    return false;
+}
+
+bool JScheduleList::insertFrame(int index, JScheduleFrame frame) {
+    return insertFrameAt(index, std::move(frame), true);
+}
+
+// The new frame starts where the frame before it ends.
+bool JScheduleList::insertFrameAt(int index, JScheduleFrame frame, bool log) {
+    JDayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+    if (plan == nullptr)
+        return true;
+    if (index < 0 || index > plan->count())
+        return false;
+    if (const JScheduleFrame* previous = plan->item(plan->previousIndex(index));
+        previous != nullptr && plan->count() > 0)
+        frame.setStart(previous->end());
+    if (plan->insertAt(index, frame))
+        return true;
+    if (log && m_opLog != nullptr)
+        m_opLog->push(JSchOpeLogData::Insert, index, &frame, -1);
+    afterFrameCountChange();
+    return false;
+}
+
+void JScheduleList::removeFrame(int index) {
+    removeFrameAt(index, true);
+}
+
+void JScheduleList::removeFrameAt(int index, bool log) {
+    JDayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+    if (plan == nullptr || index < 0 || index >= plan->count())
+        return;
+    if (log && m_opLog != nullptr)
+        m_opLog->push(JSchOpeLogData::Delete, index, plan->item(index), -1);
+    plan->removeAt(index);
+    afterFrameCountChange();
+}
+
+void JScheduleList::afterFrameCountChange() {
+    setGridRowCount(rowsFor(planInUse()->count()));
+    markChanged(kWholePlan);
+    fill();
+}

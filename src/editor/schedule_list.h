@@ -1,0 +1,206 @@
+#pragma once
+
+#include "j_day_plan.h"
+
+#include <QPointer>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
+
+class ColorPicker;
+class JTdmkOpeLog;
+class JTMemoPanel;
+class JTScheduleItemPool;
+class JTTimeEntryComb;
+class JTTimeVIndicator;
+class Prompter;
+#include <QMenu>
+class ScheduleCellDelegate;
+
+// The six-column list of one day. Rows are numbered as the user sees them: row 0 is the
+// title row and frame i is shown in row i + 1. Outside scheduling mode the list shows the
+// plan its owner gives it; in scheduling mode it edits a working copy of that plan cell by
+// cell and tells its owner after every change.
+class JScheduleList : public QTableWidget {
+    Q_OBJECT
+public:
+    // (frame index or kWholePlan, the working copy, whether the change was a clearing).
+    using OnChange = std::function<void(int, JDayPlan*, bool)>;
+    // 0 commit the working copy, 1 leave without committing, 2 stay in scheduling mode.
+    using Validator = std::function<int()>;
+
+    static constexpr int kWholePlan = 0xFFFF;
+    static constexpr int kRowHeight = 24;
+    static constexpr int kMinWidth = 380;
+    static constexpr int kMinMemoWidth = 100;
+
+    explicit JScheduleList(QWidget* parent = nullptr);
+    ~JScheduleList() override;
+
+    // Layout, titles and row count (title row included); called once after creation.
+    void setupGrid(int rows);
+    // Rows for a plan of n frames: every frame gets a row and the grid fills the list's height.
+    int rowsFor(int frameCount) const;
+    int gridRowCount() const { return rowCount() + 1; }
+    void setGridRowCount(int rows);
+    // At least kMinWidth; the memo column takes the rest.
+    void setListWidth(int width);
+    // At most the height of all rows.
+    void setListHeight(int height);
+
+    // The plan shown outside scheduling mode (not owned); refills when it changes.
+    void setViewPlan(JDayPlan* plan);
+    JDayPlan* viewPlan() const { return m_viewPlan; }
+    // The working copy while editing, else the view plan.
+    const JDayPlan* planInUse() const;
+    // The frame shown in a row, or nullptr for the title row and unused slots.
+    const JScheduleFrame* frameAtRow(int row) const;
+    void fill();
+    void homeCursor();
+    // The current cell: row 0 when none.
+    int cursorRow() const;
+    int cursorColumn() const;
+    void moveCursorTo(int row, int col);
+    int currentFrameIndex() const;
+    QString cellText(int row, int col) const;
+    void setCellText(int row, int col, const QString& text);
+    // A cell's rectangle in the list's coordinates; empty when it is out of view.
+    QRect cellRect(int row, int col) const;
+
+    // Scheduling mode of the list: on copies the view plan into a working copy; off runs
+    // the validator and commits (0), drops (1) or stays (2).
+    void setEditing(bool on);
+    bool isEditing() const { return m_editing; }
+    JDayPlan* workPlan() const { return m_workPlan.get(); }
+    bool isDirty() const { return m_dirty; }
+    void markChanged(int index);
+    void clearChanged(int index, bool notify);
+    void restoreWorkPlan();
+    void commitWorkPlan();
+    void discardEdits();
+    int validateEdits();
+    // Commits the text of an open item or memo editor.
+    void commitPendingEdit();
+
+    void setOnChange(OnChange onChange) { m_onChange = std::move(onChange); }
+    void setValidator(Validator validator) { m_validator = std::move(validator); }
+    void setOpLog(JTdmkOpeLog* log) { m_opLog = log; }
+    void setItemPool(JTScheduleItemPool* pool);
+    void setColorPicker(ColorPicker* picker) { m_colorPicker = picker; }
+    void setPrompter(Prompter* prompter);
+    void setPopupMenu(QMenu* menu) { m_popupMenu = menu; }
+
+    void setTimeColumnsMode(int mode) { m_timeColumnsMode = mode; }
+    int timeColumnsMode() const { return m_timeColumnsMode; }
+    void setShowTotal(bool show);
+    void setMemoPanelTrigger(int trigger) { m_memoPanelTrigger = trigger; }
+    void setMemoPanelEnabled(bool enabled);
+    JTMemoPanel* memoPanel() const { return m_memoPanel; }
+    QString defaultItemName() const { return m_defaultItemName; }
+    int itemLimit() const { return m_itemLimit; }
+    int memoLimit() const { return m_memoLimit; }
+
+    // Frame commands of scheduling mode; add and insert answer true when the plan is full.
+    bool addFrame();
+    bool insertFrame(int index, JScheduleFrame frame);
+    void removeFrame(int index);
+
+    // Cell edits.
+    void commitItemText(int row, bool log);
+    void commitMemoText(int row, bool log);
+    void openTimeEditor(int col, int digit);
+    void closeTimeEditor(bool commit);
+    void commitTime(int row, int col);
+    void pickColor(int row);
+    void applyPoolName();
+    JTTimeEntryComb* timeEditor() const { return m_timeEditor; }
+    bool showMemoPanelFor(int row, int col);
+    void commitMemoPanel();
+
+    // Edit log and cell clipboard.
+    void recordModify(int row, int col);
+    void undo();
+    bool copyCell(int row, int col);
+    bool cutCell(int row, int col, bool copy);
+    bool pasteCell(int row, int col);
+
+    // The running-row marker (0 none, otherwise a dot); fed by the clock tick.
+    void setMarkerMode(int mode);
+    void setMarkerSize(int size);
+    void setMarkerOffset(int offset);
+    void setRunningIndex(int index);
+    int runningIndex() const { return m_runningIndex; }
+    void setMarkerTime(const JSchTime& now);
+    JTTimeVIndicator* marker() const { return m_marker; }
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ScheduleCellDelegate;
+
+    JScheduleFrame* workFrameAtRow(int row);
+    bool canEditText(const QModelIndex& index) const;
+    void textEditorOpened(int row, int col, QWidget* editor);
+    void onGridClicked(const QModelIndex& index);
+    void onGridDoubleClicked(const QModelIndex& index);
+    void updateMemoPanelAt(int row, int col);
+    void hidePickList();
+    void writeRow(int row);
+    void refreshTimeTitle();
+    void fitMemoColumn();
+    bool insertFrameAt(int index, JScheduleFrame frame, bool log);
+    void removeFrameAt(int index, bool log);
+    void afterFrameCountChange();
+    void colorFramesNamed(const QString& name, quint32 color);
+    bool tabWrap(bool backward);
+    void createMarker();
+    void placeMarker();
+    QWidget* pickListParent() const;
+
+    JDayPlan* m_viewPlan = nullptr;
+    std::unique_ptr<JDayPlan> m_workPlan;
+    bool m_editing = false;
+    bool m_dirty = false;
+    OnChange m_onChange;
+    Validator m_validator;
+    int m_language = 0;
+    QString m_defaultItemName;
+    quint32 m_newFrameColor = 0xFFFFFF;
+    int m_itemLimit = 16;
+    int m_memoLimit = 128;
+    int m_timeColumnsMode = 0;
+    bool m_showTotal = false;
+    bool m_memoPanelEnabled = false;
+    int m_memoPanelTrigger = 1;
+    ColorPicker* m_colorPicker = nullptr;
+    std::unique_ptr<ColorPicker> m_ownColorPicker;
+    quint32 m_lastPickedColor = 0xFFFFFF;
+    Prompter* m_prompter = nullptr;
+    JTdmkOpeLog* m_opLog = nullptr;
+    QPointer<JTScheduleItemPool> m_itemPool;
+    QPointer<QWidget> m_firstParent;
+    QPointer<QMenu> m_popupMenu;
+    JTTimeEntryComb* m_timeEditor = nullptr;
+    int m_timeEditRow = -1;
+    int m_timeEditCol = -1;
+    bool m_textEditPending = false;
+    QPointer<QWidget> m_openEditor;
+    int m_textEditRow = -1;
+    int m_textEditCol = -1;
+    JTMemoPanel* m_memoPanel = nullptr;
+    int m_memoPanelRow = -1;
+    int m_memoPanelCol = -1;
+    JTTimeVIndicator* m_marker = nullptr;
+    int m_markerMode = 0;
+    int m_markerSize = 20;
+    int m_markerOffset = 0;
+    int m_runningIndex = -1;
+    ScheduleCellDelegate* m_delegate = nullptr;
+};

@@ -1,0 +1,149 @@
+// The edit log and the cell clipboard of the schedule list.
+#include "schedule_list.h"
+
+#include "frame_cell_rules.h"
+#include "frame_color_clip.h"
+#include "memo_panel.h"
+#include "schedule_item_pool.h"
+#include "tdmk_ope_log.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+using namespace frame_cells;
+
+namespace {
+
+// Plain text on the clipboard, if any.
+std::optional<QString> clipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText())
+        return std::nullopt;
+    return data->text();
+}
+
+} // namespace
+
+void JScheduleList::recordModify(int row, int col) {
+    if (m_opLog == nullptr || !m_workPlan || row < 1)
+        return;
+    m_opLog->push(JSchOpeLogData::Modify, row - 1, m_workPlan->item(row - 1), col);
+}
+
+void JScheduleList::undo() {
+    if (m_opLog == nullptr || !m_editing || !m_workPlan)
+        return;
+    JSchOpeLogData record;
+    if (!m_opLog->pop(record))
+        return;
+    switch (record.kind) {
+    case JSchOpeLogData::Delete:
+        insertFrameAt(record.frameIndex, record.frameCopy, false);
+        break;
+    case JSchOpeLogData::Add:
+    case JSchOpeLogData::Insert:
+        removeFrameAt(record.frameIndex, false);
+        break;
+    case JSchOpeLogData::Modify: {
+        // Only a frame still in use takes its old values back.
+        if (record.frameIndex >= m_workPlan->count())
+            return;
+        const JScheduleFrame& old = record.frameCopy;
+        *m_workPlan->item(record.frameIndex) = old;
+        if (!m_itemPool.isNull())
+            m_itemPool->setColorOf(old.name(), old.color());
+        colorFramesNamed(old.name(), old.color());
+        const int row = record.frameIndex + 1;
+        for (int col = StartTime; col < kColumnCount; ++col)
+            setCellText(row, col, frame_cells::cellText(old, col));
+        commitItemText(row, false);
+        commitMemoText(row, false);
+        markChanged(record.frameIndex);
+        refreshTimeTitle();
+        viewport()->update();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool JScheduleList::copyCell(int row, int col) {
+    const JScheduleFrame* frame = frameAtRow(row);
+    if (frame == nullptr || col < 0 || col >= kColumnCount)
+        return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (col == Color) {
+        auto* data = new QMimeData;
+        data->setData(frame_color_clip::kMimeFormat, frame_color_clip::encode(frame->color()));
+        clipboard->setMimeData(data);
+    } else {
+        clipboard->setText(cellText(row, col));
+    }
+    return true;
+}
+
+bool JScheduleList::cutCell(int row, int col, bool copy) {
+    // Cutting changes the day, so it needs the working copy.
+    if (workFrameAtRow(row) == nullptr || !isTextColumn(col))
+        return false;
+    if (copy)
+        copyCell(row, col);
+    if (col == Item) {
+        setCellText(row, Item, m_defaultItemName);
+        commitItemText(row, true);
+    } else {
+        setCellText(row, Memo, QString());
+        if (m_memoPanel != nullptr) {
+            m_memoPanel->setText(QString());
+            m_memoPanel->hide();
+        }
+        commitMemoText(row, true);
+    }
+    viewport()->update();
+    return true;
+}
+
+bool JScheduleList::pasteCell(int row, int col) {
+    JScheduleFrame* frame = workFrameAtRow(row);
+    if (frame == nullptr || col < 0 || col >= kColumnCount)
+        return false;
+    if (col == Color) {
+        // The record is taken first, so a paste that finds nothing can still be undone.
+        recordModify(row, col);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data == nullptr || !data->hasFormat(frame_color_clip::kMimeFormat))
+            return false;
+        const std::optional<quint32> color =
+            frame_color_clip::decode(data->data(frame_color_clip::kMimeFormat));
+        if (!color)
+            return false;
+        frame->setColor(*color);
+        if (!m_itemPool.isNull())
+            m_itemPool->setColorOf(frame->name(), *color);
+        viewport()->update();
+    } else if (isTimeColumn(col)) {
+        recordModify(row, col);
+        const std::optional<QString> text = clipboardText();
+        const std::optional<JSchTime> value = text ? parseCellTime(*text, col) : std::nullopt;
+        if (!value)
+            return false;
+        setFrameTime(*frame, col, *value);
+        for (int timeCol : {StartTime, EndTime, Time})
+            setCellText(row, timeCol, frame_cells::cellText(*frame, timeCol));
+        refreshTimeTitle();
+    } else {
+        const std::optional<QString> text = clipboardText();
+        if (!text)
+            return false;
+        setCellText(row, col, text->left(col == Item ? m_itemLimit : m_memoLimit));
+        if (col == Item)
+            commitItemText(row, true);
+        else
+            commitMemoText(row, true);
+        viewport()->update();
+    }
+    markChanged(row - 1);
+    return true;
+}

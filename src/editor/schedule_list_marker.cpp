@@ -1,0 +1,69 @@
+// The running-row marker of the schedule list.
+#include "schedule_list.h"
+
+#include "time_v_indicator.h"
+
+void JScheduleList::setMarkerMode(int mode) {
+    if (mode == m_markerMode)
+        return;
+    m_markerMode = mode;
+    if (mode == 0 || m_editing) {
+        delete m_marker;
+        m_marker = nullptr;
+    } else if (m_marker == nullptr) {
+        createMarker();
+    }
+}
+
+void JScheduleList::createMarker() {
+    m_marker = new JTTimeVIndicator(this);
+    m_marker->hide();
+    m_marker->setIndicatorSize(m_markerSize);
+    m_marker->setShape(0);
+    m_marker->setColor(0xFF00FF);
+    placeMarker();
+}
+
+void JScheduleList::setMarkerSize(int size) {
+    m_markerSize = size;
+    if (m_marker != nullptr)
+        m_marker->setIndicatorSize(size);
+}
+
+void JScheduleList::setMarkerOffset(int offset) {
+    m_markerOffset = offset;
+    placeMarker();
+}
+
+// Called every second: only a new running row costs more than a rectangle lookup.
+void JScheduleList::setRunningIndex(int index) {
+    if (index != m_runningIndex) {
+        m_runningIndex = index;
+        placeMarker();
+    } else if (m_marker != nullptr) {
+        m_marker->setRowHidden(cellRect(index + 1, 0).isEmpty());
+    }
+}
+
+void JScheduleList::placeMarker() {
+    if (m_marker == nullptr)
+        return;
+    const QRect row = cellRect(m_runningIndex + 1, 0);
+    m_marker->setRowHidden(row.isEmpty());
+    const JDayPlan* plan = planInUse();
+    if (plan == nullptr || plan->isEmptySlot(m_runningIndex))
+        return;
+    const JScheduleFrame* frame = plan->item(m_runningIndex);
+    m_marker->setRow(row.isEmpty() ? -999 : row.top(), row.left() + m_markerOffset, row.height(),
+                     frame->start(), frame->end());
+}
+
+void JScheduleList::setMarkerTime(const JSchTime& now) {
+    if (m_marker == nullptr)
+        return;
+    const bool onScreen = !cellRect(m_runningIndex + 1, 0).isEmpty() && planInUse() != nullptr &&
+                          !planInUse()->isEmptySlot(m_runningIndex);
+    m_marker->setRowHidden(!onScreen);
+    m_marker->setVisible(onScreen);
+    m_marker->setNow(now);
+}

@@ -1,0 +1,242 @@
+#include "memo_panel.h"
+#include "schedule_item_pool.h"
+#include "scripted_prompter.h"
+#include "time_entry_comb.h"
+#include "time_v_indicator.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+Q_DECLARE_METATYPE(JSchTime)
+
+class EditorControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void timeEntryClampsAtEnterAndReportsTheValue();
+    void timeEntryEmptyBoxAtEnterCommitsNothing();
+    void timeEntryHourRangeAndDoubleClick();
+    void memoPanelFitsItsHeightToTheText();
+    void memoPanelRefusesTypingPastItsLimit();
+    void memoPanelEnterCommitsAndEscHides();
+    void poolLearnsNamesWithoutRegardToCase();
+    void poolDeletingANameKeepsTheOthersColours();
+    void poolPickListPicksAndSizes();
+    void markerStandsAsFarDownAsTheFrameHasRun_data();
+    void markerStandsAsFarDownAsTheFrameHasRun();
+};
+
+void EditorControlsTest::timeEntryClampsAtEnterAndReportsTheValue() {
+    QWidget host;
+    auto* editor = new JTTimeEntryComb(&host);
+    QList<int> keys;
+    editor->setOnKey([&](int key) { keys.append(key); });
+    editor->setValue(JSchTime(7, 5, 30));
+    QCOMPARE(editor->hourBox()->currentText(), QStringLiteral("7"));
+    QCOMPARE(editor->minuteBox()->currentText(), QStringLiteral("5"));
+    QCOMPARE(editor->value(), JSchTime(7, 5, 0));
+    QCOMPARE(editor->size(), QSize(131, 40));
+
+    editor->hourBox()->setEditText(QStringLiteral("30"));
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Return);
+    QCOMPARE(editor->hourBox()->currentText(), QStringLiteral("24"));
+    editor->minuteBox()->setEditText(QStringLiteral("75"));
+    QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
+    QCOMPARE(editor->minuteBox()->currentText(), QStringLiteral("59"));
+    QCOMPARE(editor->value(), JSchTime(24, 59, 0));
+    QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Escape);
+    QCOMPARE(keys, (QList<int>{Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape}));
+}
+
+void EditorControlsTest::timeEntryEmptyBoxAtEnterCommitsNothing() {
+    QWidget host;
+    auto* editor = new JTTimeEntryComb(&host);
+    host.show();
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    int reports = 0;
+    editor->setOnKey([&](int) { ++reports; });
+    editor->setValue(JSchTime(9, 30, 0));
+    editor->hourBox()->setFocus();
+    editor->hourBox()->setEditText(QString());
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Return);
+    QCOMPARE(reports, 0);
+    QCOMPARE(editor->value(), JSchTime(9, 30, 0));
+    QVERIFY(editor->hourBox()->hasFocus());
+
+    editor->minuteBox()->setEditText(QStringLiteral("x"));
+    QVERIFY(!editor->readValue());
+    QCOMPARE(editor->value(), JSchTime(9, 30, 0));
+}
+
+void EditorControlsTest::timeEntryHourRangeAndDoubleClick() {
+    QWidget host;
+    auto* editor = new JTTimeEntryComb(&host);
+    editor->setHourRange(false);
+    QCOMPARE(editor->hourBox()->count(), 24);
+    editor->setHourRange(true);
+    QCOMPARE(editor->hourBox()->count(), 25);
+    QCOMPARE(editor->hourBox()->itemText(24), QStringLiteral("24"));
+
+    int doubleClicks = 0;
+    editor->setOnDoubleClick([&] { ++doubleClicks; });
+    editor->hourBox()->setEditText(QStringLiteral("8"));
+    editor->minuteBox()->setEditText(QStringLiteral("65"));
+    QTest::mouseDClick(editor->minuteBox()->lineEdit(), Qt::LeftButton);
+    QCOMPARE(doubleClicks, 1);
+    QCOMPARE(editor->value(), JSchTime(8, 59, 0));
+}
+
+void EditorControlsTest::memoPanelFitsItsHeightToTheText() {
+    QWidget host;
+    host.resize(400, 400);
+    auto* panel = new JTMemoPanel(&host);
+    panel->setBordered(false);
+    panel->setPanelWidth(120);
+    const int line = panel->lineHeight();
+    QVERIFY(line > 0);
+
+    panel->setText(QStringLiteral("1\n2\n3\n4\n5"));
+    QCOMPARE(panel->height(), 5 * line + 8);
+    QStringList fifteen;
+    for (int i = 0; i < 15; ++i)
+        fifteen << QString::number(i);
+    panel->setText(fifteen.join(QLatin1Char('\n')));
+    QCOMPARE(panel->height(), 10 * line + 8);
+    panel->setText(QString());
+    QCOMPARE(panel->height(), 2 * line + 8);
+    // A long line wraps inside the 120-pixel column.
+    panel->setText(QString(40, QChar(0x4ED5)));
+    QVERIFY(panel->height() > 2 * line + 8);
+    QCOMPARE(panel->memo()->width(), 112);
+}
+
+void EditorControlsTest::memoPanelRefusesTypingPastItsLimit() {
+    QWidget host;
+    auto* panel = new JTMemoPanel(&host);
+    ScriptedPrompter prompter;
+    panel->setPrompter(&prompter);
+    panel->setEditable(true);
+    panel->setMaxLength(3);
+    panel->setText(QStringLiteral("abc"));
+    panel->memo()->moveCursor(QTextCursor::End);
+    QTest::keyClick(panel->memo(), Qt::Key_D, Qt::NoModifier);
+    QCOMPARE(panel->memoText(), QStringLiteral("abc"));
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked.first().text, QStringLiteral("入力可能文字数は3文字までです。"));
+    // Read-only panels take no typing at all, and announce nothing.
+    panel->setEditable(false);
+    QTest::keyClick(panel->memo(), Qt::Key_D);
+    QCOMPARE(panel->memoText(), QStringLiteral("abc"));
+    QCOMPARE(prompter.asked.size(), 1);
+}
+
+void EditorControlsTest::memoPanelEnterCommitsAndEscHides() {
+    QWidget host;
+    auto* panel = new JTMemoPanel(&host);
+    host.show();
+    panel->show();
+    panel->setEditable(true);
+    int commits = 0;
+    panel->setOnMemoPanelCommit([&] { ++commits; });
+    panel->setText(QStringLiteral("memo"));
+    QTest::keyClick(panel->memo(), Qt::Key_Return);
+    QCOMPARE(commits, 1);
+    QCOMPARE(panel->memoText(), QStringLiteral("memo"));
+    QTest::keyClick(panel->memo(), Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+}
+
+void EditorControlsTest::poolLearnsNamesWithoutRegardToCase() {
+    JTScheduleItemPool pool(50);
+    QCOMPARE(pool.learn(QStringLiteral("Work"), 0xFF0000), int(JTScheduleItemPool::Learned));
+    QCOMPARE(pool.learn(QStringLiteral("WORK"), 0x00FF00), int(JTScheduleItemPool::Known));
+    QCOMPARE(pool.colorOf(QStringLiteral("work"), 1), 0xFF0000u);
+    QCOMPARE(pool.colorOf(QStringLiteral("仕事"), 7), 7u);
+    QCOMPARE(pool.setColorOf(QStringLiteral("wOrk"), 0x123456), int(JTScheduleItemPool::ColorSet));
+    QCOMPARE(pool.colorOf(QStringLiteral("Work"), 1), 0x123456u);
+    QCOMPARE(pool.setColorOf(QStringLiteral("仕事"), 1), int(JTScheduleItemPool::Unknown));
+
+    for (int i = 1; i < 50; ++i)
+        QCOMPARE(pool.learn(QString::number(i), quint32(i)), int(JTScheduleItemPool::Learned));
+    // A full pool learns nothing and answers only fallbacks.
+    QCOMPARE(pool.learn(QStringLiteral("51st"), 0), int(JTScheduleItemPool::Full));
+    QCOMPARE(pool.count(), 50);
+    QCOMPARE(pool.colorOf(QStringLiteral("Work"), 9), 9u);
+    QCOMPARE(pool.setColorOf(QStringLiteral("Work"), 1), int(JTScheduleItemPool::PoolFull));
+    QCOMPARE(JTScheduleItemPool(200).capacity(), 80);
+}
+
+void EditorControlsTest::poolDeletingANameKeepsTheOthersColours() {
+    QWidget host;
+    host.resize(400, 300);
+    JTScheduleItemPool pool(50);
+    pool.learn(QStringLiteral("a"), 1);
+    pool.learn(QStringLiteral("b"), 2);
+    pool.learn(QStringLiteral("c"), 3);
+    pool.showPickList(&host, 10, 10);
+    QListWidget* list = pool.pickList();
+    QVERIFY(list != nullptr);
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(pool.names(), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
+    QCOMPARE(pool.colorOf(QStringLiteral("c"), 0), 3u);
+    QCOMPARE(list->count(), 2);
+}
+
+void EditorControlsTest::poolPickListPicksAndSizes() {
+    QWidget host;
+    host.resize(400, 300);
+    JTScheduleItemPool pool(50);
+    pool.showPickList(&host, 0, 0);
+    QVERIFY(pool.pickList() == nullptr); // nothing to offer
+    pool.learn(QStringLiteral("仕事"), 0xFF0000);
+    pool.learn(QStringLiteral("休憩"), 0xFFFF00);
+    QStringList picked;
+    pool.setOnPick([&] { picked << pool.pickedName(); });
+
+    pool.showPickList(&host, 20, 280);
+    QListWidget* list = pool.pickList();
+    QVERIFY(list != nullptr && list->isVisibleTo(&host));
+    // Too low for the parent: it opens above the point.
+    QVERIFY(list->y() < 280 - list->height());
+    QVERIFY(list->width() <= 300);
+    QCOMPARE(pool.pickedColor(), 0xFFFFFFu);
+    list->setCurrentRow(1);
+    QCOMPARE(pool.pickedColor(), 0xFFFF00u);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(picked, QStringList{QStringLiteral("休憩")});
+    QVERIFY(!list->isVisible());
+    pool.hidePickList();
+    QVERIFY(pool.pickList() == nullptr);
+}
+
+void EditorControlsTest::markerStandsAsFarDownAsTheFrameHasRun_data() {
+    QTest::addColumn<int>("startHour");
+    QTest::addColumn<int>("endHour");
+    QTest::addColumn<JSchTime>("now");
+    QTest::addColumn<double>("minutes");
+    QTest::newRow("past midnight, after it") << 23 << 25 << JSchTime(0, 30, 0) << 90.0;
+    QTest::newRow("past midnight, before it") << 23 << 25 << JSchTime(23, 30, 0) << 30.0;
+    QTest::newRow("outside") << 23 << 25 << JSchTime(2, 0, 0) << 0.0;
+    QTest::newRow("day frame") << 9 << 11 << JSchTime(10, 15, 30) << 75.5;
+}
+
+void EditorControlsTest::markerStandsAsFarDownAsTheFrameHasRun() {
+    QFETCH(int, startHour);
+    QFETCH(int, endHour);
+    QFETCH(JSchTime, now);
+    QFETCH(double, minutes);
+    const JSchTime start(quint8(startHour), 0, 0);
+    const JSchTime end(quint8(endHour), 0, 0);
+    QCOMPARE(marker_geometry::elapsedMinutes(start, end, now), minutes);
+    // A 120-pixel row for two hours: one pixel a minute; the 13-pixel dot is centred.
+    const double perMinute = marker_geometry::pixelsPerMinute(start, end, 120, 0.0);
+    QCOMPARE(perMinute, 1.0);
+    QCOMPARE(marker_geometry::markerTop(50, minutes, perMinute, 13), int(50 + minutes - 6));
+}
+
+QTEST_MAIN(EditorControlsTest)
+#include "editor_controls_test.moc"
