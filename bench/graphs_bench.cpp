@@ -1,0 +1,123 @@
+// Cost of painting the day graphs at the main window's size, and of the per-second move of
+// the time mark (which must not repaint the graph).
+#include "j_t_schedule_pie.h"
+#include "j_t_schedule_timeline.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+JDayPlan benchDay() {
+    struct Spec {
+        int hour, minute, hours, minutes;
+        const char16_t* name;
+        quint32 color;
+    };
+    static const Spec specs[] = {
+        {0, 0, 6, 30, u"就寝", 0xC0C0C0},  {6, 30, 0, 30, u"起床", 0xFFFFFF},
+        {7, 0, 0, 30, u"朝食", 0x00FF00},  {7, 30, 1, 30, u"自由", 0xFFFFFF},
+        {9, 0, 3, 0, u"仕事", 0xFF0000},   {12, 0, 1, 0, u"昼食", 0x00FF00},
+        {13, 0, 4, 30, u"仕事", 0xFF0000}, {17, 30, 0, 30, u"休憩", 0xFFFF00},
+        {18, 0, 1, 0, u"散歩", 0xC0DCC0},  {19, 0, 1, 0, u"夕食", 0x00FF00},
+        {20, 0, 1, 30, u"勉強", 0x008000}, {21, 30, 0, 30, u"運動", 0xFF00FF},
+        {22, 0, 2, 0, u"自由", 0xFFFFFF},
+    };
+    JDayPlan plan;
+    plan.clear(false);
+    for (const Spec& spec : specs) {
+        JScheduleFrame frame;
+        frame.setStart(JSchTime(quint8(spec.hour), quint8(spec.minute), 0));
+        frame.setDuration(JSchTime(quint8(spec.hours), quint8(spec.minutes), 0));
+        frame.setName(QString::fromUtf16(spec.name));
+        frame.setColor(spec.color);
+        plan.append(frame);
+    }
+    return plan;
+}
+
+// The main window's view panel on a 1920 x 1080 screen.
+const QSize kPanel(750, 704);
+
+std::unique_ptr<JTSchedulePie> fullSizePie(QWidget& panel, const JDayPlan& plan) {
+    auto pie = std::make_unique<JTSchedulePie>(&panel);
+    pie->setRadius(std::min(kPanel.width(), kPanel.height()) / 2 - 30);
+    pie->tickCount = 8;
+    pie->tickStartAngle = 90;
+    pie->majorTickEvery = 2;
+    pie->setShowTicks(true);
+    pie->setHourLabelStep(1);
+    pie->setTimeMarkSize(13);
+    pie->setTimeMarkOn(true);
+    pie->setSchedule(&plan);
+    return pie;
+}
+
+void BM_PieRedraw(benchmark::State& state) {
+    QWidget panel;
+    panel.resize(kPanel);
+    const JDayPlan plan = benchDay();
+    auto pie = fullSizePie(panel, plan);
+    for (auto _ : state) {
+        pie->reset();
+        pie->draw();
+        benchmark::DoNotOptimize(pie->canvas().constBits());
+    }
+}
+BENCHMARK(BM_PieRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_TimelineRedraw(benchmark::State& state) {
+    QWidget panel;
+    panel.resize(kPanel);
+    const JDayPlan plan = benchDay();
+    JTScheduleTimeline timeline(&panel);
+    timeline.setWidth(kPanel.width() - 32);
+    timeline.setHeight(kPanel.height() - 40);
+    timeline.axis.length = kPanel.height() - 60;
+    timeline.axis.barWidth = kPanel.width() - 105;
+    timeline.labelIndent = 30;
+    timeline.tickCount = 8;
+    timeline.setShowTicks(true);
+    timeline.setHourLabelStep(1);
+    timeline.setSchedule(&plan);
+    for (auto _ : state) {
+        timeline.reset();
+        timeline.draw();
+        benchmark::DoNotOptimize(timeline.canvas().constBits());
+    }
+}
+BENCHMARK(BM_TimelineRedraw)->Unit(benchmark::kMillisecond);
+
+// The tick: move the mark and paint the widget as the screen would (picture + dot).
+void BM_PieTickWithPaint(benchmark::State& state) {
+    QWidget panel;
+    panel.resize(kPanel);
+    const JDayPlan plan = benchDay();
+    auto pie = fullSizePie(panel, plan);
+    pie->draw();
+    QImage screen(pie->size(), QImage::Format_RGB32);
+    int minute = 0;
+    for (auto _ : state) {
+        minute = (minute + 1) % 1440;
+        pie->placeTimeMark(JSchTime(quint8(minute / 60), quint8(minute % 60), 0));
+        const QRect mark = *pie->timeMarkRect();
+        pie->render(&screen, mark.topLeft(), QRegion(mark));
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_PieTickWithPaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

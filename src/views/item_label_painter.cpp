@@ -1,0 +1,21 @@
+#include "item_label_painter.h"
+
+#include "j_rgb.h"
+#include "label_text_color.h"
+
+QSize itemLabelSize(const QFontMetrics& metrics, const QString& text) {
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+QColor itemTextColor(quint32 frameColor, const QColor& fontColor) {
+    const JRGB rgb(frameColor);
+    switch (labelTextColor(rgb.hue(), rgb.luminance())) {
+    case LabelTextColor::Black:
+        return Qt::black;
+    case LabelTextColor::White:
+        return Qt::white;
+    case LabelTextColor::FontColor:
+        break;
+    }
+    return fontColor;
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "j_day_plan.h"
+#include "j_sch_time.h"
+#include "popup_placement.h"
+#include "sch_frame_popup.h"
+
+#include <QPainter>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+// Binds a graph (the pie or the timeline) to a day plan: the options both schedule graphs
+// share, the hour labels, the current-time mark and the frame pop-up on hover. The graph
+// type supplies the drawing through the three hooks at the end.
+template <class Graph> class JTScheduleGraph : public Graph {
+public:
+    explicit JTScheduleGraph(QWidget* parent = nullptr) : Graph(parent) {
+        m_popupEnabled = false;
+        setPopupEnabled(true);
+    }
+    ~JTScheduleGraph() override { delete m_framePopup; }
+
+    // The plan is not owned and must outlive the graph or be replaced first.
+    void setSchedule(const JDayPlan* plan) {
+        m_plan = plan;
+        redrawIfDrawn();
+    }
+    const JDayPlan* schedule() const { return m_plan; }
+
+    bool showTicks() const { return m_showTicks; }
+    void setShowTicks(bool show) {
+        if (show == m_showTicks)
+            return;
+        m_showTicks = show;
+        redrawIfDrawn();
+    }
+
+    // 0 none, 3 every three hours, 1 every hour.
+    int hourLabelStep() const { return m_hourLabelStep; }
+    void setHourLabelStep(int step) {
+        if (step == m_hourLabelStep)
+            return;
+        m_hourLabels.clear();
+        m_hourLabelStep = step;
+        redrawIfDrawn();
+    }
+    // Where the hour texts were painted, image coordinates.
+    const std::vector<QRect>& hourLabels() const { return m_hourLabels; }
+
+    bool timeMarkOn() const { return m_timeMarkOn; }
+    void setTimeMarkOn(bool on) {
+        if (on == m_timeMarkOn)
+            return;
+        m_timeMarkOn = on;
+        if (!on) {
+            m_markExists = false;
+            this->hideTimeMark();
+        } else if (m_drawn) {
+            m_markExists = true;
+        }
+    }
+    int timeMarkGap() const { return m_timeMarkGap; }
+    // Takes effect at the next placeTimeMark.
+    void setTimeMarkGap(int gap) { m_timeMarkGap = gap; }
+    int timeMarkSize() const { return m_timeMarkSize; }
+    void setTimeMarkSize(int size) {
+        if (size == m_timeMarkSize)
+            return;
+        const int old = m_timeMarkSize;
+        m_timeMarkSize = size;
+        // A shown mark keeps its centre.
+        if (const auto rect = this->timeMarkRect()) {
+            const QPoint topLeft = rect->topLeft() + QPoint((old - size) / 2, (old - size) / 2);
+            this->showTimeMark(QRect(topLeft, QSize(size, size)));
+        }
+    }
+
+    bool popupEnabled() const { return m_popupEnabled; }
+    void setPopupEnabled(bool enabled) {
+        if (enabled == m_popupEnabled)
+            return;
+        m_popupEnabled = enabled;
+        if (enabled) {
+            this->setOnLabelEnter(
+                [this](QWidget*, int index, QPoint point) { showPopup(index, point); });
+            this->setOnLabelLeave([this](QWidget*, int, QPoint) { hidePopup(); });
+        } else {
+            delete m_framePopup;
+            this->setOnLabelEnter({});
+            this->setOnLabelLeave({});
+        }
+    }
+    // The pop-up while the pointer rests on an item name (created on first use).
+    JTSchFramePopup* framePopup() const { return m_framePopup; }
+    void setOnPopupHidden(std::function<void()> handler) { m_onPopupHidden = std::move(handler); }
+
+    // Paints the plan; nothing without a plan.
+    void draw() {
+        if (!m_plan)
+            return;
+        prepareDraw(m_hourLabelStep != 0);
+        // Every draw paints the whole picture, so a redraw never leaves old names behind.
+        this->image().fill(Qt::white);
+        m_labelSlots.clear();
+        {
+            QPainter painter(&this->image());
+            m_labelSlots = paintSchedule(painter, *m_plan, m_showTicks);
+            m_drawn = true;
+            if (m_hourLabelStep != 0)
+                m_hourLabels = paintHourLabels(painter, m_hourLabelStep);
+            else
+                m_hourLabels.clear();
+        }
+        m_markExists = m_timeMarkOn;
+        if (!m_markExists)
+            this->hideTimeMark();
+        this->update();
+    }
+    void reset() {
+        this->clearCanvas();
+        m_labelSlots.clear();
+        m_hourLabels.clear();
+        m_markExists = false;
+        this->hideTimeMark();
+        if (m_framePopup)
+            m_framePopup->hide();
+        m_drawn = false;
+    }
+    bool isDrawn() const { return m_drawn; }
+
+    // Moves the dot to a time of day; seconds are ignored, so it moves once a minute.
+    void placeTimeMark(const JSchTime& time) {
+        if (!m_timeMarkOn || !m_markExists)
+            return;
+        const JSchTime clock = time.clockForm();
+        this->showTimeMark(QRect(timeMarkTopLeft(clock.hour(), clock.minute()),
+                                 QSize(m_timeMarkSize, m_timeMarkSize)));
+    }
+
+    // The plan slot that item label `index` was made from, or -1.
+    int slotOfLabel(int index) const {
+        return index >= 0 && index < int(m_labelSlots.size()) ? m_labelSlots[std::size_t(index)]
+                                                              : -1;
+    }
+
+protected:
+    // Layout that depends on the options, before the picture is painted.
+    virtual void prepareDraw(bool withHourLabels) { Q_UNUSED(withHourLabels); }
+    // Paints sectors or bars, ticks when asked, and the item names; answers the plan slot of
+    // each item label.
+    virtual std::vector<int> paintSchedule(QPainter& painter, const JDayPlan& plan, bool ticks) = 0;
+    virtual std::vector<QRect> paintHourLabels(QPainter& painter, int step) = 0;
+    virtual QPoint timeMarkTopLeft(int hour, int minute) const = 0;
+
+    // The parent's font at 10 points, for the hour numbers.
+    QFont hourLabelFont() const {
+        QFont font = this->parentWidget() ? this->parentWidget()->font() : this->font();
+        font.setPointSize(10);
+        return font;
+    }
+
+private:
+    void redrawIfDrawn() {
+        if (!m_drawn)
+            return;
+        reset();
+        draw();
+    }
+
+    void showPopup(int index, QPoint labelTopLeft) {
+        if (!m_plan)
+            return;
+        QWidget* host = this->parentWidget() ? this->parentWidget() : this;
+        if (m_framePopup && m_framePopup->parentWidget() != host)
+            delete m_framePopup;
+        if (!m_framePopup)
+            m_framePopup = new JTSchFramePopup(host);
+        m_framePopup->showFrame(m_plan->item(slotOfLabel(index)));
+        const QRect geometry(this->graphPos(), this->size());
+        m_framePopup->move(popupTopLeft(labelTopLeft, m_framePopup->size(), geometry));
+        m_framePopup->raise();
+        m_framePopup->show();
+    }
+
+    void hidePopup() {
+        if (m_framePopup)
+            m_framePopup->hide();
+        if (m_onPopupHidden)
+            m_onPopupHidden();
+    }
+
+    const JDayPlan* m_plan = nullptr;
+    bool m_showTicks = false;
+    int m_hourLabelStep = 0;
+    bool m_timeMarkOn = false;
+    int m_timeMarkGap = 6;
+    int m_timeMarkSize = 6;
+    bool m_popupEnabled = true;
+    bool m_drawn = false;
+    bool m_markExists = false;
+    std::vector<int> m_labelSlots;
+    std::vector<QRect> m_hourLabels;
+    QPointer<JTSchFramePopup> m_framePopup;
+    std::function<void()> m_onPopupHidden;
+};
