@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Proves that QtSoundOut makes real sound: runs a private PulseAudio server whose only
+# output is a null sink, makes a .wav and an .mp3 file, and runs the test program, which
+# records the sink's monitor. Usage: sound_out_audio_test.sh <test program>
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+pulse_pid=
+cleanup() {
+    if [ -n "$pulse_pid" ]; then
+        kill "$pulse_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A runtime folder and home of our own keep this server apart from any other.
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+mkdir -m700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$work/files"
+unset PULSE_SERVER
+
+pulseaudio -n -D --exit-idle-time=-1 --use-pid-file=yes \
+    --log-target=file:"$work/pulse.log" \
+    --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=t rate=44100"
+for _ in $(seq 50); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
+pactl set-default-sink t
+
+# Eight seconds of tone: long enough to be stopped while it still sounds.
+sox -q -n -r 44100 -c 1 -b 16 "$work/files/tone.wav" synth 8 sine 440 vol 0.5
+lame --quiet "$work/files/tone.wav" "$work/files/tone.mp3"
+
+status=0
+TIDEMARK_AUDIO_SINK=t TIDEMARK_AUDIO_FILES="$work/files" "$program" || status=$?
+if [ "$status" -ne 0 ] && [ -f "$work/pulse.log" ]; then
+    echo "--- PulseAudio log ---"
+    tail -n 30 "$work/pulse.log"
+fi
+exit "$status"
