@@ -73,8 +73,13 @@ void JScheduleList::setGridRowCount(int rows) {
     const int old = rowCount();
     setRowCount(qMax(0, rows - 1));
     for (int r = old; r < rowCount(); ++r) {
-        for (int col = 0; col < kColumnCount; ++col)
-            setItem(r, col, new QTableWidgetItem());
+        for (int col = 0; col < kColumnCount; ++col) {
+            // Only item and memo cells take typed text; time cells have their own editor.
+            auto* cell = new QTableWidgetItem();
+            if (!isTextColumn(col))
+                cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            setItem(r, col, cell);
+        }
     }
 }
 

@@ -1,11 +1,595 @@
+#include "color_value.h"
+#include "default_item_names.h"
+#include "frame_color_clip.h"
+#include "memo_panel.h"
+#include "schedule_item_pool.h"
 #include "schedule_list.h"
+#include "scripted_color_picker.h"
+#include "tdmk_ope_log.h"
+#include "time_entry_comb.h"
+#include "time_v_indicator.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
+
+namespace {
+
+JScheduleFrame frame(int h, int m, int dh, int dm, const QString& name, quint32 color = 0xFFFFFF,
+                     const QString& memo = {}) {
+    JScheduleFrame f;
+    f.setStart(JSchTime(quint8(h), quint8(m), 0));
+    f.setDuration(JSchTime(quint8(dh), quint8(dm), 0));
+    f.setName(name);
+    f.setColor(color);
+    f.setMemo(memo);
+    return f;
+}
+
+// A realistic day, every frame meeting the next.
+void fillDay(JDayPlan& plan) {
+    plan.clear(false);
+    plan.append(frame(0, 0, 7, 0, QStringLiteral("就寝"), 0xC0C0C0));
+    plan.append(frame(7, 0, 0, 30, QStringLiteral("起床"), 0xFFFFFF, QStringLiteral("窓を開ける")));
+    plan.append(frame(7, 30, 0, 30, QStringLiteral("朝食"), 0x00FF00));
+    plan.append(
+        frame(8, 0, 4, 0, QStringLiteral("仕事"), 0xFF0000,
+              QStringLiteral("設計レビューと週次の打ち合わせ、資料は共有フォルダの最新版")));
+    plan.append(frame(12, 0, 1, 0, QStringLiteral("昼食"), 0x00FF00));
+    plan.append(frame(13, 0, 5, 0, QStringLiteral("仕事"), 0xFF0000));
+    plan.append(frame(18, 0, 1, 0, QStringLiteral("運動"), 0xFF00FF, QStringLiteral("ジム")));
+    plan.append(frame(19, 0, 1, 0, QStringLiteral("夕食"), 0x00FF00));
+    plan.append(frame(20, 0, 3, 0, QStringLiteral("勉強"), 0x008000, QStringLiteral("Qt 6")));
+    plan.append(frame(23, 0, 1, 0, QStringLiteral("自由"), 0xFFFFFF));
+}
+
+} // namespace
 
 class ScheduleListTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
+
+    void showsTheDayInSixColumns();
+    void widthAndRowRules();
+    void digitInStartTimeOpensTheEditorWithThatHour();
+    void timeEditsWrapAndClamp();
+    void emptiedItemBecomesFree();
+    void typedItemIsLimitedAndCommittedWhenTheCellChanges();
+    void chosenColourColoursEveryFrameOfThatName();
+    void sixEditsSixUndosTakeBackTheNewestFive();
+    void undoPutsADeletedFrameBack();
+    void copyAndPasteCells();
+    void cutAndDeleteOnlyWhileScheduling();
+    void leavingSchedulingCommitsDropsOrStays();
+    void paintsSwatchAndCurrentCell();
+    void memoPanelShowsALongMemo();
+    void markerFollowsTheRunningFrame();
+    void screenshot();
+
+private:
+    JScheduleFrame shown(int index) const { return *m_list->planInUse()->item(index); }
+    void startEditing();
+    void typeTime(int row, int col, const QString& hour, const QString& minute);
+    void doubleClickCell(int row, int col);
+
+    QWidget* m_host = nullptr;
+    JScheduleList* m_list = nullptr;
+    JDayPlan m_plan;
+    JTdmkOpeLog m_log{5};
+    JTScheduleItemPool* m_pool = nullptr;
+    ScriptedColorPicker m_picker;
+    QList<int> m_changes;
 };
+
+void ScheduleListTest::init() {
+    fillDay(m_plan);
+    m_log.setCapacity(0);
+    m_log.setCapacity(5);
+    m_changes.clear();
+    m_host = new QWidget;
+    m_host->resize(750, 400);
+    m_pool = new JTScheduleItemPool(50, m_host);
+    for (const DefaultItemName& item : DefaultItemNames)
+        m_pool->learn(item.name(0), item.color);
+    m_list = new JScheduleList(m_host);
+    m_list->move(0, 0);
+    m_list->resize(750, 400);
+    m_list->setupGrid(m_list->rowsFor(m_plan.count()));
+    m_list->setListHeight(400);
+    m_list->setMemoPanelTrigger(1);
+    m_list->setMemoPanelEnabled(true);
+    m_list->setMarkerSize(13);
+    m_list->setMarkerOffset(22);
+    m_list->setShowTotal(true);
+    m_list->setTimeColumnsMode(2);
+    m_list->setItemPool(m_pool);
+    m_list->setColorPicker(&m_picker);
+    m_list->setViewPlan(&m_plan);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+}
+
+void ScheduleListTest::cleanup() {
+    delete m_host;
+    m_host = nullptr;
+}
+
+void ScheduleListTest::startEditing() {
+    m_list->setEditing(true);
+    m_list->setOnChange([this](int index, JDayPlan* plan, bool) {
+        QVERIFY(plan == m_list->workPlan());
+        m_changes << index;
+    });
+    m_list->setOpLog(&m_log);
+}
+
+// As a user does it: a click, then the double-click.
+void ScheduleListTest::doubleClickCell(int row, int col) {
+    const QPoint at = m_list->cellRect(row, col).center() - m_list->viewport()->pos();
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void ScheduleListTest::typeTime(int row, int col, const QString& hour, const QString& minute) {
+    m_list->moveCursorTo(row, col);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    JTTimeEntryComb* editor = m_list->timeEditor();
+    QVERIFY(editor->isVisible());
+    editor->hourBox()->setEditText(hour);
+    editor->minuteBox()->setEditText(minute);
+    QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
+    QVERIFY(!editor->isVisible());
+}
+
+void ScheduleListTest::showsTheDayInSixColumns() {
+    const QStringList titles{QStringLiteral("色"),   QStringLiteral("開始時刻"),
+                             QStringLiteral("項目"), QStringLiteral("終了時刻"),
+                             QStringLiteral("時間"), QStringLiteral(" メモ")};
+    for (int col = 0; col < 6; ++col)
+        QCOMPARE(m_list->cellText(0, col), titles[col]);
+    QCOMPARE(m_list->cellText(4, 1), QStringLiteral("08:00"));
+    QCOMPARE(m_list->cellText(4, 2), QStringLiteral("仕事"));
+    QCOMPARE(m_list->cellText(4, 3), QStringLiteral("12:00"));
+    QCOMPARE(m_list->cellText(4, 4), QStringLiteral("04:00"));
+    QCOMPARE(m_list->cellText(10, 3), QStringLiteral("00:00"));
+    QCOMPARE(m_list->cellText(11, 2), QString());
+    QVERIFY(m_list->frameAtRow(11) == nullptr);
+    // While scheduling the Time title shows the day's total.
+    startEditing();
+    QCOMPARE(m_list->cellText(0, 4), QStringLiteral("24:00"));
+    m_list->setEditing(false);
+    QCOMPARE(m_list->cellText(0, 4), QStringLiteral("時間"));
+}
+
+void ScheduleListTest::widthAndRowRules() {
+    QCOMPARE(m_list->gridRowCount(), 400 / 24 + 1);
+    QCOMPARE(m_list->columnWidth(0), 24);
+    QCOMPARE(m_list->columnWidth(5), 750 - (24 + 70 + 120 + 70 + 60) - 6);
+    m_list->setListWidth(300);
+    QCOMPARE(m_list->width(), 380);
+    QCOMPARE(m_list->columnWidth(5), 100);
+    QCOMPARE(m_list->rowsFor(30), 31);
+
+    // Adding the 30th frame grows the grid so that the new frame has a row.
+    startEditing();
+    while (m_list->workPlan()->count() < 30)
+        QVERIFY(!m_list->addFrame());
+    QCOMPARE(m_list->gridRowCount(), 31);
+    QCOMPARE(m_list->cellText(30, 2), QStringLiteral("自由"));
+
+    // An empty day: grey rows only, and a double-click there does nothing.
+    JDayPlan empty;
+    empty.clear(false);
+    m_list->setEditing(false);
+    m_list->setViewPlan(&empty);
+    QVERIFY(m_list->frameAtRow(1) == nullptr);
+    startEditing();
+    doubleClickCell(1, 0);
+    QVERIFY(m_picker.offered.isEmpty());
+}
+
+void ScheduleListTest::digitInStartTimeOpensTheEditorWithThatHour() {
+    startEditing();
+    m_list->moveCursorTo(3, 1); // 朝食 07:30
+    QTest::keyClick(m_list, Qt::Key_2);
+    JTTimeEntryComb* editor = m_list->timeEditor();
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->hourBox()->currentText(), QStringLiteral("2"));
+    QCOMPARE(editor->minuteBox()->currentText(), QStringLiteral("30"));
+    QCOMPARE(editor->hourBox()->count(), 24);
+    QCOMPARE(editor->hourBox()->lineEdit()->cursorPosition(), 1);
+    QCOMPARE(editor->pos(), m_list->cellRect(3, 1).bottomLeft() + QPoint(0, 1));
+
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Return);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(m_list->cellText(3, 1), QStringLiteral("02:30"));
+    QCOMPARE(m_list->cellText(3, 3), QStringLiteral("03:00"));
+    QCOMPARE(shown(2).start(), JSchTime(2, 30, 0));
+    QCOMPARE(m_plan.item(2)->start(), JSchTime(7, 30, 0)); // the working copy only
+    QCOMPARE(m_changes, QList<int>{2});
+
+    // Esc closes the editor without committing; the Time column offers 0-24.
+    m_list->moveCursorTo(3, 4);
+    QTest::keyClick(m_list, Qt::Key_5);
+    QCOMPARE(editor->hourBox()->count(), 25);
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Escape);
+    QCOMPARE(m_list->cellText(3, 4), QStringLiteral("00:30"));
+
+    // An empty hour box at Enter commits nothing and keeps the editor.
+    m_list->moveCursorTo(3, 1);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    editor->hourBox()->setEditText(QString());
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Return);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(m_list->cellText(3, 1), QStringLiteral("02:30"));
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Escape);
+
+    // Near the bottom edge the editor opens above the cell.
+    const int last = m_list->gridRowCount() - 1;
+    m_list->moveCursorTo(10, 1);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    if (m_list->cellRect(10, 1).bottom() + editor->height() > m_list->height())
+        QCOMPARE(editor->y(), m_list->cellRect(10, 1).bottom() + 1 - editor->height() - 24);
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Escape);
+    // Rows without a frame ignore the editing keys.
+    m_list->moveCursorTo(last, 1);
+    QTest::keyClick(m_list, Qt::Key_3);
+    QVERIFY(!editor->isVisible());
+}
+
+void ScheduleListTest::timeEditsWrapAndClamp() {
+    startEditing();
+    typeTime(10, 3, QStringLiteral("1"), QStringLiteral("0")); // 23:00 ends at 01:00
+    QCOMPARE(shown(9).duration(), JSchTime(2, 0, 0));
+    QCOMPARE(m_list->cellText(10, 4), QStringLiteral("02:00"));
+    typeTime(10, 3, QStringLiteral("23"), QStringLiteral("0"));
+    QCOMPARE(shown(9).duration(), JSchTime(0, 0, 0));
+    typeTime(10, 4, QStringLiteral("24"), QStringLiteral("30"));
+    QCOMPARE(shown(9).duration(), JSchTime(24, 0, 0));
+    QCOMPARE(m_list->cellText(10, 4), QStringLiteral("24:00"));
+    QCOMPARE(m_list->cellText(10, 3), QStringLiteral("23:00"));
+
+    // Time-column mode 0 leaves the Time column closed; mode 1 the End Time column.
+    m_list->setTimeColumnsMode(0);
+    m_list->moveCursorTo(10, 4);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    QVERIFY(!m_list->timeEditor()->isVisible());
+    m_list->setTimeColumnsMode(1);
+    m_list->moveCursorTo(10, 3);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    QVERIFY(!m_list->timeEditor()->isVisible());
+}
+
+void ScheduleListTest::emptiedItemBecomesFree() {
+    startEditing();
+    m_list->moveCursorTo(7, 2); // 運動, magenta
+    QTest::keyClick(m_list, Qt::Key_Return);
+    auto* editor = m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+    QVERIFY(editor != nullptr);
+    editor->clear();
+    QTest::keyClick(editor, Qt::Key_Return); // the editor hands its text over queued
+    QTRY_COMPARE(m_list->cellText(7, 2), QStringLiteral("自由"));
+    QCOMPARE(shown(6).name(), QStringLiteral("自由"));
+    // The pool knows 自由: the frame takes its colour.
+    QCOMPARE(shown(6).color(), 0xFFFFFFu);
+    QCOMPARE(m_log.recordCount(), 1);
+}
+
+void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
+    startEditing();
+    m_list->moveCursorTo(2, 2);
+    QTest::keyClicks(m_list, QStringLiteral("a")); // typing opens the editor on the cell
+    auto* editor = m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+    QVERIFY(editor != nullptr);
+    QTest::keyClicks(editor, QStringLiteral("bcdefghijklmnopqrstuvwxyz"));
+    QCOMPARE(editor->text().size(), 16);
+    QVERIFY(shown(1).name() == QStringLiteral("起床"));
+    // Moving to the next cell commits the text first, and a new name is learned.
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(shown(1).name(), QStringLiteral("abcdefghijklmnop"));
+    QCOMPARE(m_pool->colorOf(QStringLiteral("ABCDEFGHIJKLMNOP"), 1), 0xFFFFFFu);
+    QCOMPARE(m_log.recordCount(), 1);
+
+    // Esc while typing keeps the text the cell had.
+    m_list->moveCursorTo(2, 5);
+    QTest::keyClicks(m_list, QStringLiteral("x"));
+    editor = m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(m_list->cellText(2, 5), QStringLiteral("窓を開ける"));
+    QCOMPARE(shown(1).memo(), QStringLiteral("窓を開ける"));
+
+    // Outside scheduling mode nothing opens an editor.
+    m_list->setEditing(false);
+    m_list->moveCursorTo(2, 2);
+    QTest::keyClicks(m_list, QStringLiteral("z"));
+    QVERIFY(m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor")) == nullptr ||
+            !m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor"))->isVisible());
+}
+
+void ScheduleListTest::chosenColourColoursEveryFrameOfThatName() {
+    m_plan.item(1)->setName(QStringLiteral("仕事"));
+    m_plan.item(7)->setName(QStringLiteral("仕事"));
+    m_list->fill();
+    startEditing();
+    m_picker.queueColor(0x00A5FF);
+    doubleClickCell(4, 0);
+    QCOMPARE(m_picker.offered, QList<quint32>{0xFFFFFF});
+    for (int i : {1, 3, 5, 7})
+        QCOMPARE(shown(i).color(), 0x00A5FFu);
+    QCOMPARE(shown(4).color(), 0x00FF00u);
+    QCOMPARE(m_pool->colorOf(QStringLiteral("仕事"), 0), 0x00A5FFu);
+    // The dialog opens next time with the colour last chosen; a cancelled dialog changes
+    // nothing.
+    m_list->moveCursorTo(3, 0);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    QCOMPARE(m_picker.offered.last(), 0x00A5FFu);
+    QCOMPARE(shown(2).color(), 0x00FF00u);
+    QCOMPARE(m_log.recordCount(), 1);
+
+    // A name picked from the pool's list brings its colour.
+    doubleClickCell(3, 2);
+    QListWidget* pick = m_pool->pickList();
+    QVERIFY(pick != nullptr && pick->isVisible());
+    pick->setCurrentRow(6); // 休憩
+    QTest::keyClick(pick, Qt::Key_Return);
+    QCOMPARE(shown(2).name(), QStringLiteral("休憩"));
+    QCOMPARE(shown(2).color(), 0xFFFF00u);
+    QCOMPARE(m_list->cellText(3, 2), QStringLiteral("休憩"));
+}
+
+void ScheduleListTest::sixEditsSixUndosTakeBackTheNewestFive() {
+    startEditing();
+    for (int i = 1; i <= 6; ++i) {
+        QApplication::clipboard()->setText(QStringLiteral("memo %1").arg(i));
+        m_list->moveCursorTo(1, 5);
+        QTest::keyClick(m_list, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(shown(0).memo(), QStringLiteral("memo 6"));
+    const QStringList expected{QStringLiteral("memo 5"), QStringLiteral("memo 4"),
+                               QStringLiteral("memo 3"), QStringLiteral("memo 2"),
+                               QStringLiteral("memo 1"), QStringLiteral("memo 1")};
+    for (const QString& memo : expected) {
+        QTest::keyClick(m_list, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown(0).memo(), memo);
+        QCOMPARE(m_list->cellText(1, 5), memo);
+    }
+}
+
+void ScheduleListTest::undoPutsADeletedFrameBack() {
+    startEditing();
+    const JScheduleFrame lunch = shown(4);
+    m_list->removeFrame(4);
+    QCOMPARE(shown(4).name(), QStringLiteral("仕事"));
+    m_list->undo();
+    QCOMPARE(shown(4), lunch);
+    QCOMPARE(m_list->cellText(5, 2), QStringLiteral("昼食"));
+    // Undo of an add removes it again.
+    QVERIFY(!m_list->addFrame());
+    QCOMPARE(m_list->workPlan()->count(), 11);
+    QCOMPARE(shown(10).start(), JSchTime(24, 0, 0));
+    m_list->undo();
+    QCOMPARE(m_list->workPlan()->count(), 10);
+}
+
+void ScheduleListTest::copyAndPasteCells() {
+    QClipboard* clipboard = QApplication::clipboard();
+    m_plan.item(2)->setColor(0x0000FF); // red
+    m_list->fill();
+    // Copying works outside scheduling mode.
+    m_list->moveCursorTo(3, 0);
+    QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = clipboard->mimeData();
+    QVERIFY(data != nullptr && data->hasFormat(QStringLiteral("TidemarkFrameColor")));
+    const QByteArray block = data->data(QStringLiteral("TidemarkFrameColor"));
+    QCOMPARE(block.size(), 6);
+    QCOMPARE(block.left(4), QByteArray::fromHex("FF000000"));
+    QVERIFY(m_list->copyCell(4, 3));
+    QCOMPARE(clipboard->text(), QStringLiteral("12:00"));
+    QVERIFY(!m_list->copyCell(15, 3));
+    QVERIFY(!m_list->pasteCell(4, 1)); // pasting needs scheduling mode
+
+    startEditing();
+    struct Case {
+        int col;
+        QString text;
+        QString cell;
+    };
+    const Case cases[] = {{1, QStringLiteral("7:05"), QStringLiteral("07:05")},
+                          {1, QStringLiteral("25:10"), QStringLiteral("01:10")},
+                          {4, QStringLiteral("24:00"), QStringLiteral("24:00")},
+                          {4, QStringLiteral("24:30"), QStringLiteral("24:00")},
+                          {3, QStringLiteral("2:00"), QStringLiteral("02:00")}};
+    for (const Case& c : cases) {
+        clipboard->setText(c.text);
+        QVERIFY(m_list->pasteCell(6, c.col));
+        QCOMPARE(m_list->cellText(6, c.col), c.cell);
+    }
+    QCOMPARE(shown(5).start(), JSchTime(1, 10, 0));
+    QCOMPARE(shown(5).duration(), JSchTime(0, 50, 0));
+
+    // Text that is no time changes nothing, but leaves a record to take back.
+    const int records = m_log.recordCount();
+    clipboard->setText(QStringLiteral("abc"));
+    QVERIFY(!m_list->pasteCell(6, 1));
+    QCOMPARE(m_list->cellText(6, 1), QStringLiteral("01:10"));
+    QCOMPARE(m_log.recordCount(), qMin(5, records + 1));
+
+    clipboard->setText(QString(40, QLatin1Char('x')));
+    QVERIFY(m_list->pasteCell(6, 2));
+    QCOMPARE(shown(5).name(), QString(16, QLatin1Char('x')));
+
+    // The colour block pastes onto one frame and the pool, not onto its namesakes.
+    m_list->copyCell(3, 0);
+    QVERIFY(m_list->pasteCell(4, 0));
+    QCOMPARE(shown(3).color(), 0x0000FFu);
+    QCOMPARE(m_pool->colorOf(QStringLiteral("仕事"), 0), 0x0000FFu);
+    QCOMPARE(shown(5).name(), QString(16, QLatin1Char('x')));
+    // A clipboard without the colour format, or empty, pastes nothing.
+    clipboard->clear();
+    QVERIFY(!m_list->pasteCell(4, 0));
+    QVERIFY(!m_list->pasteCell(4, 2));
+    QCOMPARE(shown(3).color(), 0x0000FFu);
+}
+
+void ScheduleListTest::cutAndDeleteOnlyWhileScheduling() {
+    QVERIFY(!m_list->cutCell(4, 2, true));
+    QCOMPARE(m_list->cellText(4, 2), QStringLiteral("仕事"));
+    startEditing();
+    m_list->moveCursorTo(4, 2);
+    QTest::keyClick(m_list, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("仕事"));
+    QCOMPARE(m_list->cellText(4, 2), QStringLiteral("自由"));
+    QCOMPARE(shown(3).color(), 0xFFFFFFu); // the pool's colour of 自由
+    m_list->moveCursorTo(7, 5);
+    QTest::keyClick(m_list, Qt::Key_Delete);
+    QCOMPARE(shown(6).memo(), QString());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("仕事"));
+    QVERIFY(!m_list->cutCell(4, 1, true)); // only item and memo cells
+    QCOMPARE(m_log.recordCount(), 2);
+}
+
+void ScheduleListTest::leavingSchedulingCommitsDropsOrStays() {
+    int answer = 2;
+    int asked = 0;
+    m_list->setValidator([&] {
+        ++asked;
+        return answer;
+    });
+    startEditing();
+    // Nothing changed: no check, and nothing to commit.
+    m_list->setEditing(false);
+    QCOMPARE(asked, 0);
+    QVERIFY(!m_list->isEditing());
+
+    startEditing();
+    QApplication::clipboard()->setText(QStringLiteral("9:00"));
+    m_list->pasteCell(1, 3);
+    m_list->setEditing(false);
+    QVERIFY(m_list->isEditing()); // stays
+    answer = 1;
+    m_list->setEditing(false);
+    QVERIFY(!m_list->isEditing());
+    QCOMPARE(m_plan.item(0)->duration(), JSchTime(7, 0, 0)); // dropped
+    QVERIFY(m_list->workPlan() == nullptr);
+    QCOMPARE(m_list->cellText(1, 3), QStringLiteral("07:00"));
+
+    // Re-entering while still dirty reports the whole plan as changed.
+    m_changes.clear();
+    startEditing();
+    m_list->setOnChange([this](int index, JDayPlan*, bool) { m_changes << index; });
+    QVERIFY(m_list->isDirty());
+    m_list->pasteCell(1, 3);
+    answer = 0;
+    m_list->setEditing(false);
+    QCOMPARE(m_plan.item(0)->duration(), JSchTime(9, 0, 0)); // committed
+    QCOMPARE(m_list->cellText(1, 3), QStringLiteral("09:00"));
+}
+
+void ScheduleListTest::paintsSwatchAndCurrentCell() {
+    m_list->moveCursorTo(4, 2);
+    const QImage image = m_list->viewport()->grab().toImage();
+    const QPoint origin = m_list->viewport()->pos();
+    const QRect swatch = m_list->cellRect(4, 0).translated(-origin);
+    QCOMPARE(image.pixelColor(swatch.center()), toQColor(0xFF0000)); // 仕事 is blue
+    QCOMPARE(image.pixelColor(swatch.topLeft()), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(swatch.bottomRight()), QColor(Qt::white));
+    const QRect current = m_list->cellRect(4, 2).translated(-origin);
+    QCOMPARE(image.pixelColor(current.topLeft()), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(current.bottomRight()), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(current.left() + 3, current.top() + 3), QColor(150, 200, 255));
+    const QRect other = m_list->cellRect(5, 2).translated(-origin);
+    QCOMPARE(image.pixelColor(other.left() + 3, other.top() + 3), QColor(Qt::white));
+    const QRect unused = m_list->cellRect(12, 2).translated(-origin);
+    QCOMPARE(image.pixelColor(unused.center()), m_list->palette().color(QPalette::Button));
+    // The item text is drawn in the cell: dark pixels inside the current cell.
+    int dark = 0;
+    for (int x = current.left() + 2; x < current.right() - 1; ++x) {
+        for (int y = current.top() + 2; y < current.bottom() - 1; ++y)
+            dark += image.pixelColor(x, y).lightness() < 100;
+    }
+    QVERIFY(dark > 10);
+}
+
+void ScheduleListTest::memoPanelShowsALongMemo() {
+    m_list->setListWidth(500); // a narrow memo column
+    const QRect cell = m_list->cellRect(4, 5);
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
+                      cell.center() - m_list->viewport()->pos());
+    JTMemoPanel* panel = m_list->memoPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), shown(3).memo());
+    QCOMPARE(panel->width(), m_list->columnWidth(5));
+    QVERIFY(!panel->isEditable());
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
+                      m_list->cellRect(5, 5).center() - m_list->viewport()->pos());
+    QVERIFY(!panel->isVisible());
+
+    // While scheduling the panel is pink and edits the memo; Enter commits it.
+    startEditing();
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
+                      cell.center() - m_list->viewport()->pos());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->memoColor(), 0xFFCAFFu);
+    QCOMPARE(panel->maxLength(), 128);
+    panel->setText(QStringLiteral("短いメモ"));
+    QTest::keyClick(panel->memo(), Qt::Key_Return);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(shown(3).memo(), QStringLiteral("短いメモ"));
+    QCOMPARE(m_log.recordCount(), 1);
+}
+
+void ScheduleListTest::markerFollowsTheRunningFrame() {
+    m_list->setMarkerMode(2);
+    JTTimeVIndicator* marker = m_list->marker();
+    QVERIFY(marker != nullptr);
+    QCOMPARE(marker->size(), QSize(13, 13));
+    // 23:00-01:00 in row 10.
+    m_plan.item(9)->setDuration(JSchTime(2, 0, 0));
+    m_list->setRunningIndex(9);
+    m_list->setMarkerTime(JSchTime(0, 30, 0));
+    const QRect row = m_list->cellRect(10, 0);
+    QVERIFY(marker->isVisible());
+    const double perMinute = row.height() / 120.0;
+    QCOMPARE(marker->pixelsPerMinute(), perMinute);
+    QCOMPARE(marker->x(), row.left() + 22);
+    QCOMPARE(marker->y(), int(row.top() + 90 * perMinute - 6));
+    m_list->setMarkerTime(JSchTime(23, 30, 0));
+    QCOMPARE(marker->y(), int(row.top() + 30 * perMinute - 6));
+    m_list->setMarkerTime(JSchTime(2, 0, 0));
+    QCOMPARE(marker->y(), row.top() - 6);
+
+    // The dot moves to a new running row; no running frame hides it.
+    m_list->setRunningIndex(0);
+    m_list->setMarkerTime(JSchTime(3, 30, 0));
+    const QRect first = m_list->cellRect(1, 0);
+    QCOMPARE(marker->y(), int(first.top() + 210 * (first.height() / 420.0) - 6));
+    m_list->setRunningIndex(m_plan.capacity());
+    m_list->setMarkerTime(JSchTime(3, 30, 1));
+    QVERIFY(!marker->isVisible());
+    // Scheduling mode has no marker; leaving it brings the marker back.
+    startEditing();
+    QVERIFY(m_list->marker() == nullptr);
+    m_list->setEditing(false);
+    QVERIFY(m_list->marker() != nullptr);
+    m_list->setMarkerMode(0);
+    QVERIFY(m_list->marker() == nullptr);
+}
+
+void ScheduleListTest::screenshot() {
+    m_list->setMarkerMode(2);
+    m_list->setRunningIndex(3);
+    m_list->setMarkerTime(JSchTime(10, 0, 0));
+    m_list->moveCursorTo(4, 2);
+    QVERIFY(m_host->grab().save(QStringLiteral("/tmp/editor_schedule_list.png")));
+}
 
 QTEST_MAIN(ScheduleListTest)
 #include "schedule_list_test.moc"
