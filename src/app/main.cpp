@@ -1,10 +1,52 @@
+#include "clock.h"
+#include "message_box_prompter.h"
+#include "qt_color_picker.h"
+#include "qt_file_dialogs.h"
+#include "qt_sound_out.h"
+#include "single_instance.h"
+#include "tidemark_form.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tidemark"));
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Tidemark"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tidemark"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tidemark.svg")));
+
+    // A file given by the desktop (file manager, xdg-open) opens as Open does.
+    const QStringList arguments = QApplication::arguments();
+    const QString fileToOpen =
+        arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
+
+    SingleInstance instance;
+    if (instance.forwardToRunning(fileToOpen))
+        return 0;
+    if (!instance.listen() && instance.forwardToRunning(fileToOpen))
+        return 0; // another start won the race and now runs
+
+    MessageBoxPrompter prompter;
+    QtFileDialogs fileDialogs;
+    QtColorPicker colorPicker;
+    SystemClock clock;
+    QtSoundOut sound;
+    TidemarkServices services;
+    services.prompter = &prompter;
+    services.fileDialogs = &fileDialogs;
+    services.colorPicker = &colorPicker;
+    services.clock = &clock;
+    services.sound = &sound;
+
+    TTidemarkForm form(services);
+    prompter.setOwner(&form);
+    fileDialogs.setOwner(&form);
+    colorPicker.setOwner(&form);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &form,
+                     &TTidemarkForm::activateFromOtherStart);
+    form.show();
+    form.FormCreate();
+    if (!fileToOpen.isEmpty())
+        form.openGivenFile(fileToOpen);
     return app.exec();
 }

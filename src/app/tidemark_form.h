@@ -1,0 +1,240 @@
+#pragma once
+
+// The main window. One class; its implementation is split into one source file per
+// concern (tidemark_form_*.cpp) so each can be read alone.
+
+#include "environment_settings.h"
+#include "j_day_plan.h"
+#include "j_sch_time.h"
+#include "main_layout.h"
+#include "sch_alarm_config.h"
+#include "week_sch_config.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class Clock;
+class ColorPicker;
+class FileDialogs;
+class Prompter;
+class SoundOut;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+class JTFileLogOnMenu;
+
+// The desktop services the window uses, so tests can stand in for each of them.
+struct TidemarkServices {
+    Prompter* prompter = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    ColorPicker* colorPicker = nullptr;
+    Clock* clock = nullptr;
+    SoundOut* sound = nullptr;
+    // Where the settings live; empty means the user's settings folder.
+    QString environmentPath;
+    // The screen the layout rule reads; empty means the primary screen.
+    QSize screenSize;
+};
+
+class TTidemarkForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TTidemarkForm(const TidemarkServices& services, QWidget* parent = nullptr);
+    ~TTidemarkForm() override;
+
+    // ---- start-up and lifecycle (tidemark_form.cpp) ----
+    // The create event: lays out the window, starts the day and restores the last session.
+    void FormCreate();
+    // 6 go on, 7 go on without saving, 2 stop.
+    int askSaveChanges();
+    // Shows a file error: the path, a blank line and the message; nothing for code 0.
+    void showFileError(int code, const QString& path = QString());
+    // A later start asked to be shown (and maybe to open a file).
+    void activateFromOtherStart(const QString& message);
+
+    // ---- clock tick (tidemark_form_tick.cpp) ----
+    void clockTick();
+
+    // ---- file commands (tidemark_form_file.cpp) ----
+    void newSchedule();
+    void FileOpenExecute();
+    int saveScheduleFile();
+    void saveScheduleFileAsCommand();
+    // Writes the day under chosenPath (".dts" added when it has no extension); true
+    // when it was written.
+    bool saveScheduleFileAs(const QString& chosenPath);
+    void openRecent(const QString& path);
+    bool openScheduleFile(const QString& path, bool addToRecent);
+    int fileKind(const QString& path) const;
+    bool leaveSchedulingForFile();
+    void openStartupFile();
+    void openGivenFile(const QString& path);
+    void openFileOfAnyKind(const QString& path);
+
+    // ---- view selection and options (tidemark_form_view.cpp) ----
+    void selectView(int type);
+    bool hasListView() const;
+    // The list's working copy while scheduling, else null.
+    JDayPlan* listWorkPlan();
+    void offerPlanToItemPool();
+    // Start-up: the default item names go into the pool.
+    void fillItemPool();
+    void setTimeColumnsMode(int mode);
+    void restoreLastView();
+    // source is the clock control when the change came from its own check box.
+    void setClock24H(bool value, QObject* source);
+    void setClockSeconds(bool value, QObject* source);
+    void setOneHourScale(bool value);
+    void setTimeMarkOn(bool value);
+    void setStartWithLastView(bool value);
+
+    // ---- skin mode (tidemark_form_skin.cpp) ----
+    SkinStateBlock packSkinState();
+    void placeSkinControls();
+
+    // ---- alarms (tidemark_form_alarm.cpp) ----
+    // The engine follows the alarm types read from the settings.
+    void applyAlarmSettings();
+    void placeAlarmStopButton();
+
+    // ---- scheduling mode (tidemark_form_scheduling.cpp) ----
+    void leaveSchedulingMode();
+    void discardEdits();
+    bool commitForSave();
+    void redrawSchedulingGraphs();
+
+    // ---- weekly schedules (tidemark_form_weekly.cpp) ----
+    bool openWeekFile(const QString& path, bool addToRecent);
+    void markOpenWeekday(int weekday);
+    void setWeeklyMode(bool on);
+    // The week auto-open controls follow the week settings read at start-up.
+    void applyWeekSettings();
+    void setupWeekPanel();
+
+    // Read access for tests and the other concerns.
+    const JDayPlan& plan() const { return dayPlan; }
+    bool isChanged() const { return changed; }
+    QString filePath() const { return currentFilePath; }
+    JTFileLogOnMenu* recentFileList() const { return recentFiles; }
+    const MainLayout& layoutInUse() const { return layout; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // ---- construction of the window's controls (tidemark_form_ui.cpp) ----
+    void buildControls();
+    void buildMenus();
+    void applyLayout();
+    void setButtonHints();
+    QToolButton* addToolButton(QWidget* parent, const char* name, int left, int width,
+                               const QString& text);
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption);
+
+    // ---- settings (tidemark_form_settings.cpp) ----
+    QString environmentPath() const;
+    void readEnvironment();
+    void writeEnvironment();
+    void afterScheduleOpenedByCommand();
+
+public:
+    // ---- members (names shared by every concern) ----
+    TidemarkServices services;
+    int language = 0;
+    JDayPlan dayPlan;
+    JSchAlarmConfig alarmConfig;
+    JWeekSchConfig weekConfig;
+    MainLayout layout;
+
+    int savedListRow = 1;
+    int savedListCol = 1;
+    int timeColumnsMode = 2;
+    JTFileLogOnMenu* recentFiles = nullptr;
+    QString scheduleTitle;
+    bool alarmRearmPending = true;
+    QString weekFilePath;
+    int openedWeekday = 7;
+    const JScheduleFrame* currentFrame = nullptr;
+    int currentIndex = 0;
+    bool schedulingMode = false;
+    bool changed = false;
+    int viewType = 0;
+    QString currentFilePath;
+    QString dayFilePath;
+    bool weeklyMode = false;
+    bool clock24H = false;
+    bool clockSeconds = false;
+    bool timeMarkOn = true;
+    bool oneHourScale = false;
+    bool startWithLastView = false;
+    int lastViewType = 0;
+    bool skinMode = false;
+    int skinSize = 2;
+    int skinTransparency = 1;
+    bool skinStayOnTop = true;
+    QPoint skinPosition;
+    QPoint normalPosition;
+    SkinStateBlock savedSkinState;
+    bool saveAsCancelled = false;
+    bool lastSaveSucceeded = false;
+
+    // ---- controls (objectNames are these names) ----
+    QScrollArea* scrollArea = nullptr;
+    QWidget* PanelMainView_1 = nullptr;
+    QWidget* ControlPanel1 = nullptr;
+    QWidget* ControlPanel2 = nullptr;
+    QWidget* WeekPanel = nullptr;
+    QWidget* SchTitlePanel = nullptr;
+    QLineEdit* SchTitleEdit = nullptr;
+    QWidget* SchModDispBarPanel = nullptr;
+    QWidget* SchListPanel = nullptr;
+    QWidget* sidePanelArea = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QToolButton* FileNewButton = nullptr;
+    QToolButton* FileOpenButton = nullptr;
+    QToolButton* FileSaveButton = nullptr;
+    QToolButton* SchListViewButton = nullptr;
+    QToolButton* SchPieViewButton = nullptr;
+    QToolButton* SchTimelineViewButton = nullptr;
+    QToolButton* SchCountViewButton = nullptr;
+    QToolButton* WeekSchCountViewButton = nullptr;
+    QToolButton* EnterEditSchButton = nullptr;
+    QToolButton* ExitEditSchButton = nullptr;
+    QToolButton* EditAddButton = nullptr;
+    QToolButton* EditInsButton = nullptr;
+    QToolButton* EditDelButton = nullptr;
+    QToolButton* EditCancelButton = nullptr;
+    QToolButton* EnterSkinModeButton = nullptr;
+    QToolButton* ExitSkinModeButton = nullptr;
+    QToolButton* AlarmSoundStopButton = nullptr;
+    QLabel* SkinModeClockLabel = nullptr;
+
+    QMenu* FILE_Menu = nullptr;
+    QMenu* EDIT_Menu = nullptr;
+    QMenu* VIEW_Menu = nullptr;
+    QMenu* ALARM_Menu = nullptr;
+    QMenu* WEEK_Menu = nullptr;
+    QMenu* HELP_Menu = nullptr;
+    QMenu* SchEditPopupMenu = nullptr;
+    QMenu* SkinModePopupMenu = nullptr;
+
+    QAction* FileNew1 = nullptr;
+    QAction* FileOpen = nullptr;
+    QAction* FileOverwrite1 = nullptr;
+    QAction* FileSaveAs1 = nullptr;
+    QAction* FilePageSetup = nullptr;
+    QAction* FilePrinterSetup = nullptr;
+    QAction* FilePrint = nullptr;
+    QAction* FileExit1 = nullptr;
+};

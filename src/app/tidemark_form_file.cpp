@@ -1,0 +1,239 @@
+// The File menu: New, Open, Overwrite, Save As, the recent files and the start-up file.
+
+#include "file_dialogs.h"
+#include "file_log_on_menu.h"
+#include "free_frame.h"
+#include "j_schedule_file.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+#include "tidemark_form.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kindSchedule = 0;
+constexpr int kindWeekSchedule = 1;
+constexpr int kindOther = 2;
+
+QString openFilter(int language) {
+    return language == 1
+               ? QStringLiteral("All Scheduler Files (*.dts *.dtw);;Schedule File (*.dts);;"
+                                "Week Schedule File (*.dtw);;All Files (*)")
+               : QStringLiteral("すべてのスケジューラー・ファイル (*.dts *.dtw);;"
+                                "スケジュール・ファイル (*.dts);;"
+                                "週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)");
+}
+
+QString saveFilter(int language) {
+    return language == 1 ? QStringLiteral("Scheduler File (*.dts);;All Files (*)")
+                         : QStringLiteral("スケジューラー・ファイル (*.dts);;すべてのファイル (*)");
+}
+
+} // namespace
+
+int TTidemarkForm::fileKind(const QString& path) const {
+    const JFileHandler reader;
+    QByteArray head = reader.readFile(path, 0, 24);
+    head.resize(24, '\0');
+    if (head.startsWith("_JOSCHEDULER____"))
+        return kindSchedule;
+    if (head.startsWith("_JOWKSCHCONFIG__"))
+        return kindWeekSchedule;
+    return kindOther;
+}
+
+bool TTidemarkForm::leaveSchedulingForFile() {
+    if (!schedulingMode)
+        return true;
+    if (services.prompter->ask(message(kMsgWarningTitle, language),
+                               message(kMsgQuitSchedulingAndOpen, language), PromptButtons::YesNo,
+                               PromptIcon::Warning) != AnswerYes)
+        return false;
+    discardEdits();
+    leaveSchedulingMode();
+    return true;
+}
+
+bool TTidemarkForm::openScheduleFile(const QString& path, bool addToRecent) {
+    if (!QFileInfo::exists(path)) {
+        showFileError(kMsgFileMissing, path);
+        return false;
+    }
+    JScheduleFile file(services.prompter);
+    file.setPath(path);
+    if (addToRecent)
+        recentFiles->add(path);
+    const JDayPlan* read = file.read();
+    if (read == nullptr) {
+        // The day shown stays, and so does the file in use: Overwrite must never write
+        // this day over the file that failed to open.
+        showFileError(file.lastError(), path);
+        return false;
+    }
+    currentFilePath = path;
+    dayPlan.assign(*read);
+    scheduleTitle = file.title();
+    SchTitleEdit->setText(scheduleTitle);
+    offerPlanToItemPool();
+    savedListRow = 1;
+    savedListCol = 1;
+    selectView(viewType);
+    alarmRearmPending = true;
+    changed = false;
+    SchTitleEdit->setToolTip(path);
+    return true;
+}
+
+void TTidemarkForm::afterScheduleOpenedByCommand() {
+    dayFilePath = currentFilePath;
+    markOpenWeekday(7);
+    setWeeklyMode(false);
+}
+
+void TTidemarkForm::openFileOfAnyKind(const QString& path) {
+    switch (fileKind(path)) {
+    case kindSchedule:
+        if (openScheduleFile(path, true))
+            afterScheduleOpenedByCommand();
+        break;
+    case kindWeekSchedule:
+        if (openWeekFile(path, true))
+            setWeeklyMode(true);
+        break;
+    default:
+        showFileError(QFileInfo::exists(path) ? kMsgDamagedFile : kMsgFileMissing, path);
+        break;
+    }
+}
+
+void TTidemarkForm::FileOpenExecute() {
+    if (!leaveSchedulingForFile() || askSaveChanges() == AnswerCancel)
+        return;
+    const QString path = services.fileDialogs->openFileName(
+        message(kMsgOpen, language), QFileInfo(currentFilePath).path(), openFilter(language), 0);
+    if (path.isEmpty())
+        return;
+    openFileOfAnyKind(path);
+}
+
+void TTidemarkForm::openRecent(const QString& path) {
+    if (path.isEmpty() || !leaveSchedulingForFile() || askSaveChanges() == AnswerCancel)
+        return;
+    openFileOfAnyKind(path);
+}
+
+void TTidemarkForm::openGivenFile(const QString& path) {
+    openRecent(path);
+}
+
+void TTidemarkForm::openStartupFile() {
+    const QString path = recentFiles->newestPath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    switch (fileKind(path)) {
+    case kindSchedule:
+        if (openScheduleFile(path, false))
+            afterScheduleOpenedByCommand();
+        break;
+    case kindWeekSchedule:
+        if (openWeekFile(path, true))
+            setWeeklyMode(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TTidemarkForm::newSchedule() {
+    JDayPlan* target = &dayPlan;
+    if (schedulingMode) {
+        if (!hasListView())
+            return;
+        if (services.prompter->ask(message(kMsgNewTitle, language),
+                                   message(kMsgCancelAndNewQuestion, language),
+                                   PromptButtons::YesNo, PromptIcon::Question) != AnswerYes)
+            return;
+        target = listWorkPlan();
+        if (target == nullptr)
+            return;
+    } else if (changed) {
+        const int answer = services.prompter->ask(message(kMsgNewTitle, language),
+                                                  message(kMsgSaveChangesQuestion, language),
+                                                  PromptButtons::YesNoCancel, PromptIcon::Question);
+        if (answer == AnswerCancel)
+            return;
+        if (answer == AnswerYes && saveScheduleFile() != AnswerYes)
+            return;
+    }
+    target->clear(false);
+    target->append(freeFrame(language));
+    scheduleTitle.clear();
+    SchTitleEdit->setText(scheduleTitle);
+    selectView(viewType);
+    if (schedulingMode)
+        redrawSchedulingGraphs();
+    currentFilePath.clear();
+    SchTitleEdit->setToolTip(QString());
+    markOpenWeekday(7);
+}
+
+// 6 when the day is now safely on disk, 2 when it is not (Save As cancelled, the file
+// gone or read-only, a failed write, or the user chose to fix the plan first): callers
+// that would drop the day (closing, New) stop on 2 instead of losing the edits.
+int TTidemarkForm::saveScheduleFile() {
+    if (currentFilePath.isEmpty()) {
+        saveScheduleFileAsCommand();
+        return saveAsCancelled || !lastSaveSucceeded ? AnswerCancel : AnswerYes;
+    }
+    if (!QFileInfo::exists(currentFilePath)) {
+        showFileError(kMsgFileMissing, currentFilePath);
+        return AnswerCancel;
+    }
+    if (JFileHandler::isReadOnly(currentFilePath)) {
+        showFileError(kMsgReadOnly, currentFilePath);
+        return AnswerCancel;
+    }
+    if (schedulingMode && hasListView() && !commitForSave())
+        return AnswerCancel;
+    JScheduleFile file(services.prompter);
+    file.setSaveFlags(JFileHandler::KeepBackup);
+    file.setTitle(SchTitleEdit->text());
+    file.setPath(currentFilePath);
+    // Only a write that succeeded clears the mark: a failed one keeps the edits asked
+    // for on closing.
+    if (file.write(dayPlan) != kMsgNoError)
+        return AnswerCancel;
+    changed = false;
+    return AnswerYes;
+}
+
+void TTidemarkForm::saveScheduleFileAsCommand() {
+    const QString chosen = services.fileDialogs->saveFileName(
+        message(kMsgSaveAs, language), currentFilePath, saveFilter(language), 0);
+    saveAsCancelled = chosen.isEmpty();
+    lastSaveSucceeded = !saveAsCancelled && saveScheduleFileAs(chosen);
+}
+
+bool TTidemarkForm::saveScheduleFileAs(const QString& chosenPath) {
+    QString path = chosenPath;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".dts");
+    if (schedulingMode && hasListView())
+        commitForSave();
+    JScheduleFile file(services.prompter);
+    file.setSaveFlags(JScheduleFile::DefaultSaveFlags);
+    file.setTitle(SchTitleEdit->text());
+    file.setPath(path);
+    // A cancelled replace question or a failed write leaves the file in use and the
+    // changed mark as they were.
+    if (file.write(dayPlan) != kMsgNoError)
+        return false;
+    currentFilePath = path;
+    SchTitleEdit->setToolTip(path);
+    changed = false;
+    if (!weeklyMode)
+        dayFilePath = currentFilePath;
+    return true;
+}

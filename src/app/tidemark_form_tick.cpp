@@ -1,0 +1,30 @@
+// The one-second tick: follows the clock and hands the time and the running item to
+// everything that shows it. Each receiver repaints only when what it shows changed.
+
+#include "clock.h"
+#include "tidemark_form.h"
+
+#include <QDateTime>
+#include <QLabel>
+
+namespace {
+
+JSchTime timeOfDay(const QDateTime& now) {
+    const QTime time = now.time();
+    return JSchTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
+}
+
+} // namespace
+
+void TTidemarkForm::clockTick() {
+    const JSchTime now = timeOfDay(services.clock->now());
+
+    currentIndex = dayPlan.frameAt(now);
+    currentFrame = currentIndex < dayPlan.capacity() ? dayPlan.item(currentIndex) : nullptr;
+
+    if (skinMode) {
+        const QString text = now.formatTime(QLatin1Char(':'), true, false);
+        if (SkinModeClockLabel->text() != text)
+            SkinModeClockLabel->setText(text);
+    }
+}
