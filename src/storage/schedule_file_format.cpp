@@ -135,7 +135,8 @@ int decode(QByteArrayView image, JDayPlan& plan, QString& title) {
         else
             damaged = true;
     }
-    if (damaged)
+    // Entries without a name are unused slots; a day needs at least one frame.
+    if (damaged || readPlan.count() == 0)
         return kMsgDamagedFile;
     plan.assign(readPlan);
     title = readTitle;

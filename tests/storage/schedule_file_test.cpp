@@ -181,6 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
                         putU16(b, 264, 0x1000);
                         return b;
                     }},
+        BadSchedule{"only frame without a name", 21,
+                    [] {
+                        QByteArray b = fixture("one_free_frame.dts");
+                        b[258] = b[259] = 0; // name starts with its terminator
+                        putU16(b, 266, quint16(u16At(b, 266) - quint8(0xEA) - quint8(0x81)));
+                        return b;
+                    }},
         BadSchedule{"last byte cut", 21, [] { return fixture("three_frames.dts").chopped(1); }}),
     [](const auto& info) {
         std::string name = info.param.what;
