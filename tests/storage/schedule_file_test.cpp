@@ -301,6 +301,25 @@ TEST_F(ScheduleFileOnDisk, AFailedWriteLeavesTheOldFileAndItsBackup) {
     EXPECT_EQ(prompter.asked[1].text, message(kMsgFileHandling, 0));
 }
 
+TEST_F(ScheduleFileOnDisk, AReadOnlyFolderLeavesTheOldFileUntouched) {
+    const QString folder = pathOf(u"locked"_qs);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + u"/plan.dts"_qs;
+    writeBytes(path, fixture("one_free_frame.dts"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool folderIsLocked = !QFile(folder + u"/probe"_qs).open(QIODevice::WriteOnly);
+    if (folderIsLocked) {
+        JScheduleFile file;
+        file.setPath(path);
+        EXPECT_EQ(file.write(threeFramePlan()), 9);
+        EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
+    }
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!folderIsLocked)
+        GTEST_SKIP() << "permissions do not stop this user (root); the injected failures cover it";
+}
+
 TEST_F(ScheduleFileOnDisk, AFileThatCannotBeCreatedIsReported) {
     writeBytes(pathOf(u"not_a_folder"_qs), "x");
     ScriptedPrompter prompter;

@@ -48,7 +48,6 @@ TEST(WeekSchFileFormat, NonAsciiPathsRoundTrip) {
 
 TEST(WeekSchFileFormat, EntriesAfterTheSeventhAreSkipped) {
     QByteArray image = fixture("monday.dtw");
-    image.chop(0);
     image.append("e\0\0\0", 4); // an eighth entry "e"
     putU32(image, 64, u32At(image, 64) + 4);
     image[68] = 8;
