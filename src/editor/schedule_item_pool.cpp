@@ -155,7 +155,8 @@ void JTScheduleItemPool::removePicked() {
 }
 
 bool JTScheduleItemPool::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pickList.data() && event->type() == QEvent::KeyPress) {
+    // The type is tested first: the list may be half destroyed when other events come.
+    if (event->type() == QEvent::KeyPress && watched == m_pickList.data()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             pick();
