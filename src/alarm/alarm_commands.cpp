@@ -1,0 +1,56 @@
+#include "alarm_commands.h"
+
+#include "sch_alarm.h"
+#include "sch_alarm_config.h"
+#include "sch_alm_cfg_dialog.h"
+
+#include <QAction>
+#include <QWidget>
+
+AlarmCommands::AlarmCommands(JSchAlarmConfig& config, JSchAlarm& alarm, SoundOut* reviewSound,
+                             FileDialogs* fileDialogs, Prompter* prompter)
+    : config_(config), alarm_(alarm), reviewSound_(reviewSound), fileDialogs_(fileDialogs),
+      prompter_(prompter) {}
+
+void AlarmCommands::applyAlarmTypes() {
+    alarm_.applyAlarmTypes();
+}
+
+void AlarmCommands::toggleAlarmType(QAction* action, qint32 typeBit) {
+    config_.setAlarmTypes(config_.alarmTypes() ^ typeBit);
+    if (action)
+        action->setChecked(config_.alarmTypes() & typeBit);
+    applyAlarmTypes();
+}
+
+void AlarmCommands::ALARM_MenuClick(QAction* soundAction, QAction* emailAction,
+                                    QAction* popupAction) const {
+    const qint32 types = config_.alarmTypes();
+    if (soundAction)
+        soundAction->setChecked(types & JSchAlarmConfig::SoundAlarm);
+    if (emailAction)
+        emailAction->setChecked(types & JSchAlarmConfig::EmailAlarm);
+    if (popupAction)
+        popupAction->setChecked(types & JSchAlarmConfig::PopupAlarm);
+}
+
+void AlarmCommands::stopSound() {
+    alarm_.stopSound();
+}
+
+bool AlarmCommands::openAlarmDialog(QWidget* owner) {
+    TJSchAlmCfgDialog dialog(owner, &config_, 0, reviewSound_, fileDialogs_, prompter_);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.applyTo(&config_);
+    if (dialog.modified())
+        applyAlarmTypes();
+    return true;
+}
+
+void AlarmCommands::placeAlarmStopButton(QWidget* button, QWidget* weekPanel) {
+    button->setParent(weekPanel);
+    button->move(weekPanel->width() - button->width() - 1,
+                 (weekPanel->height() - button->height()) / 2);
+    button->show();
+}

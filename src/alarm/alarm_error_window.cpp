@@ -1,0 +1,20 @@
+#include "alarm_error_window.h"
+
+#include "display_language.h"
+#include "message_catalogue.h"
+#include "message_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TJMessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language) {
+    auto* window = new TJMessageWindow(owner);
+    const QString title = effectiveLanguage(language) == kLanguageEnglish
+                              ? QStringLiteral("Alarm Error ")
+                              : QStringLiteral("アラーム エラー");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize();
+    window->showMessage(title, message(messageNumber, language), size.height() / 2,
+                        size.width() / 2);
+    return window;
+}

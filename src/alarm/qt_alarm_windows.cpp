@@ -1,0 +1,40 @@
+#include "qt_alarm_windows.h"
+
+#include "alarm_error_window.h"
+#include "alarm_popup_dialog.h"
+#include "message_window.h"
+
+QtAlarmWindows::~QtAlarmWindows() {
+    delete popup_;
+    for (const QPointer<TJMessageWindow>& window : ownerlessErrors_)
+        delete window;
+}
+
+TJAlarmPopUpDialog* QtAlarmWindows::popup() const {
+    return popup_;
+}
+
+TJMessageWindow* QtAlarmWindows::errorWindow() const {
+    return errorWindow_;
+}
+
+void QtAlarmWindows::showPopup(const AlarmPopupContent& content, std::function<void()> stopSound) {
+    if (!popup_) {
+        popup_ = new TJAlarmPopUpDialog(owner_);
+        popup_->setStopCallback(std::move(stopSound));
+    }
+    popup_->setLanguage(content.language);
+    popup_->setRemainingMinutes(content.remainingMinutes);
+    popup_->setCurrentItem(&content.currentItem);
+    popup_->setNextItem(content.nextItem ? &*content.nextItem : nullptr);
+    popup_->setReleaseOnClose(true);
+    popup_->setPanelColor(content.panelColor);
+    popup_->show();
+    popup_->raise();
+}
+
+void QtAlarmWindows::showError(int messageNumber, int language) {
+    errorWindow_ = showAlarmError(owner_, messageNumber, language);
+    if (!owner_)
+        ownerlessErrors_.append(errorWindow_);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "alarm_windows.h"
+
+#include <QList>
+#include <QPointer>
+
+class QWidget;
+class TJAlarmPopUpDialog;
+class TJMessageWindow;
+
+// The alarm engine's windows on Qt Widgets: one pop-up reused while it is open, and one more
+// message window for every sound error.
+class QtAlarmWindows final : public AlarmWindows {
+public:
+    explicit QtAlarmWindows(QWidget* owner = nullptr) : owner_(owner) {}
+    // Closes what is still open: the pop-up calls back into the engine.
+    ~QtAlarmWindows() override;
+    QtAlarmWindows(const QtAlarmWindows&) = delete;
+    QtAlarmWindows& operator=(const QtAlarmWindows&) = delete;
+
+    void showPopup(const AlarmPopupContent& content, std::function<void()> stopSound) override;
+    void showError(int messageNumber, int language) override;
+
+    // The pop-up while it exists; the last error window while it exists.
+    TJAlarmPopUpDialog* popup() const;
+    TJMessageWindow* errorWindow() const;
+
+private:
+    QWidget* owner_;
+    QPointer<TJAlarmPopUpDialog> popup_;
+    QPointer<TJMessageWindow> errorWindow_;
+    // Without an owner nothing else would ever delete the error windows.
+    QList<QPointer<TJMessageWindow>> ownerlessErrors_;
+};

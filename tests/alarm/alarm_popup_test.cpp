@@ -1,0 +1,210 @@
+#include "alarm_popup_dialog.h"
+#include "alarm_rig.h"
+#include "message_window.h"
+#include "qt_alarm_windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+JScheduleFrame frame(const QString& name, int h, int m, int durH, int durM) {
+    JScheduleFrame result;
+    result.setName(name);
+    result.setStart(JSchTime(quint8(h), quint8(m), 0));
+    result.setDuration(JSchTime(quint8(durH), quint8(durM), 0));
+    return result;
+}
+
+QString text(QWidget* window, const char* name) {
+    if (auto* label = window->findChild<QLabel*>(QLatin1String(name)))
+        return label->text();
+    return window->findChild<QLineEdit*>(QLatin1String(name))->text();
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class AlarmPopupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void messageTexts_data();
+    void messageTexts();
+    void engineShowsOneWindowForTwoAlarms();
+    void closingButtons_data();
+    void closingButtons();
+    void escStopsSoundFromAButton();
+    void draggingMovesByTheMouseTravel();
+    void soundErrorOpensAnotherMessageWindow();
+};
+
+void AlarmPopupTest::messageTexts_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("end") << 0 << 0 << QStringLiteral("終了時間になりました。");
+    QTest::newRow("5 minutes") << 0 << 5 << QStringLiteral("終了時間、5分前になりました。");
+    QTest::newRow("late 7") << 0 << 7 << QStringLiteral("終了時間、7分前になりました。");
+    QTest::newRow("english end") << 1 << 0 << QStringLiteral("Time to end the schedule.");
+    QTest::newRow("english 10") << 1 << 10
+                                << QStringLiteral(
+                                       "Time before 10[min] before the end of schedule.");
+    QTest::newRow("other index") << 2 << 0 << QStringLiteral("終了時間になりました。");
+}
+
+void AlarmPopupTest::messageTexts() {
+    QFETCH(int, language);
+    QFETCH(int, minutes);
+    QFETCH(QString, message);
+    TJAlarmPopUpDialog popup;
+    popup.setLanguage(language);
+    popup.setRemainingMinutes(minutes == 0 ? 1 : 0); // make the next call a change
+    popup.setRemainingMinutes(minutes);
+    const JScheduleFrame work = frame(QStringLiteral("仕事"), 9, 0, 1, 30);
+    popup.setCurrentItem(&work);
+    popup.setNextItem(nullptr);
+    QCOMPARE(text(&popup, "AlarmMsgLabel"), message);
+    QCOMPARE(text(&popup, "CurrSchItemEdit"), QStringLiteral("仕事"));
+    QCOMPARE(text(&popup, "CurrSchTimeLabel"), QStringLiteral("09:00～ 10:30"));
+    QCOMPARE(text(&popup, "NextSchItemEdit"), QString());
+    QCOMPARE(text(&popup, "NextSchTimeLabel"), QString());
+}
+
+void AlarmPopupTest::engineShowsOneWindowForTwoAlarms() {
+    AlarmRig rig;
+    rig.add(QStringLiteral("仕事"), 9, 0, 1, 30);
+    rig.add(QStringLiteral("休憩"), 10, 30, 0, 20);
+    rig.enablePoints({0, 1});
+    QtAlarmWindows windows;
+    rig.alarm.setWindows(&windows);
+    rig.start(10 * 3600 + 24 * 60);
+    rig.run(10 * 3600 + 24 * 60 + 1, 10 * 3600 + 25 * 60);
+
+    QPointer<TJAlarmPopUpDialog> popup = windows.popup();
+    QVERIFY(popup);
+    QVERIFY(popup->isVisible());
+    QVERIFY(!popup->isModal());
+    QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(qRound(popup->windowOpacity() * 255), 215);
+    QCOMPARE(popup->size(), QSize(300, 180));
+    QCOMPARE(text(popup, "AlarmMsgLabel"), QStringLiteral("終了時間、5分前になりました。"));
+    QCOMPARE(text(popup, "NextSchItemEdit"), QStringLiteral("休憩"));
+    QCOMPARE(text(popup, "NextSchTimeLabel"), QStringLiteral("10:30～ 10:50"));
+    QCOMPARE(text(popup, "DialogTitleLabel"), QStringLiteral("\u3000スケジューラー・アラーム"));
+    QCOMPARE(
+        popup->findChild<QWidget*>(QStringLiteral("Panel1"))->palette().color(QPalette::Window),
+        QColor(192, 220, 192));
+
+    rig.run(10 * 3600 + 25 * 60 + 1, 10 * 3600 + 30 * 60);
+    QCOMPARE(windows.popup(), popup.data());
+    QCOMPARE(text(popup, "AlarmMsgLabel"), QStringLiteral("終了時間になりました。"));
+    // at the end the next schedule is the item running now
+    QCOMPARE(text(popup, "NextSchItemEdit"), QStringLiteral("休憩"));
+    QCOMPARE(text(popup, "CurrSchItemEdit"), QStringLiteral("仕事"));
+    int popups = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        popups += qobject_cast<TJAlarmPopUpDialog*>(window) != nullptr;
+    QCOMPARE(popups, 1);
+
+    // closed, it is released; the next alarm makes a new one
+    popup->findChild<QPushButton*>(QStringLiteral("Button_OK"))->click();
+    flushDeletes();
+    QVERIFY(!popup);
+    QVERIFY(!windows.popup());
+    rig.run(10 * 3600 + 30 * 60 + 1, 10 * 3600 + 45 * 60);
+    QVERIFY(windows.popup());
+    QCOMPARE(text(windows.popup(), "CurrSchItemEdit"), QStringLiteral("休憩"));
+}
+
+void AlarmPopupTest::closingButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("stopsSound");
+    QTest::newRow("Button_SoundStop") << QStringLiteral("Button_SoundStop") << true;
+    QTest::newRow("Button_OK") << QStringLiteral("Button_OK") << false;
+    QTest::newRow("CloseSpdButton") << QStringLiteral("CloseSpdButton") << false;
+    QTest::newRow("Esc") << QString() << true;
+}
+
+void AlarmPopupTest::closingButtons() {
+    QFETCH(QString, button);
+    QFETCH(bool, stopsSound);
+    auto* popup = new TJAlarmPopUpDialog;
+    popup->setReleaseOnClose(true);
+    int stops = 0;
+    popup->setStopCallback([&stops] { ++stops; });
+    QSignalSpy destroyed(popup, &QObject::destroyed);
+    popup->show();
+    if (button.isEmpty())
+        QTest::keyClick(popup, Qt::Key_Escape);
+    else
+        QTest::mouseClick(popup->findChild<QAbstractButton*>(button), Qt::LeftButton);
+    flushDeletes();
+    QCOMPARE(stops, stopsSound ? 1 : 0);
+    QCOMPARE(destroyed.count(), 1);
+}
+
+void AlarmPopupTest::escStopsSoundFromAButton() {
+    TJAlarmPopUpDialog popup;
+    int stops = 0;
+    popup.setStopCallback([&stops] { ++stops; });
+    popup.show();
+    QTest::keyClick(popup.findChild<QPushButton*>(QStringLiteral("Button_OK")), Qt::Key_Escape);
+    QCOMPARE(stops, 1);
+    QVERIFY(!popup.isVisible()); // not released: only hidden
+}
+
+void AlarmPopupTest::draggingMovesByTheMouseTravel() {
+    TJAlarmPopUpDialog popup;
+    popup.move(100, 100);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    const QPoint start = popup.pos();
+    auto* title = popup.findChild<QLabel*>(QStringLiteral("DialogTitleLabel"));
+    QTest::mousePress(title, Qt::LeftButton, {}, QPoint(50, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(50 + 30, 5 + 20),
+                     QPointF(title->mapToGlobal(QPoint(80, 25))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &move);
+    QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(80, 25));
+    QCOMPARE(popup.pos(), start + QPoint(30, 20));
+
+    // by the body
+    const QPoint second = popup.pos();
+    QTest::mousePress(&popup, Qt::LeftButton, {}, QPoint(150, 170));
+    QMouseEvent bodyMove(QEvent::MouseMove, QPointF(140, 160),
+                         QPointF(popup.mapToGlobal(QPoint(140, 160))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(&popup, &bodyMove);
+    QTest::mouseRelease(&popup, Qt::LeftButton, {}, QPoint(140, 160));
+    QCOMPARE(popup.pos(), second + QPoint(-10, -10));
+}
+
+void AlarmPopupTest::soundErrorOpensAnotherMessageWindow() {
+    QWidget owner;
+    QtAlarmWindows windows(&owner);
+    windows.showError(31, 0);
+    QPointer<TJMessageWindow> first = windows.errorWindow();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->windowTitle(), QStringLiteral("アラーム エラー"));
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("MessageLabel"))->text(),
+             QStringLiteral("指定されたアラーム サウンド ファイルが見つかりません。"));
+    windows.showError(32, 1);
+    QVERIFY(windows.errorWindow() != first.data());
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(windows.errorWindow()->windowTitle(), QStringLiteral("Alarm Error "));
+    QCOMPARE(windows.errorWindow()->findChild<QLabel*>(QStringLiteral("MessageLabel"))->text(),
+             QStringLiteral("The alarm sound file cannot be reproduced."));
+}
+
+QTEST_MAIN(AlarmPopupTest)
+#include "alarm_popup_test.moc"

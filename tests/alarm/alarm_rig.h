@@ -1,0 +1,119 @@
+#pragma once
+
+#include "alarm_windows.h"
+#include "j_day_plan.h"
+#include "next_item_for_alarm.h"
+#include "recording_sound_out.h"
+#include "sch_alarm.h"
+#include "sch_alarm_config.h"
+
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <initializer_list>
+
+// The alarm engine as the main window drives it: a day plan, settings with the four points
+// (end, 5, 10 and user minutes, each with its own built-in sound so a fire tells its point),
+// and a clock tick that finds the running item, checks and re-watches when asked to.
+class AlarmRig : public AlarmWindows {
+public:
+    struct Fire {
+        int second = 0; // second of the simulated run
+        int lead = -1;
+        QString sound;   // the last sound played when the pop-up showed
+        int minutes = 0; // remaining minutes the pop-up says
+        QString item;
+        QString next; // empty: no next item
+    };
+
+    AlarmRig() : config(4) {
+        config.setAlarmTypes(JSchAlarmConfig::SoundAlarm | JSchAlarmConfig::PopupAlarm);
+        const int leads[4] = {0, 5, 10, 15};
+        for (int i = 0; i < 4; ++i) {
+            config.setLeadMinutes(i, leads[i]);
+            config.setSoundName(i, pointSound(i));
+        }
+        plan.clear(false);
+        alarm.setSoundOut(&sound);
+        alarm.setWindows(this);
+        alarm.setConfig(&config);
+        alarm.watch(nullptr);
+        alarm.setNextItemProvider(
+            [this](bool atEnd) { return nextItemForAlarm(plan, currentIndex, atEnd); });
+    }
+
+    static QString pointSound(int i) {
+        static const char* const names[4] = {"Chime_1", "Chime_2", "SchoolChime", "AlarmBell"};
+        return QString::fromLatin1(names[i]);
+    }
+
+    void enablePoints(std::initializer_list<int> points) {
+        for (int i = 0; i < 4; ++i)
+            config.setPointEnabled(i, std::find(points.begin(), points.end(), i) != points.end());
+    }
+
+    void add(const QString& name, int startH, int startM, int durH, int durM) {
+        JScheduleFrame frame;
+        frame.setName(name);
+        frame.setStart(JSchTime(quint8(startH), quint8(startM), 0));
+        frame.setDuration(JSchTime(quint8(durH), quint8(durM), 0));
+        plan.append(frame);
+    }
+
+    static JSchTime timeOfSecond(int second) {
+        const int s = ((second % 86400) + 86400) % 86400;
+        return JSchTime(quint8(s / 3600), quint8(s / 60 % 60), quint8(s % 60));
+    }
+    static int at(int h, int m, int s = 0) { return h * 3600 + m * 60 + s; }
+
+    // One tick of the main window at `second` (seconds since the start of day 0).
+    void tick(int second) {
+        now = second;
+        const JSchTime time = timeOfSecond(second);
+        currentIndex = plan.frameAt(time);
+        alarm.check(time);
+        if (rearmPending || alarm.rearmPending()) {
+            alarm.watch(plan.isEmptySlot(currentIndex) ? nullptr : plan.item(currentIndex));
+            rearmPending = false;
+        }
+    }
+    // Ticks every second from `from` to `to`, both included.
+    void run(int from, int to) {
+        for (int s = from; s <= to; ++s)
+            tick(s);
+    }
+    void start(int second) {
+        alarm.applyAlarmTypes();
+        tick(second);
+    }
+
+    void showPopup(const AlarmPopupContent& content, std::function<void()> stopSound) override {
+        Fire fire;
+        fire.second = now;
+        fire.lead = alarm.firedLead();
+        fire.sound = sound.played.isEmpty() ? QString() : sound.played.last();
+        fire.minutes = content.remainingMinutes;
+        fire.item = content.currentItem.name();
+        fire.next = content.nextItem ? content.nextItem->name() : QString();
+        fires.append(fire);
+        lastContent = content;
+        stopCallback = std::move(stopSound);
+    }
+    void showError(int messageNumber, int language) override {
+        errors.append(messageNumber);
+        errorLanguages.append(language);
+    }
+
+    JDayPlan plan;
+    JSchAlarmConfig config;
+    RecordingSoundOut sound;
+    JSchAlarm alarm;
+    int currentIndex = JDayPlan::kDefaultCapacity;
+    bool rearmPending = true;
+    int now = 0;
+    QList<Fire> fires;
+    QList<int> errors;
+    QList<int> errorLanguages;
+    AlarmPopupContent lastContent;
+    std::function<void()> stopCallback;
+};
