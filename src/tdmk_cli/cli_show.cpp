@@ -1,0 +1,255 @@
+// tdmk show and tdmk check: a file printed for reading.
+#include "cli_commands.h"
+#include "cli_support.h"
+#include "day_schedule.h"
+
+#include "environment_file_format.h"
+#include "j_day_plan.h"
+#include "j_file_handler.h"
+#include "j_tidemark_env.h"
+#include "message_catalogue.h"
+#include "plan_check.h"
+#include "sch_alarm_config.h"
+#include "schedule_file_format.h"
+#include "week_sch_config.h"
+#include "week_sch_file.h"
+
+#include <QFileInfo>
+
+namespace cli {
+
+namespace {
+
+QString oneLine(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\\n"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\n"));
+}
+
+QString yesNo(bool on) {
+    return on ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+int showSchedule(const QString& path) {
+    JDayPlan plan;
+    QString title;
+    if (!readSchedule(path, plan, title))
+        return kExitError;
+    const DaySchedule day = interchange::dayFromPlan(plan, title);
+    qsizetype itemWidth = 4;
+    for (const DayFrame& frame : day.frames)
+        itemWidth = std::max(itemWidth, frame.item.size());
+    QString out = QStringLiteral("Schedule file: %1\nTitle: %2\n\n").arg(path, oneLine(day.title));
+    out += QStringLiteral("Start     End       Duration  %1  Colour   Memo\n")
+               .arg(QStringLiteral("Item").leftJustified(itemWidth));
+    for (const DayFrame& frame : day.frames)
+        out += QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                   .arg(interchange::timeText(frame.start),
+                        interchange::timeText((frame.start + frame.duration).clockForm()),
+                        interchange::timeText(frame.duration), frame.item.leftJustified(itemWidth),
+                        interchange::colorText(frame.color).leftJustified(7), oneLine(frame.memo))
+                   .trimmed() +
+               QLatin1Char('\n');
+    out += QStringLiteral("\n%1 frame(s), total %2\n")
+               .arg(day.frames.size())
+               .arg(interchange::timeText(plan.totalTime()));
+    printOut(out);
+    return kExitOk;
+}
+
+} // namespace
+
+int showWeekFile(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return failWithMessage(path, kMsgFileMissing);
+    JWeekSchFile file;
+    file.setPath(path);
+    const JWeekSchConfig* config = file.read();
+    if (config == nullptr)
+        return failWithMessage(path, file.lastError());
+    QString out = QStringLiteral("Week schedule file: %1\n\n").arg(path);
+    for (int i = 0; i < JWeekSchConfig::DayCount; ++i) {
+        const QString day = config->dayFile(i);
+        out += QStringLiteral("%1  %2\n")
+                   .arg(dayName(i).leftJustified(9),
+                        day.isEmpty() ? QStringLiteral("(no file)") : day);
+    }
+    printOut(out);
+    return kExitOk;
+}
+
+namespace {
+
+int showEnvironment(const QString& path) {
+    JSchAlarmConfig alarm;
+    JWeekSchConfig week;
+    JTidemarkEnv env(alarm, week);
+    const int error = env.read(path);
+    if (error != 0)
+        return failWithMessage(path, error);
+    const EnvironmentSettings& s = env.settings();
+    static const char* const views[] = {"list", "pie graph", "timeline graph", "count",
+                                        "week schedule count"};
+    static const char* const skinSizes[] = {"ORG", "L", "M1", "M2", "S"};
+    QString out = QStringLiteral("Environment file: %1\n\n").arg(path);
+    out += QStringLiteral("Language: %1\n")
+               .arg(s.language == 1 ? QStringLiteral("English (1)")
+                                    : QStringLiteral("Japanese (%1)").arg(s.language));
+    out += QStringLiteral("24-hour clock: %1\nClock seconds: %2\nTime mark: %3\n"
+                          "One-hour scale: %4\nStart with the last view: %5\n")
+               .arg(yesNo(s.clock24H), yesNo(s.clockSeconds), yesNo(s.timeMarkOn),
+                    yesNo(s.oneHourScale), yesNo(s.startWithLastView));
+    out += QStringLiteral("Last view: %1\n")
+               .arg(s.lastViewType < 5 ? QLatin1String(views[s.lastViewType])
+                                       : QStringLiteral("unknown (%1)").arg(s.lastViewType));
+    const SkinStateBlock& skin = s.skinState;
+    out += QStringLiteral("Skin mode: %1, stay on top: %2, size %3, transparency %4, at %5, %6\n")
+               .arg(yesNo(skin.skinMode), yesNo(skin.stayOnTop),
+                    skin.skinSize < 5 ? QLatin1String(skinSizes[skin.skinSize])
+                                      : QString::number(skin.skinSize))
+               .arg(skin.transparency)
+               .arg(skin.left)
+               .arg(skin.top);
+    out += QStringLiteral("Alarms: sound %1, pop-up %2\n")
+               .arg(yesNo(alarm.alarmTypes() & JSchAlarmConfig::SoundAlarm),
+                    yesNo(alarm.alarmTypes() & JSchAlarmConfig::PopupAlarm));
+    for (int i = 0; i < alarm.pointCount(); ++i) {
+        const QString sound = alarm.soundSource(i) == 1 ? alarm.soundFile(i) : alarm.soundName(i);
+        const QString when =
+            alarm.leadMinutes(i) < 0
+                ? QStringLiteral("no time set")
+                : QStringLiteral("%1 min before the end").arg(alarm.leadMinutes(i));
+        out += QStringLiteral("  point %1: %2, %3, sound %4\n")
+                   .arg(QString::number(i + 1),
+                        alarm.isPointEnabled(i) ? QStringLiteral("on") : QStringLiteral("off"),
+                        when, sound.isEmpty() ? QStringLiteral("(none)") : sound);
+    }
+    out += QStringLiteral("Open a week schedule at start: %1%2\n")
+               .arg(yesNo(week.autoOpen()), week.autoOpenFile().isEmpty()
+                                                ? QString()
+                                                : QStringLiteral(" (%1)").arg(week.autoOpenFile()));
+    out += QStringLiteral("Recent files (newest first):%1\n")
+               .arg(s.recentFiles.isEmpty() ? QStringLiteral(" none") : QString());
+    for (const QString& recent : s.recentFiles)
+        out += QStringLiteral("  %1\n").arg(recent);
+    printOut(out);
+    return kExitOk;
+}
+
+QString codeMeaning(int code) {
+    int start = 0; // 0 meets, 1 overlap, 2 gap
+    int end = 0;
+    switch (code) {
+    case kCheckStartOverlap:
+        start = 1;
+        break;
+    case kCheckEndOverlap:
+        end = 1;
+        break;
+    case kCheckBothOverlap:
+        start = end = 1;
+        break;
+    case kCheckStartGap:
+        start = 2;
+        break;
+    case kCheckEndGap:
+        end = 2;
+        break;
+    case kCheckBothGap:
+        start = end = 2;
+        break;
+    case kCheckStartGapEndOverlap:
+        start = 2, end = 1;
+        break;
+    case kCheckStartOverlapEndGap:
+        start = 1, end = 2;
+        break;
+    default:
+        break;
+    }
+    static const char* const startTexts[] = {"meets the previous frame",
+                                             "overlaps the previous frame",
+                                             "leaves a gap after the previous frame"};
+    static const char* const endTexts[] = {"meets the next frame", "overlaps the next frame",
+                                           "leaves a gap before the next frame"};
+    return QStringLiteral("starts: %1; ends: %2")
+        .arg(QLatin1String(startTexts[start]), QLatin1String(endTexts[end]));
+}
+
+} // namespace
+
+QString dayName(int day) {
+    static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                        "Thursday", "Friday", "Saturday"};
+    return day >= 0 && day < 7 ? QLatin1String(names[day]) : QString();
+}
+
+int runShow(const QStringList& args) {
+    QCommandLineParser parser;
+    if (const auto done = parse(parser, args,
+                                QStringLiteral("Usage: tdmk show FILE\n\n"
+                                               "Prints a schedule file (.dts), a week schedule "
+                                               "file (.dtw) or the environment file\n"
+                                               "(TidemarkEnv.dev), told apart by their magic.\n"),
+                                1))
+        return *done;
+    const QString path = parser.positionalArguments().first();
+    const std::optional<QByteArray> head = [&]() -> std::optional<QByteArray> {
+        if (!QFileInfo::exists(path)) {
+            failWithMessage(path, kMsgFileMissing);
+            return std::nullopt;
+        }
+        return JFileHandler().readFile(path, 0, 16);
+    }();
+    if (!head)
+        return kExitError;
+    if (*head == QByteArrayView(schedule_file_format::magic))
+        return showSchedule(path);
+    if (*head == QByteArrayView(JWeekSchFile::Magic))
+        return showWeekFile(path);
+    if (*head == QByteArrayView(environment_file_format::magic))
+        return showEnvironment(path);
+    return failWithMessage(path, kMsgNotScheduleFile);
+}
+
+int runCheck(const QStringList& args) {
+    QCommandLineParser parser;
+    if (const auto done =
+            parse(parser, args,
+                  QStringLiteral("Usage: tdmk check FILE.dts\n\n"
+                                 "Checks that each frame starts where the previous one ends and "
+                                 "that the day\nlasts no more than 24 hours. Exit status 0 when "
+                                 "the day is consistent, 1 when\nit is not, 2 on an error.\n"),
+                  1))
+        return *done;
+    const QString path = parser.positionalArguments().first();
+    JDayPlan plan;
+    QString title;
+    if (!readSchedule(path, plan, title))
+        return kExitError;
+    const PlanCheckResult result = checkPlan(plan);
+    QString out;
+    for (int i = 0; i < plan.count(); ++i) {
+        const JScheduleFrame& frame = *plan.item(i);
+        out += QStringLiteral("%1  %2-%3  %4  code %5: %6\n")
+                   .arg(i + 1, 2)
+                   .arg(interchange::timeText(frame.start()),
+                        interchange::timeText(frame.end().clockForm()), frame.name())
+                   .arg(result.codes.value(i))
+                   .arg(codeMeaning(result.codes.value(i)));
+    }
+    out += QStringLiteral("Total: %1%2\n")
+               .arg(interchange::timeText(plan.totalTime()),
+                    result.overTotal ? QStringLiteral(" (over 24 hours)") : QString());
+    const bool consistent = result.problems == 0 && !result.overTotal;
+    out += consistent
+               ? QStringLiteral("The day is consistent.\n")
+               : QStringLiteral("The day is not consistent: %1 frame(s) with a gap or "
+                                "an overlap%2.\n")
+                     .arg(result.problems)
+                     .arg(result.overTotal ? QStringLiteral(", total over 24 hours") : QString());
+    printOut(out);
+    return consistent ? kExitOk : kExitInconsistent;
+}
+
+} // namespace cli

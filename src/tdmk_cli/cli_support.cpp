@@ -1,0 +1,116 @@
+#include "cli_support.h"
+
+#include "j_day_plan.h"
+#include "j_file_handler.h"
+#include "j_schedule_file.h"
+#include "message_catalogue.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+// Every input tdmk reads is a few kilobytes; this keeps a wrong argument from filling memory.
+constexpr qint64 kMaxInputSize = 16 * 1024 * 1024;
+
+void writeTo(FILE* stream, const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, const QString& help,
+                         int positionals) {
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show this help."));
+    parser.addOption(helpOption);
+    if (!parser.parse(QStringList{QStringLiteral("tdmk")} + args)) {
+        note(QStringLiteral("tdmk: ") + parser.errorText());
+        return kExitError;
+    }
+    if (parser.isSet(helpOption)) {
+        printOut(help);
+        return kExitOk;
+    }
+    if (parser.positionalArguments().size() != positionals) {
+        note(QStringLiteral("tdmk: wrong number of arguments; see --help"));
+        return kExitError;
+    }
+    return std::nullopt;
+}
+
+void printOut(const QString& text) {
+    writeTo(stdout, text.toUtf8());
+}
+
+void note(const QString& text) {
+    writeTo(stderr, (text + QLatin1Char('\n')).toUtf8());
+}
+
+int fail(const QString& path, const QString& text) {
+    note(QStringLiteral("tdmk: %1: %2").arg(path, text));
+    return kExitError;
+}
+
+int failWithMessage(const QString& path, int number) {
+    return fail(path, message(number, 1));
+}
+
+std::optional<QByteArray> readInput(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        failWithMessage(path, kMsgFileMissing);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        failWithMessage(path, kMsgCannotOpen);
+        return std::nullopt;
+    }
+    if (file.size() > kMaxInputSize) {
+        fail(path, QStringLiteral("the file is too large (over 16 MiB)"));
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool writeOutput(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) {
+        writeTo(stdout, bytes);
+        return true;
+    }
+    if (JFileHandler::isReadOnly(path)) {
+        failWithMessage(path, kMsgReadOnly);
+        return false;
+    }
+    JFileHandler handler;
+    if (handler.writeFile(path, bytes, 0) != JFileHandler::WriteDone) {
+        failWithMessage(path, kMsgCannotCreate);
+        return false;
+    }
+    return true;
+}
+
+bool readSchedule(const QString& path, JDayPlan& plan, QString& title) {
+    if (!QFileInfo::exists(path)) {
+        failWithMessage(path, kMsgFileMissing);
+        return false;
+    }
+    JScheduleFile file;
+    file.setPath(path);
+    const JDayPlan* read = file.read();
+    if (read == nullptr) {
+        failWithMessage(path, file.lastError());
+        return false;
+    }
+    plan.assign(*read);
+    title = file.title();
+    return true;
+}
+
+} // namespace cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class JDayPlan;
+
+// Exit statuses of tdmk.
+constexpr int kExitOk = 0;
+constexpr int kExitInconsistent = 1; // check: the day has gaps, overlaps or over 24 hours
+constexpr int kExitError = 2;
+
+namespace cli {
+
+// Parses a command's arguments (without "tdmk" and the command words). Answers an exit
+// status when the command is done already: 0 after printing `help` for -h/--help, 2 after
+// printing a parse error or when the number of positional arguments is not `positionals`.
+std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, const QString& help,
+                         int positionals);
+
+void printOut(const QString& text);
+// "tdmk: <path>: <text>" on the standard error, answers kExitError.
+int fail(const QString& path, const QString& text);
+// The same for catalogue message `number` (English).
+int failWithMessage(const QString& path, int number);
+// A note on the standard error that does not stop the command.
+void note(const QString& text);
+
+// The whole content of an input file; none after reporting a missing, unreadable or
+// oversized file.
+std::optional<QByteArray> readInput(const QString& path);
+// Writes `bytes` to `path` through the program's atomic writer (no backup), or to the
+// standard output when `path` is empty; false after reporting the failure.
+bool writeOutput(const QString& path, const QByteArray& bytes);
+
+// Reads a schedule file; false after reporting why it could not be read.
+bool readSchedule(const QString& path, JDayPlan& plan, QString& title);
+
+} // namespace cli

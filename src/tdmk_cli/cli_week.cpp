@@ -1,0 +1,152 @@
+// tdmk week: week schedule files (.dtw) shown, converted and counted.
+#include "cli_commands.h"
+#include "cli_support.h"
+#include "week_json.h"
+
+#include "j_day_plan.h"
+#include "j_schedule_file.h"
+#include "message_catalogue.h"
+#include "time_totals.h"
+#include "week_sch_config.h"
+#include "week_sch_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+#include <memory>
+
+namespace cli {
+
+namespace {
+
+const QString weekHelp = QStringLiteral(
+    "Usage: tdmk week show WEEK.dtw\n"
+    "       tdmk week export WEEK.dtw [-o OUT.json]\n"
+    "       tdmk week import IN.json -o OUT.dtw\n"
+    "       tdmk week count WEEK.dtw\n\n"
+    "A week schedule file names one schedule file per weekday, Sunday first. Its JSON\n"
+    "form is {\"days\": [seven paths, Sunday first, \"\" for a day without a file]}.\n"
+    "count adds up the time of each item name over the seven days, in order of first\n"
+    "appearance; a file named on several days counts once per day, and a day whose file\n"
+    "is missing or unreadable is skipped with a note. Relative day paths are taken from\n"
+    "the folder of the week file.\n");
+
+std::unique_ptr<JWeekSchFile> readWeek(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        failWithMessage(path, kMsgFileMissing);
+        return nullptr;
+    }
+    auto file = std::make_unique<JWeekSchFile>();
+    file->setPath(path);
+    if (file->read() == nullptr) {
+        failWithMessage(path, file->lastError());
+        return nullptr;
+    }
+    return file;
+}
+
+int weekExport(const QString& path, const QString& out) {
+    const std::unique_ptr<JWeekSchFile> file = readWeek(path);
+    if (!file)
+        return kExitError;
+    return writeOutput(out, week_json::encode(*file->config())) ? kExitOk : kExitError;
+}
+
+int weekImport(const QString& path, const QString& out) {
+    if (out.isEmpty())
+        return fail(path, QStringLiteral("give the week schedule file to write with -o OUT.dtw"));
+    const std::optional<QByteArray> bytes = readInput(path);
+    if (!bytes)
+        return kExitError;
+    QString error;
+    const std::optional<JWeekSchConfig> config = week_json::decode(*bytes, error);
+    if (!config)
+        return fail(path, error);
+    if (JFileHandler::isReadOnly(out))
+        return failWithMessage(out, kMsgReadOnly);
+    JWeekSchFile file;
+    file.setPath(out);
+    if (file.write(*config) != kMsgNoError)
+        return failWithMessage(out, file.lastError());
+    return kExitOk;
+}
+
+int weekCount(const QString& path) {
+    const std::unique_ptr<JWeekSchFile> file = readWeek(path);
+    if (!file)
+        return kExitError;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    std::array<std::unique_ptr<JScheduleFile>, JWeekSchConfig::DayCount> days;
+    std::array<WeekDayPlan, JWeekSchConfig::DayCount> week;
+    for (int i = 0; i < JWeekSchConfig::DayCount; ++i) {
+        const QString named = file->config()->dayFile(i);
+        if (named.isEmpty())
+            continue;
+        const QString dayPath = folder.absoluteFilePath(named);
+        auto day = std::make_unique<JScheduleFile>();
+        day->setPath(dayPath);
+        int error = kMsgFileMissing;
+        if (QFileInfo::exists(dayPath)) {
+            week[i].declaredFrames = day->frameCountOf(dayPath);
+            week[i].plan = day->read();
+            error = day->lastError();
+        }
+        if (week[i].plan == nullptr)
+            note(QStringLiteral("tdmk: %1: %2: %3 (skipped)")
+                     .arg(dayName(i), named, message(error, 1)));
+        days[i] = std::move(day);
+    }
+    const std::optional<JDayPlan> combined = combineWeekPlans(week);
+    if (!combined)
+        return failWithMessage(path, kMsgNoValidDayInWeek);
+    const QList<CountRow> rows = computeTotals(*combined);
+    qsizetype width = 0;
+    for (const CountRow& row : rows)
+        width = std::max(width, row.name.size());
+    QString out = QStringLiteral("Week Schedule Count: %1\n\n").arg(path);
+    for (const CountRow& row : rows)
+        out += QStringLiteral("%1  %2\n")
+                   .arg(row.name.leftJustified(width),
+                        row.total.formatTime(QLatin1Char(':'), true, true).rightJustified(6));
+    printOut(out);
+    return kExitOk;
+}
+
+} // namespace
+
+int runWeek(const QStringList& args) {
+    const QString action = args.value(0);
+    QCommandLineParser parser;
+    const QCommandLineOption outOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                       QStringLiteral("file"));
+    const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
+                                          QStringLiteral("format"));
+    if (action == QLatin1String("export") || action == QLatin1String("import"))
+        parser.addOptions({outOption, formatOption});
+    if (action == QLatin1String("-h") || action == QLatin1String("--help")) {
+        printOut(weekHelp);
+        return kExitOk;
+    }
+    const bool known = action == QLatin1String("show") || action == QLatin1String("export") ||
+                       action == QLatin1String("import") || action == QLatin1String("count");
+    if (!known) {
+        note(QStringLiteral("tdmk: unknown week command \"%1\"; see tdmk week --help").arg(action));
+        return kExitError;
+    }
+    if (const auto done = parse(parser, args.mid(1), weekHelp, 1))
+        return *done;
+    if (parser.isSet(formatOption) && parser.value(formatOption).toLower() != QLatin1String("json"))
+        return fail(parser.value(formatOption),
+                    QStringLiteral("week schedules convert to json only"));
+    const QString path = parser.positionalArguments().first();
+    if (action == QLatin1String("show"))
+        return showWeekFile(path);
+    if (action == QLatin1String("export"))
+        return weekExport(path, parser.value(outOption));
+    if (action == QLatin1String("import"))
+        return weekImport(path, parser.value(outOption));
+    return weekCount(path);
+}
+
+} // namespace cli

@@ -1,0 +1,113 @@
+#include "day_schedule.h"
+
+#include "j_day_plan.h"
+
+#include <QRegularExpression>
+
+namespace interchange {
+
+DaySchedule dayFromPlan(const JDayPlan& plan, const QString& title) {
+    DaySchedule day;
+    day.title = title;
+    const int n = plan.count();
+    for (int i = 0; i < n; ++i) {
+        const JScheduleFrame& frame = *plan.item(i);
+        day.frames.append(
+            {frame.start(), frame.duration(), frame.name(), frame.color(), frame.memo()});
+    }
+    return day;
+}
+
+bool dayToPlan(const DaySchedule& day, JDayPlan& plan, QString& error) {
+    if (day.title.size() > maxTitleLength) {
+        error = QStringLiteral("the title has %1 characters; at most %2 are allowed")
+                    .arg(day.title.size())
+                    .arg(maxTitleLength);
+        return false;
+    }
+    if (day.frames.isEmpty()) {
+        error = QStringLiteral("there are no frames; a schedule holds at least one");
+        return false;
+    }
+    if (day.frames.size() > maxFrameCount) {
+        error = QStringLiteral("there are %1 frames; a schedule holds at most %2")
+                    .arg(day.frames.size())
+                    .arg(maxFrameCount);
+        return false;
+    }
+    for (qsizetype i = 0; i < day.frames.size(); ++i) {
+        const DayFrame& frame = day.frames[i];
+        const QString where = QStringLiteral("frame %1: ").arg(i + 1);
+        if (frame.item.isEmpty()) {
+            error = where + QStringLiteral("the item name is empty");
+            return false;
+        }
+        if (frame.item.size() > JScheduleFrame::kMaxNameLength) {
+            error =
+                where + QStringLiteral("the item name has %1 characters; at most %2 are allowed")
+                            .arg(frame.item.size())
+                            .arg(JScheduleFrame::kMaxNameLength);
+            return false;
+        }
+        if (frame.memo.size() > JScheduleFrame::kMaxMemoLength) {
+            error = where + QStringLiteral("the memo has %1 characters; at most %2 are allowed")
+                                .arg(frame.memo.size())
+                                .arg(JScheduleFrame::kMaxMemoLength);
+            return false;
+        }
+    }
+    JDayPlan result;
+    for (const DayFrame& frame : day.frames) {
+        JScheduleFrame slot;
+        slot.setStart(frame.start);
+        slot.setDuration(frame.duration);
+        slot.setName(frame.item);
+        slot.setColor(frame.color);
+        slot.setMemo(frame.memo);
+        result.append(slot);
+    }
+    plan.assign(result);
+    return true;
+}
+
+QString timeText(const JSchTime& time) {
+    return time.formatTime(QLatin1Char(':'), true, false);
+}
+
+std::optional<JSchTime> parseTimeText(QStringView text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,3}):([0-5]\\d)(?::([0-5]\\d))?$"));
+    const QRegularExpressionMatch m = pattern.match(text.trimmed().toString());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int hour = m.capturedView(1).toInt();
+    if (hour > 255)
+        return std::nullopt;
+    const int second = m.capturedView(3).isEmpty() ? 0 : m.capturedView(3).toInt();
+    return JSchTime(quint8(hour), quint8(m.capturedView(2).toInt()), quint8(second));
+}
+
+QString colorText(quint32 color) {
+    const quint32 rgb = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+    const quint32 top = color >> 24;
+    if (top != 0)
+        return QStringLiteral("#%1%2")
+            .arg(top, 2, 16, QLatin1Char('0'))
+            .arg(rgb, 6, 16, QLatin1Char('0'))
+            .toUpper();
+    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+std::optional<quint32> parseColorText(QStringView text) {
+    static const QRegularExpression pattern(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    const QStringView trimmed = text.trimmed();
+    if (!pattern.match(trimmed.toString()).hasMatch())
+        return std::nullopt;
+    const quint32 value = trimmed.mid(1).toUInt(nullptr, 16);
+    const quint32 r = (value >> 16) & 0xFF;
+    const quint32 g = (value >> 8) & 0xFF;
+    const quint32 b = value & 0xFF;
+    return (value & 0xFF000000) | (b << 16) | (g << 8) | r;
+}
+
+} // namespace interchange

@@ -1,0 +1,45 @@
+// tdmk, the command-line companion of Tidemark: shows, checks and converts schedule files.
+#include "cli_commands.h"
+#include "cli_support.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString usage = QStringLiteral(
+    "Usage: tdmk COMMAND [ARGUMENTS]\n\n"
+    "Commands:\n"
+    "  show FILE                 print a schedule, week schedule or environment file\n"
+    "  check FILE.dts            check a day for gaps, overlaps and over 24 hours\n"
+    "  export FILE.dts --format json|csv|ics [--date YYYY-MM-DD] [-o OUT]\n"
+    "  import IN -o OUT.dts [--title T] [--format json|csv|ics] [--date YYYY-MM-DD]\n"
+    "  week show|export|import|count ...   week schedule files (.dtw)\n\n"
+    "tdmk COMMAND --help tells more. Exit status: 0 done, 1 check found a problem, 2 error.\n");
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tdmk"));
+    const QStringList args = app.arguments().mid(1);
+    const QString command = args.value(0);
+    const QStringList rest = args.mid(1);
+    if (command == QLatin1String("show"))
+        return cli::runShow(rest);
+    if (command == QLatin1String("check"))
+        return cli::runCheck(rest);
+    if (command == QLatin1String("export"))
+        return cli::runExport(rest);
+    if (command == QLatin1String("import"))
+        return cli::runImport(rest);
+    if (command == QLatin1String("week"))
+        return cli::runWeek(rest);
+    if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
+        cli::printOut(usage);
+        return kExitOk;
+    }
+    cli::note(command.isEmpty()
+                  ? usage.trimmed()
+                  : QStringLiteral("tdmk: unknown command \"%1\"; see tdmk --help").arg(command));
+    return kExitError;
+}
