@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Weekdays as the week schedule numbers them: 0 Sunday .. 6 Saturday.
+namespace weekday {
+
+// The weekday index of a date.
+int indexOf(const QDate& date);
+
+// Caption of weekday i (English for language 1, Japanese otherwise); empty outside 0..6.
+QString caption(int i, int language);
+
+} // namespace weekday
