@@ -1,5 +1,7 @@
 #include "graph_canvas.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -87,6 +89,27 @@ void JTGraphCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (m_onMouseMove)
         m_onMouseMove(event);
     QWidget::mouseMoveEvent(event);
+}
+
+void JTGraphCanvas::mousePressEvent(QMouseEvent* event) {
+    if (m_onMouseDown)
+        m_onMouseDown(event);
+    QWidget::mousePressEvent(event);
+}
+
+void JTGraphCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_onMouseUp)
+        m_onMouseUp(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void JTGraphCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_popupMenu) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    m_popupMenu->popup(event->globalPos());
+    event->accept();
 }
 
 void JTGraphCanvas::leaveEvent(QEvent* event) {

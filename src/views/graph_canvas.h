@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMenu>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -22,6 +24,7 @@ public:
     // leaving passes -1 and (0, 0).
     using LabelEvent = std::function<void(QWidget* sender, int index, QPoint point)>;
     using MouseMoveHandler = std::function<void(QMouseEvent* event)>;
+    using MouseHandler = MouseMoveHandler;
 
     struct ItemLabel {
         QString text;
@@ -41,6 +44,12 @@ public:
     void setOnLabelLeave(LabelEvent handler) { m_onLabelLeave = std::move(handler); }
     void setOnMouseMoveForward(MouseMoveHandler handler) { m_onMouseMove = std::move(handler); }
     const MouseMoveHandler& onMouseMoveForward() const { return m_onMouseMove; }
+    // The owner's button handlers (skin mode drags the window with them).
+    void setOnMouseDown(MouseHandler handler) { m_onMouseDown = std::move(handler); }
+    void setOnMouseUp(MouseHandler handler) { m_onMouseUp = std::move(handler); }
+    // Opened by a right click; not owned, null for none.
+    void setPopupMenu(QMenu* menu) { m_popupMenu = menu; }
+    QMenu* popupMenu() const { return m_popupMenu; }
 
     // The dot's square in image coordinates, when shown.
     std::optional<QRect> timeMarkRect() const { return m_markRect; }
@@ -62,6 +71,9 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -73,5 +85,8 @@ private:
     LabelEvent m_onLabelEnter;
     LabelEvent m_onLabelLeave;
     MouseMoveHandler m_onMouseMove;
+    MouseHandler m_onMouseDown;
+    MouseHandler m_onMouseUp;
+    QPointer<QMenu> m_popupMenu;
     std::optional<QRect> m_markRect;
 };

@@ -5,6 +5,7 @@
 #include "popup_placement.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QtTest>
 
@@ -126,6 +127,7 @@ private slots:
     void timelineBarsAndNames();
     void timelineHourLabelsAndMark();
     void timelineHoverShowsThePopup();
+    void ownerMouseHandlersAndPopupMenu();
     void popupShowsAFrameAndEmptiesForNone();
     void screenshotsOfARealisticDay();
 };
@@ -394,6 +396,35 @@ void GraphsTest::timelineHoverShowsThePopup() {
     // Leaving the graph hides it.
     QTest::mouseMove(panel.get(), QPoint(745, 700));
     QTRY_VERIFY(!timeline->framePopup()->isVisible());
+}
+
+void GraphsTest::ownerMouseHandlersAndPopupMenu() {
+    auto panel = makePanel(QSize(400, 400));
+    const JDayPlan plan = makePlan({{9, 0, 3, 0, "Work", kBlue}});
+    auto* pie = new JTSchedulePie(panel.get());
+    pie->setSchedule(&plan);
+    pie->draw();
+    QStringList calls;
+    pie->setOnMouseDown(
+        [&calls](QMouseEvent* e) { calls << QStringLiteral("down %1").arg(e->button()); });
+    pie->setOnMouseUp([&calls](QMouseEvent*) { calls << QStringLiteral("up"); });
+    pie->setOnMouseMoveForward([&calls](QMouseEvent*) { calls << QStringLiteral("move"); });
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    QTest::mousePress(pie, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(pie, QPoint(30, 30));
+    QTest::mouseRelease(pie, Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(calls,
+             (QStringList{QStringLiteral("down 1"), QStringLiteral("move"), QStringLiteral("up")}));
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("item"));
+    pie->setPopupMenu(&menu);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            pie->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(pie, &event);
+    QTRY_VERIFY(menu.isVisible());
+    menu.close();
 }
 
 void GraphsTest::popupShowsAFrameAndEmptiesForNone() {

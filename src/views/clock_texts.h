@@ -1,0 +1,26 @@
+#pragma once
+
+#include "j_sch_time.h"
+
+#include <QString>
+
+// Texts of the side panel's clock and current schedule.
+namespace clock_texts {
+
+struct ClockFace {
+    bool showAmPm = false; // false on the 24-hour clock
+    QString amPm;          // "AM" or "PM"
+    QString text;          // HH:MM or HH:MM:SS
+};
+
+// The 12-hour form keeps 12:xx as 12 and 0:xx as 00; PM from 12:00.
+ClockFace clockFace(const JSchTime& time, bool use24H, bool showSeconds);
+
+// A start or end time: hours modulo 24; the 12-hour form reads "AM 09:30", "PM 01:15".
+QString itemTimeText(const JSchTime& time, bool use24H, bool showSeconds);
+
+// From now to the item's end on a 24-hour clock; an end past midnight (25:00) counts from
+// the next day's start.
+JSchTime remainingTime(const JSchTime& itemEnd, const JSchTime& now);
+
+} // namespace clock_texts

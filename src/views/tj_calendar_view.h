@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFrame>
+
+class Clock;
+class QCalendarWidget;
+class QPushButton;
+
+// A month calendar for looking up dates, with a button that goes back to today.
+class TJCalendarView : public QFrame {
+    Q_OBJECT
+public:
+    // The clock says what today is; not owned.
+    explicit TJCalendarView(const Clock* clock, QWidget* parent = nullptr);
+
+    int fontSize() const { return m_fontSize; }
+    void setFontSize(int pointSize);
+    // Sizes the frame to the calendar and the button below it, and shows today.
+    void layoutControls();
+    void showToday();
+
+    QCalendarWidget* MonthCalendar = nullptr;
+    QPushButton* ButtonToday = nullptr;
+
+private:
+    const Clock* m_clock;
+    int m_fontSize = 0;
+};
