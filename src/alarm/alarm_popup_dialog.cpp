@@ -6,11 +6,13 @@
 #include "fonts.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -60,6 +62,8 @@ TJAlarmPopUpDialog::TJAlarmPopUpDialog(QWidget* owner)
     setAutoFillBackground(true);
     setBackground(this, kMoneyGreen);
     setWindowOpacity(215.0 / 255.0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
 
     titleLabel_ = new QLabel(QStringLiteral("\u3000スケジューラー・アラーム"), this);
     titleLabel_->setObjectName(QStringLiteral("DialogTitleLabel"));
