@@ -10,8 +10,13 @@ pulse_pid=
 cleanup() {
     if [ -n "$pulse_pid" ]; then
         kill "$pulse_pid" 2>/dev/null || true
+        # The server cleans up its runtime folder as it goes: wait until it has gone.
+        for _ in $(seq 50); do
+            kill -0 "$pulse_pid" 2>/dev/null || break
+            sleep 0.1
+        done
     fi
-    rm -rf "$work"
+    rm -rf "$work" || true
 }
 trap cleanup EXIT
 
