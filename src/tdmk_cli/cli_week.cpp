@@ -122,7 +122,8 @@ int runWeek(const QStringList& args) {
                                        QStringLiteral("file"));
     const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
                                           QStringLiteral("format"));
-    if (action == QLatin1String("export") || action == QLatin1String("import"))
+    const bool converts = action == QLatin1String("export") || action == QLatin1String("import");
+    if (converts)
         parser.addOptions({outOption, formatOption});
     if (action == QLatin1String("-h") || action == QLatin1String("--help")) {
         printOut(weekHelp);
@@ -136,7 +137,8 @@ int runWeek(const QStringList& args) {
     }
     if (const auto done = parse(parser, args.mid(1), weekHelp, 1))
         return *done;
-    if (parser.isSet(formatOption) && parser.value(formatOption).toLower() != QLatin1String("json"))
+    if (converts && parser.isSet(formatOption) &&
+        parser.value(formatOption).toLower() != QLatin1String("json"))
         return fail(parser.value(formatOption),
                     QStringLiteral("week schedules convert to json only"));
     const QString path = parser.positionalArguments().first();

@@ -118,7 +118,7 @@ QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp) {
 
 std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    decoder.decode(bytes);
+    const QString checked = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0')) {
         error = QStringLiteral("the text is not UTF-8");
         return std::nullopt;

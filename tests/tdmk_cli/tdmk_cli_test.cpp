@@ -1,0 +1,312 @@
+// Runs the real tdmk on temporary files: round trips, the week count and error exits.
+#include "j_day_plan.h"
+#include "j_schedule_file.h"
+#include "week_sch_config.h"
+#include "week_sch_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome tdmk(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(TDMK_BINARY), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+JScheduleFrame makeFrame(JSchTime start, JSchTime duration, const QString& name,
+                         quint32 color = 0xFFFFFF, const QString& memo = QString()) {
+    JScheduleFrame f;
+    f.setStart(start);
+    f.setDuration(duration);
+    f.setName(name);
+    f.setColor(color);
+    f.setMemo(memo);
+    return f;
+}
+
+void writePlan(const QString& path, const QList<JScheduleFrame>& frames,
+               const QString& title = QString()) {
+    JDayPlan plan;
+    for (const JScheduleFrame& f : frames)
+        plan.append(f);
+    JScheduleFile file;
+    file.setPath(path);
+    file.setTitle(title);
+    file.setSaveFlags(0);
+    ASSERT_EQ(file.write(plan), 0);
+}
+
+QList<JScheduleFrame> framesOf(const QString& path) {
+    JScheduleFile file;
+    file.setPath(path);
+    const JDayPlan* plan = file.read();
+    QList<JScheduleFrame> frames;
+    for (int i = 0; plan && i < plan->count(); ++i)
+        frames.append(*plan->item(i));
+    return frames;
+}
+
+class TdmkCli : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // A day whose memo and item need quoting in every format.
+    QString sampleDay() {
+        const QString p = path(QStringLiteral("day.dts"));
+        writePlan(p,
+                  {makeFrame({6, 0, 0}, {1, 0, 0}, QStringLiteral("起床"), 0xFFFFFF,
+                             QStringLiteral("おはよう, \"world\"\nsecond line; ok\\")),
+                   makeFrame({7, 0, 0}, {10, 30, 15}, QStringLiteral("Work, office"), 0xFF0000),
+                   makeFrame({17, 30, 15}, {12, 29, 45}, QStringLiteral("就寝"), 0xC0C0C0)},
+                  QStringLiteral("平日, \"weekday\""));
+        return p;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(TdmkCli, JsonRoundTripGivesTheIdenticalBytes) {
+    for (const QString& original :
+         {sampleDay(), QStringLiteral(TIDEMARK_TEST_DATA_DIR "/three_frames.dts"),
+          QStringLiteral(TIDEMARK_TEST_DATA_DIR "/one_free_frame.dts")}) {
+        const QString json = path(QStringLiteral("day.json"));
+        const QString back = path(QStringLiteral("back.dts"));
+        QFile::remove(back);
+        Outcome r = tdmk({QStringLiteral("export"), original, QStringLiteral("--format"),
+                          QStringLiteral("json"), QStringLiteral("-o"), json});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        r = tdmk({QStringLiteral("import"), json, QStringLiteral("-o"), back});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(bytesOf(back), bytesOf(original)) << original.toStdString();
+    }
+}
+
+TEST_F(TdmkCli, CsvAndIcalRoundTripsKeepEveryFrame) {
+    const QString original = sampleDay();
+    for (const char* format : {"csv", "ics"}) {
+        const QString exported = path(QStringLiteral("day.") + QLatin1String(format));
+        const QString back = path(QStringLiteral("back-") + QLatin1String(format) + ".dts");
+        QStringList args{QStringLiteral("export"),   original,
+                         QStringLiteral("--format"), QLatin1String(format),
+                         QStringLiteral("-o"),       exported};
+        if (QLatin1String(format) == QLatin1String("ics"))
+            args << QStringLiteral("--date") << QStringLiteral("2024-03-05");
+        Outcome r = tdmk(args);
+        ASSERT_EQ(r.status, 0) << format << r.err.toStdString();
+        r = tdmk({QStringLiteral("import"), exported, QStringLiteral("-o"), back});
+        ASSERT_EQ(r.status, 0) << format << r.err.toStdString();
+        EXPECT_EQ(framesOf(back), framesOf(original)) << format;
+    }
+}
+
+TEST_F(TdmkCli, ExportToTheStandardOutputAndIcalOnToday) {
+    Outcome r = tdmk(
+        {QStringLiteral("export"), sampleDay(), QStringLiteral("--format"), QStringLiteral("csv")});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Start,End,Duration,Item,Color,Memo\r\n")));
+    r = tdmk({QStringLiteral("export"), path(QStringLiteral("day.dts")), QStringLiteral("--format"),
+              QStringLiteral("ics")});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("DTSTART:") +
+                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                               QStringLiteral("T060000")));
+}
+
+TEST_F(TdmkCli, ImportKeepsTheReplacedFileAsBak) {
+    const QString original = sampleDay();
+    const QString target = path(QStringLiteral("target.dts"));
+    writePlan(target, {makeFrame({0, 0, 0}, {24, 0, 0}, QStringLiteral("Old"))});
+    const QByteArray before = bytesOf(target);
+    const QString csv = path(QStringLiteral("in.csv"));
+    writeBytes(csv, "Start,Duration,Item\r\n0:00,24:00,New\r\n");
+    const Outcome r = tdmk({QStringLiteral("import"), csv, QStringLiteral("-o"), target,
+                            QStringLiteral("--title"), QStringLiteral("Fresh")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(bytesOf(path(QStringLiteral("target.BAK"))), before);
+    ASSERT_EQ(framesOf(target).size(), 1);
+    EXPECT_EQ(framesOf(target).first().name(), QStringLiteral("New"));
+    EXPECT_TRUE(
+        tdmk({QStringLiteral("show"), target}).out.contains(QStringLiteral("Title: Fresh")));
+    Q_UNUSED(original);
+}
+
+TEST_F(TdmkCli, CheckExitsOneForAnInconsistentDay) {
+    Outcome r = tdmk({QStringLiteral("check"), sampleDay()});
+    EXPECT_EQ(r.status, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("The day is consistent.")));
+
+    const QString gaps = path(QStringLiteral("gaps.dts"));
+    writePlan(gaps, {makeFrame({7, 0, 0}, {1, 0, 0}, QStringLiteral("A")),
+                     makeFrame({9, 0, 0}, {22, 0, 0}, QStringLiteral("B"))});
+    r = tdmk({QStringLiteral("check"), gaps});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral(
+        "code 5: starts: meets the previous frame; ends: leaves a gap before the next frame")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Total: 23:00:00"))) << r.out.toStdString();
+}
+
+TEST_F(TdmkCli, WeekCountSkipsTheMissingDay) {
+    // Sunday and Saturday a day of rest, Monday to Friday "Work" 8:00, Wednesday's file missing.
+    const QString weekday = path(QStringLiteral("weekday.dts"));
+    writePlan(weekday, {makeFrame({9, 0, 0}, {8, 0, 0}, QStringLiteral("Work"), 0xFF0000),
+                        makeFrame({17, 0, 0}, {16, 0, 0}, QStringLiteral("Rest"))});
+    const QString weekend = path(QStringLiteral("weekend.dts"));
+    writePlan(weekend, {makeFrame({0, 0, 0}, {24, 0, 0}, QStringLiteral("Rest"))});
+    JWeekSchConfig config;
+    config.setDayFile(0, weekend);
+    for (int day = 1; day <= 5; ++day)
+        config.setDayFile(day, day == 3 ? QStringLiteral("missing.dts") : weekday);
+    config.setDayFile(6, weekend);
+    JWeekSchFile week;
+    week.setPath(path(QStringLiteral("week.dtw")));
+    ASSERT_EQ(week.write(config), 0);
+
+    const Outcome r = tdmk({QStringLiteral("week"), QStringLiteral("count"), week.path()});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Rest  112:00\nWork   32:00\n")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Wednesday: missing.dts: The file doesn't exist.")))
+        << r.err.toStdString();
+
+    // export and import give the same week file back.
+    const QString json = path(QStringLiteral("week.json"));
+    const QString copy = path(QStringLiteral("copy.dtw"));
+    ASSERT_EQ(tdmk({QStringLiteral("week"), QStringLiteral("export"), week.path(),
+                    QStringLiteral("-o"), json})
+                  .status,
+              0);
+    ASSERT_EQ(
+        tdmk({QStringLiteral("week"), QStringLiteral("import"), json, QStringLiteral("-o"), copy})
+            .status,
+        0);
+    EXPECT_EQ(bytesOf(copy), bytesOf(week.path()));
+}
+
+TEST_F(TdmkCli, BadInputExitsTwoWithOneLineAndNoOutput) {
+    const QString day = sampleDay();
+    QByteArray manyFrames = "Start,Duration,Item\r\n";
+    for (int i = 0; i < 51; ++i)
+        manyFrames += "0:00,0:10,Slot\r\n";
+    struct Case {
+        const char* what;
+        QString input; // written first when `content` is not null
+        const char* content;
+        QStringList args;  // the input path and "-o OUT" are added for import
+        const char* error; // part of the message
+    } cases[] = {
+        {"unknown format",
+         day,
+         nullptr,
+         {QStringLiteral("export"), day, QStringLiteral("--format"), QStringLiteral("xml")},
+         "unknown format"},
+        {"malformed JSON",
+         path(QStringLiteral("bad.json")),
+         "{\"frames\": [",
+         {QStringLiteral("import")},
+         "malformed JSON"},
+        {"bad CSV time",
+         path(QStringLiteral("bad.csv")),
+         "Start,Duration,Item\r\n7:75,1:00,A\r\n",
+         {QStringLiteral("import")},
+         "row 2: bad start time"},
+        {"51 frames",
+         path(QStringLiteral("many.csv")),
+         manyFrames.constData(),
+         {QStringLiteral("import")},
+         "51 frames"},
+        {"non-UTF-8 CSV",
+         path(QStringLiteral("latin.csv")),
+         "Start,Duration,Item\r\n7:00,1:00,Caf\xe9\r\n",
+         {QStringLiteral("import")},
+         "not UTF-8"},
+        {"not a schedule",
+         path(QStringLiteral("text.dts")),
+         "hello, this is text",
+         {QStringLiteral("show")},
+         "It is not a Scheduler file."},
+        {"missing file",
+         path(QStringLiteral("nowhere.dts")),
+         nullptr,
+         {QStringLiteral("check")},
+         "The file doesn't exist."},
+        {"week file as day",
+         QStringLiteral(TIDEMARK_TEST_DATA_DIR "/monday.dtw"),
+         nullptr,
+         {QStringLiteral("export"), QStringLiteral(TIDEMARK_TEST_DATA_DIR "/monday.dtw"),
+          QStringLiteral("--format"), QStringLiteral("json")},
+         "It is not a Scheduler file."},
+        {"day file as week",
+         day,
+         nullptr,
+         {QStringLiteral("week"), QStringLiteral("count")},
+         "It is not a Week Schedule file."},
+    };
+    const QString out = path(QStringLiteral("out.file"));
+    for (const Case& c : cases) {
+        if (c.content)
+            writeBytes(c.input, QByteArray(c.content));
+        QStringList args = c.args;
+        if (args.first() == QLatin1String("import"))
+            args << c.input;
+        else if (args.size() < 3)
+            args << c.input;
+        args << QStringLiteral("-o") << out;
+        if (args.first() == QLatin1String("show") || args.first() == QLatin1String("check") ||
+            args.first() == QLatin1String("week"))
+            args.resize(args.size() - 2);
+        const Outcome r = tdmk(args);
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.error)))
+            << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << c.what << ": " << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.what;
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tmp*"), QStringLiteral("out.*")}),
+                  QStringList())
+            << c.what;
+    }
+}
+
+TEST_F(TdmkCli, HelpForEachCommand) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--help")},
+          QStringList{QStringLiteral("show"), QStringLiteral("--help")},
+          QStringList{QStringLiteral("check"), QStringLiteral("-h")},
+          QStringList{QStringLiteral("export"), QStringLiteral("--help")},
+          QStringList{QStringLiteral("import"), QStringLiteral("--help")},
+          QStringList{QStringLiteral("week"), QStringLiteral("--help")},
+          QStringList{QStringLiteral("week"), QStringLiteral("count"), QStringLiteral("--help")}}) {
+        const Outcome r = tdmk(args);
+        EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: tdmk")))
+            << args.join(' ').toStdString();
+    }
+    EXPECT_EQ(tdmk({QStringLiteral("frobnicate")}).status, 2);
+    EXPECT_EQ(tdmk({}).status, 2);
+}
+
+} // namespace
