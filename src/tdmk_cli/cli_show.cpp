@@ -228,13 +228,17 @@ int runCheck(const QStringList& args) {
     if (!readSchedule(path, plan, title))
         return kExitError;
     const PlanCheckResult result = checkPlan(plan);
+    qsizetype itemWidth = 0;
+    for (int i = 0; i < plan.count(); ++i)
+        itemWidth = std::max(itemWidth, plan.item(i)->name().size());
     QString out;
     for (int i = 0; i < plan.count(); ++i) {
         const JScheduleFrame& frame = *plan.item(i);
         out += QStringLiteral("%1  %2-%3  %4  code %5: %6\n")
                    .arg(i + 1, 2)
                    .arg(interchange::timeText(frame.start()),
-                        interchange::timeText(frame.end().clockForm()), frame.name())
+                        interchange::timeText(frame.end().clockForm()),
+                        frame.name().leftJustified(itemWidth))
                    .arg(result.codes.value(i))
                    .arg(codeMeaning(result.codes.value(i)));
     }
