@@ -466,6 +466,11 @@ void GraphsTest::screenshotsOfARealisticDay() {
         QVERIFY(panel->grab().save(folder + QStringLiteral("/pie.png")));
         pie->setHourLabelStep(1);
         QVERIFY(panel->grab().save(folder + QStringLiteral("/pie_hourly.png")));
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QTest::mouseMove(pie, pie->itemLabels().at(4).rect.center());
+        QTRY_VERIFY(pie->framePopup() && pie->framePopup()->isVisible());
+        QVERIFY(panel->grab().save(folder + QStringLiteral("/pie_popup.png")));
     }
     {
         auto panel = makePanel(QSize(750, 704));
