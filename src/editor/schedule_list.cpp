@@ -273,12 +273,6 @@ void JScheduleList::commitPendingEdit() {
     }
 }
 
-int JScheduleList::validateEdits() {
-    if (!m_dirty || !m_workPlan)
-        return 0;
-    return m_validator ? m_validator() : 0;
-}
-
 void JScheduleList::restoreWorkPlan() {
     if (m_viewPlan == nullptr) {
         m_workPlan.reset();

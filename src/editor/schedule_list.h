@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conflict_blink_cells.h"
+#include "conflict_chooser.h"
 #include "j_day_plan.h"
 
 #include <QPointer>
@@ -15,6 +17,7 @@ class JTScheduleItemPool;
 class JTTimeEntryComb;
 class JTTimeVIndicator;
 class Prompter;
+class QTimer;
 #include <QMenu>
 class ScheduleCellDelegate;
 
@@ -27,8 +30,6 @@ class JScheduleList : public QTableWidget {
 public:
     // (frame index or kWholePlan, the working copy, whether the change was a clearing).
     using OnChange = std::function<void(int, JDayPlan*, bool)>;
-    // 0 commit the working copy, 1 leave without committing, 2 stay in scheduling mode.
-    using Validator = std::function<int()>;
 
     static constexpr int kWholePlan = 0xFFFF;
     static constexpr int kRowHeight = 24;
@@ -79,12 +80,23 @@ public:
     void restoreWorkPlan();
     void commitWorkPlan();
     void discardEdits();
+    // Checks the working copy when it changed; on a problem its time cells flash and the
+    // conflict chooser asks what to do. 0 commit the working copy, 1 leave without
+    // committing, 2 stay in scheduling mode.
     int validateEdits();
+    // The working copy becomes the saved day again, after asking when it changed.
+    void cancelEdits();
+    // Retimes frame `index` (retime_rules.h); false when nothing was done.
+    bool retime(int kind, int index);
+    // Saving while scheduling: a day that checks out goes into the view plan and the list
+    // stays in scheduling mode; false when the user chose otherwise.
+    bool commitForSave();
     // Commits the text of an open item or memo editor.
     void commitPendingEdit();
 
     void setOnChange(OnChange onChange) { m_onChange = std::move(onChange); }
-    void setValidator(Validator validator) { m_validator = std::move(validator); }
+    // Not owned; without one the list asks with the conflict dialog.
+    void setConflictChooser(ConflictChooser* chooser) { m_conflictChooser = chooser; }
     void setOpLog(JTdmkOpeLog* log) { m_opLog = log; }
     void setItemPool(JTScheduleItemPool* pool);
     void setColorPicker(ColorPicker* picker) { m_colorPicker = picker; }
@@ -163,13 +175,29 @@ private:
     void createMarker();
     void placeMarker();
     QWidget* pickListParent() const;
+    int askAboutConflict(int code, const QPoint& at);
+    void restoreAfterConflict();
+    QPoint conflictDialogPoint() const;
+    void startBlinking(const QList<BlinkCell>& cells);
+    void stopBlinking();
+    void blinkTick();
 
     JDayPlan* m_viewPlan = nullptr;
     std::unique_ptr<JDayPlan> m_workPlan;
     bool m_editing = false;
     bool m_dirty = false;
     OnChange m_onChange;
-    Validator m_validator;
+    ConflictChooser* m_conflictChooser = nullptr;
+    std::unique_ptr<ConflictChooser> m_ownConflictChooser;
+    // The cells that flash during a conflict question, with the texts they show.
+    struct BlinkingCell {
+        int row;
+        int col;
+        QString text;
+    };
+    QList<BlinkingCell> m_blinkCells;
+    QTimer* m_blinkTimer = nullptr;
+    bool m_blinkBlank = false;
     int m_language = 0;
     QString m_defaultItemName;
     quint32 m_newFrameColor = 0xFFFFFF;

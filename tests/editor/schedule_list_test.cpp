@@ -5,6 +5,7 @@
 #include "schedule_item_pool.h"
 #include "schedule_list.h"
 #include "scripted_color_picker.h"
+#include "scripted_conflict_chooser.h"
 #include "tdmk_ope_log.h"
 #include "time_entry_comb.h"
 #include "time_v_indicator.h"
@@ -457,24 +458,22 @@ void ScheduleListTest::cutAndDeleteOnlyWhileScheduling() {
 }
 
 void ScheduleListTest::leavingSchedulingCommitsDropsOrStays() {
-    int answer = 2;
-    int asked = 0;
-    m_list->setValidator([&] {
-        ++asked;
-        return answer;
-    });
+    ScriptedConflictChooser chooser;
+    m_list->setConflictChooser(&chooser);
     startEditing();
     // Nothing changed: no check, and nothing to commit.
     m_list->setEditing(false);
-    QCOMPARE(asked, 0);
+    QCOMPARE(chooser.asked.size(), 0);
     QVERIFY(!m_list->isEditing());
 
+    // The first frame now ends inside the second one.
     startEditing();
     QApplication::clipboard()->setText(QStringLiteral("9:00"));
     m_list->pasteCell(1, 3);
+    chooser.queueChoice(ConflictChooser::Adjust);
     m_list->setEditing(false);
     QVERIFY(m_list->isEditing()); // stays
-    answer = 1;
+    chooser.queueChoice(ConflictChooser::CancelAndQuit);
     m_list->setEditing(false);
     QVERIFY(!m_list->isEditing());
     QCOMPARE(m_plan.item(0)->duration(), JSchTime(7, 0, 0)); // dropped
@@ -486,11 +485,12 @@ void ScheduleListTest::leavingSchedulingCommitsDropsOrStays() {
     startEditing();
     m_list->setOnChange([this](int index, JDayPlan*, bool) { m_changes << index; });
     QVERIFY(m_list->isDirty());
-    m_list->pasteCell(1, 3);
-    answer = 0;
+    QApplication::clipboard()->setText(QStringLiteral("起床後に体操"));
+    m_list->pasteCell(2, 5);
     m_list->setEditing(false);
-    QCOMPARE(m_plan.item(0)->duration(), JSchTime(9, 0, 0)); // committed
-    QCOMPARE(m_list->cellText(1, 3), QStringLiteral("09:00"));
+    QCOMPARE(chooser.asked.size(), 2); // a day that checks out is not asked about
+    QCOMPARE(m_plan.item(1)->memo(), QStringLiteral("起床後に体操")); // committed
+    QCOMPARE(m_list->cellText(2, 5), QStringLiteral("起床後に体操"));
 }
 
 void ScheduleListTest::paintsSwatchAndCurrentCell() {

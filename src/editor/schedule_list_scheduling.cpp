@@ -1,0 +1,142 @@
+// The list's side of scheduling mode: the consistency check on leaving or saving, cancel
+// and the retiming commands.
+
+#include "dialog_conflict_chooser.h"
+#include "frame_cell_rules.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+#include "retime_rules.h"
+#include "schedule_list.h"
+
+#include <QTimer>
+
+namespace {
+constexpr int blinkIntervalMs = 500;
+}
+
+int JScheduleList::validateEdits() {
+    if (!m_dirty || !m_workPlan)
+        return 0;
+    int result = 0;
+    // Where the over-24-hours question goes when no frame was shown before it.
+    QPoint at = mapToGlobal(QPoint(10, y()));
+    if (m_workPlan->check() > 0) {
+        QTimer blinkTimer;
+        blinkTimer.setInterval(blinkIntervalMs);
+        connect(&blinkTimer, &QTimer::timeout, this, &JScheduleList::blinkTick);
+        m_blinkTimer = &blinkTimer;
+        for (int i = 0; i < m_workPlan->capacity(); ++i) {
+            const int code = m_workPlan->checkResult(i);
+            if (code == 0)
+                continue;
+            startBlinking(conflictBlinkCells(*m_workPlan, i, code));
+            at = conflictDialogPoint();
+            const int choice = askAboutConflict(code, at);
+            stopBlinking();
+            result =
+                choice == ConflictChooser::Adjust || choice == ConflictChooser::Reschedule ? 2 : 1;
+            if (choice == ConflictChooser::Reschedule)
+                restoreAfterConflict();
+            break;
+        }
+        m_blinkTimer = nullptr;
+    }
+    if (result == 0 && m_workPlan->overTotal()) {
+        const int choice = askAboutConflict(9, at);
+        result = choice == ConflictChooser::Adjust || choice == ConflictChooser::Reschedule ? 2 : 1;
+        if (choice == ConflictChooser::Reschedule)
+            restoreAfterConflict();
+    }
+    return result;
+}
+
+int JScheduleList::askAboutConflict(int code, const QPoint& at) {
+    ConflictChooser* chooser = m_conflictChooser;
+    if (chooser == nullptr) {
+        if (!m_ownConflictChooser)
+            m_ownConflictChooser = std::make_unique<DialogConflictChooser>(this);
+        chooser = m_ownConflictChooser.get();
+    }
+    return chooser->chooseConflict(code, at);
+}
+
+// Starting again from the saved day: nothing is left to commit.
+void JScheduleList::restoreAfterConflict() {
+    restoreWorkPlan();
+    setGridRowCount(rowsFor(planInUse()->count()));
+    clearChanged(kWholePlan, true);
+    fill();
+}
+
+// Under the Memo column, level with the list's own top.
+QPoint JScheduleList::conflictDialogPoint() const {
+    const int memoLeft = viewport()->x() + columnViewportPosition(frame_cells::Memo);
+    return mapToGlobal(QPoint(memoLeft + 10, y()));
+}
+
+void JScheduleList::startBlinking(const QList<BlinkCell>& cells) {
+    m_blinkCells.clear();
+    m_blinkBlank = false;
+    for (const BlinkCell& cell : cells)
+        m_blinkCells.append(
+            {cell.frameIndex + 1, cell.column, cellText(cell.frameIndex + 1, cell.column)});
+    if (m_blinkTimer != nullptr && !m_blinkCells.isEmpty())
+        m_blinkTimer->start();
+}
+
+void JScheduleList::stopBlinking() {
+    if (m_blinkTimer != nullptr)
+        m_blinkTimer->stop();
+    // The cells show their texts again, whatever phase the blinking stopped in.
+    for (const BlinkingCell& cell : std::as_const(m_blinkCells))
+        setCellText(cell.row, cell.col, cell.text);
+    m_blinkCells.clear();
+    m_blinkBlank = false;
+}
+
+void JScheduleList::blinkTick() {
+    m_blinkBlank = !m_blinkBlank;
+    for (const BlinkingCell& cell : std::as_const(m_blinkCells))
+        setCellText(cell.row, cell.col, m_blinkBlank ? QString() : cell.text);
+}
+
+void JScheduleList::cancelEdits() {
+    if (!m_editing)
+        return;
+    if (m_dirty) {
+        // Without anyone to ask, the edits are kept.
+        if (m_prompter == nullptr ||
+            m_prompter->ask(message(kMsgWarningTitle, m_language),
+                            message(kMsgRestoreQuestion, m_language), PromptButtons::YesNo,
+                            PromptIcon::Warning) != AnswerYes)
+            return;
+    }
+    closeTimeEditor(false);
+    restoreWorkPlan();
+    setGridRowCount(rowsFor(planInUse()->count()));
+    clearChanged(kWholePlan, true);
+    fill();
+}
+
+bool JScheduleList::retime(int kind, int index) {
+    if (!m_editing || !m_workPlan || index < 0 || index >= m_workPlan->count() ||
+        kind < retime_rules::StartFromPreviousKeepDuration || kind > retime_rules::BothToNeighbours)
+        return false;
+    recordModify(index + 1, retime_rules::loggedColumn(kind));
+    retime_rules::retime(*m_workPlan, kind, index);
+    markChanged(index);
+    fill();
+    return true;
+}
+
+bool JScheduleList::commitForSave() {
+    if (!m_editing || !m_workPlan)
+        return false;
+    // What is still being typed belongs to the day being saved.
+    commitPendingEdit();
+    if (validateEdits() != 0)
+        return false;
+    commitWorkPlan();
+    clearChanged(kWholePlan, false);
+    return true;
+}

@@ -1,0 +1,220 @@
+#include "message_catalogue.h"
+#include "retime_rules.h"
+#include "schedule_list.h"
+#include "scripted_conflict_chooser.h"
+#include "scripted_prompter.h"
+#include "tdmk_ope_log.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+struct Span {
+    int h, m, dh, dm;
+};
+
+void setDay(JDayPlan& plan, const QList<Span>& spans) {
+    plan.clear(false);
+    char name = 'A';
+    for (const Span& s : spans) {
+        JScheduleFrame frame;
+        frame.setStart(JSchTime(quint8(s.h), quint8(s.m), 0));
+        frame.setDuration(JSchTime(quint8(s.dh), quint8(s.dm), 0));
+        frame.setName(QString(QChar(name++)));
+        plan.append(frame);
+    }
+}
+
+} // namespace
+
+// The list's side of scheduling mode: the check on leaving and saving, cancel and retime.
+class ScheduleListSchedulingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_host = new QWidget;
+        m_host->resize(750, 420);
+        m_list = new JScheduleList(m_host);
+        m_list->move(0, 20);
+        m_list->resize(750, 400);
+        m_list->setupGrid(m_list->rowsFor(2));
+        m_list->setListHeight(400);
+        m_list->setConflictChooser(&m_chooser);
+        m_list->setPrompter(&m_prompter);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    }
+    void cleanup() {
+        delete m_host;
+        m_chooser.asked.clear();
+        m_chooser.whileShown = nullptr;
+        m_prompter.asked.clear();
+    }
+
+    void freeFrameAloneChecksOut() {
+        m_plan.clear(true);
+        edit();
+        QCOMPARE(m_list->validateEdits(), 0);
+        QVERIFY(m_chooser.asked.isEmpty());
+        QCOMPARE(m_list->workPlan()->checkResult(0), 0);
+    }
+
+    // A 07:00-09:00 and B 08:00 lasting 23:00: A's end runs into B, B starts inside A and the
+    // day lasts 25 hours.
+    void overlapFlashesBothSidesUnderTheMemoColumn() {
+        setDay(m_plan, {{7, 0, 2, 0}, {8, 0, 23, 0}});
+        edit();
+        QStringList seenWhileAsked;
+        m_chooser.whileShown = [&](int) {
+            // A's End Time and B's Start Time flash; the other time cells stay.
+            QTRY_COMPARE(m_list->cellText(1, 3), QString());
+            QCOMPARE(m_list->cellText(2, 1), QString());
+            seenWhileAsked << m_list->cellText(1, 1) << m_list->cellText(2, 3);
+        };
+        QCOMPARE(m_list->validateEdits(), 2); // unscripted: adjust
+        QCOMPARE(m_list->workPlan()->checkResult(0), 2);
+        QCOMPARE(m_list->workPlan()->checkResult(1), 1);
+        QVERIFY(m_list->workPlan()->overTotal());
+        QCOMPARE(seenWhileAsked, (QStringList{QStringLiteral("07:00"), QStringLiteral("07:00")}));
+        // One question, for the first frame with a problem; the texts are back afterwards.
+        QCOMPARE(m_chooser.asked.size(), 1);
+        QCOMPARE(m_chooser.asked[0].code, 2);
+        QCOMPARE(m_list->cellText(1, 3), QStringLiteral("09:00"));
+        QCOMPARE(m_list->cellText(2, 1), QStringLiteral("08:00"));
+        const QPoint memoLeft = m_list->cellRect(1, 5).topLeft();
+        QCOMPARE(m_chooser.asked[0].topLeft,
+                 m_list->mapToGlobal(QPoint(memoLeft.x() + 10, m_list->y())));
+    }
+
+    void gapIsAskedAboutForTheFirstFrame() {
+        setDay(m_plan, {{7, 0, 1, 0}, {9, 0, 22, 0}});
+        edit();
+        m_chooser.queueChoice(ConflictChooser::CancelAndQuit);
+        QCOMPARE(m_list->validateEdits(), 1);
+        QCOMPARE(m_list->workPlan()->checkResult(0), 5);
+        QCOMPARE(m_list->workPlan()->checkResult(1), 4);
+        QCOMPARE(m_chooser.asked.size(), 1);
+        QCOMPARE(m_chooser.asked[0].code, 5);
+    }
+
+    // Gaps and more than 24 hours: the gaps first; once they are gone, the total.
+    void overTotalIsAskedOnlyWhenNoFrameHasAProblem() {
+        setDay(m_plan, {{0, 0, 24, 0}, {1, 0, 1, 0}});
+        edit();
+        QCOMPARE(m_list->validateEdits(), 2);
+        QCOMPARE(m_chooser.asked.size(), 1);
+        QCOMPARE(m_chooser.asked[0].code, 6);
+
+        JScheduleFrame& b = *m_list->workPlan()->item(1);
+        b.setStart(JSchTime(0, 0, 0));
+        b.setDuration(JSchTime(24, 0, 0));
+        m_chooser.queueChoice(ConflictChooser::Adjust);
+        QCOMPARE(m_list->validateEdits(), 2);
+        QCOMPARE(m_chooser.asked.size(), 2);
+        QCOMPARE(m_chooser.asked[1].code, 9);
+        QVERIFY(m_list->workPlan()->overTotal());
+        // The question about the total goes where the list's own left would be.
+        QCOMPARE(m_chooser.asked[1].topLeft, m_list->mapToGlobal(QPoint(10, m_list->y())));
+
+        m_chooser.queueChoice(ConflictChooser::CancelAndQuit);
+        QCOMPARE(m_list->validateEdits(), 1);
+    }
+
+    void rescheduleStartsAgainFromTheSavedDay() {
+        setDay(m_plan, {{7, 0, 2, 0}, {9, 0, 22, 0}});
+        edit();
+        QList<bool> cleared;
+        m_list->setOnChange([&](int, JDayPlan*, bool wasCleared) { cleared << wasCleared; });
+        m_list->removeFrame(1); // A alone overlaps itself
+        m_chooser.queueChoice(ConflictChooser::Reschedule);
+        QCOMPARE(m_list->validateEdits(), 2);
+        QCOMPARE(m_list->workPlan()->count(), 2);
+        QCOMPARE(m_chooser.asked[0].code, 3);
+        QVERIFY(!m_list->isDirty());
+        QCOMPARE(cleared.last(), true);
+        QCOMPARE(m_list->cellText(2, 2), QStringLiteral("B"));
+        QCOMPARE(m_list->cellText(2, 4), QStringLiteral("22:00"));
+    }
+
+    void cancelAsksOnlyAfterAChange() {
+        setDay(m_plan, {{7, 0, 2, 0}, {9, 0, 22, 0}});
+        m_list->setViewPlan(&m_plan);
+        m_list->setEditing(true);
+        m_list->cancelEdits();
+        QVERIFY(m_prompter.asked.isEmpty());
+
+        m_list->removeFrame(0);
+        m_prompter.queueAnswer(AnswerNo);
+        m_list->cancelEdits();
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QCOMPARE(m_prompter.asked[0].title, message(kMsgWarningTitle, 0));
+        QCOMPARE(m_prompter.asked[0].text, message(kMsgRestoreQuestion, 0));
+        QCOMPARE(m_list->workPlan()->count(), 1); // No keeps the edits
+
+        m_prompter.queueAnswer(AnswerYes);
+        m_list->cancelEdits();
+        QCOMPARE(m_list->workPlan()->count(), 2);
+        QCOMPARE(m_list->cellText(1, 2), QStringLiteral("A"));
+        QVERIFY(!m_list->isDirty());
+    }
+
+    void commitForSaveKeepsTheModeAndRefusesABadDay() {
+        setDay(m_plan, {{7, 0, 2, 0}, {9, 0, 22, 0}});
+        edit();
+        m_list->workPlan()->item(0)->setName(QStringLiteral("朝"));
+        QVERIFY(m_list->commitForSave());
+        QCOMPARE(m_plan.item(0)->name(), QStringLiteral("朝"));
+        QVERIFY(m_list->isEditing());
+        QVERIFY(!m_list->isDirty());
+
+        m_list->workPlan()->item(0)->setDuration(JSchTime(3, 0, 0));
+        m_list->markChanged(0);
+        QVERIFY(!m_list->commitForSave()); // adjust
+        QCOMPARE(m_plan.item(0)->duration(), JSchTime(2, 0, 0));
+        QVERIFY(m_list->isDirty());
+
+        m_list->setEditing(false);
+        QVERIFY(m_list->isEditing()); // adjust again: still scheduling
+        m_chooser.queueChoice(ConflictChooser::CancelAndQuit);
+        m_list->setEditing(false);
+        QVERIFY(!m_list->commitForSave()); // not editing any more
+    }
+
+    void retimeIsLoggedAndUndone() {
+        setDay(m_plan, {{8, 0, 1, 0}, {10, 0, 1, 0}});
+        edit();
+        JTdmkOpeLog log(5);
+        m_list->setOpLog(&log);
+        QVERIFY(m_list->retime(retime_rules::StartFromPreviousKeepEnd, 1));
+        QCOMPARE(m_list->cellText(2, 1), QStringLiteral("09:00"));
+        QCOMPARE(m_list->cellText(2, 4), QStringLiteral("02:00"));
+        QCOMPARE(log.recordCount(), 1);
+        QVERIFY(!m_list->retime(retime_rules::StartFromPreviousKeepEnd, 2)); // no such frame
+        QVERIFY(!m_list->retime(7, 1));
+        QCOMPARE(log.recordCount(), 1);
+        m_list->undo();
+        QCOMPARE(m_list->cellText(2, 1), QStringLiteral("10:00"));
+        QCOMPARE(m_list->workPlan()->item(1)->duration(), JSchTime(1, 0, 0));
+    }
+
+private:
+    // Scheduling on the day with one change made.
+    void edit() {
+        m_list->setGridRowCount(m_list->rowsFor(m_plan.count()));
+        m_list->setViewPlan(&m_plan);
+        m_list->fill();
+        m_list->setEditing(true);
+        m_list->markChanged(JScheduleList::kWholePlan);
+    }
+
+    QWidget* m_host = nullptr;
+    JScheduleList* m_list = nullptr;
+    JDayPlan m_plan;
+    ScriptedConflictChooser m_chooser;
+    ScriptedPrompter m_prompter;
+};
+
+QTEST_MAIN(ScheduleListSchedulingTest)
+#include "schedule_list_scheduling_test.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "conflict_chooser.h"
+
+#include <QList>
+#include <QPoint>
+
+#include <functional>
+
+// Answers conflict questions from a queue and remembers what was asked.
+class ScriptedConflictChooser final : public ConflictChooser {
+public:
+    struct Question {
+        int code;
+        QPoint topLeft;
+    };
+
+    void queueChoice(int choice) { choices_.append(choice); }
+
+    int chooseConflict(int code, const QPoint& topLeft) override {
+        asked.append({code, topLeft});
+        if (whileShown)
+            whileShown(code);
+        // Unscripted questions take the answer that loses nothing.
+        return choices_.isEmpty() ? Adjust : choices_.takeFirst();
+    }
+
+    QList<Question> asked;
+    // Runs while the question is "on screen", e.g. to look at the flashing cells.
+    std::function<void(int)> whileShown;
+
+private:
+    QList<int> choices_;
+};
