@@ -24,29 +24,31 @@ const QStringList& formats() {
     return names;
 }
 
-// --format when given, else the extension of `path`; empty after reporting a failure.
-QString chooseFormat(const QString& option, const QString& path) {
-    const QString format = (option.isEmpty() ? QFileInfo(path).suffix() : option)
+// --format when given, else the extension of `named`; empty after reporting a failure
+// (which names `file`, the file the command works on).
+QString chooseFormat(const QString& option, const QString& named, const QString& file) {
+    const QString format = (option.isEmpty() ? QFileInfo(named).suffix() : option)
                                .toLower()
                                .replace(QLatin1String("ical"), QLatin1String("ics"));
     if (formats().contains(format))
         return format;
     if (option.isEmpty())
-        fail(path, QStringLiteral("cannot tell the format from the name; give --format "
-                                  "json, csv or ics"));
+        fail(file, QStringLiteral("cannot tell the format from the name \"%1\"; give --format "
+                                  "json, csv or ics")
+                       .arg(QFileInfo(named).fileName()));
     else
-        fail(option, QStringLiteral("unknown format; use json, csv or ics"));
+        fail(file, QStringLiteral("unknown format \"%1\"; use json, csv or ics").arg(option));
     return QString();
 }
 
 // --date as a day; none after reporting a bad date. Without the option: `fallback`.
-std::optional<std::optional<QDate>> chooseDate(const QString& option,
+std::optional<std::optional<QDate>> chooseDate(const QString& option, const QString& file,
                                                std::optional<QDate> fallback) {
     if (option.isEmpty())
         return fallback;
     const QDate date = QDate::fromString(option, Qt::ISODate);
     if (!date.isValid() || option.size() != 10) {
-        fail(option, QStringLiteral("not a date; use YYYY-MM-DD"));
+        fail(file, QStringLiteral("--date %1 is not a date; use YYYY-MM-DD").arg(option));
         return std::nullopt;
     }
     return std::optional<QDate>(date);
@@ -77,12 +79,12 @@ int runExport(const QStringList& args) {
         return *done;
     const QString path = parser.positionalArguments().first();
     const QString out = parser.value(outOption);
-    const QString format = chooseFormat(parser.value(formatOption), out);
+    const QString format = chooseFormat(parser.value(formatOption), out, path);
     if (format.isEmpty())
         return kExitError;
     if (parser.isSet(dateOption) && format != QLatin1String("ics"))
-        return fail(parser.value(dateOption), QStringLiteral("--date is for the ics format"));
-    const auto date = chooseDate(parser.value(dateOption), QDate::currentDate());
+        return fail(path, QStringLiteral("--date is for the ics format"));
+    const auto date = chooseDate(parser.value(dateOption), path, QDate::currentDate());
     if (!date)
         return kExitError;
 
@@ -128,12 +130,12 @@ int runImport(const QStringList& args) {
     const QString out = parser.value(outOption);
     if (out.isEmpty())
         return fail(path, QStringLiteral("give the schedule file to write with -o OUT.dts"));
-    const QString format = chooseFormat(parser.value(formatOption), path);
+    const QString format = chooseFormat(parser.value(formatOption), path, path);
     if (format.isEmpty())
         return kExitError;
     if (parser.isSet(dateOption) && format != QLatin1String("ics"))
-        return fail(parser.value(dateOption), QStringLiteral("--date is for the ics format"));
-    const auto date = chooseDate(parser.value(dateOption), std::nullopt);
+        return fail(path, QStringLiteral("--date is for the ics format"));
+    const auto date = chooseDate(parser.value(dateOption), path, std::nullopt);
     if (!date)
         return kExitError;
 

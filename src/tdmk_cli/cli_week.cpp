@@ -139,7 +139,7 @@ int runWeek(const QStringList& args) {
         return *done;
     if (converts && parser.isSet(formatOption) &&
         parser.value(formatOption).toLower() != QLatin1String("json"))
-        return fail(parser.value(formatOption),
+        return fail(parser.positionalArguments().first(),
                     QStringLiteral("week schedules convert to json only"));
     const QString path = parser.positionalArguments().first();
     if (action == QLatin1String("show"))
