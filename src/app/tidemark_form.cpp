@@ -40,6 +40,7 @@ TTidemarkForm::TTidemarkForm(const TidemarkServices& services, QWidget* parent)
                    ~Qt::WindowMaximizeButtonHint);
     buildControls();
     buildMenus();
+    setupWeekCommands();
     connect(Timer1, &QTimer::timeout, this, &TTidemarkForm::clockTick);
     connect(FileNew1, &QAction::triggered, this, &TTidemarkForm::newSchedule);
     connect(FileNewButton, &QToolButton::clicked, this, &TTidemarkForm::newSchedule);

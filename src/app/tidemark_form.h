@@ -114,12 +114,36 @@ public:
     void redrawSchedulingGraphs();
 
     // ---- weekly schedules (tidemark_form_weekly.cpp) ----
+    // Opens a week file and today's schedule from it; true when the week file was read.
     bool openWeekFile(const QString& path, bool addToRecent);
+    // Opens the schedule file config names for weekday i (0 Sunday .. 6 Saturday).
+    bool openWeekday(int i, const JWeekSchConfig& config);
     void markOpenWeekday(int weekday);
+    // Places the today mark; does nothing while the date stays the same.
+    void markToday();
     void setWeeklyMode(bool on);
+    void setWeekAutoOpen(bool on, bool fromCheckBox);
+    void refreshWeekButtons(const JWeekSchConfig& config);
+    void disableWeekButtons();
     // The week auto-open controls follow the week settings read at start-up.
     void applyWeekSettings();
+    void setupWeekCommands();
     void setupWeekPanel();
+    void openWeekDialog();
+    void OptWkSchAutoExecute();
+    // Today's weekday index from the window's clock.
+    int todayWeekday() const;
+    QToolButton* WkTodayButton = nullptr;
+    // WkSunButton .. WkSatButton.
+    class QPushButton* weekdayButtons[7] = {};
+    QToolButton* WeekSchFileOpenButton = nullptr;
+    class QCheckBox* WkAutoOpenCheckBox = nullptr;
+    QWidget* TodayIndImage = nullptr;
+    QWidget* WeekOpnIndImage = nullptr;
+    QAction* OptWkSchConfig = nullptr;
+    QAction* OptWkSchAuto = nullptr;
+    // The weekday the today mark sits on (-1 before it is first placed).
+    int todayMarkedWeekday = -1;
 
     // Read access for tests and the other concerns.
     const JDayPlan& plan() const { return dayPlan; }

@@ -27,4 +27,6 @@ void TTidemarkForm::clockTick() {
         if (SkinModeClockLabel->text() != text)
             SkinModeClockLabel->setText(text);
     }
+
+    markToday();
 }
