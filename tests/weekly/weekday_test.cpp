@@ -1,0 +1,18 @@
+#include "weekday.h"
+
+#include <gtest/gtest.h>
+
+TEST(Weekday, IndexCountsFromSunday) {
+    // 13 to 19 December 2026 run Sunday to Saturday.
+    for (int day = 13; day <= 19; ++day)
+        EXPECT_EQ(weekday::indexOf(QDate(2026, 12, day)), day - 13) << day;
+}
+
+TEST(Weekday, CaptionsByLanguage) {
+    EXPECT_EQ(weekday::caption(0, 0), QStringLiteral("日"));
+    EXPECT_EQ(weekday::caption(6, 0), QStringLiteral("土"));
+    EXPECT_EQ(weekday::caption(3, 1), QStringLiteral("WED"));
+    EXPECT_EQ(weekday::caption(3, 2), QStringLiteral("水")); // any other language is Japanese
+    EXPECT_TRUE(weekday::caption(7, 0).isEmpty());
+    EXPECT_TRUE(weekday::caption(-1, 1).isEmpty());
+}
