@@ -7,7 +7,9 @@
 #include "j_day_plan.h"
 #include "j_sch_time.h"
 #include "main_layout.h"
+#include "sch_alarm.h"
 #include "sch_alarm_config.h"
+#include "tdmk_ope_log.h"
 #include "week_sch_config.h"
 
 #include <QMainWindow>
@@ -32,6 +34,16 @@ class QToolButton;
 class QWidget;
 
 class JTFileLogOnMenu;
+class AlarmCommands;
+class QtAlarmWindows;
+class JScheduleList;
+class JTScheduleItemPool;
+class JTSchedulePie;
+class JTScheduleTimeline;
+class JTSchTimeCount;
+class JToptionPanel_I;
+class JToptionPanel_II;
+class ConflictChooser;
 
 // The desktop services the window uses, so tests can stand in for each of them.
 struct TidemarkServices {
@@ -82,7 +94,34 @@ public:
     void openFileOfAnyKind(const QString& path);
 
     // ---- view selection and options (tidemark_form_view.cpp) ----
+    // The list view while it is shown (owned by its panel).
+    JScheduleList* listView = nullptr;
+    // The other views while shown (owned by their panels); at most one of list, pie and
+    // timeline exists, and the count view serves both counts.
+    JTSchedulePie* pieView = nullptr;
+    JTScheduleTimeline* timelineView = nullptr;
+    JTSchTimeCount* countView = nullptr;
+    // The side panel: I outside scheduling mode, II in it (owned by sidePanelArea).
+    JToptionPanel_I* optionPanelI = nullptr;
+    JToptionPanel_II* optionPanelII = nullptr;
+    // Item names offered when editing (owned by the window).
+    JTScheduleItemPool* itemPool = nullptr;
+    // The View menu, the view buttons and the option actions.
+    void setupViewCommands();
+    // 0 list, 1 pie, 2 timeline, 3 day count, 4 week schedule count.
     void selectView(int type);
+    // Redraws the view shown from the day.
+    void showPlanInView();
+    // The week schedule count over the seven day files of the open week schedule.
+    void showWeekScheduleCount();
+    void toggleWeeklyDisplay();
+    // Skin mode is offered in the pie and timeline views only.
+    void setSkinModeAvailable(bool available);
+    // Tick receivers: the shown view's current-time mark, the side panel's clock and item.
+    void moveTimeMark(const JSchTime& now);
+    void updateSidePanel(const JSchTime& now);
+    // The time of day from the window's clock, hours 0-23.
+    JSchTime timeOfDayNow() const;
     bool hasListView() const;
     // The list's working copy while scheduling, else null.
     JDayPlan* listWorkPlan();
@@ -97,6 +136,30 @@ public:
     void setOneHourScale(bool value);
     void setTimeMarkOn(bool value);
     void setStartWithLastView(bool value);
+    void buildListView();
+    // The list cursor goes back where it was when the plan still has that row.
+    void placeListCursor();
+    // Sized for the view panel.
+    void buildPieView();
+    void buildTimelineView();
+    // The side panel's clock and item times follow clock24H and clockSeconds; a change from
+    // the clock's own check box (source) is not sent back to it.
+    void applyClockOptions(QObject* source);
+    QAction* ViewTypeList = nullptr;
+    QAction* ViewTypePie = nullptr;
+    QAction* ViewTypeVTimeline = nullptr;
+    QAction* ViewTypeSchCount = nullptr;
+    QAction* ViewTypeWeekSchCount = nullptr;
+    // The weekly display toggle; its check mark follows setWeeklyMode.
+    QAction* ViewTypeWeekly = nullptr;
+    // Connected by skin mode; enabled only in the graph views.
+    QAction* ViewSkinMode = nullptr;
+    QAction* ViewOneHourGScale = nullptr;
+    QAction* OptCTimeMark = nullptr;
+    QAction* OptClock12H = nullptr;
+    QAction* OptClock24H = nullptr;
+    QAction* OptClockSec = nullptr;
+    QAction* ViewStartWithLastView = nullptr;
 
     // ---- skin mode (tidemark_form_skin.cpp) ----
     SkinStateBlock packSkinState();
@@ -106,12 +169,66 @@ public:
     // The engine follows the alarm types read from the settings.
     void applyAlarmSettings();
     void placeAlarmStopButton();
+    void setupAlarmCommands();
+    // The alarm sound stops: the Stop action and button, and Esc anywhere in the window.
+    void stopAlarmSound();
+    JSchAlarm alarm;
+    std::unique_ptr<QtAlarmWindows> alarmWindows;
+    std::unique_ptr<AlarmCommands> alarmCommands;
+    QAction* AlarmSoundEnabled = nullptr;
+    QAction* AlarmPopupEnabled = nullptr;
+    QAction* AlarmEmailEnabled = nullptr;
+    QAction* AlarmSoundStop = nullptr;
+    QAction* AlarmOption = nullptr;
 
     // ---- scheduling mode (tidemark_form_scheduling.cpp) ----
+    // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.
+    void setupSchedulingCommands();
+    void toggleSchedulingMode();
+    void enterSchedulingMode();
     void leaveSchedulingMode();
+    // The list's change report: (frame index or 0xFFFF, the working copy, cleared).
+    void onListChanged(int index, JDayPlan* plan, bool cleared);
+    void EditAddSchExecute();
+    void EditInsSchExecute();
+    void EditDeleteSchExecute();
+    void EditCancelExecute();
+    // Kinds as in retime_rules.h.
+    void retimeCurrentFrame(int kind);
+    void EditCopyExecute();
+    void EditPasteExecute();
+    void EditCutExecute();
+    void EditDeleteExecute();
+    // Key handlers; true when the key was used up.
+    bool SchTitleEditKeyDown(int key);
+    bool FormKeyDown(int key);
     void discardEdits();
     bool commitForSave();
+    // A commit replaces the day's frames: currentFrame must not point into the old ones.
+    void refreshCurrentFrame();
+    // Side panel II shows the working copy's graphs while scheduling, panel I otherwise
+    // (tidemark_form_side_panel.cpp).
     void redrawSchedulingGraphs();
+    void showSidePanel(bool schedulingPanel);
+
+    // The edit log of the mode; exists only while scheduling.
+    std::unique_ptr<JTdmkOpeLog> opeLog;
+    // Answers conflict questions instead of the dialog when set (tests).
+    ConflictChooser* conflictChooser = nullptr;
+    QAction* EditScheduling = nullptr;
+    QAction* EditAddSch = nullptr;
+    QAction* EditInsSch = nullptr;
+    QAction* EditDeleteSch = nullptr;
+    QAction* EditCancel = nullptr;
+    QAction* EditSetChroTimeDT = nullptr;
+    QAction* EditSetChroTimeSTFixDT = nullptr;
+    QAction* EditSetChroTimeSTFixET = nullptr;
+    QAction* EditSetChroTimeETFixDT = nullptr;
+    QAction* EditSetChroTimeETFixST = nullptr;
+    QAction* EditCopy = nullptr;
+    QAction* EditPaste = nullptr;
+    QAction* EditCut = nullptr;
+    QAction* EditDelete = nullptr;
 
     // ---- weekly schedules (tidemark_form_weekly.cpp) ----
     // Opens a week file and today's schedule from it; true when the week file was read.
@@ -164,6 +281,9 @@ private:
     QToolButton* addToolButton(QWidget* parent, const char* name, int left, int width,
                                const QString& text);
     QAction* addAction(QMenu* menu, const char* name, const QString& caption);
+
+    // ---- help (tidemark_form_help.cpp) ----
+    void setupHelpCommands();
 
     // ---- settings (tidemark_form_settings.cpp) ----
     QString environmentPath() const;

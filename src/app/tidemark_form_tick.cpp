@@ -2,6 +2,7 @@
 // everything that shows it. Each receiver repaints only when what it shows changed.
 
 #include "clock.h"
+#include "schedule_list.h"
 #include "tidemark_form.h"
 
 #include <QDateTime>
@@ -18,9 +19,21 @@ JSchTime timeOfDay(const QDateTime& now) {
 
 void TTidemarkForm::clockTick() {
     const JSchTime now = timeOfDay(services.clock->now());
+    moveTimeMark(now);
 
     currentIndex = dayPlan.frameAt(now);
     currentFrame = currentIndex < dayPlan.capacity() ? dayPlan.item(currentIndex) : nullptr;
+
+    alarm.check(now);
+    // The engine also asks for the running item itself after a clock jump or a passed end.
+    if (alarmRearmPending || alarm.rearmPending()) {
+        alarm.watch(currentFrame);
+        alarmRearmPending = false;
+    }
+
+    if (listView != nullptr)
+        listView->setRunningIndex(currentIndex);
+    updateSidePanel(now);
 
     if (skinMode) {
         const QString text = now.formatTime(QLatin1Char(':'), true, false);

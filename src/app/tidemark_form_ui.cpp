@@ -98,7 +98,7 @@ void TTidemarkForm::buildControls() {
     x = 2;
     EnterEditSchButton =
         addToolButton(ControlPanel2, "EnterEditSchButton", nextLeft(editButtonWidth, 8),
-                      editButtonWidth, QStringLiteral("スケジュール作成"));
+                      editButtonWidth, QStringLiteral("作成"));
     ExitEditSchButton = addToolButton(ControlPanel2, "ExitEditSchButton", EnterEditSchButton->x(),
                                       editButtonWidth, QStringLiteral("作成 終了"));
     ExitEditSchButton->hide();

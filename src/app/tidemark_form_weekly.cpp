@@ -144,7 +144,7 @@ void TTidemarkForm::markToday() {
 void TTidemarkForm::setWeeklyMode(bool on) {
     weeklyMode = on;
     // The weekly display item of the View menu follows the mode.
-    if (auto* item = findChild<QAction*>(QStringLiteral("ViewTypeWeeklyMenu"))) {
+    if (auto* item = findChild<QAction*>(QStringLiteral("ViewTypeWeekly"))) {
         item->setChecked(on);
         if (on)
             item->setEnabled(true);

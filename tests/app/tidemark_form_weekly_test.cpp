@@ -115,6 +115,10 @@ private slots:
             QCOMPARE(form.weekdayButtons[i]->isEnabled(), enabled[i]);
         QCOMPARE(form.weekdayButtons[6]->toolTip(), wed);
         QVERIFY(form.WkTodayButton->isEnabled());
+        if (auto* weeklyDisplay = form.findChild<QAction*>(u"ViewTypeWeekly"_qs)) {
+            QVERIFY(weeklyDisplay->isChecked());
+            QVERIFY(weeklyDisplay->isEnabled());
+        }
 
         // Fuchsia at the top left and blue at the bottom left of 水.
         const QPoint wedAt = form.weekdayButtons[wednesday]->pos();
@@ -145,6 +149,10 @@ private slots:
         f.fileDialogs.queueFileName(wed);
         form.FileOpenExecute();
         QVERIFY(!form.weeklyMode);
+        if (auto* weeklyDisplay = form.findChild<QAction*>(u"ViewTypeWeekly"_qs)) {
+            QVERIFY(!weeklyDisplay->isChecked());
+            QVERIFY(weeklyDisplay->isEnabled()); // keeps its enabled state
+        }
         QCOMPARE(form.openedWeekday, 7);
         QVERIFY(form.WeekOpnIndImage->isHidden());
         for (QPushButton* button : form.weekdayButtons)
