@@ -2,15 +2,16 @@
 
 #include <QLocalServer>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 // Two real objects stand for two starts; the second talks to the first over the socket.
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 private slots:
     void secondStartReachesTheFirst() {
-        const QString name = QStringLiteral("tidemark-test-%1").arg(QCoreApplication::applicationPid());
+        const QString name =
+            QStringLiteral("tidemark-test-%1").arg(QCoreApplication::applicationPid());
         SingleInstance first(name);
         QVERIFY(first.listen());
         QSignalSpy spy(&first, &SingleInstance::activationRequested);
@@ -18,14 +19,16 @@ private slots:
         SingleInstance second(name);
         bool forwarded = false;
         // The forwarding side blocks while waiting for the answer, so run it from the loop.
-        QTimer::singleShot(0, [&] { forwarded = second.forwardToRunning(QStringLiteral("raise")); });
+        QTimer::singleShot(0,
+                           [&] { forwarded = second.forwardToRunning(QStringLiteral("raise")); });
         QTRY_COMPARE(spy.count(), 1);
         QTRY_VERIFY(forwarded);
         QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("raise"));
     }
 
     void staleSocketDoesNotBlockTheNextStart() {
-        const QString name = QStringLiteral("tidemark-stale-%1").arg(QCoreApplication::applicationPid());
+        const QString name =
+            QStringLiteral("tidemark-stale-%1").arg(QCoreApplication::applicationPid());
         {
             // A server whose process is gone leaves its socket file behind.
             QLocalServer crashed;

@@ -23,7 +23,7 @@ public:
         if (!answers_.isEmpty())
             return answers_.takeFirst();
         // Unscripted boxes take their safest answer.
-        return buttons == PromptButtons::Ok ? AnswerOk
+        return buttons == PromptButtons::Ok      ? AnswerOk
                : buttons == PromptButtons::YesNo ? AnswerNo
                                                  : AnswerCancel;
     }
