@@ -2,11 +2,13 @@
 
 #include "tidemark_form.h"
 
+#include "alarm_commands.h"
 #include "file_log_on_menu.h"
 #include "fonts.h"
 #include "free_frame.h"
 #include "message_catalogue.h"
 #include "prompter.h"
+#include "qt_alarm_windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,6 +43,10 @@ TTidemarkForm::TTidemarkForm(const TidemarkServices& services, QWidget* parent)
     buildControls();
     buildMenus();
     setupViewCommands();
+    setupWeekCommands();
+    setupSchedulingCommands();
+    setupAlarmCommands();
+    setupHelpCommands();
     connect(Timer1, &QTimer::timeout, this, &TTidemarkForm::clockTick);
     connect(FileNew1, &QAction::triggered, this, &TTidemarkForm::newSchedule);
     connect(FileNewButton, &QToolButton::clicked, this, &TTidemarkForm::newSchedule);

@@ -7,7 +7,9 @@
 #include "j_day_plan.h"
 #include "j_sch_time.h"
 #include "main_layout.h"
+#include "sch_alarm.h"
 #include "sch_alarm_config.h"
+#include "tdmk_ope_log.h"
 #include "week_sch_config.h"
 
 #include <QMainWindow>
@@ -32,6 +34,8 @@ class QToolButton;
 class QWidget;
 
 class JTFileLogOnMenu;
+class AlarmCommands;
+class QtAlarmWindows;
 class JScheduleList;
 class JTScheduleItemPool;
 class JTSchedulePie;
@@ -39,6 +43,7 @@ class JTScheduleTimeline;
 class JTSchTimeCount;
 class JToptionPanel_I;
 class JToptionPanel_II;
+class ConflictChooser;
 
 // The desktop services the window uses, so tests can stand in for each of them.
 struct TidemarkServices {
@@ -164,23 +169,98 @@ public:
     // The engine follows the alarm types read from the settings.
     void applyAlarmSettings();
     void placeAlarmStopButton();
+    void setupAlarmCommands();
+    // The alarm sound stops: the Stop action and button, and Esc anywhere in the window.
+    void stopAlarmSound();
+    JSchAlarm alarm;
+    std::unique_ptr<QtAlarmWindows> alarmWindows;
+    std::unique_ptr<AlarmCommands> alarmCommands;
+    QAction* AlarmSoundEnabled = nullptr;
+    QAction* AlarmPopupEnabled = nullptr;
+    QAction* AlarmEmailEnabled = nullptr;
+    QAction* AlarmSoundStop = nullptr;
+    QAction* AlarmOption = nullptr;
 
     // ---- scheduling mode (tidemark_form_scheduling.cpp) ----
+    // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.
+    void setupSchedulingCommands();
+    void toggleSchedulingMode();
+    void enterSchedulingMode();
     void leaveSchedulingMode();
+    // The list's change report: (frame index or 0xFFFF, the working copy, cleared).
+    void onListChanged(int index, JDayPlan* plan, bool cleared);
+    void EditAddSchExecute();
+    void EditInsSchExecute();
+    void EditDeleteSchExecute();
+    void EditCancelExecute();
+    // Kinds as in retime_rules.h.
+    void retimeCurrentFrame(int kind);
+    void EditCopyExecute();
+    void EditPasteExecute();
+    void EditCutExecute();
+    void EditDeleteExecute();
+    // Key handlers; true when the key was used up.
+    bool SchTitleEditKeyDown(int key);
+    bool FormKeyDown(int key);
     void discardEdits();
     bool commitForSave();
-    // Side panel II follows the working copy.
+    // A commit replaces the day's frames: currentFrame must not point into the old ones.
+    void refreshCurrentFrame();
+    // Side panel II shows the working copy's graphs while scheduling, panel I otherwise
+    // (tidemark_form_side_panel.cpp).
     void redrawSchedulingGraphs();
-    // Panel II with the working copy's graphs while scheduling, panel I otherwise.
     void showSidePanel(bool schedulingPanel);
 
+    // The edit log of the mode; exists only while scheduling.
+    std::unique_ptr<JTdmkOpeLog> opeLog;
+    // Answers conflict questions instead of the dialog when set (tests).
+    ConflictChooser* conflictChooser = nullptr;
+    QAction* EditScheduling = nullptr;
+    QAction* EditAddSch = nullptr;
+    QAction* EditInsSch = nullptr;
+    QAction* EditDeleteSch = nullptr;
+    QAction* EditCancel = nullptr;
+    QAction* EditSetChroTimeDT = nullptr;
+    QAction* EditSetChroTimeSTFixDT = nullptr;
+    QAction* EditSetChroTimeSTFixET = nullptr;
+    QAction* EditSetChroTimeETFixDT = nullptr;
+    QAction* EditSetChroTimeETFixST = nullptr;
+    QAction* EditCopy = nullptr;
+    QAction* EditPaste = nullptr;
+    QAction* EditCut = nullptr;
+    QAction* EditDelete = nullptr;
+
     // ---- weekly schedules (tidemark_form_weekly.cpp) ----
+    // Opens a week file and today's schedule from it; true when the week file was read.
     bool openWeekFile(const QString& path, bool addToRecent);
+    // Opens the schedule file config names for weekday i (0 Sunday .. 6 Saturday).
+    bool openWeekday(int i, const JWeekSchConfig& config);
     void markOpenWeekday(int weekday);
+    // Places the today mark; does nothing while the date stays the same.
+    void markToday();
     void setWeeklyMode(bool on);
+    void setWeekAutoOpen(bool on, bool fromCheckBox);
+    void refreshWeekButtons(const JWeekSchConfig& config);
+    void disableWeekButtons();
     // The week auto-open controls follow the week settings read at start-up.
     void applyWeekSettings();
+    void setupWeekCommands();
     void setupWeekPanel();
+    void openWeekDialog();
+    void OptWkSchAutoExecute();
+    // Today's weekday index from the window's clock.
+    int todayWeekday() const;
+    QToolButton* WkTodayButton = nullptr;
+    // WkSunButton .. WkSatButton.
+    class QPushButton* weekdayButtons[7] = {};
+    QToolButton* WeekSchFileOpenButton = nullptr;
+    class QCheckBox* WkAutoOpenCheckBox = nullptr;
+    QWidget* TodayIndImage = nullptr;
+    QWidget* WeekOpnIndImage = nullptr;
+    QAction* OptWkSchConfig = nullptr;
+    QAction* OptWkSchAuto = nullptr;
+    // The weekday the today mark sits on (-1 before it is first placed).
+    int todayMarkedWeekday = -1;
 
     // Read access for tests and the other concerns.
     const JDayPlan& plan() const { return dayPlan; }
@@ -201,6 +281,9 @@ private:
     QToolButton* addToolButton(QWidget* parent, const char* name, int left, int width,
                                const QString& text);
     QAction* addAction(QMenu* menu, const char* name, const QString& caption);
+
+    // ---- help (tidemark_form_help.cpp) ----
+    void setupHelpCommands();
 
     // ---- settings (tidemark_form_settings.cpp) ----
     QString environmentPath() const;

@@ -24,6 +24,13 @@ void TTidemarkForm::clockTick() {
     currentIndex = dayPlan.frameAt(now);
     currentFrame = currentIndex < dayPlan.capacity() ? dayPlan.item(currentIndex) : nullptr;
 
+    alarm.check(now);
+    // The engine also asks for the running item itself after a clock jump or a passed end.
+    if (alarmRearmPending || alarm.rearmPending()) {
+        alarm.watch(currentFrame);
+        alarmRearmPending = false;
+    }
+
     if (listView != nullptr)
         listView->setRunningIndex(currentIndex);
     updateSidePanel(now);
@@ -33,4 +40,6 @@ void TTidemarkForm::clockTick() {
         if (SkinModeClockLabel->text() != text)
             SkinModeClockLabel->setText(text);
     }
+
+    markToday();
 }
