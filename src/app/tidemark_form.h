@@ -7,15 +7,18 @@
 #include "j_day_plan.h"
 #include "j_sch_time.h"
 #include "main_layout.h"
+#include "print_dialogs.h"
 #include "sch_alarm.h"
 #include "sch_alarm_config.h"
 #include "tdmk_ope_log.h"
 #include "week_sch_config.h"
 
 #include <QMainWindow>
+#include <QPageLayout>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -27,7 +30,10 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
+class QImage;
 class QMenu;
+class QPainter;
+class QPrinter;
 class QScrollArea;
 class QTimer;
 class QToolButton;
@@ -261,6 +267,30 @@ public:
     QAction* OptWkSchAuto = nullptr;
     // The weekday the today mark sits on (-1 before it is first placed).
     int todayMarkedWeekday = -1;
+
+    // ---- printing (tidemark_form_print.cpp) ----
+    // The File menu's print, printer set-up and page set-up commands.
+    void setupPrintCommands();
+    // Prints the view shown on one page of the printer chosen in the print dialog.
+    void printSchedule();
+    // Print the list as a table (margins in inches) or a graph's picture (size in inches)
+    // under the title; true when the page was printed.
+    bool printList(const QString& title, double leftInch, double topInch, double rightInch,
+                   double bottomInch);
+    bool printImage(const QImage& picture, const QString& title, double widthInch,
+                    double heightInch);
+    bool printPage(const std::function<void(QPainter&)>& paint);
+    void FilePrintSetupExecute();
+    void FilePageSetupExecute();
+    PrintDialogs& printDialogsInUse();
+    QPrinter& printerInUse();
+    // The print dialogs; the platform's unless a test sets its own.
+    PrintDialogs* printDialogs = nullptr;
+    std::unique_ptr<PrintDialogs> ownPrintDialogs;
+    // The printer the set-up dialog and the prints share, made on first use.
+    std::shared_ptr<QPrinter> printer;
+    // What the page set-up dialog shows (A4, 25 mm margins); printing keeps its own margins.
+    QPageLayout pageSetupLayout;
 
     // Read access for tests and the other concerns.
     const JDayPlan& plan() const { return dayPlan; }
