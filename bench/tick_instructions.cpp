@@ -1,6 +1,6 @@
 // Runs N one-second ticks (with their repaints) of the main window in one view under
 // callgrind's counting, which is steady on a busy machine where wall time is not:
-//   valgrind --tool=callgrind --collect-atstart=no tdmk_tick_instructions pie 600
+//   valgrind --tool=callgrind --instr-atstart=no tdmk_tick_instructions pie 600
 // The instructions of the ticks alone are collected; divide them by N.
 #include "idle_form.h"
 
@@ -35,6 +35,5 @@ int main(int argc, char** argv) {
     for (int i = 0; i < ticks; ++i)
         idle.tickAndPaint();
     CALLGRIND_DUMP_STATS_AT("ticks");
-    CALLGRIND_STOP_INSTRUMENTATION;
     return 0;
 }
