@@ -441,6 +441,8 @@ void TTidemarkForm::setOneHourScale(bool value) {
     else if (timelineView != nullptr)
         timelineView->setHourLabelStep(hourLabelStep(value));
     ViewOneHourGScale->setChecked(value);
+    // Relabelling repaints the graph, which takes its time mark away until it is placed again.
+    moveTimeMark(timeOfDayNow());
 }
 
 void TTidemarkForm::setTimeMarkOn(bool value) {
