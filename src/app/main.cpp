@@ -7,7 +7,9 @@
 #include "tidemark_form.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -30,23 +32,35 @@ int main(int argc, char** argv) {
     QtFileDialogs fileDialogs;
     QtColorPicker colorPicker;
     SystemClock clock;
-    QtSoundOut sound;
+    auto sound = std::make_unique<QtSoundOut>();
     TidemarkServices services;
     services.prompter = &prompter;
     services.fileDialogs = &fileDialogs;
     services.colorPicker = &colorPicker;
     services.clock = &clock;
-    services.sound = &sound;
+    services.sound = sound.get();
 
-    TTidemarkForm form(services);
-    prompter.setOwner(&form);
-    fileDialogs.setOwner(&form);
-    colorPicker.setOwner(&form);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &form,
+    auto form = std::make_unique<TTidemarkForm>(services);
+    prompter.setOwner(form.get());
+    fileDialogs.setOwner(form.get());
+    colorPicker.setOwner(form.get());
+    QObject::connect(&instance, &SingleInstance::activationRequested, form.get(),
                      &TTidemarkForm::activateFromOtherStart);
-    form.show();
-    form.FormCreate();
+    form->show();
+    form->FormCreate();
     if (!fileToOpen.isEmpty())
-        form.openGivenFile(fileToOpen);
-    return app.exec();
+        form->openGivenFile(fileToOpen);
+    const int result = app.exec();
+
+    // The window writes the settings as it goes. The sound output is closed while the
+    // event loop can still finish its audio connection: torn down only at process exit,
+    // the audio library may abort.
+    form.reset();
+    sound->stop();
+    sound.reset();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return result;
 }
