@@ -13,6 +13,7 @@ JToptionPanel_I::JToptionPanel_I(const Clock* today, QWidget* parent) : JTSidePa
 }
 
 void JToptionPanel_I::layoutLastSection(int top) {
+    calendarView->setWidthLimit(bevelWidth() - 8);
     calendarView->move((bevelWidth() - calendarView->width()) / 2, top + 4);
     placeBevel(calendarBevel, top, bevelWidth(), calendarView->height());
 }

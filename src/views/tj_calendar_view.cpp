@@ -35,8 +35,17 @@ void TJCalendarView::setFontSize(int pointSize) {
     layoutControls();
 }
 
+void TJCalendarView::setWidthLimit(int width) {
+    if (width == m_widthLimit)
+        return;
+    m_widthLimit = width;
+    layoutControls();
+}
+
 void TJCalendarView::layoutControls() {
-    const QSize calendar = MonthCalendar->sizeHint();
+    QSize calendar = MonthCalendar->sizeHint();
+    if (m_widthLimit > 0)
+        calendar.setWidth(qMin(calendar.width(), m_widthLimit));
     MonthCalendar->setGeometry(0, 0, calendar.width(), calendar.height());
     ButtonToday->setGeometry(0, calendar.height(), calendar.width(), buttonHeight);
     resize(calendar.width(), calendar.height() + buttonHeight);

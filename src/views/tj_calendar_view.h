@@ -15,6 +15,8 @@ public:
 
     int fontSize() const { return m_fontSize; }
     void setFontSize(int pointSize);
+    // The calendar is never wider than this (its host's room); 0 for no limit.
+    void setWidthLimit(int width);
     // Sizes the frame to the calendar and the button below it, and shows today.
     void layoutControls();
     void showToday();
@@ -25,4 +27,5 @@ public:
 private:
     const Clock* m_clock;
     int m_fontSize = 0;
+    int m_widthLimit = 0;
 };

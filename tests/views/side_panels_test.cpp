@@ -203,6 +203,10 @@ private slots:
         QCOMPARE(panel.curSchView->geometry(), QRect(8, 101, 234, 140));
         QCOMPARE(panel.calendarBevel->y(), 250);
         QCOMPARE(panel.calendarView->y(), 254);
+        // Centred again in its bevel (as after scheduling mode), it stays inside it.
+        panel.recentreCalendar();
+        QCOMPARE(panel.calendarView->x(), 8);
+        QCOMPARE(panel.calendarView->width(), 234);
 
         // The Today button goes back to the clock's date.
         QCalendarWidget* calendar = panel.calendarView->MonthCalendar;
