@@ -48,6 +48,7 @@ TTidemarkForm::TTidemarkForm(const TidemarkServices& services, QWidget* parent)
     setupAlarmCommands();
     setupHelpCommands();
     setupPrintCommands();
+    setupSkinCommands();
     connect(Timer1, &QTimer::timeout, this, &TTidemarkForm::clockTick);
     connect(FileNew1, &QAction::triggered, this, &TTidemarkForm::newSchedule);
     connect(FileNewButton, &QToolButton::clicked, this, &TTidemarkForm::newSchedule);

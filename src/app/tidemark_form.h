@@ -32,6 +32,7 @@ class QLabel;
 class QLineEdit;
 class QImage;
 class QMenu;
+class QMouseEvent;
 class QPainter;
 class QPrinter;
 class QScrollArea;
@@ -168,8 +169,48 @@ public:
     QAction* ViewStartWithLastView = nullptr;
 
     // ---- skin mode (tidemark_form_skin.cpp) ----
-    SkinStateBlock packSkinState();
+    // The View menu's toggle, the two skin buttons and the skin pop-up menu.
+    void setupSkinCommands();
+    // Only from the pie or the timeline view.
+    void enterSkinMode();
+    void leaveSkinMode();
+    // 0 ORG, 1 L, 2 M1, 3 M2, 4 S; applied to the window in skin mode, remembered otherwise.
+    void setSkinSize(int size);
+    // 0 opaque .. 5 most transparent.
+    void setSkinTransparency(int level);
+    void setSkinStayOnTop(bool on);
+    // Pulls the window back inside its screen.
+    void keepOnScreen();
     void placeSkinControls();
+    SkinStateBlock packSkinState();
+    // Start-up, after the last view is restored: the stored skin settings, then skin mode
+    // when it was on at the last close.
+    void restoreSkinMode();
+    void restoreSkinSettings();
+    void applySavedSkinState();
+    // The view panel at a skin size, with the shown graph rebuilt to fit it.
+    void resizeSkinPanel(int size);
+    // The drag handlers and the skin pop-up menu on the shown graph and the view panel.
+    void setSkinHandlers(bool on);
+    void skinMouseDown(QMouseEvent* event);
+    void skinMouseMove(QMouseEvent* event);
+    void skinMouseUp(QMouseEvent* event);
+    // The screen the skin window is kept on.
+    QRect skinScreen() const;
+    bool skinDragging = false;
+    // Window position and pointer screen position when the drag began.
+    QPoint skinDragOrigin;
+    QPoint skinDragStart;
+    // Forwards the view panel's mouse events to the drag handlers.
+    QObject* skinPanelMouse = nullptr;
+    // Panels that skin mode hid and leaving shows again.
+    QList<QPointer<QWidget>> skinHiddenWidgets;
+    QAction* SkinModeStayOnTop = nullptr;
+    // Indexed by size: SkinModeSize_ORG, _L, _M1, _M2, _S.
+    QAction* SkinModeSizeActions[5] = {};
+    // Indexed by level: SkinModeTransp_0 .. _5.
+    QAction* SkinModeTranspActions[6] = {};
+    QAction* SkinModeExit = nullptr;
 
     // ---- alarms (tidemark_form_alarm.cpp) ----
     // The engine follows the alarm types read from the settings.

@@ -477,4 +477,5 @@ void TTidemarkForm::restoreLastView() {
     if (lastViewType != viewWeekCount)
         viewType = lastViewType;
     selectView(viewType);
+    restoreSkinMode();
 }
