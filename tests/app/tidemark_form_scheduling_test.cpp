@@ -292,7 +292,8 @@ private slots:
         f.click(form.EnterEditSchButton);
         QTest::keyClicks(form.SchTitleEdit, QStringLiteral(" plan"));
         QTest::keyClick(form.SchTitleEdit, Qt::Key_Escape);
-        QCOMPARE(form.SchTitleEdit->text(), QStringLiteral("Monday")); // the title of the last leave
+        QCOMPARE(form.SchTitleEdit->text(),
+                 QStringLiteral("Monday")); // the title of the last leave
         QCOMPARE(form.SchTitleEdit->maxLength(), 64);
     }
 
