@@ -1,0 +1,67 @@
+// Writes a Tidemark environment file for the end-to-end journeys, so a journey can start
+// the program with the alarm types, alarm points and recent files it needs.
+//
+//   e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... [--recent PATH]...
+//                      [--last-view N]
+//
+// Each --alarm adds an enabled alarm point LEAD minutes before an item's end, playing the
+// first built-in sound. Recent files are given newest first.
+
+#include "built_in_alarm_sounds.h"
+#include "j_tidemark_env.h"
+#include "sch_alarm_config.h"
+#include "week_sch_config.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
+                             "[--recent PATH]... [--last-view N]\n");
+        return 2;
+    }
+    const QString out = args.takeFirst();
+
+    JSchAlarmConfig alarmConfig(4);
+    JWeekSchConfig weekConfig;
+    EnvironmentSettings settings;
+    settings.timeMarkOn = true;
+    qint32 types = 0;
+    int points = 0;
+    while (!args.isEmpty()) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--popup")) {
+            types |= JSchAlarmConfig::PopupAlarm;
+        } else if (option == QLatin1String("--sound")) {
+            types |= JSchAlarmConfig::SoundAlarm;
+        } else if (option == QLatin1String("--alarm") && !args.isEmpty() &&
+                   points < alarmConfig.pointCount()) {
+            alarmConfig.setLeadMinutes(points, args.takeFirst().toInt());
+            alarmConfig.setSoundName(points, QString::fromUtf16(BuiltInAlarmSounds[0].name));
+            alarmConfig.setPointEnabled(points, true);
+            ++points;
+        } else if (option == QLatin1String("--recent") && !args.isEmpty()) {
+            settings.recentFiles.append(args.takeFirst());
+        } else if (option == QLatin1String("--last-view") && !args.isEmpty()) {
+            settings.startWithLastView = true;
+            settings.lastViewType = quint8(args.takeFirst().toInt());
+        } else {
+            std::fprintf(stderr, "e2e_env_writer: bad option %s\n", qPrintable(option));
+            return 2;
+        }
+    }
+    alarmConfig.setAlarmTypes(types);
+
+    JTidemarkEnv env(alarmConfig, weekConfig);
+    env.setSettings(settings);
+    if (!env.write(out)) {
+        std::fprintf(stderr, "e2e_env_writer: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""First start: the list view with the free frame only; a second start brings the first
+window back and exits 0 without a window of its own."""
+
+import subprocess
+import time
+
+import harness
+from harness import check
+from ui_map import cell
+
+WHITE = (255, 255, 255)
+RED = (255, 0, 0)
+
+
+def shown_rows(desktop):
+    """How many list rows hold a frame: used rows are painted white, the rest grey."""
+    image = desktop.grab()
+    count = 0
+    while count < 20 and desktop.pixel(image, *cell(count + 1, "memo")) == WHITE:
+        count += 1
+    return count
+
+
+def journey(desktop):
+    app = desktop.start()
+    main = desktop.main_window()
+    time.sleep(1)
+    desktop.screenshot("first")
+    check(shown_rows(desktop) == 1, "one row (the free frame) in the list")
+
+    # Another program's window covers the first one; a second start must raise it.
+    cover = subprocess.Popen(["xmessage", "-geometry", "1366x768+0+0", "-bg", "red",
+                              "covered"], env=desktop.env())
+    desktop.apps.append(cover)
+    desktop.wait_window("^xmessage$")
+    time.sleep(0.5)
+    check(desktop.pixel(desktop.grab(), *cell(1, "memo")) == RED, "the cover is on top")
+    second = desktop.start()
+    check(second.wait(20) == 0, "the second start exits 0")
+    desktop.wait_for(lambda: desktop.pixel(desktop.grab(), *cell(1, "memo")) == WHITE,
+                     "the first window to come to the front", 10)
+    mains = [w for w in desktop.windows("^Tidemark$") if w[4] >= 900]
+    check(len(mains) == 1, "one main window after the second start: %r" % mains)
+    check(app.poll() is None, "the first instance still runs")
+    check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
+    check(desktop.run(desktop.bin["tdmk"], "show", desktop.env_file).returncode == 0,
+          "the settings were written on exit")
+
+
+if __name__ == "__main__":
+    harness.run_journey("first_start", journey)

@@ -1,0 +1,298 @@
+"""Shared harness of the end-to-end journeys.
+
+Each journey runs the real Tidemark binary on its own Xvfb display, with its own home,
+config and temporary folders, and drives it with xdotool as a user would. There is no
+window manager: windows are found by name and geometry, keys go to the window that has
+the input focus (set with windowfocus), and screenshots are taken of the root window.
+A failing journey leaves its screenshots in its folder under the build tree.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import traceback
+
+SKIP = 77
+FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
+SCREEN = (1366, 768)
+
+
+class Skip(Exception):
+    """The journey's feature is not in this build."""
+
+
+class JourneyFailure(AssertionError):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise JourneyFailure(what)
+
+
+class Desktop:
+    """One Xvfb display with a fresh user: HOME, XDG_CONFIG_HOME, TMPDIR and runtime dir."""
+
+    def __init__(self, name, binaries):
+        self.name = name
+        self.bin = binaries
+        self.root = os.path.join(binaries["workdir"], name)
+        shutil.rmtree(self.root, ignore_errors=True)
+        self.home = os.path.join(self.root, "home")
+        self.shots = os.path.join(self.root, "screenshots")
+        for d in (self.home, self.shots, os.path.join(self.root, "tmp"),
+                  os.path.join(self.root, "runtime")):
+            os.makedirs(d, mode=0o700, exist_ok=True)
+        self.config = os.path.join(self.home, ".config")
+        self.env_file = os.path.join(self.config, "Orbelin", "Tidemark", "TidemarkEnv.dev")
+        self.apps = []
+        self.shot_count = 0
+        self.xvfb = None
+        self.display = None
+        self._start_xvfb()
+
+    # ---- X server and environment -------------------------------------------------
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        check(number.strip().isdigit(), "Xvfb did not start")
+        self.display = ":" + number.strip().decode()
+
+    def env(self, extra=None):
+        env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "DISPLAY": self.display,
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
+            # The single-instance socket and its lock live in the temporary folder.
+            "TMPDIR": os.path.join(self.root, "tmp"),
+            "LANG": "C.UTF-8",
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_ACCESSIBILITY": "0",
+            "NO_AT_BRIDGE": "1",
+        }
+        env.update(extra or {})
+        return env
+
+    def close(self):
+        for app in self.apps:
+            if app.poll() is None:
+                app.terminate()
+                try:
+                    app.wait(5)
+                except subprocess.TimeoutExpired:
+                    app.kill()
+                    app.wait()
+        if self.xvfb and self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+
+    # ---- programs ---------------------------------------------------------------------
+    def start(self, args=(), faketime=None):
+        """Starts Tidemark; faketime is a FAKETIME value such as "@2026-12-16 10:19:00 x10"."""
+        extra = {}
+        if faketime:
+            check(os.path.exists(FAKETIME_LIB), "libfaketime is not installed")
+            extra = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME": faketime,
+                     "FAKETIME_NO_CACHE": "1"}
+        log = open(os.path.join(self.root, "tidemark-%d.log" % len(self.apps)), "wb")
+        app = subprocess.Popen([self.bin["tidemark"], *args], env=self.env(extra),
+                               cwd=self.home, stdout=log, stderr=subprocess.STDOUT)
+        self.apps.append(app)
+        return app
+
+    def run(self, *cmd, check_rc=True):
+        result = subprocess.run(list(cmd), env=self.env(), capture_output=True, text=True,
+                                timeout=60)
+        if check_rc and result.returncode != 0:
+            raise JourneyFailure("%s failed (%d): %s" % (cmd[0], result.returncode,
+                                                          result.stderr.strip()))
+        return result
+
+    def write_env(self, *options):
+        self.run(self.bin["env_writer"], self.env_file, *options)
+
+    # ---- windows ----------------------------------------------------------------------
+    def xdo(self, *args):
+        return self.run("xdotool", *map(str, args), check_rc=False).stdout
+
+    def windows(self, name=".*"):
+        """Visible windows whose name matches: list of (id, name, x, y, width, height)."""
+        found = []
+        for wid in self.xdo("search", "--onlyvisible", "--name", name).split():
+            title = self.xdo("getwindowname", wid).rstrip("\n")
+            geometry = self.xdo("getwindowgeometry", "--shell", wid)
+            values = dict(re.findall(r"(\w+)=(-?\d+)", geometry))
+            if "WIDTH" in values:
+                found.append((wid, title, int(values["X"]), int(values["Y"]),
+                              int(values["WIDTH"]), int(values["HEIGHT"])))
+        return found
+
+    def wait_for(self, condition, what, timeout=20.0, interval=0.2):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise JourneyFailure("timed out waiting for " + what)
+            time.sleep(interval)
+
+    def wait_window(self, name, timeout=20.0, size=None):
+        """The first visible window named `name` (a regular expression), optionally of
+        the given size."""
+        def find():
+            for window in self.windows(name):
+                if size is None or (window[4], window[5]) == size:
+                    return window
+            return None
+        return self.wait_for(find, "a window named %r" % name, timeout)
+
+    def wait_gone(self, wid, timeout=10.0):
+        self.wait_for(lambda: wid not in self.xdo("search", "--onlyvisible", "--name", ".*")
+                      .split(), "window %s to close" % wid, timeout)
+
+    def main_window(self, timeout=30.0):
+        """The main window: the visible 'Tidemark' window of the main window's size."""
+        def find():
+            mains = [w for w in self.windows("^Tidemark$") if w[4] >= 900]
+            return mains[0] if mains else None
+        return self.wait_for(find, "the main window", timeout)
+
+    def dialog(self, title, timeout=20.0):
+        """A dialog, message box or file dialog by its title (Qt adds the program name)."""
+        return self.wait_window("^" + re.escape(title) + "( — Tidemark)?$", timeout)
+
+    # ---- input ------------------------------------------------------------------------
+    def focus(self, wid):
+        self.xdo("windowfocus", "--sync", wid)
+        time.sleep(0.1)
+
+    def key(self, wid, *keys):
+        self.focus(wid)
+        for k in keys:
+            self.xdo("key", "--clearmodifiers", k)
+            time.sleep(0.15)
+
+    def type(self, wid, text):
+        self.focus(wid)
+        self.xdo("type", "--delay", "30", text)
+        time.sleep(0.2)
+
+    def click(self, wid, x, y, button=1, double=False):
+        """Clicks at (x, y) inside window wid's client area."""
+        self.xdo("mousemove", "--window", wid, x, y)
+        time.sleep(0.1)
+        if double:
+            self.xdo("click", "--repeat", "2", "--delay", "80", button)
+        else:
+            self.xdo("click", button)
+        time.sleep(0.3)
+
+    def clipboard(self):
+        return self.run("xclip", "-o", "-selection", "clipboard", check_rc=False).stdout
+
+    def message_box_text(self, wid):
+        """A Qt message box's title and text, copied with Ctrl+C as a user can."""
+        self.run("xclip", "-selection", "clipboard", "-i", "/dev/null", check_rc=False)
+        self.key(wid, "ctrl+c")
+        return self.wait_for(self.clipboard, "the message box text on the clipboard", 5)
+
+    # ---- screenshots ------------------------------------------------------------------
+    def screenshot(self, label):
+        self.shot_count += 1
+        path = os.path.join(self.shots, "%02d-%s.png" % (self.shot_count, label))
+        self.run("import", "-window", "root", path, check_rc=False)
+        return path
+
+    def grab(self):
+        """The screen as (width, height, rgb bytes), read from a PPM."""
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              env=self.env(), capture_output=True, timeout=30).stdout
+        parts = data.split(maxsplit=4)
+        width, height = int(parts[1]), int(parts[2])
+        return width, height, parts[4][: width * height * 3]
+
+    @staticmethod
+    def pixel(image, x, y):
+        width, _, rgb = image
+        i = (y * width + x) * 3
+        return rgb[i], rgb[i + 1], rgb[i + 2]
+
+
+def binaries_from_argv():
+    """Journeys are run as: journey.py BUILD_DIR (paths of the built programs follow)."""
+    build = os.path.abspath(sys.argv[1])
+    return {
+        "tidemark": os.path.join(build, "src", "app", "Tidemark"),
+        "tdmk": os.path.join(build, "src", "tdmk_cli", "tdmk"),
+        "env_writer": os.path.join(build, "tests", "e2e", "e2e_env_writer"),
+        "workdir": os.path.join(build, "tests", "e2e", "journeys"),
+    }
+
+
+def run_journey(name, body):
+    """Runs body(desktop); exit 0 passed, 1 failed (screenshots kept), 77 skipped."""
+    binaries = binaries_from_argv()
+    for program in ("tidemark", "tdmk", "env_writer"):
+        if not os.access(binaries[program], os.X_OK):
+            print("missing program: " + binaries[program])
+            sys.exit(1)
+    desktop = None
+    try:
+        desktop = Desktop(name, binaries)
+        body(desktop)
+    except Skip as skip:
+        print("SKIPPED: %s" % skip)
+        code = SKIP
+    except Exception:  # noqa: BLE001 - any failure ends the journey with its screenshot
+        traceback.print_exc()
+        if desktop is not None:
+            print("screenshot: " + desktop.screenshot("failure"))
+            print("journey folder: " + desktop.root)
+        code = 1
+    else:
+        code = 0
+        if desktop is not None:
+            shutil.rmtree(desktop.shots, ignore_errors=True)
+    finally:
+        if desktop is not None:
+            desktop.close()
+    sys.exit(code)
+
+
+def stop_app(desktop, app, main_wid):
+    """Closes the main window as a user does (Alt+F4 has no window manager here: the
+    File menu's Exit, Ctrl+Q is not bound) and waits for the process to end."""
+    desktop.key(main_wid, "alt+f")
+    time.sleep(0.3)
+    desktop.key(main_wid, "x")
+    try:
+        app.wait(15)
+    except subprocess.TimeoutExpired:
+        raise JourneyFailure("Tidemark did not exit after File > Exit")
+    return app.returncode
+
+
+def terminate(app):
+    if app.poll() is None:
+        app.send_signal(signal.SIGTERM)
+        app.wait(10)
