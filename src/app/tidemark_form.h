@@ -205,6 +205,8 @@ public:
     QObject* skinPanelMouse = nullptr;
     // Panels that skin mode hid and leaving shows again.
     QList<QPointer<QWidget>> skinHiddenWidgets;
+    // The normal window's flags, back when skin mode ends.
+    Qt::WindowFlags normalWindowFlags;
     QAction* SkinModeStayOnTop = nullptr;
     // Indexed by size: SkinModeSize_ORG, _L, _M1, _M2, _S.
     QAction* SkinModeSizeActions[5] = {};

@@ -62,12 +62,12 @@ template <class Graph> void setGraphSkinHandlers(Graph* graph, TTidemarkForm* fo
     graph->setOnPopupHidden([form] { form->SchListPanel->update(); });
 }
 
-// A window flag changed on a shown window hides it; it is shown again.
-void setShownWindowFlag(QWidget* window, Qt::WindowType flag, bool on) {
-    if (window->windowFlags().testFlag(flag) == on)
+// New window flags hide a shown window; it is shown again.
+void setShownWindowFlags(QWidget* window, Qt::WindowFlags flags) {
+    if (window->windowFlags() == flags)
         return;
     const bool shown = window->isVisible();
-    window->setWindowFlag(flag, on);
+    window->setWindowFlags(flags);
     if (shown)
         window->show();
 }
@@ -157,7 +157,9 @@ void TTidemarkForm::enterSkinMode() {
     skinMode = true;
     normalPosition = pos();
 
-    setShownWindowFlag(this, Qt::FramelessWindowHint, true);
+    // Plain borderless: the normal window's customised title bar would bring a frame back.
+    normalWindowFlags = windowFlags() & ~Qt::WindowStaysOnTopHint;
+    setShownWindowFlags(this, Qt::Window | Qt::FramelessWindowHint);
     menuBar()->hide();
     skinHiddenWidgets.clear();
     for (QWidget* panel : {ControlPanel1, ControlPanel2, SchTitlePanel, WeekPanel,
@@ -200,8 +202,7 @@ void TTidemarkForm::leaveSkinMode() {
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWindowOpacity(1.0);
-    setShownWindowFlag(this, Qt::WindowStaysOnTopHint, false);
-    setShownWindowFlag(this, Qt::FramelessWindowHint, false);
+    setShownWindowFlags(this, normalWindowFlags);
 
     // The normal layout at the size the screen gives, the graph rebuilt for it.
     applyLayout();
@@ -266,7 +267,8 @@ void TTidemarkForm::setSkinStayOnTop(bool on) {
     skinStayOnTop = on;
     SkinModeStayOnTop->setChecked(on);
     if (skinMode)
-        setShownWindowFlag(this, Qt::WindowStaysOnTopHint, on);
+        setShownWindowFlags(this, on ? windowFlags() | Qt::WindowStaysOnTopHint
+                                     : windowFlags() & ~Qt::WindowStaysOnTopHint);
 }
 
 void TTidemarkForm::setSkinHandlers(bool on) {
@@ -289,7 +291,8 @@ QRect TTidemarkForm::skinScreen() const {
 }
 
 void TTidemarkForm::keepOnScreen() {
-    move(keptOnScreen(frameGeometry(), skinScreen()));
+    // Borderless, so the window's size is its client size.
+    move(keptOnScreen(QRect(pos(), size()), skinScreen()));
 }
 
 void TTidemarkForm::placeSkinControls() {
