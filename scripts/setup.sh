@@ -14,7 +14,7 @@ packages=(
   fonts-ipaexfont-gothic fonts-dejavu-core xdg-utils
   # tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
-  libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr
+  libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
 )
 
 missing=()

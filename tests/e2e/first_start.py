@@ -13,21 +13,12 @@ WHITE = (255, 255, 255)
 RED = (255, 0, 0)
 
 
-def shown_rows(desktop):
-    """How many list rows hold a frame: used rows are painted white, the rest grey."""
-    image = desktop.grab()
-    count = 0
-    while count < 20 and desktop.pixel(image, *cell(count + 1, "memo")) == WHITE:
-        count += 1
-    return count
-
-
 def journey(desktop):
     app = desktop.start()
     main = desktop.main_window()
     time.sleep(1)
     desktop.screenshot("first")
-    check(shown_rows(desktop) == 1, "one row (the free frame) in the list")
+    check(harness.shown_rows(desktop) == 1, "one row (the free frame) in the list")
 
     # Another program's window covers the first one; a second start must raise it.
     cover = subprocess.Popen(["xmessage", "-geometry", "1366x768+0+0", "-bg", "red",

@@ -210,12 +210,6 @@ class Desktop:
     def clipboard(self):
         return self.run("xclip", "-o", "-selection", "clipboard", check_rc=False).stdout
 
-    def message_box_text(self, wid):
-        """A Qt message box's title and text, copied with Ctrl+C as a user can."""
-        self.run("xclip", "-selection", "clipboard", "-i", "/dev/null", check_rc=False)
-        self.key(wid, "ctrl+c")
-        return self.wait_for(self.clipboard, "the message box text on the clipboard", 5)
-
     # ---- screenshots ------------------------------------------------------------------
     def screenshot(self, label):
         self.shot_count += 1
@@ -296,3 +290,25 @@ def terminate(app):
     if app.poll() is None:
         app.send_signal(signal.SIGTERM)
         app.wait(10)
+
+
+def make_day(desktop, name, rows, title="Day"):
+    """Writes a schedule file from (start, duration, item) rows with tdmk; its path."""
+    csv_path = os.path.join(desktop.home, name + ".csv")
+    with open(csv_path, "w", encoding="utf-8", newline="") as out:
+        out.write("Start,Duration,Item\r\n")
+        for start, duration, item in rows:
+            out.write("%s,%s,%s\r\n" % (start, duration, item))
+    path = os.path.join(desktop.home, name + ".dts")
+    desktop.run(desktop.bin["tdmk"], "import", csv_path, "-o", path, "--title", title)
+    return path
+
+
+def shown_rows(desktop):
+    """How many list rows hold a frame: used rows are painted white, the rest grey."""
+    from ui_map import cell
+    image = desktop.grab()
+    count = 0
+    while count < 20 and desktop.pixel(image, *cell(count + 1, "memo")) == (255, 255, 255):
+        count += 1
+    return count

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The desktop entry validates, and after `cmake --install` into a temporary prefix the
+# programs, the icon and the file types are in place: a .dts and a .dtw file (with
+# misleading names too) are recognised by their magic.
+#   desktop_integration.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+src=$1
+build=$2
+for tool in desktop-file-validate update-mime-database xdg-mime gio; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+desktop-file-validate "$src/desktop/tidemark.desktop"
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+for f in bin/Tidemark bin/DelTdmkCfg bin/tdmk share/applications/tidemark.desktop \
+         share/mime/packages/tidemark.xml share/icons/hicolor/scalable/apps/tidemark.svg \
+         share/icons/hicolor/48x48/apps/tidemark.png share/tidemark/help; do
+  [ -e "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+
+# The user's data folder is the installed share folder for this test.
+export XDG_DATA_HOME="$work/prefix/share" XDG_DATA_DIRS=/usr/share
+export XDG_CURRENT_DESKTOP=GNOME HOME="$work"
+update-mime-database "$XDG_DATA_HOME/mime"
+
+printf '_JOSCHEDULER____' >"$work/day.dts"
+head -c 48 /dev/zero >>"$work/day.dts"
+printf '_JOWKSCHCONFIG__' >"$work/week.dtw"
+head -c 48 /dev/zero >>"$work/week.dtw"
+cp "$work/day.dts" "$work/no-extension"
+cp "$work/week.dtw" "$work/renamed.bin"
+
+status=0
+expect() {
+  local got
+  got=$(xdg-mime query filetype "$1")
+  if [ "$got" != "$2" ]; then
+    echo "$(basename "$1"): got '$got', expected '$2'"
+    status=1
+  fi
+}
+expect "$work/day.dts" application/x-tidemark-schedule
+expect "$work/week.dtw" application/x-tidemark-week-schedule
+expect "$work/no-extension" application/x-tidemark-schedule
+expect "$work/renamed.bin" application/x-tidemark-week-schedule
+exit $status
