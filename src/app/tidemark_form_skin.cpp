@@ -7,6 +7,7 @@
 #include "tidemark_form.h"
 
 #include <QAction>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +77,11 @@ void setShownWindowFlags(QWidget* window, Qt::WindowFlags flags) {
 
 void TTidemarkForm::setupSkinCommands() {
     skinPanelMouse = new SkinPanelMouse(this);
+    // Verdana bold italic, on a transparent background over the graph.
+    QFont clockFont = SkinModeClockLabel->font();
+    clockFont.setItalic(true);
+    SkinModeClockLabel->setFont(clockFont);
+    SkinModeClockLabel->setAutoFillBackground(false);
 
     QMenu* menu = SkinModePopupMenu;
     SkinModeStayOnTop = addAction(menu, "SkinModeStayOnTop", QStringLiteral("常に手前に表示(&V)"));
