@@ -73,6 +73,7 @@ void TTidemarkForm::FormCreate() {
     layout = mainLayoutFor(screenSizeFor(services));
     applyLayout();
 
+    viewBuildDeferred = true;
     selectView(0);
     leaveSchedulingMode();
 
@@ -101,6 +102,9 @@ void TTidemarkForm::FormCreate() {
 
     readEnvironment();
     openStartupFile();
+    viewBuildDeferred = false;
+    if (!startWithLastView)
+        selectView(viewType);
     restoreLastView();
     Timer1->start();
     clockTick();

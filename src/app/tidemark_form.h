@@ -113,6 +113,8 @@ public:
     JToptionPanel_II* optionPanelII = nullptr;
     // Item names offered when editing (owned by the window).
     JTScheduleItemPool* itemPool = nullptr;
+    // True while start-up runs: selectView only records the view to build at its end.
+    bool viewBuildDeferred = false;
     // The View menu, the view buttons and the option actions.
     void setupViewCommands();
     // 0 list, 1 pie, 2 timeline, 3 day count, 4 week schedule count.

@@ -165,6 +165,12 @@ void TTidemarkForm::selectView(int type) {
                                PromptIcon::Error);
         return;
     }
+    // Start-up settles on one view (the start-up file and the remembered view may each
+    // choose one) and builds only that one, once, at its end.
+    if (viewBuildDeferred) {
+        viewType = type;
+        return;
+    }
     // The list's cursor survives the other views.
     if (type != viewList && listView != nullptr) {
         if (listView->cursorRow() >= 1) {
