@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
     colorPicker.setOwner(form.get());
     QObject::connect(&instance, &SingleInstance::activationRequested, form.get(),
                      &TTidemarkForm::activateFromOtherStart);
-    form->show();
+    // Shown once the start-up work is done, so the first frame is the finished window
+    // (the remembered view, or the borderless skin window) and nothing flickers.
     form->FormCreate();
+    form->show();
     if (!fileToOpen.isEmpty())
         form->openGivenFile(fileToOpen);
     const int result = app.exec();
