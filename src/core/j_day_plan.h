@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <vector>
 
 // One day: a fixed number of frame slots whose leading named slots are the frames in use,
 // in list order, plus the result of the last consistency check.
@@ -58,7 +59,9 @@ public:
 private:
     bool inRange(int i) const { return i >= 0 && i < capacity(); }
 
-    QList<JScheduleFrame> m_frames;
+    // A vector, not an implicitly shared list: the window and the views keep pointers to
+    // the running frame, and a shared buffer would move away under them on its next write.
+    std::vector<JScheduleFrame> m_frames;
     QList<int> m_checkResults;
     bool m_overTotal = false;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QStringList names(const JDayPlan& plan) {
@@ -153,6 +155,20 @@ TEST(JDayPlan, ClearAssignAndFreeFrame) {
     source.item(0)->setName("changed");
     EXPECT_EQ(copy.item(0)->name(), "0");
     EXPECT_EQ(copy.checkResults().size(), 10);
+}
+
+// The window keeps a pointer to the running frame; taking in a day read from a file
+// (whose plan then goes away) must not leave that pointer in freed memory.
+TEST(JDayPlan, FramePointersSurviveAssignFromAPlanThatGoesAway) {
+    JDayPlan shown = makePlan({makeFrame("Old", 9, 0, 1, 0)});
+    const JScheduleFrame* running = shown.item(0);
+    {
+        auto read = std::make_unique<JDayPlan>(makePlan({makeFrame("New", 8, 0, 2, 0)}));
+        shown.assign(*read);
+    }
+    shown.item(0)->setMemo("written after the source went away");
+    EXPECT_EQ(running, shown.item(0));
+    EXPECT_EQ(running->name(), "New");
 }
 
 TEST(JDayPlan, TotalsAddDurationsWithoutWrapping) {
