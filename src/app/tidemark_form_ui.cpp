@@ -3,6 +3,7 @@
 #include "file_log_on_menu.h"
 #include "fonts.h"
 #include "message_catalogue.h"
+#include "skin_clock_label.h"
 #include "tidemark_form.h"
 
 #include <QAction>
@@ -131,7 +132,7 @@ void TTidemarkForm::buildControls() {
     ExitSkinModeButton->setAutoRaise(true);
     ExitSkinModeButton->setText(QStringLiteral("◲"));
     ExitSkinModeButton->resize(24, 24);
-    SkinModeClockLabel = new QLabel(QStringLiteral("00:00:00"), SchListPanel);
+    SkinModeClockLabel = new SkinClockLabel(QStringLiteral("00:00:00"), SchListPanel);
     SkinModeClockLabel->setObjectName(QStringLiteral("SkinModeClockLabel"));
     SkinModeClockLabel->setFont(fonts::font(QStringLiteral("Verdana"), -12, true));
     SkinModeClockLabel->setAlignment(Qt::AlignCenter);
