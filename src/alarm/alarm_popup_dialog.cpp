@@ -5,6 +5,7 @@
 #include "display_language.h"
 #include "fonts.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -131,7 +132,14 @@ TJAlarmPopUpDialog::TJAlarmPopUpDialog(QWidget* owner)
     soundStopButton_->setToolTip(
         QStringLiteral("アラーム音停止し、ウィンドウを閉じます（ESC キーでも同様）。"));
     for (QPushButton* button : {okButton_, soundStopButton_}) {
-        button->setFont(fonts::font(QStringLiteral("Tahoma"), -11));
+        // The Japanese captions are wider at this size than the gothic face the form was
+        // drawn with: a smaller size keeps them whole instead of cut at both ends.
+        int pixels = 11;
+        QFont font = fonts::font(QStringLiteral("Tahoma"), -pixels);
+        while (pixels > 8 &&
+               QFontMetrics(font).horizontalAdvance(button->text()) + 8 > button->width())
+            font = fonts::font(QStringLiteral("Tahoma"), -(--pixels));
+        button->setFont(font);
         button->setAutoDefault(false);
         button->installEventFilter(this);
     }
