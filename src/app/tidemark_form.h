@@ -98,7 +98,7 @@ public:
     bool leaveSchedulingForFile();
     void openStartupFile();
     void openGivenFile(const QString& path);
-    void openFileOfAnyKind(const QString& path);
+    void openFileOfAnyKind(const QString& path, bool atStartup);
 
     // ---- view selection and options (tidemark_form_view.cpp) ----
     // The list view while it is shown (owned by its panel).

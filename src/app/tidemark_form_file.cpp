@@ -92,10 +92,12 @@ void TTidemarkForm::afterScheduleOpenedByCommand() {
     setWeeklyMode(false);
 }
 
-void TTidemarkForm::openFileOfAnyKind(const QString& path) {
+// Opens a schedule or a week schedule file by its kind. The start-up file is not added to
+// the recent list again and a file of another kind is skipped there without a message.
+void TTidemarkForm::openFileOfAnyKind(const QString& path, bool atStartup) {
     switch (fileKind(path)) {
     case kindSchedule:
-        if (openScheduleFile(path, true))
+        if (openScheduleFile(path, !atStartup))
             afterScheduleOpenedByCommand();
         break;
     case kindWeekSchedule:
@@ -103,7 +105,8 @@ void TTidemarkForm::openFileOfAnyKind(const QString& path) {
             setWeeklyMode(true);
         break;
     default:
-        showFileError(QFileInfo::exists(path) ? kMsgDamagedFile : kMsgFileMissing, path);
+        if (!atStartup)
+            showFileError(QFileInfo::exists(path) ? kMsgDamagedFile : kMsgFileMissing, path);
         break;
     }
 }
@@ -115,13 +118,13 @@ void TTidemarkForm::FileOpenExecute() {
         message(kMsgOpen, language), QFileInfo(currentFilePath).path(), openFilter(language), 0);
     if (path.isEmpty())
         return;
-    openFileOfAnyKind(path);
+    openFileOfAnyKind(path, false);
 }
 
 void TTidemarkForm::openRecent(const QString& path) {
     if (path.isEmpty() || !leaveSchedulingForFile() || askSaveChanges() == AnswerCancel)
         return;
-    openFileOfAnyKind(path);
+    openFileOfAnyKind(path, false);
 }
 
 void TTidemarkForm::openGivenFile(const QString& path) {
@@ -132,18 +135,7 @@ void TTidemarkForm::openStartupFile() {
     const QString path = recentFiles->newestPath();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    switch (fileKind(path)) {
-    case kindSchedule:
-        if (openScheduleFile(path, false))
-            afterScheduleOpenedByCommand();
-        break;
-    case kindWeekSchedule:
-        if (openWeekFile(path, true))
-            setWeeklyMode(true);
-        break;
-    default:
-        break;
-    }
+    openFileOfAnyKind(path, true);
 }
 
 void TTidemarkForm::newSchedule() {
