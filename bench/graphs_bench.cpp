@@ -12,12 +12,12 @@
 namespace {
 
 JDayPlan benchDay() {
-    struct Spec {
+    struct Sample {
         int hour, minute, hours, minutes;
         const char16_t* name;
         quint32 color;
     };
-    static const Spec specs[] = {
+    static const Sample samples[] = {
         {0, 0, 6, 30, u"就寝", 0xC0C0C0},  {6, 30, 0, 30, u"起床", 0xFFFFFF},
         {7, 0, 0, 30, u"朝食", 0x00FF00},  {7, 30, 1, 30, u"自由", 0xFFFFFF},
         {9, 0, 3, 0, u"仕事", 0xFF0000},   {12, 0, 1, 0, u"昼食", 0x00FF00},
@@ -28,12 +28,12 @@ JDayPlan benchDay() {
     };
     JDayPlan plan;
     plan.clear(false);
-    for (const Spec& spec : specs) {
+    for (const Sample& sample : samples) {
         JScheduleFrame frame;
-        frame.setStart(JSchTime(quint8(spec.hour), quint8(spec.minute), 0));
-        frame.setDuration(JSchTime(quint8(spec.hours), quint8(spec.minutes), 0));
-        frame.setName(QString::fromUtf16(spec.name));
-        frame.setColor(spec.color);
+        frame.setStart(JSchTime(quint8(sample.hour), quint8(sample.minute), 0));
+        frame.setDuration(JSchTime(quint8(sample.hours), quint8(sample.minutes), 0));
+        frame.setName(QString::fromUtf16(sample.name));
+        frame.setColor(sample.color);
         plan.append(frame);
     }
     return plan;

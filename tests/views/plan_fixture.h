@@ -18,13 +18,13 @@ struct FrameSpec {
 inline JDayPlan makePlan(std::initializer_list<FrameSpec> specs) {
     JDayPlan plan;
     plan.clear(false);
-    for (const FrameSpec& spec : specs) {
+    for (const FrameSpec& entry : specs) {
         JScheduleFrame frame;
-        frame.setStart(JSchTime(quint8(spec.startHour), quint8(spec.startMinute), 0));
-        frame.setDuration(JSchTime(quint8(spec.durationHours), quint8(spec.durationMinutes), 0));
-        frame.setName(spec.name);
-        frame.setColor(spec.color);
-        frame.setMemo(spec.memo);
+        frame.setStart(JSchTime(quint8(entry.startHour), quint8(entry.startMinute), 0));
+        frame.setDuration(JSchTime(quint8(entry.durationHours), quint8(entry.durationMinutes), 0));
+        frame.setName(entry.name);
+        frame.setColor(entry.color);
+        frame.setMemo(entry.memo);
         plan.append(frame);
     }
     return plan;
