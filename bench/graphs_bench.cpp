@@ -3,8 +3,6 @@
 #include "j_t_schedule_pie.h"
 #include "j_t_schedule_timeline.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -111,13 +109,3 @@ void BM_PieTickWithPaint(benchmark::State& state) {
 BENCHMARK(BM_PieTickWithPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
