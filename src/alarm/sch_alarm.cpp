@@ -4,6 +4,7 @@
 #include "message_catalogue.h"
 #include "sch_alarm_config.h"
 #include "sound_out.h"
+#include "sound_result_message.h"
 
 #include <algorithm>
 
@@ -172,16 +173,8 @@ void JSchAlarm::playFileSound(int point) {
     const QString file = config_->soundFile(point);
     if (file.isEmpty())
         return;
-    switch (sound_->playFile(file)) {
-    case SoundOut::Result::FileMissing:
-        showError(kMsgSoundFileMissing);
-        break;
-    case SoundOut::Result::NotPlayable:
-        showError(kMsgSoundFileNotPlayable);
-        break;
-    case SoundOut::Result::Played:
-        break;
-    }
+    if (const int error = messageForSoundResult(sound_->playFile(file)))
+        showError(error);
 }
 
 void JSchAlarm::showError(int messageNumber) {

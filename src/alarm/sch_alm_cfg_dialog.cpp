@@ -10,6 +10,7 @@
 #include "prompter.h"
 #include "sch_alarm_config.h"
 #include "sound_out.h"
+#include "sound_result_message.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -365,18 +366,12 @@ void TJSchAlmCfgDialog::ReproButtonClick(int row) {
     if (r.fileRadio->isChecked()) {
         const QString& path = soundFiles_[size_t(row)];
         if (!path.isEmpty() && sound_) {
-            switch (sound_->playFile(path)) {
-            case SoundOut::Result::FileMissing:
-                showError(kMsgSoundFileMissing);
-                break;
-            case SoundOut::Result::NotPlayable:
-                showError(kMsgSoundFileNotPlayable);
-                break;
-            case SoundOut::Result::Played:
+            if (const int error = messageForSoundResult(sound_->playFile(path))) {
+                showError(error);
+            } else {
                 reviewing_ = true;
                 reviewFromFile_ = true;
                 fileReviewWatch_->start();
-                break;
             }
         }
     } else if (sound_) {
