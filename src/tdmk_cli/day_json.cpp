@@ -1,9 +1,10 @@
 #include "day_json.h"
 
+#include "json_document.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 namespace day_json {
 
@@ -62,14 +63,10 @@ bool timeMember(const QJsonObject& object, const char* key, const QString& where
 } // namespace
 
 std::optional<DaySchedule> decode(QByteArrayView json, QString& error) {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("malformed JSON at offset %1: %2")
-                    .arg(parseError.offset)
-                    .arg(parseError.errorString());
+    const std::optional<QJsonDocument> parsed = interchange::parseJson(json, error);
+    if (!parsed)
         return std::nullopt;
-    }
+    const QJsonDocument& document = *parsed;
     if (!document.isObject()) {
         error = QStringLiteral("the JSON is not an object with \"title\" and \"frames\"");
         return std::nullopt;

@@ -1,9 +1,10 @@
 #include "week_json.h"
 
+#include "json_document.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 namespace week_json {
 
@@ -17,14 +18,10 @@ QByteArray encode(const JWeekSchConfig& config) {
 }
 
 std::optional<JWeekSchConfig> decode(QByteArrayView json, QString& error) {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("malformed JSON at offset %1: %2")
-                    .arg(parseError.offset)
-                    .arg(parseError.errorString());
+    const std::optional<QJsonDocument> parsed = interchange::parseJson(json, error);
+    if (!parsed)
         return std::nullopt;
-    }
+    const QJsonDocument& document = *parsed;
     const QJsonValue days = document.object().value(QLatin1String("days"));
     if (!document.isObject() || !days.isArray() ||
         days.toArray().size() != JWeekSchConfig::DayCount) {
