@@ -255,7 +255,7 @@ public:
     bool FormKeyDown(int key);
     void discardEdits();
     bool commitForSave();
-    // A commit replaces the day's frames: currentFrame must not point into the old ones.
+    // currentFrame anew from currentIndex: each tick, and after a commit replaced the frames.
     void refreshCurrentFrame();
     // Side panel II shows the working copy's graphs while scheduling, panel I otherwise
     // (tidemark_form_side_panel.cpp).

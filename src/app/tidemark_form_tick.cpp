@@ -22,7 +22,7 @@ void TTidemarkForm::clockTick() {
     moveTimeMark(now);
 
     currentIndex = dayPlan.frameAt(now);
-    currentFrame = currentIndex < dayPlan.capacity() ? dayPlan.item(currentIndex) : nullptr;
+    refreshCurrentFrame();
 
     alarm.check(now);
     // The engine also asks for the running item itself after a clock jump or a passed end.
