@@ -1,10 +1,10 @@
 // The QtCore-only hot paths the clock tick and the file commands run: finding the running
 // frame, the consistency check, the alarm engine's per-second check, and the schedule file
 // and week count round trips.
+#include "alarm_engine.h"
+#include "alarm_settings.h"
 #include "bench_plan.h"
-#include "j_schedule_file.h"
-#include "sch_alarm.h"
-#include "sch_alarm_config.h"
+#include "schedule_file.h"
 #include "time_totals.h"
 
 #include <QTemporaryDir>
@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr int kFullDay = JDayPlan::kDefaultCapacity;
+constexpr int kFullDay = DayPlan::kDefaultCapacity;
 
-JSchTime secondOfDay(int second) {
-    return JSchTime(quint8(second / 3600), quint8(second / 60 % 60), quint8(second % 60));
+ScheduleTime secondOfDay(int second) {
+    return ScheduleTime(quint8(second / 3600), quint8(second / 60 % 60), quint8(second % 60));
 }
 
 void BM_FrameAt(benchmark::State& state) {
-    const JDayPlan plan = benchPlan(int(state.range(0)));
+    const DayPlan plan = benchPlan(int(state.range(0)));
     int second = 0;
     for (auto _ : state) {
         second = (second + 97) % 86400;
@@ -33,7 +33,7 @@ void BM_FrameAt(benchmark::State& state) {
 BENCHMARK(BM_FrameAt)->Arg(13)->Arg(kFullDay)->Unit(benchmark::kNanosecond);
 
 void BM_PlanCheck(benchmark::State& state) {
-    JDayPlan plan = benchPlan(int(state.range(0)));
+    DayPlan plan = benchPlan(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(plan.check());
 }
@@ -42,17 +42,17 @@ BENCHMARK(BM_PlanCheck)->Arg(13)->Arg(kFullDay)->Unit(benchmark::kMicrosecond);
 // Sound and pop-up alarms at the end and 5 and 10 minutes before it, watching a frame whose
 // alarm points lie ahead: the per-second evaluation that runs all day.
 void BM_AlarmCheck(benchmark::State& state) {
-    JSchAlarmConfig config(4);
-    config.setAlarmTypes(JSchAlarmConfig::SoundAlarm | JSchAlarmConfig::PopupAlarm);
+    AlarmSettings config(4);
+    config.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
     config.setPointEnabledMask(0x7);
     config.setLeadMinutes(0, 0);
     config.setLeadMinutes(1, 5);
     config.setLeadMinutes(2, 10);
-    JScheduleFrame frame;
-    frame.setStart(JSchTime(9, 0, 0));
-    frame.setDuration(JSchTime(8, 0, 0));
+    ScheduleFrame frame;
+    frame.setStart(ScheduleTime(9, 0, 0));
+    frame.setDuration(ScheduleTime(8, 0, 0));
     frame.setName(QStringLiteral("仕事"));
-    JSchAlarm alarm;
+    AlarmEngine alarm;
     alarm.setConfig(&config);
     alarm.applyAlarmTypes();
     alarm.watch(&frame);
@@ -69,8 +69,8 @@ BENCHMARK(BM_AlarmCheck)->Unit(benchmark::kNanosecond);
 
 void BM_ScheduleFileWrite(benchmark::State& state) {
     QTemporaryDir dir;
-    const JDayPlan plan = benchPlan(kFullDay);
-    JScheduleFile file;
+    const DayPlan plan = benchPlan(kFullDay);
+    ScheduleFile file;
     file.setPath(dir.filePath(QStringLiteral("day.dts")));
     file.setTitle(QStringLiteral("平日"));
     file.setSaveFlags(0);
@@ -83,14 +83,14 @@ BENCHMARK(BM_ScheduleFileWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_ScheduleFileRead(benchmark::State& state) {
     QTemporaryDir dir;
-    JScheduleFile writer;
+    ScheduleFile writer;
     writer.setPath(dir.filePath(QStringLiteral("day.dts")));
     writer.setSaveFlags(0);
     writer.write(benchPlan(kFullDay));
-    JScheduleFile reader;
+    ScheduleFile reader;
     reader.setPath(writer.path());
     for (auto _ : state) {
-        const JDayPlan* plan = reader.read();
+        const DayPlan* plan = reader.read();
         if (plan == nullptr)
             state.SkipWithError("the schedule file was not read");
         benchmark::DoNotOptimize(plan);
@@ -104,21 +104,21 @@ void BM_WeekCount(benchmark::State& state) {
     QTemporaryDir dir;
     std::array<QString, 7> paths;
     for (int i = 0; i < 7; ++i) {
-        JScheduleFile writer;
+        ScheduleFile writer;
         paths[std::size_t(i)] = dir.filePath(QStringLiteral("day%1.dts").arg(i));
         writer.setPath(paths[std::size_t(i)]);
         writer.setSaveFlags(0);
         writer.write(benchPlan(kFullDay - i));
     }
     for (auto _ : state) {
-        std::array<JScheduleFile, 7> files;
+        std::array<ScheduleFile, 7> files;
         std::array<WeekDayPlan, 7> days;
         for (std::size_t i = 0; i < 7; ++i) {
             days[i].declaredFrames = files[i].frameCountOf(paths[i]);
             files[i].setPath(paths[i]);
             days[i].plan = files[i].read();
         }
-        const std::optional<JDayPlan> week = combineWeekPlans(days);
+        const std::optional<DayPlan> week = combineWeekPlans(days);
         if (!week)
             state.SkipWithError("no day of the week was read");
         benchmark::DoNotOptimize(computeTotals(*week));

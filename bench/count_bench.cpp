@@ -1,7 +1,7 @@
 // Painting the count view at the main window's size: one day's totals, and a week's (seven
 // full days joined) as the week schedule count shows them.
 #include "bench_plan.h"
-#include "j_t_sch_time_count.h"
+#include "count_bar_graph.h"
 #include "time_totals.h"
 
 #include <QWidget>
@@ -15,10 +15,10 @@ namespace {
 // The main window's view panel on a 1920 x 1080 screen.
 const QSize kPanel(750, 704);
 
-void paintCount(benchmark::State& state, const JDayPlan& plan) {
+void paintCount(benchmark::State& state, const DayPlan& plan) {
     QWidget panel;
     panel.resize(kPanel);
-    JTSchTimeCount count(&panel);
+    CountBarGraph count(&panel);
     for (auto _ : state) {
         count.showDayCount(&plan, &panel, kPanel.width() - 16, kPanel.height() - 16);
         benchmark::DoNotOptimize(count.rowCount());
@@ -26,15 +26,15 @@ void paintCount(benchmark::State& state, const JDayPlan& plan) {
 }
 
 void BM_DayCountRedraw(benchmark::State& state) {
-    paintCount(state, benchPlan(JDayPlan::kDefaultCapacity));
+    paintCount(state, benchPlan(DayPlan::kDefaultCapacity));
 }
 BENCHMARK(BM_DayCountRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_WeekCountRedraw(benchmark::State& state) {
-    std::array<JDayPlan, 7> plans;
+    std::array<DayPlan, 7> plans;
     std::array<WeekDayPlan, 7> days;
     for (std::size_t i = 0; i < 7; ++i) {
-        plans[i] = benchPlan(JDayPlan::kDefaultCapacity - int(i));
+        plans[i] = benchPlan(DayPlan::kDefaultCapacity - int(i));
         days[i].declaredFrames = plans[i].count();
         days[i].plan = &plans[i];
     }

@@ -1,7 +1,7 @@
 // Cost of painting the day graphs at the main window's size, and of the per-second move of
 // the time mark (which must not repaint the graph).
-#include "j_t_schedule_pie.h"
-#include "j_t_schedule_timeline.h"
+#include "schedule_pie.h"
+#include "schedule_timeline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-JDayPlan benchDay() {
+DayPlan benchDay() {
     struct Sample {
         int hour, minute, hours, minutes;
         const char16_t* name;
@@ -24,12 +24,12 @@ JDayPlan benchDay() {
         {20, 0, 1, 30, u"勉強", 0x008000}, {21, 30, 0, 30, u"運動", 0xFF00FF},
         {22, 0, 2, 0, u"自由", 0xFFFFFF},
     };
-    JDayPlan plan;
+    DayPlan plan;
     plan.clear(false);
     for (const Sample& sample : samples) {
-        JScheduleFrame frame;
-        frame.setStart(JSchTime(quint8(sample.hour), quint8(sample.minute), 0));
-        frame.setDuration(JSchTime(quint8(sample.hours), quint8(sample.minutes), 0));
+        ScheduleFrame frame;
+        frame.setStart(ScheduleTime(quint8(sample.hour), quint8(sample.minute), 0));
+        frame.setDuration(ScheduleTime(quint8(sample.hours), quint8(sample.minutes), 0));
         frame.setName(QString::fromUtf16(sample.name));
         frame.setColor(sample.color);
         plan.append(frame);
@@ -40,8 +40,8 @@ JDayPlan benchDay() {
 // The main window's view panel on a 1920 x 1080 screen.
 const QSize kPanel(750, 704);
 
-std::unique_ptr<JTSchedulePie> fullSizePie(QWidget& panel, const JDayPlan& plan) {
-    auto pie = std::make_unique<JTSchedulePie>(&panel);
+std::unique_ptr<SchedulePie> fullSizePie(QWidget& panel, const DayPlan& plan) {
+    auto pie = std::make_unique<SchedulePie>(&panel);
     pie->setRadius(std::min(kPanel.width(), kPanel.height()) / 2 - 30);
     pie->tickCount = 8;
     pie->tickStartAngle = 90;
@@ -57,7 +57,7 @@ std::unique_ptr<JTSchedulePie> fullSizePie(QWidget& panel, const JDayPlan& plan)
 void BM_PieRedraw(benchmark::State& state) {
     QWidget panel;
     panel.resize(kPanel);
-    const JDayPlan plan = benchDay();
+    const DayPlan plan = benchDay();
     auto pie = fullSizePie(panel, plan);
     for (auto _ : state) {
         pie->reset();
@@ -70,8 +70,8 @@ BENCHMARK(BM_PieRedraw)->Unit(benchmark::kMillisecond);
 void BM_TimelineRedraw(benchmark::State& state) {
     QWidget panel;
     panel.resize(kPanel);
-    const JDayPlan plan = benchDay();
-    JTScheduleTimeline timeline(&panel);
+    const DayPlan plan = benchDay();
+    ScheduleTimeline timeline(&panel);
     timeline.setWidth(kPanel.width() - 32);
     timeline.setHeight(kPanel.height() - 40);
     timeline.axis.length = kPanel.height() - 60;
@@ -93,14 +93,14 @@ BENCHMARK(BM_TimelineRedraw)->Unit(benchmark::kMillisecond);
 void BM_PieTickWithPaint(benchmark::State& state) {
     QWidget panel;
     panel.resize(kPanel);
-    const JDayPlan plan = benchDay();
+    const DayPlan plan = benchDay();
     auto pie = fullSizePie(panel, plan);
     pie->draw();
     QImage screen(pie->size(), QImage::Format_RGB32);
     int minute = 0;
     for (auto _ : state) {
         minute = (minute + 1) % 1440;
-        pie->placeTimeMark(JSchTime(quint8(minute / 60), quint8(minute % 60), 0));
+        pie->placeTimeMark(ScheduleTime(quint8(minute / 60), quint8(minute % 60), 0));
         const QRect mark = *pie->timeMarkRect();
         pie->render(&screen, mark.topLeft(), QRegion(mark));
         benchmark::DoNotOptimize(screen.constBits());

@@ -1,11 +1,11 @@
 // Writes what one idle run of the real program starts from: a settings file that reopens
 // the given view ("remember the view" on) and a full day to open.
 //   tdmk_prepare_idle_run ENV_FILE DAY_FILE list|pie|timeline|skin
+#include "alarm_settings.h"
 #include "bench_plan.h"
-#include "j_schedule_file.h"
-#include "j_tidemark_env.h"
-#include "sch_alarm_config.h"
-#include "week_sch_config.h"
+#include "environment_file.h"
+#include "schedule_file.h"
+#include "week_schedule.h"
 
 #include <QString>
 
@@ -33,15 +33,15 @@ int main(int argc, char** argv) {
     settings.skinState.skinSize = 2;
     settings.skinState.transparency = 1;
 
-    JSchAlarmConfig alarmConfig(4);
-    JWeekSchConfig weekConfig;
-    JTidemarkEnv env(alarmConfig, weekConfig);
+    AlarmSettings alarmSettings(4);
+    WeekSchedule weekSchedule;
+    EnvironmentFile env(alarmSettings, weekSchedule);
     env.setSettings(settings);
     if (!env.write(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }
-    JScheduleFile day;
+    ScheduleFile day;
     day.setPath(QString::fromLocal8Bit(argv[2]));
     day.setTitle(QStringLiteral("平日"));
     day.setSaveFlags(0);

@@ -1,16 +1,16 @@
 // The one-second clock tick of the main window in each view: the tick alone while nothing
 // changes, and the tick with the repaint it causes as the seconds go by.
-#include "idle_form.h"
+#include "idle_window.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // Runs one kind of tick in the view given by the benchmark's argument.
-void runTicks(benchmark::State& state, void (IdleForm::*tick)()) {
-    const auto view = IdleForm::View(state.range(0));
-    state.SetLabel(IdleForm::viewName(view));
-    IdleForm idle;
+void runTicks(benchmark::State& state, void (IdleWindow::*tick)()) {
+    const auto view = IdleWindow::View(state.range(0));
+    state.SetLabel(IdleWindow::viewName(view));
+    IdleWindow idle;
     if (!idle.show(view)) {
         state.SkipWithError(idle.why().toUtf8().constData());
         return;
@@ -20,16 +20,16 @@ void runTicks(benchmark::State& state, void (IdleForm::*tick)()) {
 }
 
 void BM_ClockTickUnchanged(benchmark::State& state) {
-    runTicks(state, &IdleForm::tickUnchanged);
+    runTicks(state, &IdleWindow::tickUnchanged);
 }
 
 // Every 60th iteration crosses a minute, where the time mark moves.
 void BM_ClockTickPainted(benchmark::State& state) {
-    runTicks(state, &IdleForm::tickAndPaint);
+    runTicks(state, &IdleWindow::tickAndPaint);
 }
 
 void allViews(benchmark::internal::Benchmark* bench) {
-    for (int view : {IdleForm::List, IdleForm::Pie, IdleForm::Timeline, IdleForm::Skin})
+    for (int view : {IdleWindow::List, IdleWindow::Pie, IdleWindow::Timeline, IdleWindow::Skin})
         bench->Arg(view);
 }
 

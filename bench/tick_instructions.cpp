@@ -2,7 +2,7 @@
 // callgrind's counting, which is steady on a busy machine where wall time is not:
 //   valgrind --tool=callgrind --instr-atstart=no tdmk_tick_instructions pie 600
 // The instructions of the ticks alone are collected; divide them by N.
-#include "idle_form.h"
+#include "idle_window.h"
 
 #include <QApplication>
 
@@ -14,17 +14,17 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    IdleForm::View view = IdleForm::Pie;
+    IdleWindow::View view = IdleWindow::Pie;
     bool countOk = argc > 2;
     const int ticks = countOk ? QString::fromLocal8Bit(argv[2]).toInt(&countOk) : 0;
-    if (argc != 3 || !IdleForm::parseView(QString::fromLocal8Bit(argv[1]), &view) || !countOk ||
+    if (argc != 3 || !IdleWindow::parseView(QString::fromLocal8Bit(argv[1]), &view) || !countOk ||
         ticks <= 0) {
         std::fprintf(stderr, "usage: %s list|pie|timeline|skin TICKS\n", argv[0]);
         return 2;
     }
-    IdleForm idle;
+    IdleWindow idle;
     if (!idle.show(view)) {
-        std::fprintf(stderr, "%s: %s\n", IdleForm::viewName(view), qPrintable(idle.why()));
+        std::fprintf(stderr, "%s: %s\n", IdleWindow::viewName(view), qPrintable(idle.why()));
         return 1;
     }
     // The first minute fills caches and lazily built glyphs; the day's steady state follows.

@@ -1,14 +1,14 @@
+#include "alarm_settings.h"
 #include "environment_file_format.h"
-#include "sch_alarm_config.h"
-#include "week_sch_config.h"
+#include "week_schedule.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EnvironmentSettings settings;
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
+    AlarmSettings alarm;
+    WeekSchedule week;
     if (environment_file_format::decode(QByteArrayView(data, qsizetype(size)), settings, alarm,
                                         week) != 0)
         return 0;
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!image)
         return 0;
     EnvironmentSettings againSettings;
-    JSchAlarmConfig againAlarm;
-    JWeekSchConfig againWeek;
+    AlarmSettings againAlarm;
+    WeekSchedule againWeek;
     if (environment_file_format::decode(*image, againSettings, againAlarm, againWeek) != 0 ||
         !(againSettings == settings) || !(againAlarm == alarm) || !(againWeek == week))
         __builtin_trap();

@@ -1,4 +1,4 @@
-#include "j_day_plan.h"
+#include "day_plan.h"
 #include "schedule_file_format.h"
 
 #include <cstddef>
@@ -9,11 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int count = 0;
     schedule_file_format::decodeFrameCount(image, count);
 
-    JDayPlan plan;
+    DayPlan plan;
     QString title;
     if (schedule_file_format::decode(image, plan, title) != 0)
         return 0;
-    JDayPlan again;
+    DayPlan again;
     QString againTitle;
     if (schedule_file_format::decode(schedule_file_format::encode(plan, title), again,
                                      againTitle) != 0 ||

@@ -10,14 +10,14 @@ seconds=${FUZZ_SECONDS:-30}
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTIDEMARK_FUZZ=ON >/dev/null
-targets=(fuzz_schedule_file fuzz_environment_file fuzz_week_sch_file)
+targets=(fuzz_schedule_file fuzz_environment_file fuzz_week_schedule_file)
 cmake --build "$dir" --target "${targets[@]}"
 
 seeds_for() {
   case $1 in
     fuzz_schedule_file) echo tests/data/*.dts ;;
     fuzz_environment_file) echo tests/data/*.dev ;;
-    fuzz_week_sch_file) echo tests/data/*.dtw ;;
+    fuzz_week_schedule_file) echo tests/data/*.dtw ;;
   esac
 }
 

@@ -1,13 +1,13 @@
 #include "alarm_commands.h"
 
-#include "sch_alarm.h"
-#include "sch_alarm_config.h"
-#include "sch_alm_cfg_dialog.h"
+#include "alarm_engine.h"
+#include "alarm_settings.h"
+#include "alarm_settings_dialog.h"
 
 #include <QAction>
 #include <QWidget>
 
-AlarmCommands::AlarmCommands(JSchAlarmConfig& config, JSchAlarm& alarm, SoundOut* reviewSound,
+AlarmCommands::AlarmCommands(AlarmSettings& config, AlarmEngine& alarm, SoundOut* reviewSound,
                              FileDialogs* fileDialogs, Prompter* prompter)
     : config_(config), alarm_(alarm), reviewSound_(reviewSound), fileDialogs_(fileDialogs),
       prompter_(prompter) {}
@@ -23,15 +23,15 @@ void AlarmCommands::toggleAlarmType(QAction* action, qint32 typeBit) {
     applyAlarmTypes();
 }
 
-void AlarmCommands::ALARM_MenuClick(QAction* soundAction, QAction* emailAction,
-                                    QAction* popupAction) const {
+void AlarmCommands::checkAlarmTypeActions(QAction* soundAction, QAction* emailAction,
+                                          QAction* popupAction) const {
     const qint32 types = config_.alarmTypes();
     if (soundAction)
-        soundAction->setChecked(types & JSchAlarmConfig::SoundAlarm);
+        soundAction->setChecked(types & AlarmSettings::SoundAlarm);
     if (emailAction)
-        emailAction->setChecked(types & JSchAlarmConfig::EmailAlarm);
+        emailAction->setChecked(types & AlarmSettings::EmailAlarm);
     if (popupAction)
-        popupAction->setChecked(types & JSchAlarmConfig::PopupAlarm);
+        popupAction->setChecked(types & AlarmSettings::PopupAlarm);
 }
 
 void AlarmCommands::stopSound() {
@@ -39,7 +39,7 @@ void AlarmCommands::stopSound() {
 }
 
 bool AlarmCommands::openAlarmDialog(QWidget* owner) {
-    TJSchAlmCfgDialog dialog(owner, &config_, 0, reviewSound_, fileDialogs_, prompter_);
+    AlarmSettingsDialog dialog(owner, &config_, 0, reviewSound_, fileDialogs_, prompter_);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.applyTo(&config_);

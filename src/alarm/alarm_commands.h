@@ -3,8 +3,8 @@
 #include <QtGlobal>
 
 class FileDialogs;
-class JSchAlarm;
-class JSchAlarmConfig;
+class AlarmEngine;
+class AlarmSettings;
 class Prompter;
 class QAction;
 class QWidget;
@@ -17,28 +17,29 @@ class AlarmCommands {
 public:
     // reviewSound plays the configuration dialog's reviews; fileDialogs and prompter serve
     // that dialog. None is owned.
-    AlarmCommands(JSchAlarmConfig& config, JSchAlarm& alarm, SoundOut* reviewSound,
+    AlarmCommands(AlarmSettings& config, AlarmEngine& alarm, SoundOut* reviewSound,
                   FileDialogs* fileDialogs, Prompter* prompter);
 
     // Any type bit on: the engine evaluates again, from the item that runs now; none: it
     // stops. Called after the environment file was read and after each change of the types.
     void applyAlarmTypes();
-    // AlarmSoundEnabled (bit 1), AlarmEmailEnabled (bit 2), AlarmPopupEnabled (bit 4): turns
+    // soundAlarmAction (bit 1), emailAlarmAction (bit 2), popupAlarmAction (bit 4): turns
     // the type over, checks the action from the new bit and applies the types.
     void toggleAlarmType(QAction* action, qint32 typeBit);
-    // ALARM_MenuClick: the three actions' checks from the type bits.
-    void ALARM_MenuClick(QAction* soundAction, QAction* emailAction, QAction* popupAction) const;
-    // AlarmSoundStop, AlarmSoundStopButton and Esc anywhere in the main window.
+    // checkAlarmTypeActions: the three actions' checks from the type bits.
+    void checkAlarmTypeActions(QAction* soundAction, QAction* emailAction,
+                               QAction* popupAction) const;
+    // stopSoundAction, alarmStopButton and Esc anywhere in the main window.
     void stopSound();
-    // AlarmOption: the configuration dialog, modal; OK writes the settings and, when the user
-    // changed something, applies the types. Answers whether the dialog closed with OK.
+    // alarmSettingsAction: the configuration dialog, modal; OK writes the settings and, when the
+    // user changed something, applies the types. Answers whether the dialog closed with OK.
     bool openAlarmDialog(QWidget* owner);
-    // AlarmSoundStopButton goes to the right end of WeekPanel, centred vertically.
+    // alarmStopButton goes to the right end of weekPanel, centred vertically.
     static void placeAlarmStopButton(QWidget* button, QWidget* weekPanel);
 
 private:
-    JSchAlarmConfig& config_;
-    JSchAlarm& alarm_;
+    AlarmSettings& config_;
+    AlarmEngine& alarm_;
     SoundOut* reviewSound_;
     FileDialogs* fileDialogs_;
     Prompter* prompter_;

@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-TJMessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language) {
-    auto* window = new TJMessageWindow(owner);
+MessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language) {
+    auto* window = new MessageWindow(owner);
     const QString title = effectiveLanguage(language) == kLanguageEnglish
                               ? QStringLiteral("Alarm Error ")
                               : QStringLiteral("アラーム エラー");

@@ -1,7 +1,7 @@
 #include "alarm_popup_texts.h"
 
 #include "display_language.h"
-#include "j_schedule_frame.h"
+#include "schedule_frame.h"
 
 QString alarmMessageText(int language, int remainingMinutes) {
     if (effectiveLanguage(language) == kLanguageEnglish) {
@@ -16,10 +16,10 @@ QString alarmMessageText(int language, int remainingMinutes) {
            QStringLiteral("分前になりました。");
 }
 
-QString alarmItemTimeText(const JScheduleFrame* item) {
+QString alarmItemTimeText(const ScheduleFrame* item) {
     if (!item)
         return QString();
-    const auto clock = [](const JSchTime& time) {
+    const auto clock = [](const ScheduleTime& time) {
         return time.clockForm().formatTime(QLatin1Char(':'), true, true);
     };
     return clock(item->start()) + QStringLiteral("～ ") + clock(item->end());

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-class JScheduleFrame;
+class ScheduleFrame;
 
 // The message of the alarm pop-up: how long until the end of the item, or that it has come.
 QString alarmMessageText(int language, int remainingMinutes);
 // "09:00～ 10:30": start and end of the item as clock times; empty without an item.
-QString alarmItemTimeText(const JScheduleFrame* item);
+QString alarmItemTimeText(const ScheduleFrame* item);

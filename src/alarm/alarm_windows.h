@@ -1,6 +1,6 @@
 #pragma once
 
-#include "j_schedule_frame.h"
+#include "schedule_frame.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -12,8 +12,8 @@ struct AlarmPopupContent {
     int language = 0;
     // Minutes until the end of currentItem; 0 when the end has come.
     int remainingMinutes = 0;
-    JScheduleFrame currentItem;
-    std::optional<JScheduleFrame> nextItem;
+    ScheduleFrame currentItem;
+    std::optional<ScheduleFrame> nextItem;
     quint32 panelColor = 0xC0DCC0;
 };
 

@@ -1,8 +1,8 @@
 #include "next_item_for_alarm.h"
 
-#include "j_day_plan.h"
+#include "day_plan.h"
 
-const JScheduleFrame* nextItemForAlarm(const JDayPlan& plan, int runningIndex, bool atEnd) {
+const ScheduleFrame* nextItemForAlarm(const DayPlan& plan, int runningIndex, bool atEnd) {
     if (atEnd)
         return plan.isEmptySlot(runningIndex) ? nullptr : plan.item(runningIndex);
     const int next = runningIndex + 1 < plan.count() ? runningIndex + 1 : 0;

@@ -1,26 +1,26 @@
 #include "qt_alarm_windows.h"
 
 #include "alarm_error_window.h"
-#include "alarm_popup_dialog.h"
+#include "alarm_popup.h"
 #include "message_window.h"
 
 QtAlarmWindows::~QtAlarmWindows() {
     delete popup_;
-    for (const QPointer<TJMessageWindow>& window : ownerlessErrors_)
+    for (const QPointer<MessageWindow>& window : ownerlessErrors_)
         delete window;
 }
 
-TJAlarmPopUpDialog* QtAlarmWindows::popup() const {
+AlarmPopup* QtAlarmWindows::popup() const {
     return popup_;
 }
 
-TJMessageWindow* QtAlarmWindows::errorWindow() const {
+MessageWindow* QtAlarmWindows::errorWindow() const {
     return errorWindow_;
 }
 
 void QtAlarmWindows::showPopup(const AlarmPopupContent& content, std::function<void()> stopSound) {
     if (!popup_) {
-        popup_ = new TJAlarmPopUpDialog(owner_);
+        popup_ = new AlarmPopup(owner_);
         popup_->setStopCallback(std::move(stopSound));
     }
     popup_->setLanguage(content.language);

@@ -6,8 +6,8 @@
 #include <QPointer>
 
 class QWidget;
-class TJAlarmPopUpDialog;
-class TJMessageWindow;
+class AlarmPopup;
+class MessageWindow;
 
 // The alarm engine's windows on Qt Widgets: one pop-up reused while it is open, and one more
 // message window for every sound error.
@@ -23,13 +23,13 @@ public:
     void showError(int messageNumber, int language) override;
 
     // The pop-up while it exists; the last error window while it exists.
-    TJAlarmPopUpDialog* popup() const;
-    TJMessageWindow* errorWindow() const;
+    AlarmPopup* popup() const;
+    MessageWindow* errorWindow() const;
 
 private:
     QWidget* owner_;
-    QPointer<TJAlarmPopUpDialog> popup_;
-    QPointer<TJMessageWindow> errorWindow_;
+    QPointer<AlarmPopup> popup_;
+    QPointer<MessageWindow> errorWindow_;
     // Without an owner nothing else would ever delete the error windows.
-    QList<QPointer<TJMessageWindow>> ownerlessErrors_;
+    QList<QPointer<MessageWindow>> ownerlessErrors_;
 };

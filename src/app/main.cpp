@@ -1,10 +1,10 @@
 #include "clock.h"
+#include "main_window.h"
 #include "message_box_prompter.h"
 #include "qt_color_picker.h"
 #include "qt_file_dialogs.h"
 #include "qt_sound_out.h"
 #include "single_instance.h"
-#include "tidemark_form.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,15 +40,15 @@ int main(int argc, char** argv) {
     services.clock = &clock;
     services.sound = sound.get();
 
-    auto form = std::make_unique<TTidemarkForm>(services);
+    auto form = std::make_unique<MainWindow>(services);
     prompter.setOwner(form.get());
     fileDialogs.setOwner(form.get());
     colorPicker.setOwner(form.get());
     QObject::connect(&instance, &SingleInstance::activationRequested, form.get(),
-                     &TTidemarkForm::activateFromOtherStart);
+                     &MainWindow::activateFromOtherStart);
     // Shown once the start-up work is done, so the first frame is the finished window
     // (the remembered view, or the borderless skin window) and nothing flickers.
-    form->FormCreate();
+    form->initialize();
     form->show();
     if (!fileToOpen.isEmpty())
         form->openGivenFile(fileToOpen);

@@ -25,13 +25,13 @@ void textOut(QPainter& painter, int x, int y, const QString& text) {
 
 } // namespace
 
-PrintTable printTableOf(const JScheduleList& list) {
+PrintTable printTableOf(const ScheduleList& list) {
     PrintTable table;
     for (int row = 0; row < list.gridRowCount(); ++row) {
         PrintTable::Row printed;
         for (int col = 0; col < print_layout::kColumnCount; ++col)
             printed.cells[size_t(col)] = list.cellText(row, col);
-        if (const JScheduleFrame* frame = list.frameAtRow(row))
+        if (const ScheduleFrame* frame = list.frameAtRow(row))
             printed.color = frame->color();
         table.rows.append(printed);
     }

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class JScheduleList;
+class ScheduleList;
 class QImage;
 class QPainter;
 
@@ -20,7 +20,7 @@ struct PrintTable {
 };
 
 // The grid of `list` as it is shown: the working copy in scheduling mode, else the day.
-PrintTable printTableOf(const JScheduleList& list);
+PrintTable printTableOf(const ScheduleList& list);
 
 // Paints the table under its title on the painter's device (a page): columns at their
 // widest text plus a fixed gap, a colour square before each row that has an item; rows

@@ -7,9 +7,9 @@ QString freeFrameName(int language) {
                                                            : QStringLiteral("自由");
 }
 
-JScheduleFrame freeFrame(int language) {
-    JScheduleFrame frame;
-    frame.setDuration(JSchTime(24, 0, 0));
+ScheduleFrame freeFrame(int language) {
+    ScheduleFrame frame;
+    frame.setDuration(ScheduleTime(24, 0, 0));
     frame.setName(freeFrameName(language));
     return frame;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "j_schedule_frame.h"
+#include "schedule_frame.h"
 
 #include <QString>
 
 // The whole-day frame a new day starts with: 00:00:00 lasting 24:00:00, white, no memo.
 QString freeFrameName(int language);
-JScheduleFrame freeFrame(int language);
+ScheduleFrame freeFrame(int language);

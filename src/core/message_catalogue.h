@@ -53,7 +53,7 @@ QString message(int number, int language);
 // when there is no path.
 QString fileErrorText(int code, const QString& path, int language);
 
-// Hint of a main-window button by its control name (e.g. "FileNewButton"); empty when the
+// Hint of a main-window button by its control name (e.g. "newFileButton"); empty when the
 // control has no hint.
 QString buttonHint(QStringView controlName, int language);
 // Control names of every main-window button with a hint, in table order.

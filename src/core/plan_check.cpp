@@ -1,11 +1,11 @@
 #include "plan_check.h"
 
-#include "j_day_plan.h"
+#include "day_plan.h"
 
 namespace {
 
 // Whether x lies in [s, e) on a 24-hour clock; s > e means the interval passes midnight.
-bool inside(const JSchTime& x, const JSchTime& s, const JSchTime& e) {
+bool inside(const ScheduleTime& x, const ScheduleTime& s, const ScheduleTime& e) {
     if (s <= e)
         return s <= x && x < e;
     return x >= s || x <= e;
@@ -13,16 +13,16 @@ bool inside(const JSchTime& x, const JSchTime& s, const JSchTime& e) {
 
 } // namespace
 
-int checkFrame(const JDayPlan& plan, int i, const JScheduleFrame& frame) {
+int checkFrame(const DayPlan& plan, int i, const ScheduleFrame& frame) {
     if (i < 0 || i >= plan.capacity() || plan.count() == 0)
         return kCheckOk;
-    const JScheduleFrame& prev = *plan.item(plan.previousIndex(i));
-    const JScheduleFrame& next = *plan.item(plan.nextIndex(i));
-    const JSchTime ps = prev.start().clockForm();
-    const JSchTime pe = prev.end().clockForm();
-    const JSchTime cs = frame.start().clockForm();
-    const JSchTime ce = frame.end().clockForm();
-    const JSchTime ns = next.start().clockForm();
+    const ScheduleFrame& prev = *plan.item(plan.previousIndex(i));
+    const ScheduleFrame& next = *plan.item(plan.nextIndex(i));
+    const ScheduleTime ps = prev.start().clockForm();
+    const ScheduleTime pe = prev.end().clockForm();
+    const ScheduleTime cs = frame.start().clockForm();
+    const ScheduleTime ce = frame.end().clockForm();
+    const ScheduleTime ns = next.start().clockForm();
 
     int startSide = kCheckOk;
     if (cs != pe)
@@ -45,13 +45,13 @@ int checkFrame(const JDayPlan& plan, int i, const JScheduleFrame& frame) {
     }
 }
 
-PlanCheckResult checkPlan(const JDayPlan& plan) {
+PlanCheckResult checkPlan(const DayPlan& plan) {
     PlanCheckResult result;
     result.codes.fill(0, plan.capacity());
     // Counted in seconds so that many long frames cannot wrap the byte of hours and pass.
     int totalSeconds = 0;
     for (int i = 0; i < plan.capacity(); ++i) {
-        const JScheduleFrame& frame = *plan.item(i);
+        const ScheduleFrame& frame = *plan.item(i);
         if (!frame.isUsed())
             continue;
         const int code = checkFrame(plan, i, frame);

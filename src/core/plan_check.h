@@ -1,10 +1,10 @@
 #pragma once
 
-#include "j_schedule_frame.h"
+#include "schedule_frame.h"
 
 #include <QList>
 
-class JDayPlan;
+class DayPlan;
 
 // Codes of one frame against its neighbours (start side / end side):
 // 0 meets/meets, 1 overlap/meets, 2 meets/overlap, 3 overlap/overlap, 4 gap/meets,
@@ -32,7 +32,7 @@ struct PlanCheckResult {
 // Checks `frame` (normally a copy of slot i) against the neighbours of slot i in `plan`,
 // times compared in clock form. The first frame's previous is the last one and the last
 // frame's next is the first. 0 when i is out of range or the plan has no frames.
-int checkFrame(const JDayPlan& plan, int i, const JScheduleFrame& frame);
+int checkFrame(const DayPlan& plan, int i, const ScheduleFrame& frame);
 
 // Checks every named slot and whether the durations add up to more than 24:00:00.
-PlanCheckResult checkPlan(const JDayPlan& plan);
+PlanCheckResult checkPlan(const DayPlan& plan);

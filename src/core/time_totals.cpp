@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-QList<CountRow> computeTotals(const JDayPlan& plan) {
+QList<CountRow> computeTotals(const DayPlan& plan) {
     QList<CountRow> rows;
     QSet<QString> seen;
     for (int i = 0; i < plan.capacity(); ++i) {
-        const JScheduleFrame& frame = *plan.item(i);
+        const ScheduleFrame& frame = *plan.item(i);
         if (!frame.isUsed() || seen.contains(frame.name()))
             continue;
         seen.insert(frame.name());
@@ -17,14 +17,14 @@ QList<CountRow> computeTotals(const JDayPlan& plan) {
     return rows;
 }
 
-std::optional<JDayPlan> combineWeekPlans(std::span<const WeekDayPlan> days) {
+std::optional<DayPlan> combineWeekPlans(std::span<const WeekDayPlan> days) {
     int declared = 0;
     for (const WeekDayPlan& day : days)
         declared += std::max(day.declaredFrames, 0);
     if (declared == 0)
         return std::nullopt;
 
-    JDayPlan combined(declared + 16);
+    DayPlan combined(declared + 16);
     bool loaded = false;
     for (const WeekDayPlan& day : days) {
         if (day.plan == nullptr)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "conflict_chooser.h"
-#include "tjsch_conf_simple_dialog.h"
+#include "conflict_dialog.h"
 
 #include <QPointer>
 
@@ -12,10 +12,10 @@ public:
     explicit DialogConflictChooser(QWidget* owner) : m_owner(owner) {}
     ~DialogConflictChooser() override;
 
-    int chooseConflict(int code, const QPoint& topLeft) override;
-    TJSchConfSimpleDialog* lastDialog() const { return m_dialog; }
+    ConflictChoice chooseConflict(int code, const QPoint& topLeft) override;
+    ConflictDialog* lastDialog() const { return m_dialog; }
 
 private:
     QPointer<QWidget> m_owner;
-    QPointer<TJSchConfSimpleDialog> m_dialog;
+    QPointer<ConflictDialog> m_dialog;
 };

@@ -7,42 +7,42 @@
 #include <QLabel>
 #include <QPushButton>
 
-TJMessageWindow::TJMessageWindow(QWidget* owner)
+MessageWindow::MessageWindow(QWidget* owner)
     : QDialog(owner), messageLabel_(new QLabel(this)), okButton_(new QPushButton(this)) {
-    setObjectName(QStringLiteral("TJMessageWindow"));
+    setObjectName(QStringLiteral("MessageWindow"));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
     setModal(false);
-    messageLabel_->setObjectName(QStringLiteral("MessageLabel"));
+    messageLabel_->setObjectName(QStringLiteral("messageLabel"));
     messageLabel_->setWordWrap(true);
     messageLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLabel_->setGeometry(8, 8, 311, 41);
-    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setText(QStringLiteral("OK"));
     okButton_->setGeometry(112, 66, 81, 25);
     okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &TJMessageWindow::OKButtonClick);
+    connect(okButton_, &QPushButton::clicked, this, &MessageWindow::onOkClicked);
     setFixedSize(327, 99);
     fitToText();
 }
 
-void TJMessageWindow::setReleaseOnClose(bool on) {
+void MessageWindow::setReleaseOnClose(bool on) {
     releaseOnClose_ = on;
     setAttribute(Qt::WA_DeleteOnClose, on);
 }
 
-void TJMessageWindow::setMessage(const QString& text) {
+void MessageWindow::setMessage(const QString& text) {
     messageLabel_->setText(text);
     fitToText();
 }
 
-void TJMessageWindow::showMessage(const QString& title, const QString& text, int top, int left) {
+void MessageWindow::showMessage(const QString& title, const QString& text, int top, int left) {
     setWindowTitle(title);
     setMessage(text);
     move(left, top);
     show();
 }
 
-void TJMessageWindow::fitToText() {
+void MessageWindow::fitToText() {
     const QFontMetrics metrics(messageLabel_->font());
     const QString text = messageLabel_->text();
     const int textWidth = metrics.horizontalAdvance(text);
@@ -59,7 +59,7 @@ void TJMessageWindow::fitToText() {
     setFixedSize(layout.windowWidth, layout.windowHeight);
 }
 
-void TJMessageWindow::OKButtonClick() {
+void MessageWindow::onOkClicked() {
     // With WA_DeleteOnClose set (releaseOnClose) closing also destroys the window.
     close();
 }

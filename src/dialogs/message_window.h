@@ -8,10 +8,10 @@ class QPushButton;
 // A small modeless window showing one message; it sizes itself to the text. Closing it
 // only hides it unless releaseOnClose is set. QObject::destroyed tells its creator when it
 // is gone.
-class TJMessageWindow : public QDialog {
+class MessageWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TJMessageWindow(QWidget* owner = nullptr);
+    explicit MessageWindow(QWidget* owner = nullptr);
 
     void setMessage(const QString& text);
     // Caption, text and position (top-left corner), then shown without modality.
@@ -22,7 +22,7 @@ public:
 
 private:
     void fitToText();
-    void OKButtonClick();
+    void onOkClicked();
 
     QLabel* messageLabel_;
     QPushButton* okButton_;

@@ -26,45 +26,45 @@ QPixmap resourceImage(qint32 resource, int size) {
 
 } // namespace
 
-TJVersionDialog::TJVersionDialog(QWidget* owner, const VERDLGresCFG_S* record)
+VersionDialog::VersionDialog(QWidget* owner, const VersionInfo* record)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Button_OK(new QPushButton(QStringLiteral("O K"), this)) {
-    setObjectName(QStringLiteral("TJVersionDialog"));
+      okButton(new QPushButton(QStringLiteral("O K"), this)) {
+    setObjectName(QStringLiteral("VersionDialog"));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
-    Button_OK->setObjectName(QStringLiteral("Button_OK"));
-    Button_OK->setFont(fonts::font(fontName, textFontHeight));
-    Button_OK->setDefault(true);
-    connect(Button_OK, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setFont(fonts::font(fontName, textFontHeight));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     if (!record) {
         setWindowTitle(QString());
         resize(versionDialogWidth, versionDialogInitialHeight);
-        Button_OK->setGeometry(
+        okButton->setGeometry(
             layoutVersionDialog(productFontHeight, false, {}, okButtonHeight).okButton);
         return;
     }
 
     config_.texts = *record;
     setWindowTitle(record->title);
-    config_.formIconImage = addImage(record->formIconId, QStringLiteral("FormIconImage"));
+    config_.formIconImage = addImage(record->formIconId, QStringLiteral("formIconImage"));
     if (config_.formIconImage)
         setWindowIcon(config_.formIconImage->pixmap());
-    config_.iconImage = addImage(record->iconId, QStringLiteral("IconImage"));
-    config_.bitmapImage = addImage(record->bitmapId, QStringLiteral("BitmapImage"));
+    config_.iconImage = addImage(record->iconId, QStringLiteral("iconImage"));
+    config_.bitmapImage = addImage(record->bitmapId, QStringLiteral("bitmapImage"));
 
-    addLine(record->productName, QStringLiteral("ProductNameLabel"), productFontHeight);
-    addLine(versionText(record->versionMajor, record->versionMinor), QStringLiteral("VersionLabel"),
+    addLine(record->productName, QStringLiteral("productNameLabel"), productFontHeight);
+    addLine(versionText(record->versionMajor, record->versionMinor), QStringLiteral("versionLabel"),
             textFontHeight);
-    addLine(rightsText(record->firstYear, record->lastYear), QStringLiteral("RightsLabel"),
+    addLine(rightsText(record->firstYear, record->lastYear), QStringLiteral("rightsLabel"),
             textFontHeight);
-    addLine(record->holderName, QStringLiteral("HolderNameLabel"), textFontHeight);
-    addLine(record->extraLine, QStringLiteral("ExtraLineLabel"), textFontHeight);
+    addLine(record->holderName, QStringLiteral("holderNameLabel"), textFontHeight);
+    addLine(record->extraLine, QStringLiteral("extraLineLabel"), textFontHeight);
 
     if (!record->notes.isEmpty()) {
         // Kept for the record's sake but not part of the layout: the memo stays hidden.
         notesMemo_ = new QPlainTextEdit(record->notes, this);
-        notesMemo_->setObjectName(QStringLiteral("NotesMemo"));
+        notesMemo_->setObjectName(QStringLiteral("notesMemo"));
         notesMemo_->setFont(fonts::font(fontName, textFontHeight));
         notesMemo_->setFrameShape(QFrame::NoFrame);
         notesMemo_->setReadOnly(true);
@@ -75,7 +75,7 @@ TJVersionDialog::TJVersionDialog(QWidget* owner, const VERDLGresCFG_S* record)
     applyLayout();
 }
 
-QLabel* TJVersionDialog::addImage(qint32 resource, const QString& name) {
+QLabel* VersionDialog::addImage(qint32 resource, const QString& name) {
     if (resource <= 0)
         return nullptr;
     const QPixmap image = resourceImage(resource, 32);
@@ -87,7 +87,7 @@ QLabel* TJVersionDialog::addImage(qint32 resource, const QString& name) {
     return label;
 }
 
-QLabel* TJVersionDialog::addLine(const QString& text, const QString& name, int fontHeight) {
+QLabel* VersionDialog::addLine(const QString& text, const QString& name, int fontHeight) {
     if (text.isEmpty())
         return nullptr;
     auto* label = new QLabel(text, this);
@@ -98,7 +98,7 @@ QLabel* TJVersionDialog::addLine(const QString& text, const QString& name, int f
     return label;
 }
 
-void TJVersionDialog::applyLayout() {
+void VersionDialog::applyLayout() {
     QList<QSize> sizes;
     for (QLabel* line : std::as_const(lines_)) {
         const QFontMetrics metrics(line->font());
@@ -115,12 +115,12 @@ void TJVersionDialog::applyLayout() {
         config_.bitmapImage->hide();
     for (qsizetype i = 0; i < lines_.size(); ++i)
         lines_[i]->setGeometry(layout.lines[i]);
-    Button_OK->setGeometry(layout.okButton);
+    okButton->setGeometry(layout.okButton);
     setFixedSize(layout.client);
 }
 
 int showVersion(QWidget* owner) {
-    const VERDLGresCFG_S config = tidemarkVersionConfig();
-    TJVersionDialog dialog(owner, &config);
+    const VersionInfo config = tidemarkVersionConfig();
+    VersionDialog dialog(owner, &config);
     return dialog.exec();
 }

@@ -8,19 +8,19 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The About box, built at run time from a VERDLGresCFG_S: the program icon, the product
+// The About box, built at run time from a VersionInfo: the program icon, the product
 // name, the version, the rights line, the holder's name and an optional further line.
-class TJVersionDialog final : public QDialog {
+class VersionDialog final : public QDialog {
     Q_OBJECT
 public:
-    // Without a record only Button_OK is shown, under an empty caption.
-    explicit TJVersionDialog(QWidget* owner, const VERDLGresCFG_S* record = nullptr);
+    // Without a record only okButton is shown, under an empty caption.
+    explicit VersionDialog(QWidget* owner, const VersionInfo* record = nullptr);
 
 private:
     // The dialog's own copy of the record, with the resource numbers replaced by the
     // images they were loaded into (none when a number is ≤ 0).
-    struct VERDLGimgCFG_S {
-        VERDLGresCFG_S texts;
+    struct VersionControls {
+        VersionInfo texts;
         QLabel* formIconImage = nullptr;
         QLabel* iconImage = nullptr;
         QLabel* bitmapImage = nullptr;
@@ -30,10 +30,10 @@ private:
     QLabel* addLine(const QString& text, const QString& name, int fontHeight);
     void applyLayout();
 
-    VERDLGimgCFG_S config_;
+    VersionControls config_;
     QList<QLabel*> lines_;
     QPlainTextEdit* notesMemo_ = nullptr;
-    QPushButton* Button_OK;
+    QPushButton* okButton;
 };
 
 // The Help menu's About command: shows the About box modally over `owner` and destroys

@@ -1,7 +1,7 @@
 #include "version_dialog_config.h"
 
-VERDLGresCFG_S tidemarkVersionConfig() {
-    VERDLGresCFG_S config;
+VersionInfo tidemarkVersionConfig() {
+    VersionInfo config;
     config.style = 0;
     config.formIconId = -1;
     config.iconId = programIconResource;

@@ -5,7 +5,7 @@
 
 // What the About box shows. Resource numbers ≤ 0 mean "no image"; an empty text means
 // the field is absent and its control is not created.
-struct VERDLGresCFG_S {
+struct VersionInfo {
     qint32 style = 0; // kept with the record, not used
     qint32 formIconId = -1;
     qint32 iconId = -1;
@@ -25,7 +25,7 @@ struct VERDLGresCFG_S {
 inline constexpr qint32 programIconResource = 1;
 
 // The record the main window's About command passes.
-VERDLGresCFG_S tidemarkVersionConfig();
+VersionInfo tidemarkVersionConfig();
 
 // "Version 1.0"
 QString versionText(quint8 major, quint8 minor);

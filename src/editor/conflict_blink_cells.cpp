@@ -1,13 +1,13 @@
 #include "conflict_blink_cells.h"
 
-#include "j_day_plan.h"
+#include "day_plan.h"
 
 namespace {
 constexpr int startColumn = 1;
 constexpr int endColumn = 3;
 } // namespace
 
-QList<BlinkCell> conflictBlinkCells(const JDayPlan& plan, int i, int code) {
+QList<BlinkCell> conflictBlinkCells(const DayPlan& plan, int i, int code) {
     const int prev = plan.previousIndex(i);
     const int next = plan.nextIndex(i);
     switch (code) {

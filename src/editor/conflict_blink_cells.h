@@ -2,7 +2,7 @@
 
 #include <QList>
 
-class JDayPlan;
+class DayPlan;
 
 // The time cells that flash while the conflict dialog names a problem of frame i.
 struct BlinkCell {
@@ -15,4 +15,4 @@ struct BlinkCell {
 // Start-side codes (1, 4) flash the frame's start and the previous end; end-side codes
 // (2, 5) the frame's end and the next start; two-sided codes (3, 6, 7, 8) all four; any
 // other code none.
-QList<BlinkCell> conflictBlinkCells(const JDayPlan& plan, int i, int code);
+QList<BlinkCell> conflictBlinkCells(const DayPlan& plan, int i, int code);

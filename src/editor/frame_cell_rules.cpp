@@ -4,14 +4,14 @@ namespace frame_cells {
 
 namespace {
 constexpr qsizetype kMaxTimeText = 31;
-const JSchTime kWholeDay(24, 0, 0);
+const ScheduleTime kWholeDay(24, 0, 0);
 } // namespace
 
-QString hhmm(const JSchTime& time) {
+QString hhmm(const ScheduleTime& time) {
     return time.formatTime(QLatin1Char(':'), true, true);
 }
 
-QString cellText(const JScheduleFrame& frame, int col) {
+QString cellText(const ScheduleFrame& frame, int col) {
     switch (col) {
     case StartTime:
         return hhmm(frame.start());
@@ -28,14 +28,14 @@ QString cellText(const JScheduleFrame& frame, int col) {
     }
 }
 
-std::optional<JSchTime> parseCellTime(QStringView text, int col) {
-    JSchTime value;
+std::optional<ScheduleTime> parseCellTime(QStringView text, int col) {
+    ScheduleTime value;
     if (!value.parseTime(text.left(kMaxTimeText), QLatin1Char(':'), col != Time, true))
         return std::nullopt;
     return value;
 }
 
-void setFrameTime(JScheduleFrame& frame, int col, const JSchTime& value) {
+void setFrameTime(ScheduleFrame& frame, int col, const ScheduleTime& value) {
     switch (col) {
     case StartTime:
         frame.setStart(value.clockForm());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "j_sch_time.h"
-#include "j_schedule_frame.h"
+#include "schedule_frame.h"
+#include "schedule_time.h"
 
 #include <QString>
 #include <QStringView>
@@ -23,17 +23,17 @@ inline bool isTextColumn(int col) {
 }
 
 // HH:MM, hours as given (24:00 stays 24:00).
-QString hhmm(const JSchTime& time);
+QString hhmm(const ScheduleTime& time);
 // The text of one cell; the colour cell has none.
-QString cellText(const JScheduleFrame& frame, int col);
+QString cellText(const ScheduleFrame& frame, int col);
 
 // Reads a time cell's text (at most its first 31 characters) as hours and minutes; hours are
 // reduced modulo 24 except for the Time column.
-std::optional<JSchTime> parseCellTime(QStringView text, int col);
+std::optional<ScheduleTime> parseCellTime(QStringView text, int col);
 
 // Start Time: the start becomes the time of day; End Time: the duration runs from the start
 // to that time of day (an end before the start passes midnight); Time: the duration, at most
 // 24:00:00.
-void setFrameTime(JScheduleFrame& frame, int col, const JSchTime& value);
+void setFrameTime(ScheduleFrame& frame, int col, const ScheduleTime& value);
 
 } // namespace frame_cells

@@ -34,8 +34,8 @@ int wrappedLines(const QString& text, const QFont& font, int width) {
 
 } // namespace
 
-JTMemoPanel::JTMemoPanel(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("JTMemoPanel"));
+MemoPanel::MemoPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("MemoPanel"));
     setAutoFillBackground(true);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memo"));
@@ -53,21 +53,21 @@ JTMemoPanel::JTMemoPanel(QWidget* parent) : QFrame(parent) {
     setBordered(true);
 }
 
-QString JTMemoPanel::memoText() const {
+QString MemoPanel::memoText() const {
     return m_memo->toPlainText();
 }
 
-int JTMemoPanel::lineHeight() const {
+int MemoPanel::lineHeight() const {
     return QFontMetrics(m_memo->font()).lineSpacing();
 }
 
-void JTMemoPanel::setText(const QString& text) {
+void MemoPanel::setText(const QString& text) {
     m_text = text;
     m_memo->setPlainText(text);
     fitHeight();
 }
 
-void JTMemoPanel::fitHeight() {
+void MemoPanel::fitHeight() {
     const int frame = 2 * m_memo->frameWidth();
     int lines = m_emptyLines;
     if (!m_text.isEmpty())
@@ -78,7 +78,7 @@ void JTMemoPanel::fitHeight() {
     resize(width(), memoHeight + 2 * kInset);
 }
 
-void JTMemoPanel::setPanelWidth(int width) {
+void MemoPanel::setPanelWidth(int width) {
     if (width == this->width())
         return;
     resize(width, height());
@@ -86,46 +86,46 @@ void JTMemoPanel::setPanelWidth(int width) {
     fitHeight();
 }
 
-void JTMemoPanel::setPanelHeight(int height) {
+void MemoPanel::setPanelHeight(int height) {
     if (height == this->height())
         return;
     resize(width(), height);
     m_memo->resize(m_memo->width(), height - 2 * kInset);
 }
 
-void JTMemoPanel::applyColors() {
+void MemoPanel::applyColors() {
     QPalette palette = m_memo->palette();
     palette.setColor(QPalette::Base, toQColor(m_memoColor));
     palette.setColor(QPalette::Text, toQColor(m_textColor));
     m_memo->setPalette(palette);
 }
 
-void JTMemoPanel::setMemoColor(quint32 color) {
+void MemoPanel::setMemoColor(quint32 color) {
     if (color == m_memoColor)
         return;
     m_memoColor = color;
     applyColors();
 }
 
-void JTMemoPanel::setTextColor(quint32 color) {
+void MemoPanel::setTextColor(quint32 color) {
     if (color == m_textColor)
         return;
     m_textColor = color;
     applyColors();
 }
 
-void JTMemoPanel::setBordered(bool bordered) {
+void MemoPanel::setBordered(bool bordered) {
     m_bordered = bordered;
     m_memo->setFrameShape(bordered ? QFrame::Box : QFrame::NoFrame);
     m_memo->setLineWidth(1);
     fitHeight();
 }
 
-void JTMemoPanel::setMaxLength(int maxLength) {
+void MemoPanel::setMaxLength(int maxLength) {
     m_maxLength = qMax(0, maxLength);
 }
 
-void JTMemoPanel::setEditable(bool editable) {
+void MemoPanel::setEditable(bool editable) {
     if (editable == m_editable)
         return;
     m_editable = editable;
@@ -133,7 +133,7 @@ void JTMemoPanel::setEditable(bool editable) {
 }
 
 // A character typed into a full memo is refused and announced.
-bool JTMemoPanel::refuseInput(const QString& typed) {
+bool MemoPanel::refuseInput(const QString& typed) {
     if (!m_editable || m_maxLength <= 0 || typed.isEmpty() || !typed.at(0).isPrint())
         return false;
     const QTextCursor cursor = m_memo->textCursor();
@@ -147,7 +147,7 @@ bool JTMemoPanel::refuseInput(const QString& typed) {
     return true;
 }
 
-bool JTMemoPanel::eventFilter(QObject* watched, QEvent* event) {
+bool MemoPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_memo && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -175,14 +175,14 @@ bool JTMemoPanel::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-void JTMemoPanel::enterEvent(QEnterEvent*) {
+void MemoPanel::enterEvent(QEnterEvent*) {
     if (m_mouseInside)
         return;
     m_mouseInside = true;
     emit mouseEntered();
 }
 
-void JTMemoPanel::leaveEvent(QEvent*) {
+void MemoPanel::leaveEvent(QEvent*) {
     if (!m_mouseInside || rect().contains(mapFromGlobal(QCursor::pos())))
         return;
     m_mouseInside = false;

@@ -10,10 +10,10 @@ class Prompter;
 
 // A panel laid over a list cell whose text is wider than its column: it shows the whole
 // text word-wrapped and grows with it, up to maxLines lines.
-class JTMemoPanel : public QFrame {
+class MemoPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit JTMemoPanel(QWidget* parent);
+    explicit MemoPanel(QWidget* parent);
 
     void setText(const QString& text);
     QString text() const { return m_text; }

@@ -1,6 +1,6 @@
 #include "retime_rules.h"
 
-#include "j_day_plan.h"
+#include "day_plan.h"
 
 namespace retime_rules {
 
@@ -8,9 +8,9 @@ namespace {
 
 // A frame that is its own neighbour (a one-frame day) meets itself after a whole day, not
 // after no time at all.
-JSchTime spanBetween(const JSchTime& from, const JSchTime& to, bool alone) {
-    const JSchTime span = to - from;
-    return alone && span.isZero() ? JSchTime(24, 0, 0) : span;
+ScheduleTime spanBetween(const ScheduleTime& from, const ScheduleTime& to, bool alone) {
+    const ScheduleTime span = to - from;
+    return alone && span.isZero() ? ScheduleTime(24, 0, 0) : span;
 }
 
 } // namespace
@@ -19,18 +19,18 @@ int loggedColumn(int kind) {
     return kind == StartFromPreviousKeepDuration || kind == StartFromPreviousKeepEnd ? 1 : 3;
 }
 
-bool retime(JDayPlan& plan, int kind, int a) {
+bool retime(DayPlan& plan, int kind, int a) {
     const int n = plan.count();
     if (a < 0 || a >= n || kind < StartFromPreviousKeepDuration || kind > BothToNeighbours)
         return false;
     // Both neighbours are read before anything changes.
-    const JScheduleFrame prev = *plan.item(plan.previousIndex(a));
-    const JScheduleFrame next = *plan.item(plan.nextIndex(a));
+    const ScheduleFrame prev = *plan.item(plan.previousIndex(a));
+    const ScheduleFrame next = *plan.item(plan.nextIndex(a));
     const bool alone = n == 1;
-    JScheduleFrame& frame = *plan.item(a);
+    ScheduleFrame& frame = *plan.item(a);
 
     const auto startFromPrevious = [&](bool keepEnd) {
-        const JSchTime oldEnd = frame.end();
+        const ScheduleTime oldEnd = frame.end();
         frame.setStart(prev.end().clockForm());
         if (keepEnd)
             frame.setDuration(spanBetween(frame.start(), oldEnd.clockForm(), alone));

@@ -1,6 +1,6 @@
 #pragma once
 
-class JDayPlan;
+class DayPlan;
 
 // The five retiming commands of scheduling mode: a frame's start or end is moved onto its
 // neighbour's boundary. The first frame's previous is the last one and the last frame's
@@ -20,6 +20,6 @@ int loggedColumn(int kind);
 
 // Retimes frame a of the plan; false (nothing changes) when a is not a frame of the plan or
 // the kind is unknown.
-bool retime(JDayPlan& plan, int kind, int a);
+bool retime(DayPlan& plan, int kind, int a);
 
 } // namespace retime_rules

@@ -8,14 +8,14 @@
 #include <QLineEdit>
 #include <QPainter>
 
-ScheduleCellDelegate::ScheduleCellDelegate(JScheduleList* list)
+ScheduleCellDelegate::ScheduleCellDelegate(ScheduleList* list)
     : QStyledItemDelegate(list), m_list(list), m_cellFont(fonts::font("MS UI Gothic", -12)) {}
 
 void ScheduleCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     const int row = index.row() + 1;
     const int col = index.column();
-    const JScheduleFrame* frame = m_list->frameAtRow(row);
+    const ScheduleFrame* frame = m_list->frameAtRow(row);
     QRect textRect = option.rect;
     painter->save();
     if (frame == nullptr) {

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
-class JScheduleList;
+class ScheduleList;
 
 // Paints every cell of the schedule list (colour swatch, current-cell frame, grey unused
 // rows) and opens the length-limited editor of item and memo cells.
@@ -12,7 +12,7 @@ class ScheduleCellDelegate final : public QStyledItemDelegate {
 public:
     static constexpr quint32 kCurrentCellFill = 0xFFC896;
 
-    explicit ScheduleCellDelegate(JScheduleList* list);
+    explicit ScheduleCellDelegate(ScheduleList* list);
 
     const QFont& cellFont() const { return m_cellFont; }
 
@@ -23,6 +23,6 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
 private:
-    JScheduleList* m_list;
+    ScheduleList* m_list;
     QFont m_cellFont;
 };

@@ -1,16 +1,16 @@
 #include "schedule_list.h"
 
 #include "color_picker.h"
+#include "edit_log.h"
 #include "fonts.h"
 #include "frame_cell_rules.h"
 #include "free_frame.h"
+#include "item_name_pool.h"
+#include "list_time_marker.h"
 #include "memo_panel.h"
 #include "message_catalogue.h"
 #include "schedule_cell_delegate.h"
-#include "schedule_item_pool.h"
-#include "tdmk_ope_log.h"
-#include "time_entry_comb.h"
-#include "time_v_indicator.h"
+#include "time_entry_combo.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,12 +19,12 @@
 using namespace frame_cells;
 
 namespace {
-constexpr int kFixedColumnWidths[] = {JScheduleList::kRowHeight, 70, 120, 70, 60};
+constexpr int kFixedColumnWidths[] = {ScheduleList::kRowHeight, 70, 120, 70, 60};
 }
 
-JScheduleList::JScheduleList(QWidget* parent)
+ScheduleList::ScheduleList(QWidget* parent)
     : QTableWidget(parent), m_defaultItemName(freeFrameName(m_language)), m_firstParent(parent) {
-    setObjectName(QStringLiteral("JScheduleList"));
+    setObjectName(QStringLiteral("ScheduleList"));
     m_delegate = new ScheduleCellDelegate(this);
     setItemDelegate(m_delegate);
     setColumnCount(kColumnCount);
@@ -49,15 +49,15 @@ JScheduleList::JScheduleList(QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(1);
     for (int col = 0; col < kColumnCount; ++col)
         setHorizontalHeaderItem(col, new QTableWidgetItem(columnTitle(col, m_language)));
-    connect(this, &QTableWidget::clicked, this, &JScheduleList::onGridClicked);
-    connect(this, &QTableWidget::doubleClicked, this, &JScheduleList::onGridDoubleClicked);
+    connect(this, &QTableWidget::clicked, this, &ScheduleList::onGridClicked);
+    connect(this, &QTableWidget::doubleClicked, this, &ScheduleList::onGridDoubleClicked);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeMarker(); });
     resize(550, 300);
 }
 
-JScheduleList::~JScheduleList() = default;
+ScheduleList::~ScheduleList() = default;
 
-void JScheduleList::setupGrid(int rows) {
+void ScheduleList::setupGrid(int rows) {
     setGridRowCount(rows);
     for (int col = 0; col < kColumnCount - 1; ++col)
         setColumnWidth(col, kFixedColumnWidths[col]);
@@ -65,11 +65,11 @@ void JScheduleList::setupGrid(int rows) {
     setListHeight(rows * kRowHeight);
 }
 
-int JScheduleList::rowsFor(int frameCount) const {
+int ScheduleList::rowsFor(int frameCount) const {
     return qMax(frameCount + 1, height() / kRowHeight + 1);
 }
 
-void JScheduleList::setGridRowCount(int rows) {
+void ScheduleList::setGridRowCount(int rows) {
     const int old = rowCount();
     setRowCount(qMax(0, rows - 1));
     for (int r = old; r < rowCount(); ++r) {
@@ -83,55 +83,55 @@ void JScheduleList::setGridRowCount(int rows) {
     }
 }
 
-void JScheduleList::setListWidth(int width) {
+void ScheduleList::setListWidth(int width) {
     width = qMax(width, kMinWidth);
     if (width != this->width())
         resize(width, height());
 }
 
-void JScheduleList::setListHeight(int height) {
+void ScheduleList::setListHeight(int height) {
     height = qMin(height, kRowHeight * gridRowCount());
     if (height != this->height())
         resize(width(), height);
 }
 
-void JScheduleList::resizeEvent(QResizeEvent* event) {
+void ScheduleList::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     fitMemoColumn();
 }
 
-void JScheduleList::fitMemoColumn() {
+void ScheduleList::fitMemoColumn() {
     int used = 0;
     for (int col = 0; col < kColumnCount - 1; ++col)
         used += columnWidth(col);
     setColumnWidth(Memo, qMax(kMinMemoWidth, width() - used - 6));
 }
 
-void JScheduleList::setViewPlan(JDayPlan* plan) {
+void ScheduleList::setViewPlan(DayPlan* plan) {
     if (plan == m_viewPlan)
         return;
     m_viewPlan = plan;
     fill();
 }
 
-const JDayPlan* JScheduleList::planInUse() const {
+const DayPlan* ScheduleList::planInUse() const {
     return m_editing ? m_workPlan.get() : m_viewPlan;
 }
 
-const JScheduleFrame* JScheduleList::frameAtRow(int row) const {
-    const JDayPlan* plan = planInUse();
+const ScheduleFrame* ScheduleList::frameAtRow(int row) const {
+    const DayPlan* plan = planInUse();
     if (plan == nullptr || row < 1 || plan->isEmptySlot(row - 1))
         return nullptr;
     return plan->item(row - 1);
 }
 
-JScheduleFrame* JScheduleList::workFrameAtRow(int row) {
+ScheduleFrame* ScheduleList::workFrameAtRow(int row) {
     if (!m_editing || !m_workPlan || row < 1 || m_workPlan->isEmptySlot(row - 1))
         return nullptr;
     return m_workPlan->item(row - 1);
 }
 
-void JScheduleList::fill() {
+void ScheduleList::fill() {
     if (m_viewPlan == nullptr)
         return;
     for (int row = 1; row < gridRowCount(); ++row)
@@ -141,39 +141,39 @@ void JScheduleList::fill() {
 }
 
 // A row shows its frame's six texts, or nothing when it holds no frame.
-void JScheduleList::writeRow(int row) {
-    const JScheduleFrame* frame = row - 1 < m_viewPlan->capacity() ? frameAtRow(row) : nullptr;
+void ScheduleList::writeRow(int row) {
+    const ScheduleFrame* frame = row - 1 < m_viewPlan->capacity() ? frameAtRow(row) : nullptr;
     for (int col = 0; col < kColumnCount; ++col)
         setCellText(row, col, frame != nullptr ? frame_cells::cellText(*frame, col) : QString());
 }
 
-void JScheduleList::refreshTimeTitle() {
-    const JDayPlan* plan = planInUse();
+void ScheduleList::refreshTimeTitle() {
+    const DayPlan* plan = planInUse();
     const QString title = m_showTotal && m_editing && plan != nullptr
                               ? hhmm(plan->totalTime())
                               : columnTitle(Time, m_language);
     horizontalHeaderItem(Time)->setText(title);
 }
 
-void JScheduleList::setShowTotal(bool show) {
+void ScheduleList::setShowTotal(bool show) {
     m_showTotal = show;
     refreshTimeTitle();
 }
 
-QString JScheduleList::cellText(int row, int col) const {
+QString ScheduleList::cellText(int row, int col) const {
     if (row == 0)
         return horizontalHeaderItem(col) != nullptr ? horizontalHeaderItem(col)->text() : QString();
     const QTableWidgetItem* cell = item(row - 1, col);
     return cell != nullptr ? cell->text() : QString();
 }
 
-void JScheduleList::setCellText(int row, int col, const QString& text) {
+void ScheduleList::setCellText(int row, int col, const QString& text) {
     QTableWidgetItem* cell = row >= 1 ? item(row - 1, col) : nullptr;
     if (cell != nullptr && cell->text() != text)
         cell->setText(text);
 }
 
-QRect JScheduleList::cellRect(int row, int col) const {
+QRect ScheduleList::cellRect(int row, int col) const {
     if (row < 0 || row >= gridRowCount() || col < 0 || col >= kColumnCount)
         return {};
     if (row == 0) {
@@ -187,30 +187,30 @@ QRect JScheduleList::cellRect(int row, int col) const {
     return inViewport.translated(viewport()->pos());
 }
 
-void JScheduleList::homeCursor() {
+void ScheduleList::homeCursor() {
     moveCursorTo(1, 1);
 }
 
-int JScheduleList::cursorRow() const {
+int ScheduleList::cursorRow() const {
     return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
 }
 
-int JScheduleList::cursorColumn() const {
+int ScheduleList::cursorColumn() const {
     return currentIndex().isValid() ? currentIndex().column() : 0;
 }
 
-void JScheduleList::moveCursorTo(int row, int col) {
+void ScheduleList::moveCursorTo(int row, int col) {
     if (row >= 1 && row < gridRowCount())
         setCurrentCell(row - 1, col);
 }
 
-int JScheduleList::currentFrameIndex() const {
+int ScheduleList::currentFrameIndex() const {
     return cursorRow() - 1;
 }
 
 // --- scheduling mode -------------------------------------------------------------------
 
-void JScheduleList::setEditing(bool on) {
+void ScheduleList::setEditing(bool on) {
     if (on == m_editing)
         return;
     if (on) {
@@ -218,7 +218,7 @@ void JScheduleList::setEditing(bool on) {
         restoreWorkPlan();
         if (m_dirty)
             markChanged(kWholePlan);
-        m_timeEditor = new JTTimeEntryComb(this);
+        m_timeEditor = new TimeEntryCombo(this);
         m_timeEditor->setObjectName(QStringLiteral("timeEditor"));
         m_timeEditor->setOnKey([this](int key) {
             closeTimeEditor(key != Qt::Key_Escape);
@@ -266,40 +266,40 @@ void JScheduleList::setEditing(bool on) {
     fill();
 }
 
-void JScheduleList::commitPendingEdit() {
+void ScheduleList::commitPendingEdit() {
     if (QWidget* editor = m_openEditor.data(); editor != nullptr) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
 
-void JScheduleList::restoreWorkPlan() {
+void ScheduleList::restoreWorkPlan() {
     if (m_viewPlan == nullptr) {
         m_workPlan.reset();
         return;
     }
     if (!m_workPlan)
-        m_workPlan = std::make_unique<JDayPlan>(m_viewPlan->capacity());
+        m_workPlan = std::make_unique<DayPlan>(m_viewPlan->capacity());
     m_workPlan->assign(*m_viewPlan);
 }
 
-void JScheduleList::commitWorkPlan() {
+void ScheduleList::commitWorkPlan() {
     if (m_workPlan && m_viewPlan != nullptr)
         m_viewPlan->assign(*m_workPlan);
 }
 
-void JScheduleList::discardEdits() {
+void ScheduleList::discardEdits() {
     m_workPlan.reset();
     m_dirty = false;
 }
 
-void JScheduleList::markChanged(int index) {
+void ScheduleList::markChanged(int index) {
     m_dirty = true;
     if (m_onChange)
         m_onChange(index, m_workPlan.get(), false);
 }
 
-void JScheduleList::clearChanged(int index, bool notify) {
+void ScheduleList::clearChanged(int index, bool notify) {
     const bool wasDirty = m_dirty;
     m_dirty = false;
     if (wasDirty && notify && m_onChange)
@@ -308,64 +308,64 @@ void JScheduleList::clearChanged(int index, bool notify) {
 
 // --- frame commands --------------------------------------------------------------------
 
-bool JScheduleList::addFrame() {
-    JDayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+bool ScheduleList::addFrame() {
+    DayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
     if (plan == nullptr)
         return true;
     const int n = plan->count();
-    JScheduleFrame frame;
+    ScheduleFrame frame;
     if (n > 0) {
         frame.setStart(plan->item(n - 1)->end());
     } else {
-        frame.setDuration(JSchTime(24, 0, 0));
+        frame.setDuration(ScheduleTime(24, 0, 0));
     }
     frame.setName(m_defaultItemName);
     frame.setColor(m_newFrameColor);
     if (plan->append(frame))
         return true;
-    if (m_opLog != nullptr)
-        m_opLog->push(JSchOpeLogData::Add, n, &frame, -1);
+    if (m_editLog != nullptr)
+        m_editLog->push(EditLogEntry::Add, n, &frame, -1);
     afterFrameCountChange();
     return false;
 }
 
-bool JScheduleList::insertFrame(int index, JScheduleFrame frame) {
+bool ScheduleList::insertFrame(int index, ScheduleFrame frame) {
     return insertFrameAt(index, std::move(frame), true);
 }
 
 // The new frame starts where the frame before it ends.
-bool JScheduleList::insertFrameAt(int index, JScheduleFrame frame, bool log) {
-    JDayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+bool ScheduleList::insertFrameAt(int index, ScheduleFrame frame, bool log) {
+    DayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
     if (plan == nullptr)
         return true;
     if (index < 0 || index > plan->count())
         return false;
-    if (const JScheduleFrame* previous = plan->item(plan->previousIndex(index));
+    if (const ScheduleFrame* previous = plan->item(plan->previousIndex(index));
         previous != nullptr && plan->count() > 0)
         frame.setStart(previous->end());
     if (plan->insertAt(index, frame))
         return true;
-    if (log && m_opLog != nullptr)
-        m_opLog->push(JSchOpeLogData::Insert, index, &frame, -1);
+    if (log && m_editLog != nullptr)
+        m_editLog->push(EditLogEntry::Insert, index, &frame, -1);
     afterFrameCountChange();
     return false;
 }
 
-void JScheduleList::removeFrame(int index) {
+void ScheduleList::removeFrame(int index) {
     removeFrameAt(index, true);
 }
 
-void JScheduleList::removeFrameAt(int index, bool log) {
-    JDayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+void ScheduleList::removeFrameAt(int index, bool log) {
+    DayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
     if (plan == nullptr || index < 0 || index >= plan->count())
         return;
-    if (log && m_opLog != nullptr)
-        m_opLog->push(JSchOpeLogData::Delete, index, plan->item(index), -1);
+    if (log && m_editLog != nullptr)
+        m_editLog->push(EditLogEntry::Delete, index, plan->item(index), -1);
     plan->removeAt(index);
     afterFrameCountChange();
 }
 
-void JScheduleList::afterFrameCountChange() {
+void ScheduleList::afterFrameCountChange() {
     setGridRowCount(rowsFor(planInUse()->count()));
     markChanged(kWholePlan);
     fill();

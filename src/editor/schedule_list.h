@@ -2,7 +2,7 @@
 
 #include "conflict_blink_cells.h"
 #include "conflict_chooser.h"
-#include "j_day_plan.h"
+#include "day_plan.h"
 
 #include <QPointer>
 #include <QTableWidget>
@@ -11,11 +11,11 @@
 #include <memory>
 
 class ColorPicker;
-class JTdmkOpeLog;
-class JTMemoPanel;
-class JTScheduleItemPool;
-class JTTimeEntryComb;
-class JTTimeVIndicator;
+class EditLog;
+class MemoPanel;
+class ItemNamePool;
+class TimeEntryCombo;
+class ListTimeMarker;
 class Prompter;
 class QTimer;
 #include <QMenu>
@@ -25,19 +25,19 @@ class ScheduleCellDelegate;
 // title row and frame i is shown in row i + 1. Outside scheduling mode the list shows the
 // plan its owner gives it; in scheduling mode it edits a working copy of that plan cell by
 // cell and tells its owner after every change.
-class JScheduleList : public QTableWidget {
+class ScheduleList : public QTableWidget {
     Q_OBJECT
 public:
     // (frame index or kWholePlan, the working copy, whether the change was a clearing).
-    using OnChange = std::function<void(int, JDayPlan*, bool)>;
+    using OnChange = std::function<void(int, DayPlan*, bool)>;
 
     static constexpr int kWholePlan = 0xFFFF;
     static constexpr int kRowHeight = 24;
     static constexpr int kMinWidth = 380;
     static constexpr int kMinMemoWidth = 100;
 
-    explicit JScheduleList(QWidget* parent = nullptr);
-    ~JScheduleList() override;
+    explicit ScheduleList(QWidget* parent = nullptr);
+    ~ScheduleList() override;
 
     // Layout, titles and row count (title row included); called once after creation.
     void setupGrid(int rows);
@@ -51,12 +51,12 @@ public:
     void setListHeight(int height);
 
     // The plan shown outside scheduling mode (not owned); refills when it changes.
-    void setViewPlan(JDayPlan* plan);
-    JDayPlan* viewPlan() const { return m_viewPlan; }
+    void setViewPlan(DayPlan* plan);
+    DayPlan* viewPlan() const { return m_viewPlan; }
     // The working copy while editing, else the view plan.
-    const JDayPlan* planInUse() const;
+    const DayPlan* planInUse() const;
     // The frame shown in a row, or nullptr for the title row and unused slots.
-    const JScheduleFrame* frameAtRow(int row) const;
+    const ScheduleFrame* frameAtRow(int row) const;
     void fill();
     void homeCursor();
     // The current cell: row 0 when none.
@@ -73,7 +73,7 @@ public:
     // the validator and commits (0), drops (1) or stays (2).
     void setEditing(bool on);
     bool isEditing() const { return m_editing; }
-    JDayPlan* workPlan() const { return m_workPlan.get(); }
+    DayPlan* workPlan() const { return m_workPlan.get(); }
     bool isDirty() const { return m_dirty; }
     void markChanged(int index);
     void clearChanged(int index, bool notify);
@@ -97,8 +97,8 @@ public:
     void setOnChange(OnChange onChange) { m_onChange = std::move(onChange); }
     // Not owned; without one the list asks with the conflict dialog.
     void setConflictChooser(ConflictChooser* chooser) { m_conflictChooser = chooser; }
-    void setOpLog(JTdmkOpeLog* log) { m_opLog = log; }
-    void setItemPool(JTScheduleItemPool* pool);
+    void setEditLog(EditLog* log) { m_editLog = log; }
+    void setItemPool(ItemNamePool* pool);
     void setColorPicker(ColorPicker* picker) { m_colorPicker = picker; }
     void setPrompter(Prompter* prompter);
     void setPopupMenu(QMenu* menu) { m_popupMenu = menu; }
@@ -108,14 +108,14 @@ public:
     void setShowTotal(bool show);
     void setMemoPanelTrigger(int trigger) { m_memoPanelTrigger = trigger; }
     void setMemoPanelEnabled(bool enabled);
-    JTMemoPanel* memoPanel() const { return m_memoPanel; }
+    MemoPanel* memoPanel() const { return m_memoPanel; }
     QString defaultItemName() const { return m_defaultItemName; }
     int itemLimit() const { return m_itemLimit; }
     int memoLimit() const { return m_memoLimit; }
 
     // Frame commands of scheduling mode; add and insert answer true when the plan is full.
     bool addFrame();
-    bool insertFrame(int index, JScheduleFrame frame);
+    bool insertFrame(int index, ScheduleFrame frame);
     void removeFrame(int index);
 
     // Cell edits.
@@ -126,7 +126,7 @@ public:
     void commitTime(int row, int col);
     void pickColor(int row);
     void applyPoolName();
-    JTTimeEntryComb* timeEditor() const { return m_timeEditor; }
+    TimeEntryCombo* timeEditor() const { return m_timeEditor; }
     bool showMemoPanelFor(int row, int col);
     void commitMemoPanel();
 
@@ -143,8 +143,8 @@ public:
     void setMarkerOffset(int offset);
     void setRunningIndex(int index);
     int runningIndex() const { return m_runningIndex; }
-    void setMarkerTime(const JSchTime& now);
-    JTTimeVIndicator* marker() const { return m_marker; }
+    void setMarkerTime(const ScheduleTime& now);
+    ListTimeMarker* marker() const { return m_marker; }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -157,7 +157,7 @@ protected:
 private:
     friend class ScheduleCellDelegate;
 
-    JScheduleFrame* workFrameAtRow(int row);
+    ScheduleFrame* workFrameAtRow(int row);
     bool canEditText(const QModelIndex& index) const;
     void textEditorOpened(int row, int col, QWidget* editor);
     void onGridClicked(const QModelIndex& index);
@@ -167,7 +167,7 @@ private:
     void writeRow(int row);
     void refreshTimeTitle();
     void fitMemoColumn();
-    bool insertFrameAt(int index, JScheduleFrame frame, bool log);
+    bool insertFrameAt(int index, ScheduleFrame frame, bool log);
     void removeFrameAt(int index, bool log);
     void afterFrameCountChange();
     void colorFramesNamed(const QString& name, quint32 color);
@@ -175,15 +175,15 @@ private:
     void createMarker();
     void placeMarker();
     QWidget* pickListParent() const;
-    int askAboutConflict(int code, const QPoint& at);
+    ConflictChoice askAboutConflict(int code, const QPoint& at);
     void restoreAfterConflict();
     QPoint conflictDialogPoint() const;
     void startBlinking(const QList<BlinkCell>& cells);
     void stopBlinking();
     void blinkTick();
 
-    JDayPlan* m_viewPlan = nullptr;
-    std::unique_ptr<JDayPlan> m_workPlan;
+    DayPlan* m_viewPlan = nullptr;
+    std::unique_ptr<DayPlan> m_workPlan;
     bool m_editing = false;
     bool m_dirty = false;
     OnChange m_onChange;
@@ -211,21 +211,21 @@ private:
     std::unique_ptr<ColorPicker> m_ownColorPicker;
     quint32 m_lastPickedColor = 0xFFFFFF;
     Prompter* m_prompter = nullptr;
-    JTdmkOpeLog* m_opLog = nullptr;
-    QPointer<JTScheduleItemPool> m_itemPool;
+    EditLog* m_editLog = nullptr;
+    QPointer<ItemNamePool> m_itemPool;
     QPointer<QWidget> m_firstParent;
     QPointer<QMenu> m_popupMenu;
-    JTTimeEntryComb* m_timeEditor = nullptr;
+    TimeEntryCombo* m_timeEditor = nullptr;
     int m_timeEditRow = -1;
     int m_timeEditCol = -1;
     bool m_textEditPending = false;
     QPointer<QWidget> m_openEditor;
     int m_textEditRow = -1;
     int m_textEditCol = -1;
-    JTMemoPanel* m_memoPanel = nullptr;
+    MemoPanel* m_memoPanel = nullptr;
     int m_memoPanelRow = -1;
     int m_memoPanelCol = -1;
-    JTTimeVIndicator* m_marker = nullptr;
+    ListTimeMarker* m_marker = nullptr;
     int m_markerMode = 0;
     int m_markerSize = 20;
     int m_markerOffset = 0;

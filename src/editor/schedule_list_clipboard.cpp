@@ -1,11 +1,11 @@
 // The edit log and the cell clipboard of the schedule list.
 #include "schedule_list.h"
 
+#include "edit_log.h"
 #include "frame_cell_rules.h"
 #include "frame_color_clip.h"
+#include "item_name_pool.h"
 #include "memo_panel.h"
-#include "schedule_item_pool.h"
-#include "tdmk_ope_log.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,31 +25,31 @@ std::optional<QString> clipboardText() {
 
 } // namespace
 
-void JScheduleList::recordModify(int row, int col) {
-    if (m_opLog == nullptr || !m_workPlan || row < 1)
+void ScheduleList::recordModify(int row, int col) {
+    if (m_editLog == nullptr || !m_workPlan || row < 1)
         return;
-    m_opLog->push(JSchOpeLogData::Modify, row - 1, m_workPlan->item(row - 1), col);
+    m_editLog->push(EditLogEntry::Modify, row - 1, m_workPlan->item(row - 1), col);
 }
 
-void JScheduleList::undo() {
-    if (m_opLog == nullptr || !m_editing || !m_workPlan)
+void ScheduleList::undo() {
+    if (m_editLog == nullptr || !m_editing || !m_workPlan)
         return;
-    JSchOpeLogData record;
-    if (!m_opLog->pop(record))
+    EditLogEntry record;
+    if (!m_editLog->pop(record))
         return;
     switch (record.kind) {
-    case JSchOpeLogData::Delete:
+    case EditLogEntry::Delete:
         insertFrameAt(record.frameIndex, record.frameCopy, false);
         break;
-    case JSchOpeLogData::Add:
-    case JSchOpeLogData::Insert:
+    case EditLogEntry::Add:
+    case EditLogEntry::Insert:
         removeFrameAt(record.frameIndex, false);
         break;
-    case JSchOpeLogData::Modify: {
+    case EditLogEntry::Modify: {
         // Only a frame still in use takes its old values back.
         if (record.frameIndex >= m_workPlan->count())
             return;
-        const JScheduleFrame& old = record.frameCopy;
+        const ScheduleFrame& old = record.frameCopy;
         *m_workPlan->item(record.frameIndex) = old;
         if (!m_itemPool.isNull())
             m_itemPool->setColorOf(old.name(), old.color());
@@ -69,8 +69,8 @@ void JScheduleList::undo() {
     }
 }
 
-bool JScheduleList::copyCell(int row, int col) {
-    const JScheduleFrame* frame = frameAtRow(row);
+bool ScheduleList::copyCell(int row, int col) {
+    const ScheduleFrame* frame = frameAtRow(row);
     if (frame == nullptr || col < 0 || col >= kColumnCount)
         return false;
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -84,7 +84,7 @@ bool JScheduleList::copyCell(int row, int col) {
     return true;
 }
 
-bool JScheduleList::cutCell(int row, int col, bool copy) {
+bool ScheduleList::cutCell(int row, int col, bool copy) {
     // Cutting changes the day, so it needs the working copy.
     if (workFrameAtRow(row) == nullptr || !isTextColumn(col))
         return false;
@@ -105,8 +105,8 @@ bool JScheduleList::cutCell(int row, int col, bool copy) {
     return true;
 }
 
-bool JScheduleList::pasteCell(int row, int col) {
-    JScheduleFrame* frame = workFrameAtRow(row);
+bool ScheduleList::pasteCell(int row, int col) {
+    ScheduleFrame* frame = workFrameAtRow(row);
     if (frame == nullptr || col < 0 || col >= kColumnCount)
         return false;
     if (col == Color) {
@@ -126,7 +126,7 @@ bool JScheduleList::pasteCell(int row, int col) {
     } else if (isTimeColumn(col)) {
         recordModify(row, col);
         const std::optional<QString> text = clipboardText();
-        const std::optional<JSchTime> value = text ? parseCellTime(*text, col) : std::nullopt;
+        const std::optional<ScheduleTime> value = text ? parseCellTime(*text, col) : std::nullopt;
         if (!value)
             return false;
         setFrameTime(*frame, col, *value);

@@ -2,11 +2,11 @@
 #include "schedule_list.h"
 
 #include "frame_cell_rules.h"
+#include "item_name_pool.h"
 #include "memo_panel.h"
 #include "qt_color_picker.h"
 #include "schedule_cell_delegate.h"
-#include "schedule_item_pool.h"
-#include "time_entry_comb.h"
+#include "time_entry_combo.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,8 +17,8 @@ namespace {
 constexpr quint32 kEditingMemoColor = 0xFFCAFF;
 } // namespace
 
-void JScheduleList::commitItemText(int row, bool log) {
-    JScheduleFrame* frame = workFrameAtRow(row);
+void ScheduleList::commitItemText(int row, bool log) {
+    ScheduleFrame* frame = workFrameAtRow(row);
     if (frame == nullptr)
         return;
     if (log)
@@ -30,15 +30,15 @@ void JScheduleList::commitItemText(int row, bool log) {
     }
     frame->setName(name);
     if (!m_itemPool.isNull() &&
-        m_itemPool->learn(frame->name(), frame->color()) == JTScheduleItemPool::Known) {
+        m_itemPool->learn(frame->name(), frame->color()) == ItemNamePool::Known) {
         frame->setColor(m_itemPool->colorOf(frame->name(), frame->color()));
         viewport()->update();
     }
     markChanged(row - 1);
 }
 
-void JScheduleList::commitMemoText(int row, bool log) {
-    JScheduleFrame* frame = workFrameAtRow(row);
+void ScheduleList::commitMemoText(int row, bool log) {
+    ScheduleFrame* frame = workFrameAtRow(row);
     if (frame == nullptr)
         return;
     if (log)
@@ -47,13 +47,13 @@ void JScheduleList::commitMemoText(int row, bool log) {
     markChanged(row - 1);
 }
 
-void JScheduleList::openTimeEditor(int col, int digit) {
+void ScheduleList::openTimeEditor(int col, int digit) {
     const int row = cursorRow();
     const bool allowed = col == StartTime || (col == EndTime && m_timeColumnsMode != 1) ||
                          (col == Time && m_timeColumnsMode != 0);
     if (m_timeEditor == nullptr || !allowed || workFrameAtRow(row) == nullptr)
         return;
-    JSchTime value = parseCellTime(cellText(row, col), col).value_or(JSchTime());
+    ScheduleTime value = parseCellTime(cellText(row, col), col).value_or(ScheduleTime());
     if (digit >= 0)
         value.setHour(quint8(digit));
     m_timeEditor->setHourRange(col == Time);
@@ -76,7 +76,7 @@ void JScheduleList::openTimeEditor(int col, int digit) {
         hourText->selectAll();
 }
 
-void JScheduleList::closeTimeEditor(bool commit) {
+void ScheduleList::closeTimeEditor(bool commit) {
     if (m_timeEditor == nullptr || !m_timeEditor->isVisible())
         return;
     if (commit) {
@@ -91,8 +91,8 @@ void JScheduleList::closeTimeEditor(bool commit) {
     m_timeEditCol = -1;
 }
 
-void JScheduleList::commitTime(int row, int col) {
-    JScheduleFrame* frame = workFrameAtRow(row);
+void ScheduleList::commitTime(int row, int col) {
+    ScheduleFrame* frame = workFrameAtRow(row);
     if (frame == nullptr || m_timeEditor == nullptr || !isTimeColumn(col))
         return;
     recordModify(row, col);
@@ -105,15 +105,15 @@ void JScheduleList::commitTime(int row, int col) {
 }
 
 // Every frame of that exact name takes the colour.
-void JScheduleList::colorFramesNamed(const QString& name, quint32 color) {
+void ScheduleList::colorFramesNamed(const QString& name, quint32 color) {
     for (int i = 0; i < m_workPlan->count(); ++i) {
         if (m_workPlan->item(i)->name() == name)
             m_workPlan->item(i)->setColor(color);
     }
 }
 
-void JScheduleList::pickColor(int row) {
-    JScheduleFrame* frame = workFrameAtRow(row);
+void ScheduleList::pickColor(int row) {
+    ScheduleFrame* frame = workFrameAtRow(row);
     if (frame == nullptr)
         return;
     if (m_colorPicker == nullptr) {
@@ -134,7 +134,7 @@ void JScheduleList::pickColor(int row) {
     markChanged(row - 1);
 }
 
-void JScheduleList::applyPoolName() {
+void ScheduleList::applyPoolName() {
     const int row = cursorRow();
     if (row < 1 || m_itemPool.isNull() || !m_editing)
         return;
@@ -143,7 +143,7 @@ void JScheduleList::applyPoolName() {
         m_textEditPending = false;
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     }
-    JScheduleFrame* frame = workFrameAtRow(row);
+    ScheduleFrame* frame = workFrameAtRow(row);
     const QString name = m_itemPool->pickedName();
     if (cursorColumn() == Item && frame != nullptr && !name.isEmpty()) {
         recordModify(row, Item);
@@ -155,7 +155,7 @@ void JScheduleList::applyPoolName() {
     setFocus();
 }
 
-bool JScheduleList::showMemoPanelFor(int row, int col) {
+bool ScheduleList::showMemoPanelFor(int row, int col) {
     m_memoPanelRow = -1;
     m_memoPanelCol = -1;
     if (m_memoPanel == nullptr || row < 1 || row >= gridRowCount() || !isTextColumn(col))
@@ -181,7 +181,7 @@ bool JScheduleList::showMemoPanelFor(int row, int col) {
     return true;
 }
 
-void JScheduleList::commitMemoPanel() {
+void ScheduleList::commitMemoPanel() {
     if (m_memoPanel == nullptr || m_memoPanelRow < 1 || !isTextColumn(m_memoPanelCol))
         return;
     setCellText(m_memoPanelRow, m_memoPanelCol, m_memoPanel->memoText());

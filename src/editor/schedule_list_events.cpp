@@ -2,9 +2,9 @@
 #include "schedule_list.h"
 
 #include "frame_cell_rules.h"
+#include "item_name_pool.h"
 #include "memo_panel.h"
-#include "schedule_item_pool.h"
-#include "time_entry_comb.h"
+#include "time_entry_combo.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -20,19 +20,19 @@ bool isEnter(int key) {
 
 // Only item and memo cells of frames take typed text, and only while scheduling; the memo
 // panel takes it instead while it is shown.
-bool JScheduleList::canEditText(const QModelIndex& index) const {
+bool ScheduleList::canEditText(const QModelIndex& index) const {
     return m_editing && index.isValid() && isTextColumn(index.column()) &&
            frameAtRow(index.row() + 1) != nullptr &&
            (m_memoPanel == nullptr || !m_memoPanel->isVisible());
 }
 
-bool JScheduleList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+bool ScheduleList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (!canEditText(index))
         return false;
     return QTableWidget::edit(index, trigger, event);
 }
 
-void JScheduleList::textEditorOpened(int row, int col, QWidget* editor) {
+void ScheduleList::textEditorOpened(int row, int col, QWidget* editor) {
     m_textEditPending = true;
     m_textEditRow = row;
     m_textEditCol = col;
@@ -41,7 +41,7 @@ void JScheduleList::textEditorOpened(int row, int col, QWidget* editor) {
 
 // Every way the inline editor hands its text over (Enter, leaving the cell, losing the
 // focus) ends here, before the current cell changes.
-void JScheduleList::commitData(QWidget* editor) {
+void ScheduleList::commitData(QWidget* editor) {
     QTableWidget::commitData(editor);
     if (!m_textEditPending)
         return;
@@ -52,28 +52,28 @@ void JScheduleList::commitData(QWidget* editor) {
         commitMemoText(m_textEditRow, true);
 }
 
-void JScheduleList::hidePickList() {
+void ScheduleList::hidePickList() {
     if (!m_itemPool.isNull())
         m_itemPool->hidePickList();
 }
 
-QWidget* JScheduleList::pickListParent() const {
-    return m_firstParent.isNull() ? const_cast<JScheduleList*>(this) : m_firstParent.data();
+QWidget* ScheduleList::pickListParent() const {
+    return m_firstParent.isNull() ? const_cast<ScheduleList*>(this) : m_firstParent.data();
 }
 
-void JScheduleList::setItemPool(JTScheduleItemPool* pool) {
+void ScheduleList::setItemPool(ItemNamePool* pool) {
     m_itemPool = pool;
     if (pool != nullptr)
         pool->setOnPick([this] { applyPoolName(); });
 }
 
-void JScheduleList::setPrompter(Prompter* prompter) {
+void ScheduleList::setPrompter(Prompter* prompter) {
     m_prompter = prompter;
     if (m_memoPanel != nullptr)
         m_memoPanel->setPrompter(prompter);
 }
 
-void JScheduleList::setMemoPanelEnabled(bool enabled) {
+void ScheduleList::setMemoPanelEnabled(bool enabled) {
     if (enabled == m_memoPanelEnabled)
         return;
     m_memoPanelEnabled = enabled;
@@ -82,7 +82,7 @@ void JScheduleList::setMemoPanelEnabled(bool enabled) {
         m_memoPanel = nullptr;
         return;
     }
-    m_memoPanel = new JTMemoPanel(this);
+    m_memoPanel = new MemoPanel(this);
     m_memoPanel->setObjectName(QStringLiteral("memoPanel"));
     m_memoPanel->hide();
     QPalette palette = m_memoPanel->palette();
@@ -98,7 +98,7 @@ void JScheduleList::setMemoPanelEnabled(bool enabled) {
 }
 
 // Shows the memo panel over the cell when its text does not fit, else hides it.
-void JScheduleList::updateMemoPanelAt(int row, int col) {
+void ScheduleList::updateMemoPanelAt(int row, int col) {
     if (m_memoPanel == nullptr)
         return;
     const bool show = showMemoPanelFor(row, col);
@@ -107,7 +107,7 @@ void JScheduleList::updateMemoPanelAt(int row, int col) {
         m_memoPanel->raise();
 }
 
-void JScheduleList::onGridClicked(const QModelIndex& index) {
+void ScheduleList::onGridClicked(const QModelIndex& index) {
     closeTimeEditor(true);
     hidePickList();
     if (m_memoPanel != nullptr && m_memoPanel->isVisible()) {
@@ -120,7 +120,7 @@ void JScheduleList::onGridClicked(const QModelIndex& index) {
         updateMemoPanelAt(index.row() + 1, index.column());
 }
 
-void JScheduleList::mouseReleaseEvent(QMouseEvent* event) {
+void ScheduleList::mouseReleaseEvent(QMouseEvent* event) {
     QTableWidget::mouseReleaseEvent(event);
     if (m_memoPanel != nullptr && m_memoPanelTrigger == 0) {
         const QModelIndex index = indexAt(event->position().toPoint());
@@ -129,7 +129,7 @@ void JScheduleList::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void JScheduleList::onGridDoubleClicked(const QModelIndex& index) {
+void ScheduleList::onGridDoubleClicked(const QModelIndex& index) {
     const int row = index.row() + 1;
     const int col = index.column();
     if (col != Item)
@@ -149,7 +149,7 @@ void JScheduleList::onGridDoubleClicked(const QModelIndex& index) {
     }
 }
 
-void JScheduleList::contextMenuEvent(QContextMenuEvent* event) {
+void ScheduleList::contextMenuEvent(QContextMenuEvent* event) {
     if (m_popupMenu.isNull()) {
         QTableWidget::contextMenuEvent(event);
         return;
@@ -167,8 +167,8 @@ void JScheduleList::contextMenuEvent(QContextMenuEvent* event) {
 
 // Tab runs through the cells of the frames only: past the last frame it comes back to the
 // first cell, and Shift+Tab from the first cell goes to the last frame's last cell.
-bool JScheduleList::tabWrap(bool backward) {
-    const JDayPlan* plan = planInUse();
+bool ScheduleList::tabWrap(bool backward) {
+    const DayPlan* plan = planInUse();
     if (plan == nullptr || plan->count() >= gridRowCount())
         return false;
     const int lastRow = plan->count();
@@ -185,7 +185,7 @@ bool JScheduleList::tabWrap(bool backward) {
     return false;
 }
 
-void JScheduleList::keyPressEvent(QKeyEvent* event) {
+void ScheduleList::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const int row = cursorRow();
     const int col = cursorColumn();

@@ -1,9 +1,9 @@
 // The running-row marker of the schedule list.
 #include "schedule_list.h"
 
-#include "time_v_indicator.h"
+#include "list_time_marker.h"
 
-void JScheduleList::setMarkerMode(int mode) {
+void ScheduleList::setMarkerMode(int mode) {
     if (mode == m_markerMode)
         return;
     m_markerMode = mode;
@@ -15,8 +15,8 @@ void JScheduleList::setMarkerMode(int mode) {
     }
 }
 
-void JScheduleList::createMarker() {
-    m_marker = new JTTimeVIndicator(this);
+void ScheduleList::createMarker() {
+    m_marker = new ListTimeMarker(this);
     m_marker->hide();
     m_marker->setIndicatorSize(m_markerSize);
     m_marker->setShape(0);
@@ -24,19 +24,19 @@ void JScheduleList::createMarker() {
     placeMarker();
 }
 
-void JScheduleList::setMarkerSize(int size) {
+void ScheduleList::setMarkerSize(int size) {
     m_markerSize = size;
     if (m_marker != nullptr)
         m_marker->setIndicatorSize(size);
 }
 
-void JScheduleList::setMarkerOffset(int offset) {
+void ScheduleList::setMarkerOffset(int offset) {
     m_markerOffset = offset;
     placeMarker();
 }
 
 // Called every second: only a new running row costs more than a rectangle lookup.
-void JScheduleList::setRunningIndex(int index) {
+void ScheduleList::setRunningIndex(int index) {
     if (index != m_runningIndex) {
         m_runningIndex = index;
         placeMarker();
@@ -45,20 +45,20 @@ void JScheduleList::setRunningIndex(int index) {
     }
 }
 
-void JScheduleList::placeMarker() {
+void ScheduleList::placeMarker() {
     if (m_marker == nullptr)
         return;
     const QRect row = cellRect(m_runningIndex + 1, 0);
     m_marker->setRowHidden(row.isEmpty());
-    const JDayPlan* plan = planInUse();
+    const DayPlan* plan = planInUse();
     if (plan == nullptr || plan->isEmptySlot(m_runningIndex))
         return;
-    const JScheduleFrame* frame = plan->item(m_runningIndex);
+    const ScheduleFrame* frame = plan->item(m_runningIndex);
     m_marker->setRow(row.isEmpty() ? -999 : row.top(), row.left() + m_markerOffset, row.height(),
                      frame->start(), frame->end());
 }
 
-void JScheduleList::setMarkerTime(const JSchTime& now) {
+void ScheduleList::setMarkerTime(const ScheduleTime& now) {
     if (m_marker == nullptr)
         return;
     const bool onScreen = !cellRect(m_runningIndex + 1, 0).isEmpty() && planInUse() != nullptr &&

@@ -14,7 +14,7 @@ namespace {
 constexpr int blinkIntervalMs = 500;
 }
 
-int JScheduleList::validateEdits() {
+int ScheduleList::validateEdits() {
     if (!m_dirty || !m_workPlan)
         return 0;
     int result = 0;
@@ -23,7 +23,7 @@ int JScheduleList::validateEdits() {
     if (m_workPlan->check() > 0) {
         QTimer blinkTimer;
         blinkTimer.setInterval(blinkIntervalMs);
-        connect(&blinkTimer, &QTimer::timeout, this, &JScheduleList::blinkTick);
+        connect(&blinkTimer, &QTimer::timeout, this, &ScheduleList::blinkTick);
         m_blinkTimer = &blinkTimer;
         for (int i = 0; i < m_workPlan->capacity(); ++i) {
             const int code = m_workPlan->checkResult(i);
@@ -31,26 +31,26 @@ int JScheduleList::validateEdits() {
                 continue;
             startBlinking(conflictBlinkCells(*m_workPlan, i, code));
             at = conflictDialogPoint();
-            const int choice = askAboutConflict(code, at);
+            const ConflictChoice choice = askAboutConflict(code, at);
             stopBlinking();
             result =
-                choice == ConflictChooser::Adjust || choice == ConflictChooser::Reschedule ? 2 : 1;
-            if (choice == ConflictChooser::Reschedule)
+                choice == ConflictChoice::Adjust || choice == ConflictChoice::Reschedule ? 2 : 1;
+            if (choice == ConflictChoice::Reschedule)
                 restoreAfterConflict();
             break;
         }
         m_blinkTimer = nullptr;
     }
     if (result == 0 && m_workPlan->overTotal()) {
-        const int choice = askAboutConflict(9, at);
-        result = choice == ConflictChooser::Adjust || choice == ConflictChooser::Reschedule ? 2 : 1;
-        if (choice == ConflictChooser::Reschedule)
+        const ConflictChoice choice = askAboutConflict(9, at);
+        result = choice == ConflictChoice::Adjust || choice == ConflictChoice::Reschedule ? 2 : 1;
+        if (choice == ConflictChoice::Reschedule)
             restoreAfterConflict();
     }
     return result;
 }
 
-int JScheduleList::askAboutConflict(int code, const QPoint& at) {
+ConflictChoice ScheduleList::askAboutConflict(int code, const QPoint& at) {
     ConflictChooser* chooser = m_conflictChooser;
     if (chooser == nullptr) {
         if (!m_ownConflictChooser)
@@ -61,7 +61,7 @@ int JScheduleList::askAboutConflict(int code, const QPoint& at) {
 }
 
 // Starting again from the saved day: nothing is left to commit.
-void JScheduleList::restoreAfterConflict() {
+void ScheduleList::restoreAfterConflict() {
     restoreWorkPlan();
     setGridRowCount(rowsFor(planInUse()->count()));
     clearChanged(kWholePlan, true);
@@ -69,12 +69,12 @@ void JScheduleList::restoreAfterConflict() {
 }
 
 // Under the Memo column, level with the list's own top.
-QPoint JScheduleList::conflictDialogPoint() const {
+QPoint ScheduleList::conflictDialogPoint() const {
     const int memoLeft = viewport()->x() + columnViewportPosition(frame_cells::Memo);
     return mapToGlobal(QPoint(memoLeft + 10, y()));
 }
 
-void JScheduleList::startBlinking(const QList<BlinkCell>& cells) {
+void ScheduleList::startBlinking(const QList<BlinkCell>& cells) {
     m_blinkCells.clear();
     m_blinkBlank = false;
     for (const BlinkCell& cell : cells)
@@ -84,7 +84,7 @@ void JScheduleList::startBlinking(const QList<BlinkCell>& cells) {
         m_blinkTimer->start();
 }
 
-void JScheduleList::stopBlinking() {
+void ScheduleList::stopBlinking() {
     if (m_blinkTimer != nullptr)
         m_blinkTimer->stop();
     // The cells show their texts again, whatever phase the blinking stopped in.
@@ -94,13 +94,13 @@ void JScheduleList::stopBlinking() {
     m_blinkBlank = false;
 }
 
-void JScheduleList::blinkTick() {
+void ScheduleList::blinkTick() {
     m_blinkBlank = !m_blinkBlank;
     for (const BlinkingCell& cell : std::as_const(m_blinkCells))
         setCellText(cell.row, cell.col, m_blinkBlank ? QString() : cell.text);
 }
 
-void JScheduleList::cancelEdits() {
+void ScheduleList::cancelEdits() {
     if (!m_editing)
         return;
     if (m_dirty) {
@@ -108,7 +108,7 @@ void JScheduleList::cancelEdits() {
         if (m_prompter == nullptr ||
             m_prompter->ask(message(kMsgWarningTitle, m_language),
                             message(kMsgRestoreQuestion, m_language), PromptButtons::YesNo,
-                            PromptIcon::Warning) != AnswerYes)
+                            PromptIcon::Warning) != PromptAnswer::Yes)
             return;
     }
     closeTimeEditor(false);
@@ -118,7 +118,7 @@ void JScheduleList::cancelEdits() {
     fill();
 }
 
-bool JScheduleList::retime(int kind, int index) {
+bool ScheduleList::retime(int kind, int index) {
     if (!m_editing || !m_workPlan || index < 0 || index >= m_workPlan->count() ||
         kind < retime_rules::StartFromPreviousKeepDuration || kind > retime_rules::BothToNeighbours)
         return false;
@@ -129,7 +129,7 @@ bool JScheduleList::retime(int kind, int index) {
     return true;
 }
 
-bool JScheduleList::commitForSave() {
+bool ScheduleList::commitForSave() {
     if (!m_editing || !m_workPlan)
         return false;
     // What is still being typed belongs to the day being saved.

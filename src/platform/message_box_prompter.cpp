@@ -34,23 +34,23 @@ QMessageBox::Icon messageIcon(PromptIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-int answerOf(int button) {
+PromptAnswer answerOf(int button) {
     switch (button) {
     case QMessageBox::Ok:
-        return AnswerOk;
+        return PromptAnswer::Ok;
     case QMessageBox::Yes:
-        return AnswerYes;
+        return PromptAnswer::Yes;
     case QMessageBox::No:
-        return AnswerNo;
+        return PromptAnswer::No;
     default:
-        return AnswerCancel;
+        return PromptAnswer::Cancel;
     }
 }
 
 } // namespace
 
-int MessageBoxPrompter::ask(const QString& title, const QString& text, PromptButtons buttons,
-                            PromptIcon icon) {
+PromptAnswer MessageBoxPrompter::ask(const QString& title, const QString& text,
+                                     PromptButtons buttons, PromptIcon icon) {
     QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons), owner_);
     return answerOf(box.exec());
 }

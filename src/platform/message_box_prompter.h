@@ -9,8 +9,8 @@ class MessageBoxPrompter final : public Prompter {
 public:
     explicit MessageBoxPrompter(QWidget* owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget* owner) { owner_ = owner; }
-    int ask(const QString& title, const QString& text, PromptButtons buttons,
-            PromptIcon icon) override;
+    PromptAnswer ask(const QString& title, const QString& text, PromptButtons buttons,
+                     PromptIcon icon) override;
 
 private:
     QWidget* owner_;

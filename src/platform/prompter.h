@@ -2,14 +2,8 @@
 
 #include <QString>
 
-// Answers use the platform's classic dialog result numbers, which the schedule
-// logic passes around as plain integers (6 go on, 7 go on without saving, 2 stop).
-enum PromptAnswer : int {
-    AnswerOk = 1,
-    AnswerCancel = 2,
-    AnswerYes = 6,
-    AnswerNo = 7,
-};
+// The button the user pressed.
+enum class PromptAnswer { Ok, Cancel, Yes, No };
 
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
@@ -20,8 +14,8 @@ enum class PromptIcon { None, Information, Warning, Error, Question };
 class Prompter {
 public:
     virtual ~Prompter() = default;
-    virtual int ask(const QString& title, const QString& text, PromptButtons buttons,
-                    PromptIcon icon) = 0;
+    virtual PromptAnswer ask(const QString& title, const QString& text, PromptButtons buttons,
+                             PromptIcon icon) = 0;
 
     void inform(const QString& title, const QString& text, PromptIcon icon = PromptIcon::None) {
         ask(title, text, PromptButtons::Ok, icon);

@@ -1,5 +1,5 @@
-#include "delete_tdmk_config.h"
 #include "removal_texts.h"
+#include "removal_window.h"
 #include "tool_message_box.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(removal::toolName);
     QApplication::setApplicationDisplayName(removal::toolName);
     ToolMessageBox messageBox;
-    TForm1 form(messageBox);
+    RemovalWindow form(messageBox);
     messageBox.setOwner(&form);
     form.show();
     return app.exec();

@@ -1,9 +1,9 @@
 #include "environment_file_format.h"
 
+#include "alarm_settings.h"
 #include "byte_image.h"
 #include "message_catalogue.h"
-#include "sch_alarm_config.h"
-#include "week_sch_config.h"
+#include "week_schedule.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ constexpr quint8 recentFill = 0xA5;
 constexpr int alarmHeadSize = 12;
 constexpr int alarmGapSize = 24;
 constexpr int alarmTailSize = 32;
-constexpr int reservedTextCount = JSchAlarmConfig::ReservedTextCount;
+constexpr int reservedTextCount = AlarmSettings::ReservedTextCount;
 constexpr int weekPathOffset = 32;
 constexpr int recentPathsOffset = 6;
 
@@ -72,7 +72,7 @@ bool readSettings(ByteImageReader& in, EnvironmentSettings& s) {
     return true;
 }
 
-std::optional<QByteArray> alarmBlock(const JSchAlarmConfig& c) {
+std::optional<QByteArray> alarmBlock(const AlarmSettings& c) {
     ByteImageWriter out;
     const int n = c.pointCount();
     out.u16(0); // length, set below
@@ -102,7 +102,7 @@ std::optional<QByteArray> alarmBlock(const JSchAlarmConfig& c) {
     return out.bytes();
 }
 
-std::optional<QByteArray> weekBlock(const JWeekSchConfig& c) {
+std::optional<QByteArray> weekBlock(const WeekSchedule& c) {
     ByteImageWriter out;
     out.u16(0); // length, set below
     out.u8(c.autoOpen() ? 1 : 0);
@@ -128,7 +128,7 @@ QByteArray recentBlock(const QStringList& newestFirst) {
 }
 
 // Fields are taken into the configuration as they are read.
-bool parseAlarmBlock(QByteArrayView block, JSchAlarmConfig& c) {
+bool parseAlarmBlock(QByteArrayView block, AlarmSettings& c) {
     const qsizetype length = block.size();
     if (length <= alarmHeadSize)
         return false;
@@ -197,7 +197,7 @@ bool parseAlarmBlock(QByteArrayView block, JSchAlarmConfig& c) {
     return in.pos() + alarmTailSize == length;
 }
 
-bool parseWeekBlock(QByteArrayView block, JWeekSchConfig& c) {
+bool parseWeekBlock(QByteArrayView block, WeekSchedule& c) {
     if (block.size() < 5)
         return false;
     c.setAutoOpen(quint8(block[2]) & 1);
@@ -240,10 +240,10 @@ bool takeBlock16(ByteImageReader& in, QByteArrayView& block) {
 } // namespace
 
 std::optional<QByteArray> encode(const EnvironmentSettings& settings,
-                                 const JSchAlarmConfig& alarmConfig,
-                                 const JWeekSchConfig& weekConfig) {
-    const std::optional<QByteArray> alarm = alarmBlock(alarmConfig);
-    const std::optional<QByteArray> week = weekBlock(weekConfig);
+                                 const AlarmSettings& alarmSettings,
+                                 const WeekSchedule& weekSchedule) {
+    const std::optional<QByteArray> alarm = alarmBlock(alarmSettings);
+    const std::optional<QByteArray> week = weekBlock(weekSchedule);
     if (!alarm || !week)
         return std::nullopt;
     ByteImageWriter out;
@@ -257,8 +257,8 @@ std::optional<QByteArray> encode(const EnvironmentSettings& settings,
     return out.bytes();
 }
 
-int decode(QByteArrayView image, EnvironmentSettings& settings, JSchAlarmConfig& alarmConfig,
-           JWeekSchConfig& weekConfig) {
+int decode(QByteArrayView image, EnvironmentSettings& settings, AlarmSettings& alarmSettings,
+           WeekSchedule& weekSchedule) {
     const qsizetype markerSize = sizeof(endMarker);
     if (image.size() < markerSize ||
         image.last(markerSize) != QByteArrayView(endMarker, markerSize))
@@ -273,9 +273,9 @@ int decode(QByteArrayView image, EnvironmentSettings& settings, JSchAlarmConfig&
     ByteImageReader in(image);
     QByteArrayView block;
     if (!readSettings(in, read) || !in.seek(alarmBlockOffset) || !takeBlock16(in, block) ||
-        !parseAlarmBlock(block, alarmConfig))
+        !parseAlarmBlock(block, alarmSettings))
         return kMsgDamagedFile;
-    if (!takeBlock16(in, block) || !parseWeekBlock(block, weekConfig))
+    if (!takeBlock16(in, block) || !parseWeekBlock(block, weekSchedule))
         return kMsgDamagedFile;
 
     quint32 recentLength = 0;

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-class JSchAlarmConfig;
-class JWeekSchConfig;
+class AlarmSettings;
+class WeekSchedule;
 
 // The byte image of the environment file: header with the magic, 64 bytes of settings,
 // then the alarm block, the week option block and the recent-files block, each with its
@@ -29,13 +29,13 @@ inline constexpr int maxRecentFiles = 255;
 // The whole file; none when the alarm or week block would not fit its 16-bit length.
 // At most the 255 newest recent files are kept.
 std::optional<QByteArray> encode(const EnvironmentSettings& settings,
-                                 const JSchAlarmConfig& alarmConfig,
-                                 const JWeekSchConfig& weekConfig);
+                                 const AlarmSettings& alarmSettings,
+                                 const WeekSchedule& weekSchedule);
 
 // 0 with `settings` set, or 20 (wrong magic) or 21 (damaged). The alarm and week blocks
-// are parsed straight into `alarmConfig` and `weekConfig`, so a read that fails after them
+// are parsed straight into `alarmSettings` and `weekSchedule`, so a read that fails after them
 // keeps what they had set; `settings` changes only on success.
-int decode(QByteArrayView image, EnvironmentSettings& settings, JSchAlarmConfig& alarmConfig,
-           JWeekSchConfig& weekConfig);
+int decode(QByteArrayView image, EnvironmentSettings& settings, AlarmSettings& alarmSettings,
+           WeekSchedule& weekSchedule);
 
 } // namespace environment_file_format

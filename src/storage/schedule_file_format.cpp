@@ -1,7 +1,7 @@
 #include "schedule_file_format.h"
 
 #include "byte_image.h"
-#include "j_day_plan.h"
+#include "day_plan.h"
 #include "message_catalogue.h"
 
 namespace schedule_file_format {
@@ -19,7 +19,7 @@ void appendText(ByteImageWriter& out, const QString& text) {
     out.text(text);
 }
 
-QByteArray entryOf(const JScheduleFrame& frame) {
+QByteArray entryOf(const ScheduleFrame& frame) {
     ByteImageWriter out;
     out.u32(frame.color());
     out.u8(frame.start().hour());
@@ -70,7 +70,7 @@ bool hasMagic(QByteArrayView image) {
     return ::hasMagic(image, QByteArrayView(magic, magicSize));
 }
 
-QByteArray encode(const JDayPlan& plan, const QString& title) {
+QByteArray encode(const DayPlan& plan, const QString& title) {
     const int count = qMin(plan.count(), maxFrameCount);
     ByteImageWriter out;
     out.raw(QByteArrayView(magic, magicSize));
@@ -91,7 +91,7 @@ QByteArray encode(const JDayPlan& plan, const QString& title) {
     return out.bytes();
 }
 
-int decode(QByteArrayView image, JDayPlan& plan, QString& title) {
+int decode(QByteArrayView image, DayPlan& plan, QString& title) {
     int count = 0;
     QString readTitle;
     if (const int error = decodeHead(image, count, readTitle); error != kMsgNoError)
@@ -99,7 +99,7 @@ int decode(QByteArrayView image, JDayPlan& plan, QString& title) {
     if (count == 0)
         return kMsgDamagedFile;
 
-    JDayPlan readPlan;
+    DayPlan readPlan;
     ByteImageReader in(image);
     in.seek(firstEntryOffset);
     bool damaged = false;
@@ -115,10 +115,10 @@ int decode(QByteArrayView image, JDayPlan& plan, QString& title) {
         for (quint8& b : t)
             fields.u8(b);
 
-        JScheduleFrame frame;
+        ScheduleFrame frame;
         frame.setColor(color);
-        frame.setStart(JSchTime(t[0], t[1], t[2]));
-        frame.setDuration(JSchTime(t[3], t[4], t[5]));
+        frame.setStart(ScheduleTime(t[0], t[1], t[2]));
+        frame.setDuration(ScheduleTime(t[3], t[4], t[5]));
         QString name;
         QString memo;
         quint16 stored = 0;

@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-class JDayPlan;
+class DayPlan;
 
 // The byte image of a schedule file (.dts): a 64-byte header with the magic, a 160-byte
 // title record with the frame count and a checksum, then per frame a 32-byte record,
@@ -25,11 +25,11 @@ inline constexpr qint64 maxFileExtent =
     firstEntryOffset + qint64(maxFrameCount) * (frameRecordSize + 2 + 0xFFFF + 2 + 0xFFFF + 2);
 
 // The frames in use of `plan` with `title` (cut to 64 units).
-QByteArray encode(const JDayPlan& plan, const QString& title);
+QByteArray encode(const DayPlan& plan, const QString& title);
 
 // 0 with `plan` and `title` set, or 20 (not a schedule file) or 21 (damaged), leaving
 // both untouched.
-int decode(QByteArrayView image, JDayPlan& plan, QString& title);
+int decode(QByteArrayView image, DayPlan& plan, QString& title);
 
 // Checks the header and the title record only: 0 with `count` set, 20 or 21.
 int decodeFrameCount(QByteArrayView image, int& count);

@@ -6,9 +6,9 @@
 #include "day_json.h"
 #include "day_schedule.h"
 
-#include "j_day_plan.h"
-#include "j_schedule_file.h"
+#include "day_plan.h"
 #include "message_catalogue.h"
+#include "schedule_file.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -88,7 +88,7 @@ int runExport(const QStringList& args) {
     if (!date)
         return kExitError;
 
-    JDayPlan plan;
+    DayPlan plan;
     QString title;
     if (!readSchedule(path, plan, title))
         return kExitError;
@@ -154,16 +154,16 @@ int runImport(const QStringList& args) {
         return fail(path, error);
     if (parser.isSet(titleOption))
         day->title = parser.value(titleOption);
-    JDayPlan plan;
+    DayPlan plan;
     if (!interchange::dayToPlan(*day, plan, error))
         return fail(path, error);
 
-    JScheduleFile file;
+    ScheduleFile file;
     file.setPath(out);
     file.setTitle(day->title);
     // No one to ask: replace the file, keeping the previous one as .BAK.
-    file.setSaveFlags(JScheduleFile::KeepBackup);
-    if (JFileHandler::isReadOnly(out))
+    file.setSaveFlags(ScheduleFile::KeepBackup);
+    if (FileHandler::isReadOnly(out))
         return failWithMessage(out, kMsgReadOnly);
     if (file.write(plan) != kMsgNoError)
         return failWithMessage(out, file.lastError());

@@ -3,16 +3,16 @@
 #include "cli_support.h"
 #include "day_schedule.h"
 
+#include "alarm_settings.h"
+#include "day_plan.h"
+#include "environment_file.h"
 #include "environment_file_format.h"
-#include "j_day_plan.h"
-#include "j_file_handler.h"
-#include "j_tidemark_env.h"
+#include "file_handler.h"
 #include "message_catalogue.h"
 #include "plan_check.h"
-#include "sch_alarm_config.h"
 #include "schedule_file_format.h"
-#include "week_sch_config.h"
-#include "week_sch_file.h"
+#include "week_schedule.h"
+#include "week_schedule_file.h"
 
 #include <QFileInfo>
 
@@ -31,7 +31,7 @@ QString yesNo(bool on) {
 }
 
 int showSchedule(const QString& path) {
-    JDayPlan plan;
+    DayPlan plan;
     QString title;
     if (!readSchedule(path, plan, title))
         return kExitError;
@@ -62,13 +62,13 @@ int showSchedule(const QString& path) {
 int showWeekFile(const QString& path) {
     if (!QFileInfo::exists(path))
         return failWithMessage(path, kMsgFileMissing);
-    JWeekSchFile file;
+    WeekScheduleFile file;
     file.setPath(path);
-    const JWeekSchConfig* config = file.read();
+    const WeekSchedule* config = file.read();
     if (config == nullptr)
         return failWithMessage(path, file.lastError());
     QString out = QStringLiteral("Week schedule file: %1\n\n").arg(path);
-    for (int i = 0; i < JWeekSchConfig::DayCount; ++i) {
+    for (int i = 0; i < WeekSchedule::DayCount; ++i) {
         const QString day = config->dayFile(i);
         out += QStringLiteral("%1  %2\n")
                    .arg(dayName(i).leftJustified(9),
@@ -81,9 +81,9 @@ int showWeekFile(const QString& path) {
 namespace {
 
 int showEnvironment(const QString& path) {
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
-    JTidemarkEnv env(alarm, week);
+    AlarmSettings alarm;
+    WeekSchedule week;
+    EnvironmentFile env(alarm, week);
     const int error = env.read(path);
     if (error != 0)
         return failWithMessage(path, error);
@@ -111,8 +111,8 @@ int showEnvironment(const QString& path) {
                .arg(skin.left)
                .arg(skin.top);
     out += QStringLiteral("Alarms: sound %1, pop-up %2\n")
-               .arg(yesNo(alarm.alarmTypes() & JSchAlarmConfig::SoundAlarm),
-                    yesNo(alarm.alarmTypes() & JSchAlarmConfig::PopupAlarm));
+               .arg(yesNo(alarm.alarmTypes() & AlarmSettings::SoundAlarm),
+                    yesNo(alarm.alarmTypes() & AlarmSettings::PopupAlarm));
     for (int i = 0; i < alarm.pointCount(); ++i) {
         const QString sound = alarm.soundSource(i) == 1 ? alarm.soundFile(i) : alarm.soundName(i);
         const QString when =
@@ -199,13 +199,13 @@ int runShow(const QStringList& args) {
             failWithMessage(path, kMsgFileMissing);
             return std::nullopt;
         }
-        return JFileHandler().readFile(path, 0, 16);
+        return FileHandler().readFile(path, 0, 16);
     }();
     if (!head)
         return kExitError;
     if (*head == QByteArrayView(schedule_file_format::magic))
         return showSchedule(path);
-    if (*head == QByteArrayView(JWeekSchFile::Magic))
+    if (*head == QByteArrayView(WeekScheduleFile::Magic))
         return showWeekFile(path);
     if (*head == QByteArrayView(environment_file_format::magic))
         return showEnvironment(path);
@@ -223,7 +223,7 @@ int runCheck(const QStringList& args) {
                   1))
         return *done;
     const QString path = parser.positionalArguments().first();
-    JDayPlan plan;
+    DayPlan plan;
     QString title;
     if (!readSchedule(path, plan, title))
         return kExitError;
@@ -233,7 +233,7 @@ int runCheck(const QStringList& args) {
         itemWidth = std::max(itemWidth, plan.item(i)->name().size());
     QString out;
     for (int i = 0; i < plan.count(); ++i) {
-        const JScheduleFrame& frame = *plan.item(i);
+        const ScheduleFrame& frame = *plan.item(i);
         out += QStringLiteral("%1  %2-%3  %4  code %5: %6\n")
                    .arg(i + 1, 2)
                    .arg(interchange::timeText(frame.start()),

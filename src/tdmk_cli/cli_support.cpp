@@ -1,9 +1,9 @@
 #include "cli_support.h"
 
-#include "j_day_plan.h"
-#include "j_file_handler.h"
-#include "j_schedule_file.h"
+#include "day_plan.h"
+#include "file_handler.h"
 #include "message_catalogue.h"
+#include "schedule_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,26 +84,26 @@ bool writeOutput(const QString& path, const QByteArray& bytes) {
         writeTo(stdout, bytes);
         return true;
     }
-    if (JFileHandler::isReadOnly(path)) {
+    if (FileHandler::isReadOnly(path)) {
         failWithMessage(path, kMsgReadOnly);
         return false;
     }
-    JFileHandler handler;
-    if (handler.writeFile(path, bytes, 0) != JFileHandler::WriteDone) {
+    FileHandler handler;
+    if (handler.writeFile(path, bytes, 0) != FileHandler::WriteResult::Done) {
         failWithMessage(path, kMsgCannotCreate);
         return false;
     }
     return true;
 }
 
-bool readSchedule(const QString& path, JDayPlan& plan, QString& title) {
+bool readSchedule(const QString& path, DayPlan& plan, QString& title) {
     if (!QFileInfo::exists(path)) {
         failWithMessage(path, kMsgFileMissing);
         return false;
     }
-    JScheduleFile file;
+    ScheduleFile file;
     file.setPath(path);
-    const JDayPlan* read = file.read();
+    const DayPlan* read = file.read();
     if (read == nullptr) {
         failWithMessage(path, file.lastError());
         return false;

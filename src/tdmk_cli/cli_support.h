@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class JDayPlan;
+class DayPlan;
 
 // Exit statuses of tdmk.
 constexpr int kExitOk = 0;
@@ -38,6 +38,6 @@ std::optional<QByteArray> readInput(const QString& path);
 bool writeOutput(const QString& path, const QByteArray& bytes);
 
 // Reads a schedule file; false after reporting why it could not be read.
-bool readSchedule(const QString& path, JDayPlan& plan, QString& title);
+bool readSchedule(const QString& path, DayPlan& plan, QString& title);
 
 } // namespace cli

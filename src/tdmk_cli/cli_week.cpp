@@ -3,12 +3,12 @@
 #include "cli_support.h"
 #include "week_json.h"
 
-#include "j_day_plan.h"
-#include "j_schedule_file.h"
+#include "day_plan.h"
 #include "message_catalogue.h"
+#include "schedule_file.h"
 #include "time_totals.h"
-#include "week_sch_config.h"
-#include "week_sch_file.h"
+#include "week_schedule.h"
+#include "week_schedule_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,12 +32,12 @@ const QString weekHelp = QStringLiteral(
     "is missing or unreadable is skipped with a note. Relative day paths are taken from\n"
     "the folder of the week file.\n");
 
-std::unique_ptr<JWeekSchFile> readWeek(const QString& path) {
+std::unique_ptr<WeekScheduleFile> readWeek(const QString& path) {
     if (!QFileInfo::exists(path)) {
         failWithMessage(path, kMsgFileMissing);
         return nullptr;
     }
-    auto file = std::make_unique<JWeekSchFile>();
+    auto file = std::make_unique<WeekScheduleFile>();
     file->setPath(path);
     if (file->read() == nullptr) {
         failWithMessage(path, file->lastError());
@@ -47,7 +47,7 @@ std::unique_ptr<JWeekSchFile> readWeek(const QString& path) {
 }
 
 int weekExport(const QString& path, const QString& out) {
-    const std::unique_ptr<JWeekSchFile> file = readWeek(path);
+    const std::unique_ptr<WeekScheduleFile> file = readWeek(path);
     if (!file)
         return kExitError;
     return writeOutput(out, week_json::encode(*file->config())) ? kExitOk : kExitError;
@@ -60,12 +60,12 @@ int weekImport(const QString& path, const QString& out) {
     if (!bytes)
         return kExitError;
     QString error;
-    const std::optional<JWeekSchConfig> config = week_json::decode(*bytes, error);
+    const std::optional<WeekSchedule> config = week_json::decode(*bytes, error);
     if (!config)
         return fail(path, error);
-    if (JFileHandler::isReadOnly(out))
+    if (FileHandler::isReadOnly(out))
         return failWithMessage(out, kMsgReadOnly);
-    JWeekSchFile file;
+    WeekScheduleFile file;
     file.setPath(out);
     if (file.write(*config) != kMsgNoError)
         return failWithMessage(out, file.lastError());
@@ -73,18 +73,18 @@ int weekImport(const QString& path, const QString& out) {
 }
 
 int weekCount(const QString& path) {
-    const std::unique_ptr<JWeekSchFile> file = readWeek(path);
+    const std::unique_ptr<WeekScheduleFile> file = readWeek(path);
     if (!file)
         return kExitError;
     const QDir folder = QFileInfo(path).absoluteDir();
-    std::array<std::unique_ptr<JScheduleFile>, JWeekSchConfig::DayCount> days;
-    std::array<WeekDayPlan, JWeekSchConfig::DayCount> week;
-    for (int i = 0; i < JWeekSchConfig::DayCount; ++i) {
+    std::array<std::unique_ptr<ScheduleFile>, WeekSchedule::DayCount> days;
+    std::array<WeekDayPlan, WeekSchedule::DayCount> week;
+    for (int i = 0; i < WeekSchedule::DayCount; ++i) {
         const QString named = file->config()->dayFile(i);
         if (named.isEmpty())
             continue;
         const QString dayPath = folder.absoluteFilePath(named);
-        auto day = std::make_unique<JScheduleFile>();
+        auto day = std::make_unique<ScheduleFile>();
         day->setPath(dayPath);
         int error = kMsgFileMissing;
         if (QFileInfo::exists(dayPath)) {
@@ -97,7 +97,7 @@ int weekCount(const QString& path) {
                      .arg(dayName(i), named, message(error, 1)));
         days[i] = std::move(day);
     }
-    const std::optional<JDayPlan> combined = combineWeekPlans(week);
+    const std::optional<DayPlan> combined = combineWeekPlans(week);
     if (!combined)
         return failWithMessage(path, kMsgNoValidDayInWeek);
     const QList<CountRow> rows = computeTotals(*combined);

@@ -68,8 +68,8 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, QString& error) {
             const int i = column.value(QLatin1String(name), -1);
             return i < 0 ? QString() : record[i];
         };
-        auto time = [&](const char* name, JSchTime& out) {
-            const std::optional<JSchTime> value = interchange::parseTimeText(cell(name));
+        auto time = [&](const char* name, ScheduleTime& out) {
+            const std::optional<ScheduleTime> value = interchange::parseTimeText(cell(name));
             if (!value) {
                 error = where + QStringLiteral("bad %1 time \"%2\" (expected H:MM or H:MM:SS)")
                                     .arg(QLatin1String(name), cell(name));
@@ -83,7 +83,7 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, QString& error) {
         if (!time("start", frame.start))
             return std::nullopt;
         const bool endGiven = hasEnd && !cell("end").trimmed().isEmpty();
-        JSchTime end;
+        ScheduleTime end;
         if (endGiven && !time("end", end))
             return std::nullopt;
         if (hasDuration && !cell("duration").trimmed().isEmpty()) {
@@ -96,7 +96,7 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, QString& error) {
         } else if (endGiven) {
             frame.duration = end.clockForm() - frame.start.clockForm();
             if (frame.duration.isZero())
-                frame.duration = JSchTime(24, 0, 0);
+                frame.duration = ScheduleTime(24, 0, 0);
         } else {
             error = where + QStringLiteral("neither Duration nor End is given");
             return std::nullopt;

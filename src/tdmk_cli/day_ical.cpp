@@ -167,10 +167,10 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
             Event event;
             event.start = start;
             const QTime startTime = start.time();
-            event.frame.start = JSchTime(quint8(startTime.hour()), quint8(startTime.minute()),
-                                         quint8(startTime.second()));
-            event.frame.duration =
-                JSchTime(quint8(seconds / 3600), quint8(seconds / 60 % 60), quint8(seconds % 60));
+            event.frame.start = ScheduleTime(quint8(startTime.hour()), quint8(startTime.minute()),
+                                             quint8(startTime.second()));
+            event.frame.duration = ScheduleTime(quint8(seconds / 3600), quint8(seconds / 60 % 60),
+                                                quint8(seconds % 60));
             event.frame.item = summary;
             event.frame.memo = QString::fromUtf8(icalcomponent_get_description(c));
             const QString color = xProperty(c, colorProperty);

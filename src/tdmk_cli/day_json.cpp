@@ -45,12 +45,12 @@ bool stringMember(const QJsonObject& object, const char* key, const QString& whe
     return true;
 }
 
-bool timeMember(const QJsonObject& object, const char* key, const QString& where, JSchTime& out,
+bool timeMember(const QJsonObject& object, const char* key, const QString& where, ScheduleTime& out,
                 QString& error) {
     QString text;
     if (!stringMember(object, key, where, text, error, true))
         return false;
-    const std::optional<JSchTime> time = interchange::parseTimeText(text);
+    const std::optional<ScheduleTime> time = interchange::parseTimeText(text);
     if (!time) {
         error = QStringLiteral("%1\"%2\" is not a time (H:MM:SS): \"%3\"")
                     .arg(where, QLatin1String(key), text);

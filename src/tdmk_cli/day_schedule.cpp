@@ -1,24 +1,24 @@
 #include "day_schedule.h"
 
-#include "j_day_plan.h"
+#include "day_plan.h"
 
 #include <QRegularExpression>
 
 namespace interchange {
 
-DaySchedule dayFromPlan(const JDayPlan& plan, const QString& title) {
+DaySchedule dayFromPlan(const DayPlan& plan, const QString& title) {
     DaySchedule day;
     day.title = title;
     const int n = plan.count();
     for (int i = 0; i < n; ++i) {
-        const JScheduleFrame& frame = *plan.item(i);
+        const ScheduleFrame& frame = *plan.item(i);
         day.frames.append(
             {frame.start(), frame.duration(), frame.name(), frame.color(), frame.memo()});
     }
     return day;
 }
 
-bool dayToPlan(const DaySchedule& day, JDayPlan& plan, QString& error) {
+bool dayToPlan(const DaySchedule& day, DayPlan& plan, QString& error) {
     if (day.title.size() > maxTitleLength) {
         error = QStringLiteral("the title has %1 characters; at most %2 are allowed")
                     .arg(day.title.size())
@@ -42,23 +42,23 @@ bool dayToPlan(const DaySchedule& day, JDayPlan& plan, QString& error) {
             error = where + QStringLiteral("the item name is empty");
             return false;
         }
-        if (frame.item.size() > JScheduleFrame::kMaxNameLength) {
+        if (frame.item.size() > ScheduleFrame::kMaxNameLength) {
             error =
                 where + QStringLiteral("the item name has %1 characters; at most %2 are allowed")
                             .arg(frame.item.size())
-                            .arg(JScheduleFrame::kMaxNameLength);
+                            .arg(ScheduleFrame::kMaxNameLength);
             return false;
         }
-        if (frame.memo.size() > JScheduleFrame::kMaxMemoLength) {
+        if (frame.memo.size() > ScheduleFrame::kMaxMemoLength) {
             error = where + QStringLiteral("the memo has %1 characters; at most %2 are allowed")
                                 .arg(frame.memo.size())
-                                .arg(JScheduleFrame::kMaxMemoLength);
+                                .arg(ScheduleFrame::kMaxMemoLength);
             return false;
         }
     }
-    JDayPlan result;
+    DayPlan result;
     for (const DayFrame& frame : day.frames) {
-        JScheduleFrame slot;
+        ScheduleFrame slot;
         slot.setStart(frame.start);
         slot.setDuration(frame.duration);
         slot.setName(frame.item);
@@ -70,11 +70,11 @@ bool dayToPlan(const DaySchedule& day, JDayPlan& plan, QString& error) {
     return true;
 }
 
-QString timeText(const JSchTime& time) {
+QString timeText(const ScheduleTime& time) {
     return time.formatTime(QLatin1Char(':'), true, false);
 }
 
-std::optional<JSchTime> parseTimeText(QStringView text) {
+std::optional<ScheduleTime> parseTimeText(QStringView text) {
     static const QRegularExpression pattern(
         QStringLiteral("^(\\d{1,3}):([0-5]\\d)(?::([0-5]\\d))?$"));
     const QRegularExpressionMatch m = pattern.match(text.trimmed().toString());
@@ -84,7 +84,7 @@ std::optional<JSchTime> parseTimeText(QStringView text) {
     if (hour > 255)
         return std::nullopt;
     const int second = m.capturedView(3).isEmpty() ? 0 : m.capturedView(3).toInt();
-    return JSchTime(quint8(hour), quint8(m.capturedView(2).toInt()), quint8(second));
+    return ScheduleTime(quint8(hour), quint8(m.capturedView(2).toInt()), quint8(second));
 }
 
 QString colorText(quint32 color) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "j_schedule_frame.h"
+#include "schedule_frame.h"
 
 #include <QList>
 #include <QString>
@@ -8,22 +8,22 @@
 
 #include <optional>
 
-class JDayPlan;
+class DayPlan;
 
-// One frame as the interchange formats carry it. The texts are kept whole (JScheduleFrame
+// One frame as the interchange formats carry it. The texts are kept whole (ScheduleFrame
 // would cut them), so that a text over the program's limits can be reported.
 struct DayFrame {
-    JSchTime start;
-    JSchTime duration;
+    ScheduleTime start;
+    ScheduleTime duration;
     QString item;
-    quint32 color = JScheduleFrame::kDefaultColor; // 0x00BBGGRR
+    quint32 color = ScheduleFrame::kDefaultColor; // 0x00BBGGRR
     QString memo;
 
     friend bool operator==(const DayFrame&, const DayFrame&) = default;
 };
 
 // One day as the interchange formats carry it: a title and the frames in list order. Unlike
-// JDayPlan it has no capacity, so a file with too many frames can be reported instead of
+// DayPlan it has no capacity, so a file with too many frames can be reported instead of
 // being cut.
 struct DaySchedule {
     QString title;
@@ -36,17 +36,17 @@ inline constexpr int maxTitleLength = 64; // UTF-16 units, as the schedule file 
 inline constexpr int maxFrameCount = 50;  // the slots of a day plan
 
 // The frames in use of `plan`, with `title`.
-DaySchedule dayFromPlan(const JDayPlan& plan, const QString& title);
+DaySchedule dayFromPlan(const DayPlan& plan, const QString& title);
 
 // Checks the limits of the program (a named item of at most 72 characters per frame, a memo
 // of at most 256, a title of at most 64, 1 to 50 frames) and fills `plan`. Anything over a
 // limit is an error with a one-line text, never a silent cut; `plan` is untouched then.
-bool dayToPlan(const DaySchedule& day, JDayPlan& plan, QString& error);
+bool dayToPlan(const DaySchedule& day, DayPlan& plan, QString& error);
 
 // "HH:MM:SS" with leading zeros; hours may pass 24 (a duration, or an end after midnight).
-QString timeText(const JSchTime& time);
+QString timeText(const ScheduleTime& time);
 // "H:MM" or "H:MM:SS", hours 0..255, minutes and seconds 0..59; none for anything else.
-std::optional<JSchTime> parseTimeText(QStringView text);
+std::optional<ScheduleTime> parseTimeText(QStringView text);
 
 // 0x00BBGGRR as "#RRGGBB". A value with a non-zero top byte (never produced by the program,
 // but a file may hold one) is written "#TTRRGGBB" so that nothing is lost.

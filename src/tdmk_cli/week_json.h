@@ -1,6 +1,6 @@
 #pragma once
 
-#include "week_sch_config.h"
+#include "week_schedule.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,10 +12,10 @@
 // an empty text:  {"days": ["/plans/sunday.dts", "", ...]}
 namespace week_json {
 
-QByteArray encode(const JWeekSchConfig& config);
+QByteArray encode(const WeekSchedule& config);
 
 // None with a one-line `error` unless "days" is a list of exactly seven texts (null reads
 // as an empty text).
-std::optional<JWeekSchConfig> decode(QByteArrayView json, QString& error);
+std::optional<WeekSchedule> decode(QByteArrayView json, QString& error);
 
 } // namespace week_json

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "j_sch_time.h"
+#include "schedule_time.h"
 
 #include <QString>
 
@@ -14,13 +14,13 @@ struct ClockFace {
 };
 
 // The 12-hour form keeps 12:xx as 12 and 0:xx as 00; PM from 12:00.
-ClockFace clockFace(const JSchTime& time, bool use24H, bool showSeconds);
+ClockFace clockFace(const ScheduleTime& time, bool use24H, bool showSeconds);
 
 // A start or end time: hours modulo 24; the 12-hour form reads "AM 09:30", "PM 01:15".
-QString itemTimeText(const JSchTime& time, bool use24H, bool showSeconds);
+QString itemTimeText(const ScheduleTime& time, bool use24H, bool showSeconds);
 
 // From now to the item's end on a 24-hour clock; an end past midnight (25:00) counts from
 // the next day's start.
-JSchTime remainingTime(const JSchTime& itemEnd, const JSchTime& now);
+ScheduleTime remainingTime(const ScheduleTime& itemEnd, const ScheduleTime& now);
 
 } // namespace clock_texts

@@ -39,11 +39,11 @@ Layout layoutBars(int width, int height, const std::vector<int>& nameWidths,
     return layout;
 }
 
-double valueOf(const JSchTime& total) {
+double valueOf(const ScheduleTime& total) {
     return 3600.0 * total.hour() + 60.0 * total.minute() + total.second();
 }
 
-QString valueText(const JSchTime& total) {
+QString valueText(const ScheduleTime& total) {
     return total.formatTime(QLatin1Char(':'), true, true);
 }
 

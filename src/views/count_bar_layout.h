@@ -1,6 +1,6 @@
 #pragma once
 
-#include "j_sch_time.h"
+#include "schedule_time.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -37,9 +37,9 @@ Layout layoutBars(int width, int height, const std::vector<int>& nameWidths,
                   const std::vector<int>& valueWidths, const std::vector<double>& values);
 
 // Seconds of a total, as the bar's value.
-double valueOf(const JSchTime& total);
+double valueOf(const ScheduleTime& total);
 // Hours with at least two digits, a colon, two-digit minutes: 07:30, 105:45.
-QString valueText(const JSchTime& total);
+QString valueText(const ScheduleTime& total);
 // Pure white would vanish on the white picture: it is painted as RGB(254, 255, 255).
 quint32 barFillColor(quint32 color);
 

@@ -6,30 +6,30 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-JTGraphCanvas::JTGraphCanvas(QWidget* parent) : QWidget(parent) {
+GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void JTGraphCanvas::clearCanvas() {
+void GraphCanvas::clearCanvas() {
     m_canvas.fill(Qt::white);
     m_itemLabels.clear();
     m_hovering = false;
     update();
 }
 
-void JTGraphCanvas::resizeCanvas(QSize size) {
+void GraphCanvas::resizeCanvas(QSize size) {
     resize(size);
     m_canvas = QImage(size, QImage::Format_RGB32);
     m_canvas.fill(Qt::white);
     update();
 }
 
-QPoint JTGraphCanvas::graphPos() const {
+QPoint GraphCanvas::graphPos() const {
     return parentWidget() ? pos() : QPoint(0, 0);
 }
 
-void JTGraphCanvas::showTimeMark(const QRect& rect) {
+void GraphCanvas::showTimeMark(const QRect& rect) {
     if (m_markRect == rect)
         return;
     if (m_markRect)
@@ -38,19 +38,19 @@ void JTGraphCanvas::showTimeMark(const QRect& rect) {
     update(rect);
 }
 
-void JTGraphCanvas::hideTimeMark() {
+void GraphCanvas::hideTimeMark() {
     if (!m_markRect)
         return;
     update(*m_markRect);
     m_markRect.reset();
 }
 
-void JTGraphCanvas::paintText(QPainter& painter, const QRect& rect, const QString& text) {
+void GraphCanvas::paintText(QPainter& painter, const QRect& rect, const QString& text) {
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                      text);
 }
 
-void JTGraphCanvas::paintEvent(QPaintEvent* event) {
+void GraphCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area, m_canvas, area);
@@ -62,7 +62,7 @@ void JTGraphCanvas::paintEvent(QPaintEvent* event) {
     }
 }
 
-int JTGraphCanvas::labelAt(QPoint point) const {
+int GraphCanvas::labelAt(QPoint point) const {
     for (std::size_t i = 0; i < m_itemLabels.size(); ++i) {
         const QRect& r = m_itemLabels[i].rect;
         if (point.x() > r.x() && point.x() < r.x() + r.width() && point.y() > r.y() &&
@@ -72,7 +72,7 @@ int JTGraphCanvas::labelAt(QPoint point) const {
     return -1;
 }
 
-void JTGraphCanvas::mouseMoveEvent(QMouseEvent* event) {
+void GraphCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (m_onLabelEnter && m_onLabelLeave) {
         const int index = labelAt(event->position().toPoint());
         if (m_hovering) {
@@ -91,19 +91,19 @@ void JTGraphCanvas::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-void JTGraphCanvas::mousePressEvent(QMouseEvent* event) {
+void GraphCanvas::mousePressEvent(QMouseEvent* event) {
     if (m_onMouseDown)
         m_onMouseDown(event);
     QWidget::mousePressEvent(event);
 }
 
-void JTGraphCanvas::mouseReleaseEvent(QMouseEvent* event) {
+void GraphCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (m_onMouseUp)
         m_onMouseUp(event);
     QWidget::mouseReleaseEvent(event);
 }
 
-void JTGraphCanvas::contextMenuEvent(QContextMenuEvent* event) {
+void GraphCanvas::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_popupMenu) {
         QWidget::contextMenuEvent(event);
         return;
@@ -112,7 +112,7 @@ void JTGraphCanvas::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void JTGraphCanvas::leaveEvent(QEvent* event) {
+void GraphCanvas::leaveEvent(QEvent* event) {
     // Coming back onto a label later must show its pop-up again.
     m_hovering = false;
     if (m_onLabelLeave)

@@ -17,7 +17,7 @@ class QPainter;
 // the graph paints once per draw, the item names painted on it (kept as rectangles for the
 // hover test), the hover events, and the current-time dot drawn over the picture so that the
 // clock tick never repaints the graph itself.
-class JTGraphCanvas : public QWidget {
+class GraphCanvas : public QWidget {
     Q_OBJECT
 public:
     // index is the item label's number, point its top-left in the parent's coordinates;
@@ -31,7 +31,7 @@ public:
         QRect rect; // where the text is painted, image coordinates
     };
 
-    explicit JTGraphCanvas(QWidget* parent = nullptr);
+    explicit GraphCanvas(QWidget* parent = nullptr);
 
     const QImage& canvas() const { return m_canvas; }
     // Fills the picture white and forgets the item labels.

@@ -1,6 +1,6 @@
 #include "item_label_painter.h"
 
-#include "j_rgb.h"
+#include "hls_color.h"
 #include "label_text_color.h"
 
 QSize itemLabelSize(const QFontMetrics& metrics, const QString& text) {
@@ -8,7 +8,7 @@ QSize itemLabelSize(const QFontMetrics& metrics, const QString& text) {
 }
 
 QColor itemTextColor(quint32 frameColor, const QColor& fontColor) {
-    const JRGB rgb(frameColor);
+    const HlsColor rgb(frameColor);
     switch (labelTextColor(rgb.hue(), rgb.luminance())) {
     case LabelTextColor::Black:
         return Qt::black;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "j_day_plan.h"
-#include "j_sch_time.h"
+#include "day_plan.h"
+#include "frame_popup.h"
 #include "popup_placement.h"
-#include "sch_frame_popup.h"
+#include "schedule_time.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -14,20 +14,20 @@
 // Binds a graph (the pie or the timeline) to a day plan: the options both schedule graphs
 // share, the hour labels, the current-time mark and the frame pop-up on hover. The graph
 // type supplies the drawing through the three hooks at the end.
-template <class Graph> class JTScheduleGraph : public Graph {
+template <class Graph> class ScheduleGraph : public Graph {
 public:
-    explicit JTScheduleGraph(QWidget* parent = nullptr) : Graph(parent) {
+    explicit ScheduleGraph(QWidget* parent = nullptr) : Graph(parent) {
         m_popupEnabled = false;
         setPopupEnabled(true);
     }
-    ~JTScheduleGraph() override { delete m_framePopup; }
+    ~ScheduleGraph() override { delete m_framePopup; }
 
     // The plan is not owned and must outlive the graph or be replaced first.
-    void setSchedule(const JDayPlan* plan) {
+    void setSchedule(const DayPlan* plan) {
         m_plan = plan;
         redrawIfDrawn();
     }
-    const JDayPlan* schedule() const { return m_plan; }
+    const DayPlan* schedule() const { return m_plan; }
 
     bool showTicks() const { return m_showTicks; }
     void setShowTicks(bool show) {
@@ -93,7 +93,7 @@ public:
         }
     }
     // The pop-up while the pointer rests on an item name (created on first use).
-    JTSchFramePopup* framePopup() const { return m_framePopup; }
+    FramePopup* framePopup() const { return m_framePopup; }
     void setOnPopupHidden(std::function<void()> handler) { m_onPopupHidden = std::move(handler); }
 
     // Paints the plan; nothing without a plan.
@@ -131,10 +131,10 @@ public:
     bool isDrawn() const { return m_drawn; }
 
     // Moves the dot to a time of day; seconds are ignored, so it moves once a minute.
-    void placeTimeMark(const JSchTime& time) {
+    void placeTimeMark(const ScheduleTime& time) {
         if (!m_timeMarkOn || !m_markExists)
             return;
-        const JSchTime clock = time.clockForm();
+        const ScheduleTime clock = time.clockForm();
         this->showTimeMark(QRect(timeMarkTopLeft(clock.hour(), clock.minute()),
                                  QSize(m_timeMarkSize, m_timeMarkSize)));
     }
@@ -150,7 +150,7 @@ protected:
     virtual void prepareDraw(bool withHourLabels) { Q_UNUSED(withHourLabels); }
     // Paints sectors or bars, ticks when asked, and the item names; answers the plan slot of
     // each item label.
-    virtual std::vector<int> paintSchedule(QPainter& painter, const JDayPlan& plan, bool ticks) = 0;
+    virtual std::vector<int> paintSchedule(QPainter& painter, const DayPlan& plan, bool ticks) = 0;
     virtual std::vector<QRect> paintHourLabels(QPainter& painter, int step) = 0;
     virtual QPoint timeMarkTopLeft(int hour, int minute) const = 0;
 
@@ -176,7 +176,7 @@ private:
         if (m_framePopup && m_framePopup->parentWidget() != host)
             delete m_framePopup;
         if (!m_framePopup)
-            m_framePopup = new JTSchFramePopup(host);
+            m_framePopup = new FramePopup(host);
         m_framePopup->showFrame(m_plan->item(slotOfLabel(index)));
         const QRect geometry(this->graphPos(), this->size());
         m_framePopup->move(popupTopLeft(labelTopLeft, m_framePopup->size(), geometry));
@@ -191,7 +191,7 @@ private:
             m_onPopupHidden();
     }
 
-    const JDayPlan* m_plan = nullptr;
+    const DayPlan* m_plan = nullptr;
     bool m_showTicks = false;
     int m_hourLabelStep = 0;
     bool m_timeMarkOn = false;
@@ -202,6 +202,6 @@ private:
     bool m_markExists = false;
     std::vector<int> m_labelSlots;
     std::vector<QRect> m_hourLabels;
-    QPointer<JTSchFramePopup> m_framePopup;
+    QPointer<FramePopup> m_framePopup;
     std::function<void()> m_onPopupHidden;
 };

@@ -1,12 +1,12 @@
 #include "schedule_records.h"
 
-#include "j_day_plan.h"
+#include "day_plan.h"
 #include "pie_geometry.h"
 
-std::vector<SectorRecord> sectorRecords(const JDayPlan& plan) {
+std::vector<SectorRecord> sectorRecords(const DayPlan& plan) {
     std::vector<SectorRecord> records;
     for (int i = 0; i < plan.capacity(); ++i) {
-        const JScheduleFrame* frame = plan.item(i);
+        const ScheduleFrame* frame = plan.item(i);
         if (!frame || !frame->isUsed())
             continue;
         SectorRecord record;
@@ -14,7 +14,7 @@ std::vector<SectorRecord> sectorRecords(const JDayPlan& plan) {
         if (frame->duration().isZero()) {
             record.end = record.start;
         } else {
-            const JSchTime end = frame->end();
+            const ScheduleTime end = frame->end();
             record.end = pie_geometry::pieAngle(end.hour(), end.minute());
         }
         record.color = frame->color();
@@ -25,13 +25,13 @@ std::vector<SectorRecord> sectorRecords(const JDayPlan& plan) {
     return records;
 }
 
-std::vector<BarRecord> barRecords(const JDayPlan& plan) {
+std::vector<BarRecord> barRecords(const DayPlan& plan) {
     std::vector<BarRecord> records;
     for (int i = 0; i < plan.capacity(); ++i) {
-        const JScheduleFrame* frame = plan.item(i);
+        const ScheduleFrame* frame = plan.item(i);
         if (!frame || !frame->isUsed())
             continue;
-        const JSchTime end = frame->end();
+        const ScheduleTime end = frame->end();
         BarRecord record;
         record.span =
             timeline_geometry::barSpan(frame->start().hour(), frame->start().minute(), end.hour(),

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class JDayPlan;
+class DayPlan;
 
 // One drawn frame of the pie: angles in pie degrees, the frame's colour and name, and the
 // plan slot it came from (the pop-up shows that slot).
@@ -29,8 +29,8 @@ struct BarRecord {
 
 // Every named slot of the plan, in slot order; unused slots in between are skipped, the
 // named slots after them still count.
-std::vector<SectorRecord> sectorRecords(const JDayPlan& plan);
-std::vector<BarRecord> barRecords(const JDayPlan& plan);
+std::vector<SectorRecord> sectorRecords(const DayPlan& plan);
+std::vector<BarRecord> barRecords(const DayPlan& plan);
 
 // The plan slot of each record, in record order.
 template <class Record> std::vector<int> recordSlots(const std::vector<Record>& records) {

@@ -1,4 +1,4 @@
-#include "alarm_popup_dialog.h"
+#include "alarm_popup.h"
 #include "alarm_rig.h"
 #include "message_window.h"
 #include "qt_alarm_windows.h"
@@ -13,11 +13,11 @@
 
 namespace {
 
-JScheduleFrame frame(const QString& name, int h, int m, int durH, int durM) {
-    JScheduleFrame result;
+ScheduleFrame frame(const QString& name, int h, int m, int durH, int durM) {
+    ScheduleFrame result;
     result.setName(name);
-    result.setStart(JSchTime(quint8(h), quint8(m), 0));
-    result.setDuration(JSchTime(quint8(durH), quint8(durM), 0));
+    result.setStart(ScheduleTime(quint8(h), quint8(m), 0));
+    result.setDuration(ScheduleTime(quint8(durH), quint8(durM), 0));
     return result;
 }
 
@@ -64,18 +64,18 @@ void AlarmPopupTest::messageTexts() {
     QFETCH(int, language);
     QFETCH(int, minutes);
     QFETCH(QString, message);
-    TJAlarmPopUpDialog popup;
+    AlarmPopup popup;
     popup.setLanguage(language);
     popup.setRemainingMinutes(minutes == 0 ? 1 : 0); // make the next call a change
     popup.setRemainingMinutes(minutes);
-    const JScheduleFrame work = frame(QStringLiteral("仕事"), 9, 0, 1, 30);
+    const ScheduleFrame work = frame(QStringLiteral("仕事"), 9, 0, 1, 30);
     popup.setCurrentItem(&work);
     popup.setNextItem(nullptr);
-    QCOMPARE(text(&popup, "AlarmMsgLabel"), message);
-    QCOMPARE(text(&popup, "CurrSchItemEdit"), QStringLiteral("仕事"));
-    QCOMPARE(text(&popup, "CurrSchTimeLabel"), QStringLiteral("09:00～ 10:30"));
-    QCOMPARE(text(&popup, "NextSchItemEdit"), QString());
-    QCOMPARE(text(&popup, "NextSchTimeLabel"), QString());
+    QCOMPARE(text(&popup, "alarmMessageLabel"), message);
+    QCOMPARE(text(&popup, "currentItemEdit"), QStringLiteral("仕事"));
+    QCOMPARE(text(&popup, "currentItemTimeLabel"), QStringLiteral("09:00～ 10:30"));
+    QCOMPARE(text(&popup, "nextItemEdit"), QString());
+    QCOMPARE(text(&popup, "nextItemTimeLabel"), QString());
 }
 
 void AlarmPopupTest::engineShowsOneWindowForTwoAlarms() {
@@ -88,7 +88,7 @@ void AlarmPopupTest::engineShowsOneWindowForTwoAlarms() {
     rig.start(10 * 3600 + 24 * 60);
     rig.run(10 * 3600 + 24 * 60 + 1, 10 * 3600 + 25 * 60);
 
-    QPointer<TJAlarmPopUpDialog> popup = windows.popup();
+    QPointer<AlarmPopup> popup = windows.popup();
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QVERIFY(!popup->isModal());
@@ -96,48 +96,49 @@ void AlarmPopupTest::engineShowsOneWindowForTwoAlarms() {
     QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(qRound(popup->windowOpacity() * 255), 215);
     QCOMPARE(popup->size(), QSize(300, 180));
-    QCOMPARE(text(popup, "AlarmMsgLabel"), QStringLiteral("終了時間、5分前になりました。"));
-    QCOMPARE(text(popup, "NextSchItemEdit"), QStringLiteral("休憩"));
-    QCOMPARE(text(popup, "NextSchTimeLabel"), QStringLiteral("10:30～ 10:50"));
-    QCOMPARE(text(popup, "DialogTitleLabel"), QStringLiteral("\u3000スケジューラー・アラーム"));
-    QCOMPARE(
-        popup->findChild<QWidget*>(QStringLiteral("Panel1"))->palette().color(QPalette::Window),
-        QColor(192, 220, 192));
+    QCOMPARE(text(popup, "alarmMessageLabel"), QStringLiteral("終了時間、5分前になりました。"));
+    QCOMPARE(text(popup, "nextItemEdit"), QStringLiteral("休憩"));
+    QCOMPARE(text(popup, "nextItemTimeLabel"), QStringLiteral("10:30～ 10:50"));
+    QCOMPARE(text(popup, "dialogTitleLabel"), QStringLiteral("\u3000スケジューラー・アラーム"));
+    QCOMPARE(popup->findChild<QWidget*>(QStringLiteral("messagePanel"))
+                 ->palette()
+                 .color(QPalette::Window),
+             QColor(192, 220, 192));
 
     rig.run(10 * 3600 + 25 * 60 + 1, 10 * 3600 + 30 * 60);
     QCOMPARE(windows.popup(), popup.data());
-    QCOMPARE(text(popup, "AlarmMsgLabel"), QStringLiteral("終了時間になりました。"));
+    QCOMPARE(text(popup, "alarmMessageLabel"), QStringLiteral("終了時間になりました。"));
     // at the end the next schedule is the item running now
-    QCOMPARE(text(popup, "NextSchItemEdit"), QStringLiteral("休憩"));
-    QCOMPARE(text(popup, "CurrSchItemEdit"), QStringLiteral("仕事"));
+    QCOMPARE(text(popup, "nextItemEdit"), QStringLiteral("休憩"));
+    QCOMPARE(text(popup, "currentItemEdit"), QStringLiteral("仕事"));
     int popups = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        popups += qobject_cast<TJAlarmPopUpDialog*>(window) != nullptr;
+        popups += qobject_cast<AlarmPopup*>(window) != nullptr;
     QCOMPARE(popups, 1);
 
     // closed, it is released; the next alarm makes a new one
-    popup->findChild<QPushButton*>(QStringLiteral("Button_OK"))->click();
+    popup->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     flushDeletes();
     QVERIFY(!popup);
     QVERIFY(!windows.popup());
     rig.run(10 * 3600 + 30 * 60 + 1, 10 * 3600 + 45 * 60);
     QVERIFY(windows.popup());
-    QCOMPARE(text(windows.popup(), "CurrSchItemEdit"), QStringLiteral("休憩"));
+    QCOMPARE(text(windows.popup(), "currentItemEdit"), QStringLiteral("休憩"));
 }
 
 void AlarmPopupTest::closingButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("stopsSound");
-    QTest::newRow("Button_SoundStop") << QStringLiteral("Button_SoundStop") << true;
-    QTest::newRow("Button_OK") << QStringLiteral("Button_OK") << false;
-    QTest::newRow("CloseSpdButton") << QStringLiteral("CloseSpdButton") << false;
+    QTest::newRow("stopSoundButton") << QStringLiteral("stopSoundButton") << true;
+    QTest::newRow("okButton") << QStringLiteral("okButton") << false;
+    QTest::newRow("closeButton") << QStringLiteral("closeButton") << false;
     QTest::newRow("Esc") << QString() << true;
 }
 
 void AlarmPopupTest::closingButtons() {
     QFETCH(QString, button);
     QFETCH(bool, stopsSound);
-    auto* popup = new TJAlarmPopUpDialog;
+    auto* popup = new AlarmPopup;
     popup->setReleaseOnClose(true);
     int stops = 0;
     popup->setStopCallback([&stops] { ++stops; });
@@ -153,22 +154,22 @@ void AlarmPopupTest::closingButtons() {
 }
 
 void AlarmPopupTest::escStopsSoundFromAButton() {
-    TJAlarmPopUpDialog popup;
+    AlarmPopup popup;
     int stops = 0;
     popup.setStopCallback([&stops] { ++stops; });
     popup.show();
-    QTest::keyClick(popup.findChild<QPushButton*>(QStringLiteral("Button_OK")), Qt::Key_Escape);
+    QTest::keyClick(popup.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::Key_Escape);
     QCOMPARE(stops, 1);
     QVERIFY(!popup.isVisible()); // not released: only hidden
 }
 
 void AlarmPopupTest::draggingMovesByTheMouseTravel() {
-    TJAlarmPopUpDialog popup;
+    AlarmPopup popup;
     popup.move(100, 100);
     popup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
     const QPoint start = popup.pos();
-    auto* title = popup.findChild<QLabel*>(QStringLiteral("DialogTitleLabel"));
+    auto* title = popup.findChild<QLabel*>(QStringLiteral("dialogTitleLabel"));
     QTest::mousePress(title, Qt::LeftButton, {}, QPoint(50, 5));
     QMouseEvent move(QEvent::MouseMove, QPointF(50 + 30, 5 + 20),
                      QPointF(title->mapToGlobal(QPoint(80, 25))), Qt::NoButton, Qt::LeftButton,
@@ -192,17 +193,17 @@ void AlarmPopupTest::soundErrorOpensAnotherMessageWindow() {
     QWidget owner;
     QtAlarmWindows windows(&owner);
     windows.showError(31, 0);
-    QPointer<TJMessageWindow> first = windows.errorWindow();
+    QPointer<MessageWindow> first = windows.errorWindow();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowTitle(), QStringLiteral("アラーム エラー"));
-    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("MessageLabel"))->text(),
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
              QStringLiteral("指定されたアラーム サウンド ファイルが見つかりません。"));
     windows.showError(32, 1);
     QVERIFY(windows.errorWindow() != first.data());
     QVERIFY(first && first->isVisible());
     QCOMPARE(windows.errorWindow()->windowTitle(), QStringLiteral("Alarm Error "));
-    QCOMPARE(windows.errorWindow()->findChild<QLabel*>(QStringLiteral("MessageLabel"))->text(),
+    QCOMPARE(windows.errorWindow()->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
              QStringLiteral("The alarm sound file cannot be reproduced."));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "alarm_engine.h"
+#include "alarm_settings.h"
 #include "alarm_windows.h"
-#include "j_day_plan.h"
+#include "day_plan.h"
 #include "next_item_for_alarm.h"
 #include "recording_sound_out.h"
-#include "sch_alarm.h"
-#include "sch_alarm_config.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +27,7 @@ public:
     };
 
     AlarmRig() : config(4) {
-        config.setAlarmTypes(JSchAlarmConfig::SoundAlarm | JSchAlarmConfig::PopupAlarm);
+        config.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
         const int leads[4] = {0, 5, 10, 15};
         for (int i = 0; i < 4; ++i) {
             config.setLeadMinutes(i, leads[i]);
@@ -53,23 +53,23 @@ public:
     }
 
     void add(const QString& name, int startH, int startM, int durH, int durM) {
-        JScheduleFrame frame;
+        ScheduleFrame frame;
         frame.setName(name);
-        frame.setStart(JSchTime(quint8(startH), quint8(startM), 0));
-        frame.setDuration(JSchTime(quint8(durH), quint8(durM), 0));
+        frame.setStart(ScheduleTime(quint8(startH), quint8(startM), 0));
+        frame.setDuration(ScheduleTime(quint8(durH), quint8(durM), 0));
         plan.append(frame);
     }
 
-    static JSchTime timeOfSecond(int second) {
+    static ScheduleTime timeOfSecond(int second) {
         const int s = ((second % 86400) + 86400) % 86400;
-        return JSchTime(quint8(s / 3600), quint8(s / 60 % 60), quint8(s % 60));
+        return ScheduleTime(quint8(s / 3600), quint8(s / 60 % 60), quint8(s % 60));
     }
     static int at(int h, int m, int s = 0) { return h * 3600 + m * 60 + s; }
 
     // One tick of the main window at `second` (seconds since the start of day 0).
     void tick(int second) {
         now = second;
-        const JSchTime time = timeOfSecond(second);
+        const ScheduleTime time = timeOfSecond(second);
         currentIndex = plan.frameAt(time);
         alarm.check(time);
         if (rearmPending || alarm.rearmPending()) {
@@ -104,11 +104,11 @@ public:
         errorLanguages.append(language);
     }
 
-    JDayPlan plan;
-    JSchAlarmConfig config;
+    DayPlan plan;
+    AlarmSettings config;
     RecordingSoundOut sound;
-    JSchAlarm alarm;
-    int currentIndex = JDayPlan::kDefaultCapacity;
+    AlarmEngine alarm;
+    int currentIndex = DayPlan::kDefaultCapacity;
     bool rearmPending = true;
     int now = 0;
     QList<Fire> fires;

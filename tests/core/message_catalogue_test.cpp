@@ -50,11 +50,11 @@ TEST(MessageCatalogue, ButtonHints) {
         EXPECT_FALSE(buttonHint(control, 0).isEmpty()) << control.toStdString();
         EXPECT_FALSE(buttonHint(control, 1).isEmpty()) << control.toStdString();
     }
-    EXPECT_EQ(buttonHint(u"FileSaveButton", 1), "Save");
-    EXPECT_EQ(buttonHint(u"ExitEditSchButton", 0), QString::fromUtf16(u"スケジュール作成 終了"));
-    EXPECT_EQ(buttonHint(u"WeekSchCountViewButton", 3),
-              QString::fromUtf16(u"週間スケジュール集計"));
-    EXPECT_EQ(buttonHint(u"SchTimelineViewButton", 1), "Timeline(Vertical) Graph");
+    EXPECT_EQ(buttonHint(u"saveFileButton", 1), "Save");
+    EXPECT_EQ(buttonHint(u"leaveSchedulingButton", 0),
+              QString::fromUtf16(u"スケジュール作成 終了"));
+    EXPECT_EQ(buttonHint(u"weekCountViewButton", 3), QString::fromUtf16(u"週間スケジュール集計"));
+    EXPECT_EQ(buttonHint(u"timelineViewButton", 1), "Timeline(Vertical) Graph");
     EXPECT_TRUE(buttonHint(u"NoSuchButton", 0).isEmpty());
 }
 

@@ -6,12 +6,12 @@
 
 namespace {
 
-QList<int> usedCodes(const JDayPlan& plan) {
+QList<int> usedCodes(const DayPlan& plan) {
     return plan.checkResults().mid(0, plan.count());
 }
 
 TEST(PlanCheck, FreeFrameAloneMeetsItself) {
-    JDayPlan plan;
+    DayPlan plan;
     plan.clear(true);
     EXPECT_EQ(plan.check(), 0);
     EXPECT_EQ(plan.checkResult(0), 0);
@@ -19,23 +19,23 @@ TEST(PlanCheck, FreeFrameAloneMeetsItself) {
 }
 
 TEST(PlanCheck, ChainAroundTheClockIsClean) {
-    JDayPlan plan = makePlan(
+    DayPlan plan = makePlan(
         {makeFrame("A", 7, 0, 1, 0), makeFrame("B", 8, 0, 15, 0), makeFrame("C", 23, 0, 8, 0)});
     EXPECT_EQ(plan.check(), 0);
     EXPECT_EQ(usedCodes(plan), QList<int>({0, 0, 0}));
-    EXPECT_EQ(plan.totalTime(), JSchTime(24, 0, 0));
+    EXPECT_EQ(plan.totalTime(), ScheduleTime(24, 0, 0));
     EXPECT_FALSE(plan.overTotal());
 }
 
 TEST(PlanCheck, OverlapAndOverTotal) {
-    JDayPlan plan = makePlan({makeFrame("A", 7, 0, 2, 0), makeFrame("B", 8, 0, 23, 0)});
+    DayPlan plan = makePlan({makeFrame("A", 7, 0, 2, 0), makeFrame("B", 8, 0, 23, 0)});
     EXPECT_EQ(plan.check(), 2);
     EXPECT_EQ(usedCodes(plan), QList<int>({kCheckEndOverlap, kCheckStartOverlap}));
     EXPECT_TRUE(plan.overTotal());
 }
 
 TEST(PlanCheck, Gaps) {
-    JDayPlan plan = makePlan({makeFrame("A", 7, 0, 1, 0), makeFrame("B", 9, 0, 22, 0)});
+    DayPlan plan = makePlan({makeFrame("A", 7, 0, 1, 0), makeFrame("B", 9, 0, 22, 0)});
     EXPECT_EQ(plan.check(), 2);
     EXPECT_EQ(usedCodes(plan), QList<int>({kCheckEndGap, kCheckStartGap}));
     EXPECT_FALSE(plan.overTotal());
@@ -44,7 +44,7 @@ TEST(PlanCheck, Gaps) {
 TEST(PlanCheck, CombinedCodes) {
     struct Case {
         const char* what;
-        JDayPlan plan;
+        DayPlan plan;
         int index;
         int expected;
     };
@@ -78,17 +78,17 @@ TEST(PlanCheck, CombinedCodes) {
 }
 
 TEST(PlanCheck, EmptyPlanAndOutOfRange) {
-    JDayPlan empty;
+    DayPlan empty;
     EXPECT_EQ(empty.check(), 0);
     EXPECT_EQ(checkFrame(empty, 0, freeFrame(0)), 0);
-    JDayPlan plan = makePlan({makeFrame("A", 7, 0, 1, 0), makeFrame("B", 9, 0, 22, 0)});
+    DayPlan plan = makePlan({makeFrame("A", 7, 0, 1, 0), makeFrame("B", 9, 0, 22, 0)});
     EXPECT_EQ(checkFrame(plan, -1, *plan.item(0)), 0);
     EXPECT_EQ(checkFrame(plan, 50, *plan.item(0)), 0);
 }
 
 TEST(PlanCheck, ManyLongFramesAreOverTotalEvenPastTheHourByte) {
     // Eleven whole days add up to 264 hours, more than a byte of hours can hold.
-    JDayPlan plan;
+    DayPlan plan;
     for (int i = 0; i < 11; ++i)
         plan.append(makeFrame("Day", 0, 0, 24, 0));
     plan.check();
@@ -96,10 +96,10 @@ TEST(PlanCheck, ManyLongFramesAreOverTotalEvenPastTheHourByte) {
 }
 
 TEST(PlanCheck, NewCheckReplacesOldResults) {
-    JDayPlan plan = makePlan({makeFrame("A", 7, 0, 2, 0), makeFrame("B", 8, 0, 23, 0)});
+    DayPlan plan = makePlan({makeFrame("A", 7, 0, 2, 0), makeFrame("B", 8, 0, 23, 0)});
     plan.check();
-    plan.item(1)->setStart(JSchTime(9, 0, 0));
-    plan.item(1)->setDuration(JSchTime(22, 0, 0));
+    plan.item(1)->setStart(ScheduleTime(9, 0, 0));
+    plan.item(1)->setDuration(ScheduleTime(22, 0, 0));
     EXPECT_EQ(plan.check(), 0);
     EXPECT_EQ(usedCodes(plan), QList<int>({0, 0}));
     EXPECT_FALSE(plan.overTotal());

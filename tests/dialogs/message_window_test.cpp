@@ -44,14 +44,14 @@ void MessageWindowTest::layoutRules() {
 }
 
 void MessageWindowTest::oneWordGivesNarrowWindow() {
-    TJMessageWindow window;
+    MessageWindow window;
     window.setMessage(QStringLiteral("OK"));
     QCOMPARE(window.width(), 150);
-    auto* label = window.findChild<QLabel*>(QStringLiteral("MessageLabel"));
+    auto* label = window.findChild<QLabel*>(QStringLiteral("messageLabel"));
     QVERIFY(label);
     QCOMPARE(label->geometry().left(), 10);
     QCOMPARE(label->width(), 125);
-    auto* button = window.findChild<QPushButton*>(QStringLiteral("OKButton"));
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("okButton"));
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("OK"));
     QCOMPARE(button->geometry().left(), (150 - button->width()) / 2);
@@ -59,12 +59,12 @@ void MessageWindowTest::oneWordGivesNarrowWindow() {
 }
 
 void MessageWindowTest::longTextWrapsInWideWindow() {
-    TJMessageWindow window;
+    MessageWindow window;
     const QString text =
         QStringLiteral("指定されたアラーム サウンド ファイルが見つかりません。").repeated(3);
     window.setMessage(text);
     QCOMPARE(window.width(), 500);
-    auto* label = window.findChild<QLabel*>(QStringLiteral("MessageLabel"));
+    auto* label = window.findChild<QLabel*>(QStringLiteral("messageLabel"));
     QVERIFY(label->wordWrap());
     QCOMPARE(label->width(), 475);
     const QFontMetrics metrics(label->font());
@@ -73,36 +73,36 @@ void MessageWindowTest::longTextWrapsInWideWindow() {
         metrics.boundingRect(QRect(0, 0, 475, 10000), Qt::TextWordWrap, text).height();
     QVERIFY(label->height() >= needed);
     QVERIFY(label->height() >= 2 * metrics.height());
-    auto* button = window.findChild<QPushButton*>(QStringLiteral("OKButton"));
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("okButton"));
     QCOMPARE(button->geometry().top(), label->geometry().bottom() + 1 + 10);
 }
 
 void MessageWindowTest::showMessagePlacesWindowModeless() {
-    TJMessageWindow window;
+    MessageWindow window;
     window.showMessage(QStringLiteral("アラーム エラー"), QStringLiteral("テスト"), 300, 400);
     QVERIFY(window.isVisible());
     QVERIFY(!window.isModal());
     QCOMPARE(window.windowTitle(), QStringLiteral("アラーム エラー"));
     QCOMPARE(window.pos(), QPoint(400, 300));
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("MessageLabel"))->text(),
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
              QStringLiteral("テスト"));
 }
 
 void MessageWindowTest::okHidesUnlessReleased() {
-    auto* kept = new TJMessageWindow;
+    auto* kept = new MessageWindow;
     kept->showMessage(QStringLiteral("t"), QStringLiteral("m"), 0, 0);
-    QPointer<TJMessageWindow> keptGuard(kept);
-    QTest::mouseClick(kept->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    QPointer<MessageWindow> keptGuard(kept);
+    QTest::mouseClick(kept->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(keptGuard);
     QVERIFY(!kept->isVisible());
     delete kept;
 
-    auto* released = new TJMessageWindow;
+    auto* released = new MessageWindow;
     released->setReleaseOnClose(true);
     QSignalSpy destroyed(released, &QObject::destroyed);
     released->showMessage(QStringLiteral("t"), QStringLiteral("m"), 0, 0);
-    QTest::mouseClick(released->findChild<QPushButton*>(QStringLiteral("OKButton")),
+    QTest::mouseClick(released->findChild<QPushButton*>(QStringLiteral("okButton")),
                       Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(destroyed.count(), 1);

@@ -43,11 +43,11 @@ void VersionDialogTest::rightsLine() {
     QFETCH(int, firstYear);
     QFETCH(int, lastYear);
     QFETCH(QString, expected);
-    VERDLGresCFG_S record = tidemarkVersionConfig();
+    VersionInfo record = tidemarkVersionConfig();
     record.firstYear = qint16(firstYear);
     record.lastYear = qint16(lastYear);
-    TJVersionDialog dialog(nullptr, &record);
-    QLabel* rights = line(dialog, "RightsLabel");
+    VersionDialog dialog(nullptr, &record);
+    QLabel* rights = line(dialog, "rightsLabel");
     if (expected.isEmpty()) {
         QVERIFY(!rights);
         return;
@@ -57,40 +57,40 @@ void VersionDialogTest::rightsLine() {
 }
 
 void VersionDialogTest::showsTidemarkRecord() {
-    const VERDLGresCFG_S record = tidemarkVersionConfig();
+    const VersionInfo record = tidemarkVersionConfig();
     QCOMPARE(record.lastYear, qint16(-1));
-    TJVersionDialog dialog(nullptr, &record);
+    VersionDialog dialog(nullptr, &record);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("タイド マーク バージョン情報"));
-    QCOMPARE(line(dialog, "ProductNameLabel")->text(), QStringLiteral("Tidemark"));
-    QCOMPARE(line(dialog, "VersionLabel")->text(), QStringLiteral("Version 1.0"));
-    QCOMPARE(line(dialog, "RightsLabel")->text(), QStringLiteral("Copyright © 2026"));
-    QCOMPARE(line(dialog, "HolderNameLabel")->text(), QStringLiteral("Orbelin"));
-    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("Button_OK"))->text(),
+    QCOMPARE(line(dialog, "productNameLabel")->text(), QStringLiteral("Tidemark"));
+    QCOMPARE(line(dialog, "versionLabel")->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(line(dialog, "rightsLabel")->text(), QStringLiteral("Copyright © 2026"));
+    QCOMPARE(line(dialog, "holderNameLabel")->text(), QStringLiteral("Orbelin"));
+    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->text(),
              QStringLiteral("O K"));
 
     // The program icon at its place, painted (not an empty image).
-    QLabel* icon = line(dialog, "IconImage");
+    QLabel* icon = line(dialog, "iconImage");
     QVERIFY(icon && icon->isVisible());
     QCOMPARE(icon->geometry(), QRect(10, 5, 32, 32));
     const QImage painted = icon->pixmap().toImage();
     QCOMPARE(painted.size(), QSize(32, 32));
     QVERIFY(qAlpha(painted.pixel(16, 16)) == 255);
     QVERIFY(qAlpha(painted.pixel(0, 0)) < 255);
-    QVERIFY(!line(dialog, "FormIconImage"));
-    QVERIFY(!line(dialog, "BitmapImage"));
+    QVERIFY(!line(dialog, "formIconImage"));
+    QVERIFY(!line(dialog, "bitmapImage"));
     if (qEnvironmentVariableIsSet("TIDEMARK_SCREENSHOTS"))
         dialog.grab().save(QStringLiteral("/tmp/version_dialog.png"));
 }
 
 void VersionDialogTest::linesFollowTheLayoutRules() {
-    VERDLGresCFG_S record = tidemarkVersionConfig();
+    VersionInfo record = tidemarkVersionConfig();
     record.extraLine = QStringLiteral("一日の予定を時計の上に");
-    TJVersionDialog dialog(nullptr, &record);
+    VersionDialog dialog(nullptr, &record);
     dialog.show();
-    const QList<QLabel*> lines{line(dialog, "ProductNameLabel"), line(dialog, "VersionLabel"),
-                               line(dialog, "RightsLabel"), line(dialog, "HolderNameLabel"),
-                               line(dialog, "ExtraLineLabel")};
+    const QList<QLabel*> lines{line(dialog, "productNameLabel"), line(dialog, "versionLabel"),
+                               line(dialog, "rightsLabel"), line(dialog, "holderNameLabel"),
+                               line(dialog, "extraLineLabel")};
     for (QLabel* label : lines)
         QVERIFY(label && label->isVisible());
 
@@ -104,7 +104,7 @@ void VersionDialogTest::linesFollowTheLayoutRules() {
         if (i > 0)
             QCOMPARE(r.top(), lines[i - 1]->geometry().bottom() + 2);
     }
-    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button_OK"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
     QCOMPARE(ok->y(), lines.last()->geometry().bottom() + 3);
     QCOMPARE(ok->width(), 100);
     QCOMPARE(ok->x(), 100);
@@ -114,47 +114,47 @@ void VersionDialogTest::linesFollowTheLayoutRules() {
 }
 
 void VersionDialogTest::absentFieldsCreateNoControls() {
-    VERDLGresCFG_S record = tidemarkVersionConfig();
+    VersionInfo record = tidemarkVersionConfig();
     record.iconId = 0;
     record.formIconId = programIconResource;
     record.bitmapId = programIconResource;
     record.holderName.clear();
     record.notes = QStringLiteral("first\nsecond");
-    TJVersionDialog dialog(nullptr, &record);
+    VersionDialog dialog(nullptr, &record);
     dialog.show();
-    QVERIFY(!line(dialog, "IconImage"));
-    QVERIFY(!line(dialog, "HolderNameLabel"));
-    QVERIFY(!line(dialog, "ExtraLineLabel"));
+    QVERIFY(!line(dialog, "iconImage"));
+    QVERIFY(!line(dialog, "holderNameLabel"));
+    QVERIFY(!line(dialog, "extraLineLabel"));
     // Form icon and bitmap are loaded but not shown; the form icon becomes the window's.
-    QVERIFY(line(dialog, "FormIconImage") && !line(dialog, "FormIconImage")->isVisible());
-    QVERIFY(line(dialog, "BitmapImage") && !line(dialog, "BitmapImage")->isVisible());
+    QVERIFY(line(dialog, "formIconImage") && !line(dialog, "formIconImage")->isVisible());
+    QVERIFY(line(dialog, "bitmapImage") && !line(dialog, "bitmapImage")->isVisible());
     QVERIFY(!dialog.windowIcon().isNull());
-    auto* notes = dialog.findChild<QPlainTextEdit*>(QStringLiteral("NotesMemo"));
+    auto* notes = dialog.findChild<QPlainTextEdit*>(QStringLiteral("notesMemo"));
     QVERIFY(notes && !notes->isVisible());
     QVERIFY(notes->isReadOnly());
     QCOMPARE(notes->focusPolicy(), Qt::NoFocus);
     // The button follows the rights line directly.
-    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("Button_OK"))->y(),
-             line(dialog, "RightsLabel")->geometry().bottom() + 3);
+    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->y(),
+             line(dialog, "rightsLabel")->geometry().bottom() + 3);
 }
 
 void VersionDialogTest::withoutRecordOnlyOkIsShown() {
-    TJVersionDialog dialog(nullptr);
+    VersionDialog dialog(nullptr);
     dialog.show();
     QVERIFY(dialog.windowTitle().isEmpty());
     QVERIFY(dialog.findChildren<QLabel*>().isEmpty());
     QVERIFY(!dialog.findChild<QPlainTextEdit*>());
-    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button_OK"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
     QVERIFY(ok && ok->isVisible());
 }
 
 void VersionDialogTest::okClosesShowVersion() {
     bool sawDialog = false;
     QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<TJVersionDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<VersionDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         sawDialog = dialog->windowTitle() == QStringLiteral("タイド マーク バージョン情報");
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button_OK")),
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
                           Qt::LeftButton);
     });
     QCOMPARE(showVersion(nullptr), int(QDialog::Accepted));

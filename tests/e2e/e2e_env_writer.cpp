@@ -7,10 +7,10 @@
 // Each --alarm adds an enabled alarm point LEAD minutes before an item's end, playing the
 // first built-in sound. Recent files are given newest first.
 
+#include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
-#include "j_tidemark_env.h"
-#include "sch_alarm_config.h"
-#include "week_sch_config.h"
+#include "environment_file.h"
+#include "week_schedule.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     }
     const QString out = args.takeFirst();
 
-    JSchAlarmConfig alarmConfig(4);
-    JWeekSchConfig weekConfig;
+    AlarmSettings alarmSettings(4);
+    WeekSchedule weekSchedule;
     EnvironmentSettings settings;
     settings.timeMarkOn = true;
     qint32 types = 0;
@@ -36,14 +36,14 @@ int main(int argc, char** argv) {
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--popup")) {
-            types |= JSchAlarmConfig::PopupAlarm;
+            types |= AlarmSettings::PopupAlarm;
         } else if (option == QLatin1String("--sound")) {
-            types |= JSchAlarmConfig::SoundAlarm;
+            types |= AlarmSettings::SoundAlarm;
         } else if (option == QLatin1String("--alarm") && !args.isEmpty() &&
-                   points < alarmConfig.pointCount()) {
-            alarmConfig.setLeadMinutes(points, args.takeFirst().toInt());
-            alarmConfig.setSoundName(points, QString::fromUtf16(BuiltInAlarmSounds[0].name));
-            alarmConfig.setPointEnabled(points, true);
+                   points < alarmSettings.pointCount()) {
+            alarmSettings.setLeadMinutes(points, args.takeFirst().toInt());
+            alarmSettings.setSoundName(points, QString::fromUtf16(BuiltInAlarmSounds[0].name));
+            alarmSettings.setPointEnabled(points, true);
             ++points;
         } else if (option == QLatin1String("--recent") && !args.isEmpty()) {
             settings.recentFiles.append(args.takeFirst());
@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    alarmConfig.setAlarmTypes(types);
+    alarmSettings.setAlarmTypes(types);
 
-    JTidemarkEnv env(alarmConfig, weekConfig);
+    EnvironmentFile env(alarmSettings, weekSchedule);
     env.setSettings(settings);
     if (!env.write(out)) {
         std::fprintf(stderr, "e2e_env_writer: cannot write %s\n", qPrintable(out));

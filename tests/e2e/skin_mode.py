@@ -14,8 +14,8 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "s
 
 
 def skin_mode_built():
-    return any("TTidemarkForm::enterSkinMode" in open(f, encoding="utf-8").read()
-               for f in glob.glob(os.path.join(SOURCE, "tidemark_form_*.cpp")))
+    return any("MainWindow::enterSkinMode" in open(f, encoding="utf-8").read()
+               for f in glob.glob(os.path.join(SOURCE, "main_window_*.cpp")))
 
 
 def journey(desktop):

@@ -1,8 +1,8 @@
+#include "item_name_pool.h"
+#include "list_time_marker.h"
 #include "memo_panel.h"
-#include "schedule_item_pool.h"
 #include "scripted_prompter.h"
-#include "time_entry_comb.h"
-#include "time_v_indicator.h"
+#include "time_entry_combo.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-Q_DECLARE_METATYPE(JSchTime)
+Q_DECLARE_METATYPE(ScheduleTime)
 
 class EditorControlsTest : public QObject {
     Q_OBJECT
@@ -30,13 +30,13 @@ private slots:
 
 void EditorControlsTest::timeEntryClampsAtEnterAndReportsTheValue() {
     QWidget host;
-    auto* editor = new JTTimeEntryComb(&host);
+    auto* editor = new TimeEntryCombo(&host);
     QList<int> keys;
     editor->setOnKey([&](int key) { keys.append(key); });
-    editor->setValue(JSchTime(7, 5, 30));
+    editor->setValue(ScheduleTime(7, 5, 30));
     QCOMPARE(editor->hourBox()->currentText(), QStringLiteral("7"));
     QCOMPARE(editor->minuteBox()->currentText(), QStringLiteral("5"));
-    QCOMPARE(editor->value(), JSchTime(7, 5, 0));
+    QCOMPARE(editor->value(), ScheduleTime(7, 5, 0));
     QCOMPARE(editor->size(), QSize(131, 40));
 
     editor->hourBox()->setEditText(QStringLiteral("30"));
@@ -45,35 +45,35 @@ void EditorControlsTest::timeEntryClampsAtEnterAndReportsTheValue() {
     editor->minuteBox()->setEditText(QStringLiteral("75"));
     QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
     QCOMPARE(editor->minuteBox()->currentText(), QStringLiteral("59"));
-    QCOMPARE(editor->value(), JSchTime(24, 59, 0));
+    QCOMPARE(editor->value(), ScheduleTime(24, 59, 0));
     QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Escape);
     QCOMPARE(keys, (QList<int>{Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape}));
 }
 
 void EditorControlsTest::timeEntryEmptyBoxAtEnterCommitsNothing() {
     QWidget host;
-    auto* editor = new JTTimeEntryComb(&host);
+    auto* editor = new TimeEntryCombo(&host);
     host.show();
     editor->show();
     QVERIFY(QTest::qWaitForWindowActive(&host));
     int reports = 0;
     editor->setOnKey([&](int) { ++reports; });
-    editor->setValue(JSchTime(9, 30, 0));
+    editor->setValue(ScheduleTime(9, 30, 0));
     editor->hourBox()->setFocus();
     editor->hourBox()->setEditText(QString());
     QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Return);
     QCOMPARE(reports, 0);
-    QCOMPARE(editor->value(), JSchTime(9, 30, 0));
+    QCOMPARE(editor->value(), ScheduleTime(9, 30, 0));
     QVERIFY(editor->hourBox()->hasFocus());
 
     editor->minuteBox()->setEditText(QStringLiteral("x"));
     QVERIFY(!editor->readValue());
-    QCOMPARE(editor->value(), JSchTime(9, 30, 0));
+    QCOMPARE(editor->value(), ScheduleTime(9, 30, 0));
 }
 
 void EditorControlsTest::timeEntryHourRangeAndDoubleClick() {
     QWidget host;
-    auto* editor = new JTTimeEntryComb(&host);
+    auto* editor = new TimeEntryCombo(&host);
     editor->setHourRange(false);
     QCOMPARE(editor->hourBox()->count(), 24);
     editor->setHourRange(true);
@@ -86,13 +86,13 @@ void EditorControlsTest::timeEntryHourRangeAndDoubleClick() {
     editor->minuteBox()->setEditText(QStringLiteral("65"));
     QTest::mouseDClick(editor->minuteBox()->lineEdit(), Qt::LeftButton);
     QCOMPARE(doubleClicks, 1);
-    QCOMPARE(editor->value(), JSchTime(8, 59, 0));
+    QCOMPARE(editor->value(), ScheduleTime(8, 59, 0));
 }
 
 void EditorControlsTest::memoPanelFitsItsHeightToTheText() {
     QWidget host;
     host.resize(400, 400);
-    auto* panel = new JTMemoPanel(&host);
+    auto* panel = new MemoPanel(&host);
     panel->setBordered(false);
     panel->setPanelWidth(120);
     const int line = panel->lineHeight();
@@ -115,7 +115,7 @@ void EditorControlsTest::memoPanelFitsItsHeightToTheText() {
 
 void EditorControlsTest::memoPanelRefusesTypingPastItsLimit() {
     QWidget host;
-    auto* panel = new JTMemoPanel(&host);
+    auto* panel = new MemoPanel(&host);
     ScriptedPrompter prompter;
     panel->setPrompter(&prompter);
     panel->setEditable(true);
@@ -135,7 +135,7 @@ void EditorControlsTest::memoPanelRefusesTypingPastItsLimit() {
 
 void EditorControlsTest::memoPanelEnterCommitsAndEscHides() {
     QWidget host;
-    auto* panel = new JTMemoPanel(&host);
+    auto* panel = new MemoPanel(&host);
     host.show();
     panel->show();
     panel->setEditable(true);
@@ -150,29 +150,29 @@ void EditorControlsTest::memoPanelEnterCommitsAndEscHides() {
 }
 
 void EditorControlsTest::poolLearnsNamesWithoutRegardToCase() {
-    JTScheduleItemPool pool(50);
-    QCOMPARE(pool.learn(QStringLiteral("Work"), 0xFF0000), int(JTScheduleItemPool::Learned));
-    QCOMPARE(pool.learn(QStringLiteral("WORK"), 0x00FF00), int(JTScheduleItemPool::Known));
+    ItemNamePool pool(50);
+    QCOMPARE(pool.learn(QStringLiteral("Work"), 0xFF0000), int(ItemNamePool::Learned));
+    QCOMPARE(pool.learn(QStringLiteral("WORK"), 0x00FF00), int(ItemNamePool::Known));
     QCOMPARE(pool.colorOf(QStringLiteral("work"), 1), 0xFF0000u);
     QCOMPARE(pool.colorOf(QStringLiteral("仕事"), 7), 7u);
-    QCOMPARE(pool.setColorOf(QStringLiteral("wOrk"), 0x123456), int(JTScheduleItemPool::ColorSet));
+    QCOMPARE(pool.setColorOf(QStringLiteral("wOrk"), 0x123456), int(ItemNamePool::ColorSet));
     QCOMPARE(pool.colorOf(QStringLiteral("Work"), 1), 0x123456u);
-    QCOMPARE(pool.setColorOf(QStringLiteral("仕事"), 1), int(JTScheduleItemPool::Unknown));
+    QCOMPARE(pool.setColorOf(QStringLiteral("仕事"), 1), int(ItemNamePool::Unknown));
 
     for (int i = 1; i < 50; ++i)
-        QCOMPARE(pool.learn(QString::number(i), quint32(i)), int(JTScheduleItemPool::Learned));
+        QCOMPARE(pool.learn(QString::number(i), quint32(i)), int(ItemNamePool::Learned));
     // A full pool learns nothing and answers only fallbacks.
-    QCOMPARE(pool.learn(QStringLiteral("51st"), 0), int(JTScheduleItemPool::Full));
+    QCOMPARE(pool.learn(QStringLiteral("51st"), 0), int(ItemNamePool::Full));
     QCOMPARE(pool.count(), 50);
     QCOMPARE(pool.colorOf(QStringLiteral("Work"), 9), 9u);
-    QCOMPARE(pool.setColorOf(QStringLiteral("Work"), 1), int(JTScheduleItemPool::PoolFull));
-    QCOMPARE(JTScheduleItemPool(200).capacity(), 80);
+    QCOMPARE(pool.setColorOf(QStringLiteral("Work"), 1), int(ItemNamePool::PoolFull));
+    QCOMPARE(ItemNamePool(200).capacity(), 80);
 }
 
 void EditorControlsTest::poolDeletingANameKeepsTheOthersColours() {
     QWidget host;
     host.resize(400, 300);
-    JTScheduleItemPool pool(50);
+    ItemNamePool pool(50);
     pool.learn(QStringLiteral("a"), 1);
     pool.learn(QStringLiteral("b"), 2);
     pool.learn(QStringLiteral("c"), 3);
@@ -189,7 +189,7 @@ void EditorControlsTest::poolDeletingANameKeepsTheOthersColours() {
 void EditorControlsTest::poolPickListPicksAndSizes() {
     QWidget host;
     host.resize(400, 300);
-    JTScheduleItemPool pool(50);
+    ItemNamePool pool(50);
     pool.showPickList(&host, 0, 0);
     QVERIFY(pool.pickList() == nullptr); // nothing to offer
     pool.learn(QStringLiteral("仕事"), 0xFF0000);
@@ -216,21 +216,21 @@ void EditorControlsTest::poolPickListPicksAndSizes() {
 void EditorControlsTest::markerStandsAsFarDownAsTheFrameHasRun_data() {
     QTest::addColumn<int>("startHour");
     QTest::addColumn<int>("endHour");
-    QTest::addColumn<JSchTime>("now");
+    QTest::addColumn<ScheduleTime>("now");
     QTest::addColumn<double>("minutes");
-    QTest::newRow("past midnight, after it") << 23 << 25 << JSchTime(0, 30, 0) << 90.0;
-    QTest::newRow("past midnight, before it") << 23 << 25 << JSchTime(23, 30, 0) << 30.0;
-    QTest::newRow("outside") << 23 << 25 << JSchTime(2, 0, 0) << 0.0;
-    QTest::newRow("day frame") << 9 << 11 << JSchTime(10, 15, 30) << 75.5;
+    QTest::newRow("past midnight, after it") << 23 << 25 << ScheduleTime(0, 30, 0) << 90.0;
+    QTest::newRow("past midnight, before it") << 23 << 25 << ScheduleTime(23, 30, 0) << 30.0;
+    QTest::newRow("outside") << 23 << 25 << ScheduleTime(2, 0, 0) << 0.0;
+    QTest::newRow("day frame") << 9 << 11 << ScheduleTime(10, 15, 30) << 75.5;
 }
 
 void EditorControlsTest::markerStandsAsFarDownAsTheFrameHasRun() {
     QFETCH(int, startHour);
     QFETCH(int, endHour);
-    QFETCH(JSchTime, now);
+    QFETCH(ScheduleTime, now);
     QFETCH(double, minutes);
-    const JSchTime start(quint8(startHour), 0, 0);
-    const JSchTime end(quint8(endHour), 0, 0);
+    const ScheduleTime start(quint8(startHour), 0, 0);
+    const ScheduleTime end(quint8(endHour), 0, 0);
     QCOMPARE(marker_geometry::elapsedMinutes(start, end, now), minutes);
     // A 120-pixel row for two hours: one pixel a minute; the 13-pixel dot is centred.
     const double perMinute = marker_geometry::pixelsPerMinute(start, end, 120, 0.0);

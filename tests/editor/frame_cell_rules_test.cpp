@@ -6,18 +6,18 @@ using namespace frame_cells;
 
 namespace {
 
-JScheduleFrame frameAt(int startHour, int durationHours) {
-    JScheduleFrame frame;
+ScheduleFrame frameAt(int startHour, int durationHours) {
+    ScheduleFrame frame;
     frame.setName(QStringLiteral("仕事"));
-    frame.setStart(JSchTime(quint8(startHour), 0, 0));
-    frame.setDuration(JSchTime(quint8(durationHours), 0, 0));
+    frame.setStart(ScheduleTime(quint8(startHour), 0, 0));
+    frame.setDuration(ScheduleTime(quint8(durationHours), 0, 0));
     return frame;
 }
 
 } // namespace
 
 TEST(FrameCells, ShowStartEndModulo24AndDurationUnreduced) {
-    const JScheduleFrame night = frameAt(23, 2);
+    const ScheduleFrame night = frameAt(23, 2);
     EXPECT_EQ(cellText(night, StartTime), QStringLiteral("23:00"));
     EXPECT_EQ(cellText(night, EndTime), QStringLiteral("01:00"));
     EXPECT_EQ(cellText(night, Time), QStringLiteral("02:00"));
@@ -44,8 +44,8 @@ TEST(FrameCells, TimeEditsFollowTheColumnRules) {
         {Time, QStringLiteral("30:00"), QStringLiteral("23:00"), QStringLiteral("24:00")},
     };
     for (const Case& c : cases) {
-        JScheduleFrame frame = frameAt(23, 2);
-        const std::optional<JSchTime> value = parseCellTime(c.text, c.col);
+        ScheduleFrame frame = frameAt(23, 2);
+        const std::optional<ScheduleTime> value = parseCellTime(c.text, c.col);
         ASSERT_TRUE(value.has_value()) << c.text.toStdString();
         setFrameTime(frame, c.col, *value);
         EXPECT_EQ(hhmm(frame.start()), c.start) << c.text.toStdString();

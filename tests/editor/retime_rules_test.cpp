@@ -1,5 +1,5 @@
 #include "conflict_blink_cells.h"
-#include "j_day_plan.h"
+#include "day_plan.h"
 #include "retime_rules.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +12,14 @@ struct Span {
     int h, m, dh, dm;
 };
 
-JDayPlan planOf(const std::vector<Span>& spans) {
-    JDayPlan plan;
+DayPlan planOf(const std::vector<Span>& spans) {
+    DayPlan plan;
     plan.clear(false);
     char name = 'A';
     for (const Span& s : spans) {
-        JScheduleFrame frame;
-        frame.setStart(JSchTime(quint8(s.h), quint8(s.m), 0));
-        frame.setDuration(JSchTime(quint8(s.dh), quint8(s.dm), 0));
+        ScheduleFrame frame;
+        frame.setStart(ScheduleTime(quint8(s.h), quint8(s.m), 0));
+        frame.setDuration(ScheduleTime(quint8(s.dh), quint8(s.dm), 0));
         frame.setName(QString(QChar(name++)));
         plan.append(frame);
     }
@@ -38,11 +38,11 @@ class RetimeTest : public testing::TestWithParam<RetimeCase> {};
 
 TEST_P(RetimeTest, movesTheFrameOntoItsNeighbour) {
     const RetimeCase& c = GetParam();
-    JDayPlan plan = planOf(c.plan);
+    DayPlan plan = planOf(c.plan);
     ASSERT_TRUE(retime(plan, c.kind, c.index));
-    const JScheduleFrame& frame = *plan.item(c.index);
-    EXPECT_EQ(frame.start(), JSchTime(quint8(c.expected.h), quint8(c.expected.m), 0)) << c.what;
-    EXPECT_EQ(frame.duration(), JSchTime(quint8(c.expected.dh), quint8(c.expected.dm), 0))
+    const ScheduleFrame& frame = *plan.item(c.index);
+    EXPECT_EQ(frame.start(), ScheduleTime(quint8(c.expected.h), quint8(c.expected.m), 0)) << c.what;
+    EXPECT_EQ(frame.duration(), ScheduleTime(quint8(c.expected.dh), quint8(c.expected.dm), 0))
         << c.what;
 }
 
@@ -82,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         RetimeCase{"whole day kind 4", wholeDay, BothToNeighbours, 0, {0, 0, 24, 0}}));
 
 TEST(Retime, refusesWhatIsNotAFrameOrAKind) {
-    JDayPlan plan = planOf({{8, 0, 1, 0}, {10, 0, 1, 0}});
+    DayPlan plan = planOf({{8, 0, 1, 0}, {10, 0, 1, 0}});
     EXPECT_FALSE(retime(plan, StartFromPreviousKeepDuration, 2));
     EXPECT_FALSE(retime(plan, StartFromPreviousKeepDuration, -1));
     EXPECT_FALSE(retime(plan, 5, 1));
-    EXPECT_EQ(plan.item(1)->start(), JSchTime(10, 0, 0));
+    EXPECT_EQ(plan.item(1)->start(), ScheduleTime(10, 0, 0));
     EXPECT_EQ(loggedColumn(StartFromPreviousKeepDuration), 1);
     EXPECT_EQ(loggedColumn(StartFromPreviousKeepEnd), 1);
     EXPECT_EQ(loggedColumn(EndToNextKeepDuration), 3);
@@ -95,7 +95,7 @@ TEST(Retime, refusesWhatIsNotAFrameOrAKind) {
 }
 
 TEST(ConflictBlinkCells, byCode) {
-    const JDayPlan plan = planOf({{8, 0, 1, 0}, {10, 0, 1, 0}, {12, 0, 1, 0}});
+    const DayPlan plan = planOf({{8, 0, 1, 0}, {10, 0, 1, 0}, {12, 0, 1, 0}});
     using Cells = QList<BlinkCell>;
     // Frame 0: its previous is the last frame (2), its next frame 1.
     for (int code : {1, 4})

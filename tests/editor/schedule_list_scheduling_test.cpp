@@ -1,9 +1,9 @@
+#include "edit_log.h"
 #include "message_catalogue.h"
 #include "retime_rules.h"
 #include "schedule_list.h"
 #include "scripted_conflict_chooser.h"
 #include "scripted_prompter.h"
-#include "tdmk_ope_log.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,13 +15,13 @@ struct Span {
     int h, m, dh, dm;
 };
 
-void setDay(JDayPlan& plan, const QList<Span>& spans) {
+void setDay(DayPlan& plan, const QList<Span>& spans) {
     plan.clear(false);
     char name = 'A';
     for (const Span& s : spans) {
-        JScheduleFrame frame;
-        frame.setStart(JSchTime(quint8(s.h), quint8(s.m), 0));
-        frame.setDuration(JSchTime(quint8(s.dh), quint8(s.dm), 0));
+        ScheduleFrame frame;
+        frame.setStart(ScheduleTime(quint8(s.h), quint8(s.m), 0));
+        frame.setDuration(ScheduleTime(quint8(s.dh), quint8(s.dm), 0));
         frame.setName(QString(QChar(name++)));
         plan.append(frame);
     }
@@ -36,7 +36,7 @@ private slots:
     void init() {
         m_host = new QWidget;
         m_host->resize(750, 420);
-        m_list = new JScheduleList(m_host);
+        m_list = new ScheduleList(m_host);
         m_list->move(0, 20);
         m_list->resize(750, 400);
         m_list->setupGrid(m_list->rowsFor(2));
@@ -91,7 +91,7 @@ private slots:
     void gapIsAskedAboutForTheFirstFrame() {
         setDay(m_plan, {{7, 0, 1, 0}, {9, 0, 22, 0}});
         edit();
-        m_chooser.queueChoice(ConflictChooser::CancelAndQuit);
+        m_chooser.queueChoice(ConflictChoice::CancelAndQuit);
         QCOMPARE(m_list->validateEdits(), 1);
         QCOMPARE(m_list->workPlan()->checkResult(0), 5);
         QCOMPARE(m_list->workPlan()->checkResult(1), 4);
@@ -107,10 +107,10 @@ private slots:
         QCOMPARE(m_chooser.asked.size(), 1);
         QCOMPARE(m_chooser.asked[0].code, 6);
 
-        JScheduleFrame& b = *m_list->workPlan()->item(1);
-        b.setStart(JSchTime(0, 0, 0));
-        b.setDuration(JSchTime(24, 0, 0));
-        m_chooser.queueChoice(ConflictChooser::Adjust);
+        ScheduleFrame& b = *m_list->workPlan()->item(1);
+        b.setStart(ScheduleTime(0, 0, 0));
+        b.setDuration(ScheduleTime(24, 0, 0));
+        m_chooser.queueChoice(ConflictChoice::Adjust);
         QCOMPARE(m_list->validateEdits(), 2);
         QCOMPARE(m_chooser.asked.size(), 2);
         QCOMPARE(m_chooser.asked[1].code, 9);
@@ -118,7 +118,7 @@ private slots:
         // The question about the total goes where the list's own left would be.
         QCOMPARE(m_chooser.asked[1].topLeft, m_list->mapToGlobal(QPoint(10, m_list->y())));
 
-        m_chooser.queueChoice(ConflictChooser::CancelAndQuit);
+        m_chooser.queueChoice(ConflictChoice::CancelAndQuit);
         QCOMPARE(m_list->validateEdits(), 1);
     }
 
@@ -126,9 +126,9 @@ private slots:
         setDay(m_plan, {{7, 0, 2, 0}, {9, 0, 22, 0}});
         edit();
         QList<bool> cleared;
-        m_list->setOnChange([&](int, JDayPlan*, bool wasCleared) { cleared << wasCleared; });
+        m_list->setOnChange([&](int, DayPlan*, bool wasCleared) { cleared << wasCleared; });
         m_list->removeFrame(1); // A alone overlaps itself
-        m_chooser.queueChoice(ConflictChooser::Reschedule);
+        m_chooser.queueChoice(ConflictChoice::Reschedule);
         QCOMPARE(m_list->validateEdits(), 2);
         QCOMPARE(m_list->workPlan()->count(), 2);
         QCOMPARE(m_chooser.asked[0].code, 3);
@@ -146,14 +146,14 @@ private slots:
         QVERIFY(m_prompter.asked.isEmpty());
 
         m_list->removeFrame(0);
-        m_prompter.queueAnswer(AnswerNo);
+        m_prompter.queueAnswer(PromptAnswer::No);
         m_list->cancelEdits();
         QCOMPARE(m_prompter.asked.size(), 1);
         QCOMPARE(m_prompter.asked[0].title, message(kMsgWarningTitle, 0));
         QCOMPARE(m_prompter.asked[0].text, message(kMsgRestoreQuestion, 0));
         QCOMPARE(m_list->workPlan()->count(), 1); // No keeps the edits
 
-        m_prompter.queueAnswer(AnswerYes);
+        m_prompter.queueAnswer(PromptAnswer::Yes);
         m_list->cancelEdits();
         QCOMPARE(m_list->workPlan()->count(), 2);
         QCOMPARE(m_list->cellText(1, 2), QStringLiteral("A"));
@@ -169,15 +169,15 @@ private slots:
         QVERIFY(m_list->isEditing());
         QVERIFY(!m_list->isDirty());
 
-        m_list->workPlan()->item(0)->setDuration(JSchTime(3, 0, 0));
+        m_list->workPlan()->item(0)->setDuration(ScheduleTime(3, 0, 0));
         m_list->markChanged(0);
         QVERIFY(!m_list->commitForSave()); // adjust
-        QCOMPARE(m_plan.item(0)->duration(), JSchTime(2, 0, 0));
+        QCOMPARE(m_plan.item(0)->duration(), ScheduleTime(2, 0, 0));
         QVERIFY(m_list->isDirty());
 
         m_list->setEditing(false);
         QVERIFY(m_list->isEditing()); // adjust again: still scheduling
-        m_chooser.queueChoice(ConflictChooser::CancelAndQuit);
+        m_chooser.queueChoice(ConflictChoice::CancelAndQuit);
         m_list->setEditing(false);
         QVERIFY(!m_list->commitForSave()); // not editing any more
     }
@@ -185,8 +185,8 @@ private slots:
     void retimeIsLoggedAndUndone() {
         setDay(m_plan, {{8, 0, 1, 0}, {10, 0, 1, 0}});
         edit();
-        JTdmkOpeLog log(5);
-        m_list->setOpLog(&log);
+        EditLog log(5);
+        m_list->setEditLog(&log);
         QVERIFY(m_list->retime(retime_rules::StartFromPreviousKeepEnd, 1));
         QCOMPARE(m_list->cellText(2, 1), QStringLiteral("09:00"));
         QCOMPARE(m_list->cellText(2, 4), QStringLiteral("02:00"));
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(log.recordCount(), 1);
         m_list->undo();
         QCOMPARE(m_list->cellText(2, 1), QStringLiteral("10:00"));
-        QCOMPARE(m_list->workPlan()->item(1)->duration(), JSchTime(1, 0, 0));
+        QCOMPARE(m_list->workPlan()->item(1)->duration(), ScheduleTime(1, 0, 0));
     }
 
 private:
@@ -206,12 +206,12 @@ private:
         m_list->setViewPlan(&m_plan);
         m_list->fill();
         m_list->setEditing(true);
-        m_list->markChanged(JScheduleList::kWholePlan);
+        m_list->markChanged(ScheduleList::kWholePlan);
     }
 
     QWidget* m_host = nullptr;
-    JScheduleList* m_list = nullptr;
-    JDayPlan m_plan;
+    ScheduleList* m_list = nullptr;
+    DayPlan m_plan;
     ScriptedConflictChooser m_chooser;
     ScriptedPrompter m_prompter;
 };

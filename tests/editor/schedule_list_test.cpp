@@ -1,14 +1,14 @@
 #include "color_value.h"
 #include "default_item_names.h"
+#include "edit_log.h"
 #include "frame_color_clip.h"
+#include "item_name_pool.h"
+#include "list_time_marker.h"
 #include "memo_panel.h"
-#include "schedule_item_pool.h"
 #include "schedule_list.h"
 #include "scripted_color_picker.h"
 #include "scripted_conflict_chooser.h"
-#include "tdmk_ope_log.h"
-#include "time_entry_comb.h"
-#include "time_v_indicator.h"
+#include "time_entry_combo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,11 +22,11 @@
 
 namespace {
 
-JScheduleFrame frame(int h, int m, int dh, int dm, const QString& name, quint32 color = 0xFFFFFF,
-                     const QString& memo = {}) {
-    JScheduleFrame f;
-    f.setStart(JSchTime(quint8(h), quint8(m), 0));
-    f.setDuration(JSchTime(quint8(dh), quint8(dm), 0));
+ScheduleFrame frame(int h, int m, int dh, int dm, const QString& name, quint32 color = 0xFFFFFF,
+                    const QString& memo = {}) {
+    ScheduleFrame f;
+    f.setStart(ScheduleTime(quint8(h), quint8(m), 0));
+    f.setDuration(ScheduleTime(quint8(dh), quint8(dm), 0));
     f.setName(name);
     f.setColor(color);
     f.setMemo(memo);
@@ -34,7 +34,7 @@ JScheduleFrame frame(int h, int m, int dh, int dm, const QString& name, quint32 
 }
 
 // A realistic day, every frame meeting the next.
-void fillDay(JDayPlan& plan) {
+void fillDay(DayPlan& plan) {
     plan.clear(false);
     plan.append(frame(0, 0, 7, 0, QStringLiteral("就寝"), 0xC0C0C0));
     plan.append(frame(7, 0, 0, 30, QStringLiteral("起床"), 0xFFFFFF, QStringLiteral("窓を開ける")));
@@ -76,16 +76,16 @@ private slots:
     void screenshot();
 
 private:
-    JScheduleFrame shown(int index) const { return *m_list->planInUse()->item(index); }
+    ScheduleFrame shown(int index) const { return *m_list->planInUse()->item(index); }
     void startEditing();
     void typeTime(int row, int col, const QString& hour, const QString& minute);
     void doubleClickCell(int row, int col);
 
     QWidget* m_host = nullptr;
-    JScheduleList* m_list = nullptr;
-    JDayPlan m_plan;
-    JTdmkOpeLog m_log{5};
-    JTScheduleItemPool* m_pool = nullptr;
+    ScheduleList* m_list = nullptr;
+    DayPlan m_plan;
+    EditLog m_log{5};
+    ItemNamePool* m_pool = nullptr;
     ScriptedColorPicker m_picker;
     QList<int> m_changes;
 };
@@ -97,10 +97,10 @@ void ScheduleListTest::init() {
     m_changes.clear();
     m_host = new QWidget;
     m_host->resize(750, 400);
-    m_pool = new JTScheduleItemPool(50, m_host);
+    m_pool = new ItemNamePool(50, m_host);
     for (const DefaultItemName& item : DefaultItemNames)
         m_pool->learn(item.name(0), item.color);
-    m_list = new JScheduleList(m_host);
+    m_list = new ScheduleList(m_host);
     m_list->move(0, 0);
     m_list->resize(750, 400);
     m_list->setupGrid(m_list->rowsFor(m_plan.count()));
@@ -125,11 +125,11 @@ void ScheduleListTest::cleanup() {
 
 void ScheduleListTest::startEditing() {
     m_list->setEditing(true);
-    m_list->setOnChange([this](int index, JDayPlan* plan, bool) {
+    m_list->setOnChange([this](int index, DayPlan* plan, bool) {
         QVERIFY(plan == m_list->workPlan());
         m_changes << index;
     });
-    m_list->setOpLog(&m_log);
+    m_list->setEditLog(&m_log);
 }
 
 // As a user does it: a click, then the double-click.
@@ -142,7 +142,7 @@ void ScheduleListTest::doubleClickCell(int row, int col) {
 void ScheduleListTest::typeTime(int row, int col, const QString& hour, const QString& minute) {
     m_list->moveCursorTo(row, col);
     QTest::keyClick(m_list, Qt::Key_Return);
-    JTTimeEntryComb* editor = m_list->timeEditor();
+    TimeEntryCombo* editor = m_list->timeEditor();
     QVERIFY(editor->isVisible());
     editor->hourBox()->setEditText(hour);
     editor->minuteBox()->setEditText(minute);
@@ -187,7 +187,7 @@ void ScheduleListTest::widthAndRowRules() {
     QCOMPARE(m_list->cellText(30, 2), QStringLiteral("自由"));
 
     // An empty day: grey rows only, and a double-click there does nothing.
-    JDayPlan empty;
+    DayPlan empty;
     empty.clear(false);
     m_list->setEditing(false);
     m_list->setViewPlan(&empty);
@@ -201,7 +201,7 @@ void ScheduleListTest::digitInStartTimeOpensTheEditorWithThatHour() {
     startEditing();
     m_list->moveCursorTo(3, 1); // 朝食 07:30
     QTest::keyClick(m_list, Qt::Key_2);
-    JTTimeEntryComb* editor = m_list->timeEditor();
+    TimeEntryCombo* editor = m_list->timeEditor();
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->hourBox()->currentText(), QStringLiteral("2"));
     QCOMPARE(editor->minuteBox()->currentText(), QStringLiteral("30"));
@@ -213,8 +213,8 @@ void ScheduleListTest::digitInStartTimeOpensTheEditorWithThatHour() {
     QVERIFY(!editor->isVisible());
     QCOMPARE(m_list->cellText(3, 1), QStringLiteral("02:30"));
     QCOMPARE(m_list->cellText(3, 3), QStringLiteral("03:00"));
-    QCOMPARE(shown(2).start(), JSchTime(2, 30, 0));
-    QCOMPARE(m_plan.item(2)->start(), JSchTime(7, 30, 0)); // the working copy only
+    QCOMPARE(shown(2).start(), ScheduleTime(2, 30, 0));
+    QCOMPARE(m_plan.item(2)->start(), ScheduleTime(7, 30, 0)); // the working copy only
     QCOMPARE(m_changes, QList<int>{2});
 
     // Esc closes the editor without committing; the Time column offers 0-24.
@@ -249,12 +249,12 @@ void ScheduleListTest::digitInStartTimeOpensTheEditorWithThatHour() {
 void ScheduleListTest::timeEditsWrapAndClamp() {
     startEditing();
     typeTime(10, 3, QStringLiteral("1"), QStringLiteral("0")); // 23:00 ends at 01:00
-    QCOMPARE(shown(9).duration(), JSchTime(2, 0, 0));
+    QCOMPARE(shown(9).duration(), ScheduleTime(2, 0, 0));
     QCOMPARE(m_list->cellText(10, 4), QStringLiteral("02:00"));
     typeTime(10, 3, QStringLiteral("23"), QStringLiteral("0"));
-    QCOMPARE(shown(9).duration(), JSchTime(0, 0, 0));
+    QCOMPARE(shown(9).duration(), ScheduleTime(0, 0, 0));
     typeTime(10, 4, QStringLiteral("24"), QStringLiteral("30"));
-    QCOMPARE(shown(9).duration(), JSchTime(24, 0, 0));
+    QCOMPARE(shown(9).duration(), ScheduleTime(24, 0, 0));
     QCOMPARE(m_list->cellText(10, 4), QStringLiteral("24:00"));
     QCOMPARE(m_list->cellText(10, 3), QStringLiteral("23:00"));
 
@@ -366,7 +366,7 @@ void ScheduleListTest::sixEditsSixUndosTakeBackTheNewestFive() {
 
 void ScheduleListTest::undoPutsADeletedFrameBack() {
     startEditing();
-    const JScheduleFrame lunch = shown(4);
+    const ScheduleFrame lunch = shown(4);
     m_list->removeFrame(4);
     QCOMPARE(shown(4).name(), QStringLiteral("仕事"));
     m_list->undo();
@@ -375,7 +375,7 @@ void ScheduleListTest::undoPutsADeletedFrameBack() {
     // Undo of an add removes it again.
     QVERIFY(!m_list->addFrame());
     QCOMPARE(m_list->workPlan()->count(), 11);
-    QCOMPARE(shown(10).start(), JSchTime(24, 0, 0));
+    QCOMPARE(shown(10).start(), ScheduleTime(24, 0, 0));
     m_list->undo();
     QCOMPARE(m_list->workPlan()->count(), 10);
 }
@@ -413,8 +413,8 @@ void ScheduleListTest::copyAndPasteCells() {
         QVERIFY(m_list->pasteCell(6, c.col));
         QCOMPARE(m_list->cellText(6, c.col), c.cell);
     }
-    QCOMPARE(shown(5).start(), JSchTime(1, 10, 0));
-    QCOMPARE(shown(5).duration(), JSchTime(0, 50, 0));
+    QCOMPARE(shown(5).start(), ScheduleTime(1, 10, 0));
+    QCOMPARE(shown(5).duration(), ScheduleTime(0, 50, 0));
 
     // Text that is no time changes nothing, but leaves a record to take back.
     const int records = m_log.recordCount();
@@ -470,20 +470,20 @@ void ScheduleListTest::leavingSchedulingCommitsDropsOrStays() {
     startEditing();
     QApplication::clipboard()->setText(QStringLiteral("9:00"));
     m_list->pasteCell(1, 3);
-    chooser.queueChoice(ConflictChooser::Adjust);
+    chooser.queueChoice(ConflictChoice::Adjust);
     m_list->setEditing(false);
     QVERIFY(m_list->isEditing()); // stays
-    chooser.queueChoice(ConflictChooser::CancelAndQuit);
+    chooser.queueChoice(ConflictChoice::CancelAndQuit);
     m_list->setEditing(false);
     QVERIFY(!m_list->isEditing());
-    QCOMPARE(m_plan.item(0)->duration(), JSchTime(7, 0, 0)); // dropped
+    QCOMPARE(m_plan.item(0)->duration(), ScheduleTime(7, 0, 0)); // dropped
     QVERIFY(m_list->workPlan() == nullptr);
     QCOMPARE(m_list->cellText(1, 3), QStringLiteral("07:00"));
 
     // Re-entering while still dirty reports the whole plan as changed.
     m_changes.clear();
     startEditing();
-    m_list->setOnChange([this](int index, JDayPlan*, bool) { m_changes << index; });
+    m_list->setOnChange([this](int index, DayPlan*, bool) { m_changes << index; });
     QVERIFY(m_list->isDirty());
     QApplication::clipboard()->setText(QStringLiteral("起床後に体操"));
     m_list->pasteCell(2, 5);
@@ -523,7 +523,7 @@ void ScheduleListTest::memoPanelShowsALongMemo() {
     const QRect cell = m_list->cellRect(4, 5);
     QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
                       cell.center() - m_list->viewport()->pos());
-    JTMemoPanel* panel = m_list->memoPanel();
+    MemoPanel* panel = m_list->memoPanel();
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->text(), shown(3).memo());
     QCOMPARE(panel->width(), m_list->columnWidth(5));
@@ -548,31 +548,31 @@ void ScheduleListTest::memoPanelShowsALongMemo() {
 
 void ScheduleListTest::markerFollowsTheRunningFrame() {
     m_list->setMarkerMode(2);
-    JTTimeVIndicator* marker = m_list->marker();
+    ListTimeMarker* marker = m_list->marker();
     QVERIFY(marker != nullptr);
     QCOMPARE(marker->size(), QSize(13, 13));
     // 23:00-01:00 in row 10.
-    m_plan.item(9)->setDuration(JSchTime(2, 0, 0));
+    m_plan.item(9)->setDuration(ScheduleTime(2, 0, 0));
     m_list->setRunningIndex(9);
-    m_list->setMarkerTime(JSchTime(0, 30, 0));
+    m_list->setMarkerTime(ScheduleTime(0, 30, 0));
     const QRect row = m_list->cellRect(10, 0);
     QVERIFY(marker->isVisible());
     const double perMinute = row.height() / 120.0;
     QCOMPARE(marker->pixelsPerMinute(), perMinute);
     QCOMPARE(marker->x(), row.left() + 22);
     QCOMPARE(marker->y(), int(row.top() + 90 * perMinute - 6));
-    m_list->setMarkerTime(JSchTime(23, 30, 0));
+    m_list->setMarkerTime(ScheduleTime(23, 30, 0));
     QCOMPARE(marker->y(), int(row.top() + 30 * perMinute - 6));
-    m_list->setMarkerTime(JSchTime(2, 0, 0));
+    m_list->setMarkerTime(ScheduleTime(2, 0, 0));
     QCOMPARE(marker->y(), row.top() - 6);
 
     // The dot moves to a new running row; no running frame hides it.
     m_list->setRunningIndex(0);
-    m_list->setMarkerTime(JSchTime(3, 30, 0));
+    m_list->setMarkerTime(ScheduleTime(3, 30, 0));
     const QRect first = m_list->cellRect(1, 0);
     QCOMPARE(marker->y(), int(first.top() + 210 * (first.height() / 420.0) - 6));
     m_list->setRunningIndex(m_plan.capacity());
-    m_list->setMarkerTime(JSchTime(3, 30, 1));
+    m_list->setMarkerTime(ScheduleTime(3, 30, 1));
     QVERIFY(!marker->isVisible());
     // Scheduling mode has no marker; leaving it brings the marker back.
     startEditing();
@@ -586,7 +586,7 @@ void ScheduleListTest::markerFollowsTheRunningFrame() {
 void ScheduleListTest::screenshot() {
     m_list->setMarkerMode(2);
     m_list->setRunningIndex(3);
-    m_list->setMarkerTime(JSchTime(10, 0, 0));
+    m_list->setMarkerTime(ScheduleTime(10, 0, 0));
     m_list->moveCursorTo(4, 2);
     QVERIFY(m_host->grab().save(QStringLiteral("/tmp/editor_schedule_list.png")));
 }

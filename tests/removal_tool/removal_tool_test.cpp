@@ -1,5 +1,5 @@
-#include "delete_tdmk_config.h"
 #include "removal_texts.h"
+#include "removal_window.h"
 #include "remove_settings.h"
 #include "scripted_prompter.h"
 #include "settings_location.h"
@@ -57,9 +57,9 @@ void RemovalToolTest::createSettings() const {
 // Presses OK on a fresh window and returns the one message it showed.
 ScriptedPrompter::Prompt RemovalToolTest::runOk() {
     ScriptedPrompter prompter;
-    TForm1 form(prompter);
+    RemovalWindow form(prompter);
     form.show();
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button_OK")), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     [&] { QCOMPARE(prompter.asked.size(), 1); }();
     [&] { QVERIFY(!form.isVisible()); }();
     return prompter.asked.value(0);
@@ -134,14 +134,14 @@ void RemovalToolTest::cancelAndCloseDeleteNothing() {
     createSettings();
     ScriptedPrompter prompter;
     {
-        TForm1 form(prompter);
+        RemovalWindow form(prompter);
         form.show();
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button_Cancel")),
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cancelButton")),
                           Qt::LeftButton);
         QVERIFY(!form.isVisible());
     }
     {
-        TForm1 form(prompter);
+        RemovalWindow form(prompter);
         form.show();
         QVERIFY(form.close());
     }
@@ -151,13 +151,13 @@ void RemovalToolTest::cancelAndCloseDeleteNothing() {
 
 void RemovalToolTest::windowTextsAndGeometry() {
     ScriptedPrompter prompter;
-    TForm1 form(prompter);
+    RemovalWindow form(prompter);
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("DelTdmkCfg ver 1.0"));
     QCOMPARE(form.size(), QSize(369, 118));
-    auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
-    auto* ok = form.findChild<QPushButton*>(QStringLiteral("Button_OK"));
-    auto* cancel = form.findChild<QPushButton*>(QStringLiteral("Button_Cancel"));
+    auto* label = form.findChild<QLabel*>(QStringLiteral("questionLabel"));
+    auto* ok = form.findChild<QPushButton*>(QStringLiteral("okButton"));
+    auto* cancel = form.findChild<QPushButton*>(QStringLiteral("cancelButton"));
     QVERIFY(label && ok && cancel);
     QCOMPARE(label->text(), QStringLiteral("タイドマーク 設定 ファイル を削除します。"));
     QCOMPARE(ok->text(), QStringLiteral("O K"));

@@ -1,10 +1,10 @@
+#include "alarm_settings.h"
+#include "environment_file.h"
 #include "environment_file_format.h"
 #include "file_fixtures.h"
-#include "j_tidemark_env.h"
 #include "message_catalogue.h"
-#include "sch_alarm_config.h"
 #include "scripted_prompter.h"
-#include "week_sch_config.h"
+#include "week_schedule.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +27,9 @@ EnvironmentSettings fullSettings() {
     return s;
 }
 
-JSchAlarmConfig fullAlarm() {
-    JSchAlarmConfig c(4);
-    c.setAlarmTypes(JSchAlarmConfig::SoundAlarm | JSchAlarmConfig::PopupAlarm);
+AlarmSettings fullAlarm() {
+    AlarmSettings c(4);
+    c.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
     c.setPointEnabledMask(0b1011);
     const qint32 leads[] = {0, 5, 10, -1};
     const char* names[] = {"Chime_1", "Chime_2", "AlarmBell", "SchoolChime"};
@@ -49,8 +49,8 @@ JSchAlarmConfig fullAlarm() {
     return c;
 }
 
-JWeekSchConfig fullWeek() {
-    JWeekSchConfig w;
+WeekSchedule fullWeek() {
+    WeekSchedule w;
     w.setAutoOpen(true);
     w.setAutoOpenFile(u"/weeks/平日.dtw"_qs);
     return w;
@@ -74,7 +74,7 @@ Blocks blocksOf(const QByteArray& image) {
 
 TEST(EnvironmentFileFormat, EmptySettingsMake258BytesWithBlocksOf82_34_6) {
     const std::optional<QByteArray> image =
-        environment_file_format::encode({}, JSchAlarmConfig(), JWeekSchConfig());
+        environment_file_format::encode({}, AlarmSettings(), WeekSchedule());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), 258);
     EXPECT_EQ(u16At(*image, 128), 82);
@@ -95,8 +95,8 @@ TEST(EnvironmentFileFormat, WriterMatchesTheGoldenFileAndReadsItBack) {
               fixture("full.dev"));
 
     EnvironmentSettings s;
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
+    AlarmSettings alarm;
+    WeekSchedule week;
     ASSERT_EQ(environment_file_format::decode(fixture("full.dev"), s, alarm, week), 0);
     EXPECT_EQ(s, fullSettings());
     EXPECT_EQ(alarm, fullAlarm());
@@ -108,8 +108,8 @@ TEST(EnvironmentFileFormat, OnlyThe255NewestRecentFilesAreKept) {
     for (int i = 0; i < 300; ++i)
         s.recentFiles.append(QString::number(i));
     EnvironmentSettings read;
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
+    AlarmSettings alarm;
+    WeekSchedule week;
     ASSERT_EQ(environment_file_format::decode(*environment_file_format::encode(s, {}, {}), read,
                                               alarm, week),
               0);
@@ -117,10 +117,10 @@ TEST(EnvironmentFileFormat, OnlyThe255NewestRecentFilesAreKept) {
 }
 
 TEST(EnvironmentFileFormat, BlocksTooLongForTheirLengthFieldAreNotWritten) {
-    JWeekSchConfig week;
+    WeekSchedule week;
     week.setAutoOpenFile(QString(40000, QChar(u'a')));
     EXPECT_FALSE(environment_file_format::encode({}, {}, week));
-    JSchAlarmConfig alarm(1);
+    AlarmSettings alarm(1);
     alarm.setSoundFile(0, QString(40000, QChar(u'a')));
     EXPECT_FALSE(environment_file_format::encode({}, alarm, {}));
 }
@@ -138,8 +138,8 @@ TEST_P(EnvironmentBadInput, GivesItsErrorAndKeepsTheSettings) {
     settings.lastViewType = 3;
     settings.recentFiles = {u"keep.dts"_qs};
     const EnvironmentSettings before = settings;
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
+    AlarmSettings alarm;
+    WeekSchedule week;
     EXPECT_EQ(environment_file_format::decode(GetParam().make(), settings, alarm, week),
               GetParam().error);
     EXPECT_EQ(settings, before);
@@ -217,18 +217,18 @@ TEST(EnvironmentFileFormat, AFailureAfterTheAlarmBlockKeepsWhatItHadSet) {
     const Blocks o = blocksOf(image);
     putU16(image, o.week, quint16(u16At(image, o.week) + 2));
     EnvironmentSettings settings;
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
+    AlarmSettings alarm;
+    WeekSchedule week;
     EXPECT_EQ(environment_file_format::decode(image, settings, alarm, week), 21);
     EXPECT_EQ(alarm, fullAlarm());
     EXPECT_EQ(settings, EnvironmentSettings());
 
     // A failure before the blocks changes nothing.
-    JSchAlarmConfig untouched;
+    AlarmSettings untouched;
     EXPECT_EQ(
         environment_file_format::decode(fixture("full.dev").chopped(1), settings, untouched, week),
         21);
-    EXPECT_EQ(untouched, JSchAlarmConfig());
+    EXPECT_EQ(untouched, AlarmSettings());
 }
 
 TEST(EnvironmentFileFormat, RecentBlockLongerThanTheFileGivesNoPathsAndNoError) {
@@ -236,8 +236,8 @@ TEST(EnvironmentFileFormat, RecentBlockLongerThanTheFileGivesNoPathsAndNoError) 
         QByteArray image = fixture("full.dev");
         putU32(image, blocksOf(image).recent, length);
         EnvironmentSettings settings;
-        JSchAlarmConfig alarm;
-        JWeekSchConfig week;
+        AlarmSettings alarm;
+        WeekSchedule week;
         EXPECT_EQ(environment_file_format::decode(image, settings, alarm, week), 0);
         EXPECT_TRUE(settings.recentFiles.isEmpty());
         EXPECT_EQ(settings.lastViewType, 2);
@@ -248,16 +248,16 @@ class EnvironmentFileOnDisk : public TempFolderTest {};
 
 TEST_F(EnvironmentFileOnDisk, WriteCreatesTheFoldersAndReadsBack) {
     const QString path = pathOf(u"Orbelin/Tidemark/TidemarkEnv.dev"_qs);
-    JSchAlarmConfig alarm = fullAlarm();
-    JWeekSchConfig week = fullWeek();
-    JTidemarkEnv out(alarm, week);
+    AlarmSettings alarm = fullAlarm();
+    WeekSchedule week = fullWeek();
+    EnvironmentFile out(alarm, week);
     out.setSettings(fullSettings());
     ASSERT_TRUE(out.write(path));
     EXPECT_EQ(readBytes(path), fixture("full.dev"));
 
-    JSchAlarmConfig readAlarm;
-    JWeekSchConfig readWeek;
-    JTidemarkEnv in(readAlarm, readWeek);
+    AlarmSettings readAlarm;
+    WeekSchedule readWeek;
+    EnvironmentFile in(readAlarm, readWeek);
     EXPECT_EQ(in.read(path), 0);
     EXPECT_EQ(in.settings(), fullSettings());
     EXPECT_EQ(readAlarm, fullAlarm());
@@ -268,9 +268,9 @@ TEST_F(EnvironmentFileOnDisk, ReplacesTheFileSilentlyWithoutBackup) {
     const QString path = pathOf(u"TidemarkEnv.dev"_qs);
     writeBytes(path, fixture("full.dev"));
     ScriptedPrompter prompter;
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
-    JTidemarkEnv env(alarm, week, &prompter);
+    AlarmSettings alarm;
+    WeekSchedule week;
+    EnvironmentFile env(alarm, week, &prompter);
     ASSERT_TRUE(env.write(path));
     EXPECT_EQ(readBytes(path), fixture("empty.dev"));
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -280,9 +280,9 @@ TEST_F(EnvironmentFileOnDisk, ReplacesTheFileSilentlyWithoutBackup) {
 TEST_F(EnvironmentFileOnDisk, AFailedWriteIsReportedAndLeavesTheOldFile) {
     writeBytes(pathOf(u"Orbelin"_qs), "a file where the folder should be");
     ScriptedPrompter prompter;
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
-    JTidemarkEnv env(alarm, week, &prompter);
+    AlarmSettings alarm;
+    WeekSchedule week;
+    EnvironmentFile env(alarm, week, &prompter);
     EXPECT_FALSE(env.write(pathOf(u"Orbelin/Tidemark/TidemarkEnv.dev"_qs)));
     EXPECT_EQ(env.lastError(), 9);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -291,9 +291,9 @@ TEST_F(EnvironmentFileOnDisk, AFailedWriteIsReportedAndLeavesTheOldFile) {
 }
 
 TEST_F(EnvironmentFileOnDisk, MissingOrOversizedFileReadsAs21) {
-    JSchAlarmConfig alarm;
-    JWeekSchConfig week;
-    JTidemarkEnv env(alarm, week);
+    AlarmSettings alarm;
+    WeekSchedule week;
+    EnvironmentFile env(alarm, week);
     EXPECT_EQ(env.read(pathOf(u"none.dev"_qs)), 21);
 
     const QString big = pathOf(u"big.dev"_qs);
@@ -308,11 +308,12 @@ TEST_F(EnvironmentFileOnDisk, MissingOrOversizedFileReadsAs21) {
 }
 
 TEST(EnvironmentPath, IsTheProductFolderUnderTheUsersConfigFolder) {
-    EXPECT_TRUE(JTidemarkEnv::environmentPath().endsWith(u"/Orbelin/Tidemark/TidemarkEnv.dev"_qs));
+    EXPECT_TRUE(
+        EnvironmentFile::environmentPath().endsWith(u"/Orbelin/Tidemark/TidemarkEnv.dev"_qs));
 }
 
 TEST(AlarmConfig, CopyFromTakesEveryPointAndText) {
-    JSchAlarmConfig copy(2);
+    AlarmSettings copy(2);
     copy.copyFrom(fullAlarm());
     EXPECT_EQ(copy, fullAlarm());
     copy.copyFrom(copy);

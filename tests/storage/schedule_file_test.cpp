@@ -1,8 +1,8 @@
+#include "day_plan.h"
 #include "file_fixtures.h"
-#include "j_day_plan.h"
-#include "j_file_name.h"
-#include "j_schedule_file.h"
+#include "file_name_part.h"
 #include "message_catalogue.h"
+#include "schedule_file.h"
 #include "schedule_file_format.h"
 #include "scripted_prompter.h"
 
@@ -14,9 +14,9 @@ using namespace file_fixtures;
 
 namespace {
 
-JScheduleFrame makeFrame(quint32 color, JSchTime start, JSchTime duration, const QString& name,
-                         const QString& memo = QString()) {
-    JScheduleFrame frame;
+ScheduleFrame makeFrame(quint32 color, ScheduleTime start, ScheduleTime duration,
+                        const QString& name, const QString& memo = QString()) {
+    ScheduleFrame frame;
     frame.setColor(color);
     frame.setStart(start);
     frame.setDuration(duration);
@@ -26,24 +26,24 @@ JScheduleFrame makeFrame(quint32 color, JSchTime start, JSchTime duration, const
 }
 
 // The plan of tests/data/three_frames.dts.
-JDayPlan threeFramePlan() {
-    JDayPlan plan;
+DayPlan threeFramePlan() {
+    DayPlan plan;
     plan.append(makeFrame(0xFFFFFF, {6, 0, 0}, {1, 0, 0}, u"起床"_qs, u"おはよう"_qs));
     plan.append(makeFrame(0xFF0000, {7, 0, 0}, {10, 30, 15}, u"仕事"_qs));
     plan.append(makeFrame(0xC0C0C0, {17, 30, 15}, {12, 29, 45}, u"就寝"_qs, u"早く寝る"_qs));
     return plan;
 }
 
-void expectSamePlan(const JDayPlan& a, const JDayPlan& b) {
+void expectSamePlan(const DayPlan& a, const DayPlan& b) {
     ASSERT_EQ(a.count(), b.count());
     for (int i = 0; i < a.count(); ++i)
         EXPECT_EQ(*a.item(i), *b.item(i)) << "frame " << i;
 }
 
 // Writes half of the image and then fails, as a full disk would.
-class FailingScheduleFile : public JScheduleFile {
+class FailingScheduleFile : public ScheduleFile {
 public:
-    using JScheduleFile::JScheduleFile;
+    using ScheduleFile::ScheduleFile;
 
 protected:
     bool writeImage(QIODevice& out, const QByteArray& image) override {
@@ -55,7 +55,7 @@ protected:
 } // namespace
 
 TEST(ScheduleFileFormat, OneFreeFramePlanWithEmptyTitleIs268Bytes) {
-    JDayPlan plan;
+    DayPlan plan;
     plan.clear(true);
     const QByteArray image = schedule_file_format::encode(plan, QString());
     EXPECT_EQ(image.size(), 268);
@@ -69,7 +69,7 @@ TEST(ScheduleFileFormat, WriterMatchesTheGoldenFileAndReadsItBack) {
     EXPECT_EQ(schedule_file_format::encode(threeFramePlan(), u"平日の予定"_qs),
               fixture("three_frames.dts"));
 
-    JDayPlan plan;
+    DayPlan plan;
     QString title;
     ASSERT_EQ(schedule_file_format::decode(fixture("three_frames.dts"), plan, title), 0);
     EXPECT_EQ(title, u"平日の予定"_qs);
@@ -78,7 +78,7 @@ TEST(ScheduleFileFormat, WriterMatchesTheGoldenFileAndReadsItBack) {
 
 TEST(ScheduleFileFormat, LongTitleIsStoredAsItsFirst64Characters) {
     const QString title = QString(70, QChar(u'あ'));
-    JDayPlan plan;
+    DayPlan plan;
     QString read;
     ASSERT_EQ(schedule_file_format::decode(schedule_file_format::encode(threeFramePlan(), title),
                                            plan, read),
@@ -87,10 +87,10 @@ TEST(ScheduleFileFormat, LongTitleIsStoredAsItsFirst64Characters) {
 }
 
 TEST(ScheduleFileFormat, FramesBeyondThePlanCapacityAreDropped) {
-    JDayPlan big(60);
+    DayPlan big(60);
     for (int i = 0; i < 60; ++i)
         big.append(makeFrame(0x00FF00, {0, quint8(i), 0}, {0, 1, 0}, QString::number(i)));
-    JDayPlan plan;
+    DayPlan plan;
     QString title;
     ASSERT_EQ(schedule_file_format::decode(schedule_file_format::encode(big, {}), plan, title), 0);
     EXPECT_EQ(plan.count(), 50);
@@ -116,7 +116,7 @@ class ScheduleFileBadInput : public ::testing::TestWithParam<BadSchedule> {};
 
 TEST_P(ScheduleFileBadInput, GivesItsErrorAndLeavesTheTargetAsItWas) {
     const QByteArray image = GetParam().make();
-    JDayPlan plan = threeFramePlan();
+    DayPlan plan = threeFramePlan();
     QString title = u"before"_qs;
     EXPECT_EQ(schedule_file_format::decode(image, plan, title), GetParam().error);
     expectSamePlan(plan, threeFramePlan());
@@ -127,7 +127,7 @@ TEST_P(ScheduleFileBadInput, GivesItsErrorAndLeavesTheTargetAsItWas) {
     const QString path = dir.filePath(u"bad.dts"_qs);
     writeBytes(path, image);
     ScriptedPrompter prompter;
-    JScheduleFile file(&prompter);
+    ScheduleFile file(&prompter);
     file.setPath(path);
     file.setTitle(u"before"_qs);
     EXPECT_EQ(file.read(), nullptr);
@@ -200,14 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
 class ScheduleFileOnDisk : public TempFolderTest {};
 
 TEST_F(ScheduleFileOnDisk, WriteThenReadRoundTrips) {
-    JScheduleFile out;
+    ScheduleFile out;
     out.setPath(pathOf(u"day.dts"_qs));
     out.setTitle(u"月曜日"_qs);
     ASSERT_EQ(out.write(threeFramePlan()), 0);
 
-    JScheduleFile in;
+    ScheduleFile in;
     in.setPath(out.path());
-    const JDayPlan* plan = in.read();
+    const DayPlan* plan = in.read();
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(in.lastError(), 0);
     EXPECT_EQ(in.title(), u"月曜日"_qs);
@@ -215,7 +215,7 @@ TEST_F(ScheduleFileOnDisk, WriteThenReadRoundTrips) {
 }
 
 TEST_F(ScheduleFileOnDisk, MissingFileReadsAs21) {
-    JScheduleFile file;
+    ScheduleFile file;
     file.setPath(pathOf(u"none.dts"_qs));
     EXPECT_EQ(file.read(), nullptr);
     EXPECT_EQ(file.lastError(), 21);
@@ -227,9 +227,9 @@ TEST_F(ScheduleFileOnDisk, SavingOverAFileKeepsThePreviousContentAsBak) {
     writeBytes(path, fixture("one_free_frame.dts"));
     writeBytes(backup, "an older backup");
 
-    JScheduleFile file;
+    ScheduleFile file;
     file.setPath(path);
-    file.setSaveFlags(JFileHandler::KeepBackup);
+    file.setSaveFlags(FileHandler::KeepBackup);
     ASSERT_EQ(file.write(threeFramePlan()), 0);
     EXPECT_EQ(readBytes(backup), fixture("one_free_frame.dts"));
     EXPECT_EQ(readBytes(path), schedule_file_format::encode(threeFramePlan(), {}));
@@ -239,7 +239,7 @@ TEST_F(ScheduleFileOnDisk, SavingOverAFileKeepsThePreviousContentAsBak) {
 TEST_F(ScheduleFileOnDisk, WithoutTheBackupFlagNoBakIsMade) {
     const QString path = pathOf(u"plan.dts"_qs);
     writeBytes(path, fixture("one_free_frame.dts"));
-    JScheduleFile file;
+    ScheduleFile file;
     file.setPath(path);
     file.setSaveFlags(0);
     ASSERT_EQ(file.write(threeFramePlan()), 0);
@@ -249,7 +249,7 @@ TEST_F(ScheduleFileOnDisk, WithoutTheBackupFlagNoBakIsMade) {
 TEST_F(ScheduleFileOnDisk, ABakFileIsSavedOverWithoutBackingItUpOntoItself) {
     const QString path = pathOf(u"plan.BAK"_qs);
     writeBytes(path, fixture("one_free_frame.dts"));
-    JScheduleFile file;
+    ScheduleFile file;
     file.setPath(path);
     ASSERT_EQ(file.write(threeFramePlan()), 0);
     EXPECT_EQ(readBytes(path), schedule_file_format::encode(threeFramePlan(), {}));
@@ -259,8 +259,8 @@ TEST_F(ScheduleFileOnDisk, ReplaceQuestionNamesTheFileAndCancelWritesNothing) {
     const QString path = pathOf(u"plan.dts"_qs);
     writeBytes(path, fixture("one_free_frame.dts"));
     ScriptedPrompter prompter;
-    prompter.queueAnswer(AnswerCancel);
-    JScheduleFile file(&prompter);
+    prompter.queueAnswer(PromptAnswer::Cancel);
+    ScheduleFile file(&prompter);
     file.setPath(path);
     EXPECT_EQ(file.write(threeFramePlan()), 8);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -270,7 +270,7 @@ TEST_F(ScheduleFileOnDisk, ReplaceQuestionNamesTheFileAndCancelWritesNothing) {
     EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
     EXPECT_FALSE(QFile::exists(pathOf(u"plan.BAK"_qs)));
 
-    prompter.queueAnswer(AnswerOk);
+    prompter.queueAnswer(PromptAnswer::Ok);
     file.setLanguage(1);
     EXPECT_EQ(file.write(threeFramePlan()), 0);
     EXPECT_EQ(prompter.asked[1].text, u"plan.dtsAlready exists. Replace the file?"_qs);
@@ -280,7 +280,7 @@ TEST_F(ScheduleFileOnDisk, ReplaceQuestionNamesTheFileAndCancelWritesNothing) {
 TEST_F(ScheduleFileOnDisk, WithoutAPrompterNoQuestionIsAsked) {
     const QString path = pathOf(u"plan.dts"_qs);
     writeBytes(path, fixture("one_free_frame.dts"));
-    JScheduleFile file;
+    ScheduleFile file;
     file.setPath(path);
     EXPECT_EQ(file.write(threeFramePlan()), 0);
 }
@@ -289,7 +289,7 @@ TEST_F(ScheduleFileOnDisk, AFailedWriteLeavesTheOldFileAndItsBackup) {
     const QString path = pathOf(u"plan.dts"_qs);
     writeBytes(path, fixture("one_free_frame.dts"));
     ScriptedPrompter prompter;
-    prompter.queueAnswer(AnswerOk);
+    prompter.queueAnswer(PromptAnswer::Ok);
     FailingScheduleFile file(&prompter);
     file.setPath(path);
     EXPECT_EQ(file.write(threeFramePlan()), 9);
@@ -309,7 +309,7 @@ TEST_F(ScheduleFileOnDisk, AReadOnlyFolderLeavesTheOldFileUntouched) {
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool folderIsLocked = !QFile(folder + u"/probe"_qs).open(QIODevice::WriteOnly);
     if (folderIsLocked) {
-        JScheduleFile file;
+        ScheduleFile file;
         file.setPath(path);
         EXPECT_EQ(file.write(threeFramePlan()), 9);
         EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
@@ -323,7 +323,7 @@ TEST_F(ScheduleFileOnDisk, AReadOnlyFolderLeavesTheOldFileUntouched) {
 TEST_F(ScheduleFileOnDisk, AFileThatCannotBeCreatedIsReported) {
     writeBytes(pathOf(u"not_a_folder"_qs), "x");
     ScriptedPrompter prompter;
-    JScheduleFile file(&prompter);
+    ScheduleFile file(&prompter);
     file.setPath(pathOf(u"not_a_folder/plan.dts"_qs));
     EXPECT_EQ(file.write(threeFramePlan()), 9);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -335,11 +335,11 @@ TEST_F(ScheduleFileOnDisk, AReadOnlyFileIsNotReplaced) {
     const QString path = pathOf(u"plan.dts"_qs);
     writeBytes(path, fixture("one_free_frame.dts"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    EXPECT_TRUE(JFileHandler::isReadOnly(path));
+    EXPECT_TRUE(FileHandler::isReadOnly(path));
     ScriptedPrompter prompter;
-    JScheduleFile file(&prompter);
+    ScheduleFile file(&prompter);
     file.setPath(path);
-    file.setSaveFlags(JFileHandler::KeepBackup);
+    file.setSaveFlags(FileHandler::KeepBackup);
     EXPECT_EQ(file.write(threeFramePlan()), 9);
     EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
     EXPECT_FALSE(QFile::exists(pathOf(u"plan.BAK"_qs)));
@@ -348,14 +348,14 @@ TEST_F(ScheduleFileOnDisk, AReadOnlyFileIsNotReplaced) {
 }
 
 TEST_F(ScheduleFileOnDisk, WriteWithoutAPathFails) {
-    JScheduleFile file;
+    ScheduleFile file;
     EXPECT_EQ(file.write(threeFramePlan()), 9);
 }
 
 TEST_F(ScheduleFileOnDisk, FrameCountOfReadsTheHeadOnly) {
     const QString good = pathOf(u"good.dts"_qs);
     writeBytes(good, fixture("three_frames.dts").first(224)); // entries missing: not looked at
-    JScheduleFile file;
+    ScheduleFile file;
     EXPECT_EQ(file.frameCountOf(good), 3);
     EXPECT_EQ(file.lastError(), 0);
 
@@ -374,8 +374,8 @@ TEST_F(ScheduleFileOnDisk, FrameCountOfReadsTheHeadOnly) {
 }
 
 TEST(FileName, KeepsTheNameAndExtensionOfAPath) {
-    JFileName name;
+    FileNamePart name;
     EXPECT_EQ(name.fileNameOf(u"/home/u/予定/月曜.dts"_qs), u"月曜.dts"_qs);
     EXPECT_EQ(name.text(), u"月曜.dts"_qs);
-    EXPECT_EQ(JFileHandler::backupPathOf(u"/a/b/week.dtw"_qs), u"/a/b/week.BAK"_qs);
+    EXPECT_EQ(FileHandler::backupPathOf(u"/a/b/week.dtw"_qs), u"/a/b/week.BAK"_qs);
 }

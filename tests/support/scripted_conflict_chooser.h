@@ -15,14 +15,14 @@ public:
         QPoint topLeft;
     };
 
-    void queueChoice(int choice) { choices_.append(choice); }
+    void queueChoice(ConflictChoice choice) { choices_.append(choice); }
 
-    int chooseConflict(int code, const QPoint& topLeft) override {
+    ConflictChoice chooseConflict(int code, const QPoint& topLeft) override {
         asked.append({code, topLeft});
         if (whileShown)
             whileShown(code);
         // Unscripted questions take the answer that loses nothing.
-        return choices_.isEmpty() ? Adjust : choices_.takeFirst();
+        return choices_.isEmpty() ? ConflictChoice::Adjust : choices_.takeFirst();
     }
 
     QList<Question> asked;
@@ -30,5 +30,5 @@ public:
     std::function<void(int)> whileShown;
 
 private:
-    QList<int> choices_;
+    QList<ConflictChoice> choices_;
 };

@@ -15,21 +15,21 @@ public:
         PromptIcon icon;
     };
 
-    void queueAnswer(int answer) { answers_.append(answer); }
+    void queueAnswer(PromptAnswer answer) { answers_.append(answer); }
 
-    int ask(const QString& title, const QString& text, PromptButtons buttons,
-            PromptIcon icon) override {
+    PromptAnswer ask(const QString& title, const QString& text, PromptButtons buttons,
+                     PromptIcon icon) override {
         asked.append({title, text, buttons, icon});
         if (!answers_.isEmpty())
             return answers_.takeFirst();
         // Unscripted boxes take their safest answer.
-        return buttons == PromptButtons::Ok      ? AnswerOk
-               : buttons == PromptButtons::YesNo ? AnswerNo
-                                                 : AnswerCancel;
+        return buttons == PromptButtons::Ok      ? PromptAnswer::Ok
+               : buttons == PromptButtons::YesNo ? PromptAnswer::No
+                                                 : PromptAnswer::Cancel;
     }
 
     QList<Prompt> asked;
 
 private:
-    QList<int> answers_;
+    QList<PromptAnswer> answers_;
 };

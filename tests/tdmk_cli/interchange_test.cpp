@@ -5,7 +5,7 @@
 #include "day_schedule.h"
 #include "week_json.h"
 
-#include "j_day_plan.h"
+#include "day_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 namespace {
 
-DayFrame frame(JSchTime start, JSchTime duration, const QString& item, quint32 color = 0xFFFFFF,
-               const QString& memo = QString()) {
+DayFrame frame(ScheduleTime start, ScheduleTime duration, const QString& item,
+               quint32 color = 0xFFFFFF, const QString& memo = QString()) {
     return {start, duration, item, color, memo};
 }
 
@@ -52,7 +52,7 @@ TEST(InterchangeText, TimesParseStrictly) {
     struct Case {
         const char* text;
         bool ok;
-        JSchTime time;
+        ScheduleTime time;
     } cases[] = {
         {"7:05", true, {7, 5, 0}},
         {"07:05:09", true, {7, 5, 9}},
@@ -70,7 +70,7 @@ TEST(InterchangeText, TimesParseStrictly) {
         {"ab:cd", false, {}},
     };
     for (const Case& c : cases) {
-        const std::optional<JSchTime> t = interchange::parseTimeText(QString::fromUtf8(c.text));
+        const std::optional<ScheduleTime> t = interchange::parseTimeText(QString::fromUtf8(c.text));
         EXPECT_EQ(t.has_value(), c.ok) << c.text;
         if (t && c.ok) {
             EXPECT_EQ(*t, c.time) << c.text;
@@ -120,7 +120,7 @@ TEST(InterchangeLimits, DayToPlanRefusesWhatTheProgramCannotHold) {
         {"title of 65", longTitle, "title has 65"},
     };
     for (const Case& c : cases) {
-        JDayPlan plan;
+        DayPlan plan;
         plan.setFreeFrame(0);
         QString error;
         const bool done = interchange::dayToPlan(c.day, plan, error);
@@ -137,7 +137,7 @@ TEST(InterchangeLimits, DayToPlanRefusesWhatTheProgramCannotHold) {
     DayFrame full = ok;
     full.item = QString(72, QLatin1Char('i'));
     full.memo = QString(256, QLatin1Char('m'));
-    JDayPlan plan;
+    DayPlan plan;
     QString error;
     ASSERT_TRUE(interchange::dayToPlan(dayOf(1, full), plan, error));
     EXPECT_EQ(plan.item(0)->name(), full.item);
@@ -212,8 +212,8 @@ TEST(DayCsv, ReadsWhatSpreadsheetsWrite) {
     day = day_csv::decode(QByteArray("Start,End,Item\r\n23:00,7:00,Sleep\r\n0:00,0:00,Free\r\n"),
                           error);
     ASSERT_TRUE(day) << error.toStdString();
-    EXPECT_EQ(day->frames[0].duration, JSchTime(8, 0, 0));
-    EXPECT_EQ(day->frames[1].duration, JSchTime(24, 0, 0));
+    EXPECT_EQ(day->frames[0].duration, ScheduleTime(8, 0, 0));
+    EXPECT_EQ(day->frames[1].duration, ScheduleTime(24, 0, 0));
 }
 
 TEST(DayCsv, BadInputIsOneLineErrorNamingTheRow) {
@@ -324,11 +324,11 @@ TEST(DayIcal, RefusesWhatIsNotACalendar) {
 }
 
 TEST(WeekJson, SevenPathsSundayFirst) {
-    JWeekSchConfig week;
+    WeekSchedule week;
     week.setDayFile(1, QStringLiteral("/plans/月曜.dts"));
     week.setDayFile(6, QStringLiteral("sat.dts"));
     QString error;
-    const std::optional<JWeekSchConfig> back = week_json::decode(week_json::encode(week), error);
+    const std::optional<WeekSchedule> back = week_json::decode(week_json::encode(week), error);
     ASSERT_TRUE(back) << error.toStdString();
     EXPECT_EQ(*back, week);
 

@@ -1,8 +1,8 @@
 // Runs the real tdmk on temporary files: round trips, the week count and error exits.
-#include "j_day_plan.h"
-#include "j_schedule_file.h"
-#include "week_sch_config.h"
-#include "week_sch_file.h"
+#include "day_plan.h"
+#include "schedule_file.h"
+#include "week_schedule.h"
+#include "week_schedule_file.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,9 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-JScheduleFrame makeFrame(JSchTime start, JSchTime duration, const QString& name,
-                         quint32 color = 0xFFFFFF, const QString& memo = QString()) {
-    JScheduleFrame f;
+ScheduleFrame makeFrame(ScheduleTime start, ScheduleTime duration, const QString& name,
+                        quint32 color = 0xFFFFFF, const QString& memo = QString()) {
+    ScheduleFrame f;
     f.setStart(start);
     f.setDuration(duration);
     f.setName(name);
@@ -50,23 +50,23 @@ JScheduleFrame makeFrame(JSchTime start, JSchTime duration, const QString& name,
     return f;
 }
 
-void writePlan(const QString& path, const QList<JScheduleFrame>& frames,
+void writePlan(const QString& path, const QList<ScheduleFrame>& frames,
                const QString& title = QString()) {
-    JDayPlan plan;
-    for (const JScheduleFrame& f : frames)
+    DayPlan plan;
+    for (const ScheduleFrame& f : frames)
         plan.append(f);
-    JScheduleFile file;
+    ScheduleFile file;
     file.setPath(path);
     file.setTitle(title);
     file.setSaveFlags(0);
     ASSERT_EQ(file.write(plan), 0);
 }
 
-QList<JScheduleFrame> framesOf(const QString& path) {
-    JScheduleFile file;
+QList<ScheduleFrame> framesOf(const QString& path) {
+    ScheduleFile file;
     file.setPath(path);
-    const JDayPlan* plan = file.read();
-    QList<JScheduleFrame> frames;
+    const DayPlan* plan = file.read();
+    QList<ScheduleFrame> frames;
     for (int i = 0; plan && i < plan->count(); ++i)
         frames.append(*plan->item(i));
     return frames;
@@ -177,12 +177,12 @@ TEST_F(TdmkCli, WeekCountSkipsTheMissingDay) {
                         makeFrame({17, 0, 0}, {16, 0, 0}, QStringLiteral("Rest"))});
     const QString weekend = path(QStringLiteral("weekend.dts"));
     writePlan(weekend, {makeFrame({0, 0, 0}, {24, 0, 0}, QStringLiteral("Rest"))});
-    JWeekSchConfig config;
+    WeekSchedule config;
     config.setDayFile(0, weekend);
     for (int day = 1; day <= 5; ++day)
         config.setDayFile(day, day == 3 ? QStringLiteral("missing.dts") : weekday);
     config.setDayFile(6, weekend);
-    JWeekSchFile week;
+    WeekScheduleFile week;
     week.setPath(path(QStringLiteral("week.dtw")));
     ASSERT_EQ(week.write(config), 0);
 

@@ -48,9 +48,9 @@ TEST(CountBarLayout, ZeroTotalsAndNarrowGraphsGiveNoBars) {
 }
 
 TEST(CountBarLayout, ValueTextsAndWhiteBars) {
-    EXPECT_EQ(count_bar_layout::valueText(JSchTime(105, 30, 0)), QStringLiteral("105:30"));
-    EXPECT_EQ(count_bar_layout::valueText(JSchTime(7, 30, 59)), QStringLiteral("07:30"));
-    EXPECT_EQ(count_bar_layout::valueOf(JSchTime(1, 2, 3)), 3723.0);
+    EXPECT_EQ(count_bar_layout::valueText(ScheduleTime(105, 30, 0)), QStringLiteral("105:30"));
+    EXPECT_EQ(count_bar_layout::valueText(ScheduleTime(7, 30, 59)), QStringLiteral("07:30"));
+    EXPECT_EQ(count_bar_layout::valueOf(ScheduleTime(1, 2, 3)), 3723.0);
     EXPECT_EQ(count_bar_layout::barFillColor(0xFFFFFF), 0xFFFFFEu);
     EXPECT_EQ(count_bar_layout::barFillColor(0xFFFFFE), 0xFFFFFEu);
     EXPECT_EQ(count_bar_layout::barFillColor(0x0000FF), 0x0000FFu);
@@ -58,7 +58,7 @@ TEST(CountBarLayout, ValueTextsAndWhiteBars) {
 
 TEST(ClockTexts, TwelveAndTwentyFourHourFaces) {
     struct Case {
-        JSchTime time;
+        ScheduleTime time;
         bool use24H;
         bool seconds;
         bool showAmPm;
@@ -66,12 +66,12 @@ TEST(ClockTexts, TwelveAndTwentyFourHourFaces) {
         const char* text;
     };
     const Case cases[] = {
-        {JSchTime(0, 30, 0), false, false, true, "AM", "00:30"},
-        {JSchTime(12, 5, 0), false, false, true, "PM", "12:05"},
-        {JSchTime(23, 59, 59), false, true, true, "PM", "11:59:59"},
-        {JSchTime(11, 59, 0), false, false, true, "AM", "11:59"},
-        {JSchTime(13, 0, 7), true, true, false, "", "13:00:07"},
-        {JSchTime(25, 15, 0), true, false, false, "", "01:15"},
+        {ScheduleTime(0, 30, 0), false, false, true, "AM", "00:30"},
+        {ScheduleTime(12, 5, 0), false, false, true, "PM", "12:05"},
+        {ScheduleTime(23, 59, 59), false, true, true, "PM", "11:59:59"},
+        {ScheduleTime(11, 59, 0), false, false, true, "AM", "11:59"},
+        {ScheduleTime(13, 0, 7), true, true, false, "", "13:00:07"},
+        {ScheduleTime(25, 15, 0), true, false, false, "", "01:15"},
     };
     for (const Case& c : cases) {
         const auto face = clock_texts::clockFace(c.time, c.use24H, c.seconds);
@@ -84,17 +84,17 @@ TEST(ClockTexts, TwelveAndTwentyFourHourFaces) {
 }
 
 TEST(ClockTexts, ItemTimesAndTheRemainingTimeAcrossMidnight) {
-    EXPECT_EQ(clock_texts::itemTimeText(JSchTime(9, 30, 0), false, false), "AM 09:30");
-    EXPECT_EQ(clock_texts::itemTimeText(JSchTime(13, 15, 0), false, false), "PM 01:15");
-    EXPECT_EQ(clock_texts::itemTimeText(JSchTime(25, 0, 0), false, false), "AM 01:00");
-    EXPECT_EQ(clock_texts::itemTimeText(JSchTime(25, 0, 0), true, true), "01:00:00");
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(9, 30, 0), false, false), "AM 09:30");
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(13, 15, 0), false, false), "PM 01:15");
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(25, 0, 0), false, false), "AM 01:00");
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(25, 0, 0), true, true), "01:00:00");
 
     // The item 23:00-01:00 arrives with its end as 25:00.
-    const JSchTime end(25, 0, 0);
-    EXPECT_EQ(clock_texts::remainingTime(end, JSchTime(23, 30, 0)), JSchTime(1, 30, 0));
-    EXPECT_EQ(clock_texts::remainingTime(end, JSchTime(0, 15, 0)), JSchTime(0, 45, 0));
-    EXPECT_EQ(clock_texts::remainingTime(JSchTime(10, 30, 0), JSchTime(10, 25, 0)),
-              JSchTime(0, 5, 0));
-    EXPECT_EQ(clock_texts::remainingTime(JSchTime(24, 0, 0), JSchTime(23, 59, 59)),
-              JSchTime(0, 0, 1));
+    const ScheduleTime end(25, 0, 0);
+    EXPECT_EQ(clock_texts::remainingTime(end, ScheduleTime(23, 30, 0)), ScheduleTime(1, 30, 0));
+    EXPECT_EQ(clock_texts::remainingTime(end, ScheduleTime(0, 15, 0)), ScheduleTime(0, 45, 0));
+    EXPECT_EQ(clock_texts::remainingTime(ScheduleTime(10, 30, 0), ScheduleTime(10, 25, 0)),
+              ScheduleTime(0, 5, 0));
+    EXPECT_EQ(clock_texts::remainingTime(ScheduleTime(24, 0, 0), ScheduleTime(23, 59, 59)),
+              ScheduleTime(0, 0, 1));
 }

@@ -1,5 +1,5 @@
+#include "day_plan.h"
 #include "frame_popup_layout.h"
-#include "j_day_plan.h"
 #include "label_text_color.h"
 #include "popup_placement.h"
 #include "schedule_records.h"
@@ -50,15 +50,15 @@ TEST(FramePopupLayoutRule, RowsGrowWithTheirLinesWithinLimits) {
 }
 
 TEST(ScheduleRecords, EveryNamedSlotInOrderSkippingUnusedOnes) {
-    JDayPlan plan;
+    DayPlan plan;
     plan.clear(false);
-    JScheduleFrame night;
-    night.setStart(JSchTime(23, 0, 0));
-    night.setDuration(JSchTime(2, 0, 0));
+    ScheduleFrame night;
+    night.setStart(ScheduleTime(23, 0, 0));
+    night.setDuration(ScheduleTime(2, 0, 0));
     night.setName(QStringLiteral("睡眠"));
     night.setColor(0xC0C0C0);
-    JScheduleFrame zero;
-    zero.setStart(JSchTime(9, 0, 0));
+    ScheduleFrame zero;
+    zero.setStart(ScheduleTime(9, 0, 0));
     zero.setName(QStringLiteral("点呼"));
     plan.append(night);
     plan.append(zero);

@@ -1,8 +1,8 @@
-#include "j_t_schedule_pie.h"
-#include "j_t_schedule_timeline.h"
 #include "pie_geometry.h"
 #include "plan_fixture.h"
 #include "popup_placement.h"
+#include "schedule_pie.h"
+#include "schedule_timeline.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -29,7 +29,7 @@ QRgb rgbOf(quint32 color) {
 }
 
 // A point of the pie at a pie angle and a fraction of the radius.
-QPoint piePoint(const JTPieGraph& pie, double angle, double part) {
+QPoint piePoint(const PieGraph& pie, double angle, double part) {
     const QPoint centre = pie.circleOrigin() + QPoint(pie.radius(), pie.radius());
     const double rho = pie.radius() * part;
     return QPoint(int(centre.x() - rho * std::cos(angle * kDegree)),
@@ -58,7 +58,7 @@ std::unique_ptr<QWidget> makePanel(QSize size) {
     return panel;
 }
 
-void layOutPie(JTSchedulePie& pie, QWidget& panel, bool oneHourScale) {
+void layOutPie(SchedulePie& pie, QWidget& panel, bool oneHourScale) {
     const int m = std::min(panel.width(), panel.height());
     pie.setRadius(m / 2 - 30);
     pie.setTop((panel.height() - pie.height()) / 2);
@@ -75,7 +75,7 @@ void layOutPie(JTSchedulePie& pie, QWidget& panel, bool oneHourScale) {
     pie.setTimeMarkOn(true);
 }
 
-void layOutTimeline(JTScheduleTimeline& timeline, QWidget& panel, bool oneHourScale) {
+void layOutTimeline(ScheduleTimeline& timeline, QWidget& panel, bool oneHourScale) {
     timeline.move(2, 10);
     timeline.setWidth(panel.width() - 32);
     timeline.setHeight(panel.height() - 40);
@@ -92,7 +92,7 @@ void layOutTimeline(JTScheduleTimeline& timeline, QWidget& panel, bool oneHourSc
     timeline.setTimeMarkOn(true);
 }
 
-JDayPlan realisticDay() {
+DayPlan realisticDay() {
     return makePlan({
         {0, 0, 6, 30, QString::fromUtf16(u"就寝"), 0xC0C0C0},
         {6, 30, 0, 30, QString::fromUtf16(u"起床"), kWhite},
@@ -133,7 +133,7 @@ private slots:
 };
 
 void GraphsTest::pieDefaultsAndSizeRule() {
-    JTSchedulePie pie;
+    SchedulePie pie;
     QCOMPARE(pie.size(), QSize(280, 280));
     QCOMPARE(pie.circleOrigin(), QPoint(40, 40));
     QCOMPARE(pie.canvas().size(), QSize(280, 280));
@@ -147,11 +147,11 @@ void GraphsTest::pieDefaultsAndSizeRule() {
 }
 
 void GraphsTest::pieSectorsPaintTheirFrameColours() {
-    const JDayPlan plan = makePlan({{6, 0, 6, 0, "A", kRed},
-                                    {12, 0, 6, 0, "B", kBlue},
-                                    {18, 0, 5, 0, "C", kLime},
-                                    {23, 0, 2, 0, "D", kYellow}});
-    JTSchedulePie pie;
+    const DayPlan plan = makePlan({{6, 0, 6, 0, "A", kRed},
+                                   {12, 0, 6, 0, "B", kBlue},
+                                   {18, 0, 5, 0, "C", kLime},
+                                   {23, 0, 2, 0, "D", kYellow}});
+    SchedulePie pie;
     pie.setSchedule(&plan);
     pie.draw();
     QVERIFY(pie.isDrawn());
@@ -170,8 +170,8 @@ void GraphsTest::pieSectorsPaintTheirFrameColours() {
 }
 
 void GraphsTest::pieWholeDayAndZeroLengthFrames() {
-    const JDayPlan plan = makePlan({{0, 0, 24, 0, "Day", kLime}, {9, 0, 0, 0, "Call", kRed}});
-    JTSchedulePie pie;
+    const DayPlan plan = makePlan({{0, 0, 24, 0, "Day", kLime}, {9, 0, 0, 0, "Call", kRed}});
+    SchedulePie pie;
     pie.setSchedule(&plan);
     pie.draw();
     const QImage& image = pie.canvas();
@@ -185,10 +185,10 @@ void GraphsTest::pieWholeDayAndZeroLengthFrames() {
 }
 
 void GraphsTest::pieSkipsUnusedSlotsButDrawsLaterFrames() {
-    JDayPlan plan = makePlan(
+    DayPlan plan = makePlan(
         {{0, 0, 8, 0, "Sleep", kWhite}, {8, 0, 4, 0, "Gone", kRed}, {12, 0, 6, 0, "Work", kBlue}});
     plan.item(1)->setName(QString()); // emptied name: an unused slot between used ones
-    JTSchedulePie pie;
+    SchedulePie pie;
     pie.setSchedule(&plan);
     pie.draw();
     QCOMPARE(pie.itemLabels().size(), std::size_t(2));
@@ -210,8 +210,8 @@ void GraphsTest::pieLabelTextColours_data() {
 void GraphsTest::pieLabelTextColours() {
     QFETCH(quint32, frameColour);
     QFETCH(QColor, textColour);
-    const JDayPlan plan = makePlan({{0, 0, 24, 0, "WWWW", frameColour}});
-    JTSchedulePie pie;
+    const DayPlan plan = makePlan({{0, 0, 24, 0, "WWWW", frameColour}});
+    SchedulePie pie;
     pie.setSchedule(&plan);
     pie.draw();
     const QRect label = pie.itemLabels().at(0).rect;
@@ -224,8 +224,8 @@ void GraphsTest::pieLabelTextColours() {
 
 void GraphsTest::pieHourLabels() {
     auto panel = makePanel(QSize(600, 600));
-    const JDayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
-    auto* pie = new JTSchedulePie(panel.get());
+    const DayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
+    auto* pie = new SchedulePie(panel.get());
     layOutPie(*pie, *panel, false);
     pie->setSchedule(&plan);
     pie->draw();
@@ -249,15 +249,15 @@ void GraphsTest::pieHourLabels() {
 
 void GraphsTest::pieTimeMarkMovesWithoutRepaintingTheGraph() {
     auto panel = makePanel(QSize(600, 600));
-    const JDayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
-    auto* pie = new JTSchedulePie(panel.get());
+    const DayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
+    auto* pie = new SchedulePie(panel.get());
     layOutPie(*pie, *panel, false);
-    pie->placeTimeMark(JSchTime(12, 0, 0)); // not drawn yet: no mark
+    pie->placeTimeMark(ScheduleTime(12, 0, 0)); // not drawn yet: no mark
     QVERIFY(!pie->timeMarkRect());
     pie->setSchedule(&plan);
     pie->draw();
     const qint64 picture = pie->canvas().cacheKey();
-    pie->placeTimeMark(JSchTime(12, 0, 30));
+    pie->placeTimeMark(ScheduleTime(12, 0, 30));
     const QRect mark = *pie->timeMarkRect();
     QCOMPARE(mark.size(), QSize(13, 13));
     const QPoint centre = pie->circleOrigin() + QPoint(pie->radius(), pie->radius());
@@ -265,7 +265,7 @@ void GraphsTest::pieTimeMarkMovesWithoutRepaintingTheGraph() {
     QVERIFY(std::abs(dot.x() - centre.x()) <= 1);
     QVERIFY(std::abs(centre.y() - dot.y() - (pie->radius() + 5)) <= 1);
     QCOMPARE(pie->grab().toImage().pixelColor(dot), QColor(255, 0, 255));
-    pie->placeTimeMark(JSchTime(0, 0, 0));
+    pie->placeTimeMark(ScheduleTime(0, 0, 0));
     QVERIFY(std::abs(pie->timeMarkRect()->center().y() - centre.y() - (pie->radius() + 5)) <= 1);
     QCOMPARE(pie->canvas().cacheKey(), picture); // the tick left the graph's picture alone
     // A new size keeps the dot's centre.
@@ -274,16 +274,16 @@ void GraphsTest::pieTimeMarkMovesWithoutRepaintingTheGraph() {
     QCOMPARE(pie->timeMarkRect()->topLeft(), before + QPoint(3, 3));
     pie->setTimeMarkOn(false);
     QVERIFY(!pie->timeMarkRect());
-    pie->placeTimeMark(JSchTime(3, 0, 0));
+    pie->placeTimeMark(ScheduleTime(3, 0, 0));
     QVERIFY(!pie->timeMarkRect());
 }
 
 void GraphsTest::pieHoverShowsAndHidesThePopup() {
     auto panel = makePanel(QSize(700, 700));
-    const JDayPlan plan = makePlan(
+    const DayPlan plan = makePlan(
         {{7, 0, 16, 0, QString::fromUtf16(u"仕事"), kBlue},
          {23, 0, 2, 0, QString::fromUtf16(u"睡眠"), 0xC0C0C0, QString::fromUtf16(u"早めに寝る")}});
-    auto* pie = new JTSchedulePie(panel.get());
+    auto* pie = new SchedulePie(panel.get());
     layOutPie(*pie, *panel, false);
     int hidden = 0;
     pie->setOnPopupHidden([&hidden] { ++hidden; });
@@ -294,7 +294,7 @@ void GraphsTest::pieHoverShowsAndHidesThePopup() {
 
     const QRect label = pie->itemLabels().at(1).rect;
     QTest::mouseMove(pie, label.center());
-    JTSchFramePopup* popup = pie->framePopup();
+    FramePopup* popup = pie->framePopup();
     QVERIFY(popup);
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(popup->parentWidget(), panel.get());
@@ -319,11 +319,11 @@ void GraphsTest::pieHoverShowsAndHidesThePopup() {
 
 void GraphsTest::timelineBarsAndNames() {
     auto panel = makePanel(QSize(750, 704));
-    const JDayPlan plan = makePlan({{22, 0, 4, 0, "Night", kBlue},
-                                    {8, 0, 13, 0, "Day", kLime},
-                                    {10, 0, 0, 5, "Short1", kRed},
-                                    {10, 5, 0, 5, "Short2", kRed}});
-    auto* timeline = new JTScheduleTimeline(panel.get());
+    const DayPlan plan = makePlan({{22, 0, 4, 0, "Night", kBlue},
+                                   {8, 0, 13, 0, "Day", kLime},
+                                   {10, 0, 0, 5, "Short1", kRed},
+                                   {10, 5, 0, 5, "Short2", kRed}});
+    auto* timeline = new ScheduleTimeline(panel.get());
     layOutTimeline(*timeline, *panel, false);
     timeline->setSchedule(&plan);
     timeline->draw();
@@ -351,7 +351,7 @@ void GraphsTest::timelineBarsAndNames() {
     QVERIFY(rectHasColour(image, night, Qt::white));
 
     // A frame ending exactly at 24:00 reaches the axis' end.
-    const JDayPlan evening = makePlan({{20, 0, 4, 0, "Evening", kRed}});
+    const DayPlan evening = makePlan({{20, 0, 4, 0, "Evening", kRed}});
     timeline->setSchedule(&evening);
     QCOMPARE(timeline->canvas().pixel(x, axis.origin.y() + axis.length - 2), rgbOf(kRed));
     QCOMPARE(timeline->canvas().pixel(x, axis.origin.y() + axis.length + 1), qRgb(255, 255, 255));
@@ -359,8 +359,8 @@ void GraphsTest::timelineBarsAndNames() {
 
 void GraphsTest::timelineHourLabelsAndMark() {
     auto panel = makePanel(QSize(750, 704));
-    const JDayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
-    auto* timeline = new JTScheduleTimeline(panel.get());
+    const DayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
+    auto* timeline = new ScheduleTimeline(panel.get());
     layOutTimeline(*timeline, *panel, true);
     timeline->setSchedule(&plan);
     timeline->draw();
@@ -368,7 +368,7 @@ void GraphsTest::timelineHourLabelsAndMark() {
     timeline->setHourLabelStep(3);
     QCOMPARE(timeline->hourLabels().size(), std::size_t(9));
     const qint64 picture = timeline->canvas().cacheKey();
-    timeline->placeTimeMark(JSchTime(12, 0, 0));
+    timeline->placeTimeMark(ScheduleTime(12, 0, 0));
     const QRect mark = *timeline->timeMarkRect();
     const auto& axis = timeline->axis;
     QCOMPARE(mark.x(), axis.origin.x() + axis.barGap + axis.width - 13);
@@ -378,9 +378,9 @@ void GraphsTest::timelineHourLabelsAndMark() {
 
 void GraphsTest::timelineHoverShowsThePopup() {
     auto panel = makePanel(QSize(750, 704));
-    const JDayPlan plan =
+    const DayPlan plan =
         makePlan({{9, 0, 3, 0, QString::fromUtf16(u"仕事"), kBlue, QString::fromUtf16(u"会議")}});
-    auto* timeline = new JTScheduleTimeline(panel.get());
+    auto* timeline = new ScheduleTimeline(panel.get());
     layOutTimeline(*timeline, *panel, false);
     timeline->setSchedule(&plan);
     timeline->draw();
@@ -400,8 +400,8 @@ void GraphsTest::timelineHoverShowsThePopup() {
 
 void GraphsTest::ownerMouseHandlersAndPopupMenu() {
     auto panel = makePanel(QSize(400, 400));
-    const JDayPlan plan = makePlan({{9, 0, 3, 0, "Work", kBlue}});
-    auto* pie = new JTSchedulePie(panel.get());
+    const DayPlan plan = makePlan({{9, 0, 3, 0, "Work", kBlue}});
+    auto* pie = new SchedulePie(panel.get());
     pie->setSchedule(&plan);
     pie->draw();
     QStringList calls;
@@ -428,15 +428,15 @@ void GraphsTest::ownerMouseHandlersAndPopupMenu() {
 }
 
 void GraphsTest::popupShowsAFrameAndEmptiesForNone() {
-    JTSchFramePopup popup;
+    FramePopup popup;
     QCOMPARE(popup.width(), 350);
-    const JDayPlan plan =
+    const DayPlan plan =
         makePlan({{8, 0, 1, 30, "Work", kBlue, QString(200, QLatin1Char('x')).replace(9, 1, " ")}});
     popup.showFrame(plan.item(0));
     QCOMPARE(popup.valueText(1), QString::fromUtf16(u"08:00 ～ 09:30"));
     const int oneLine = popup.height();
     QVERIFY(oneLine > 3 * popup.lineHeight());
-    JScheduleFrame longMemo = *plan.item(0);
+    ScheduleFrame longMemo = *plan.item(0);
     QString memo;
     for (int i = 0; i < 40; ++i)
         memo += QStringLiteral("word ");
@@ -455,14 +455,14 @@ void GraphsTest::screenshotsOfARealisticDay() {
     const QString folder = qEnvironmentVariable("TIDEMARK_SCREENSHOT_DIR");
     if (folder.isEmpty())
         QSKIP("set TIDEMARK_SCREENSHOT_DIR to write the screenshots");
-    const JDayPlan plan = realisticDay();
+    const DayPlan plan = realisticDay();
     {
         auto panel = makePanel(QSize(750, 704));
-        auto* pie = new JTSchedulePie(panel.get());
+        auto* pie = new SchedulePie(panel.get());
         layOutPie(*pie, *panel, false);
         pie->setSchedule(&plan);
         pie->draw();
-        pie->placeTimeMark(JSchTime(10, 25, 0));
+        pie->placeTimeMark(ScheduleTime(10, 25, 0));
         QVERIFY(panel->grab().save(folder + QStringLiteral("/pie.png")));
         pie->setHourLabelStep(1);
         QVERIFY(panel->grab().save(folder + QStringLiteral("/pie_hourly.png")));
@@ -474,11 +474,11 @@ void GraphsTest::screenshotsOfARealisticDay() {
     }
     {
         auto panel = makePanel(QSize(750, 704));
-        auto* timeline = new JTScheduleTimeline(panel.get());
+        auto* timeline = new ScheduleTimeline(panel.get());
         layOutTimeline(*timeline, *panel, false);
         timeline->setSchedule(&plan);
         timeline->draw();
-        timeline->placeTimeMark(JSchTime(10, 25, 0));
+        timeline->placeTimeMark(ScheduleTime(10, 25, 0));
         QVERIFY(panel->grab().save(folder + QStringLiteral("/timeline.png")));
     }
 }

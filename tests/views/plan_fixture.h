@@ -1,6 +1,6 @@
 #pragma once
 
-#include "j_day_plan.h"
+#include "day_plan.h"
 
 #include <QString>
 
@@ -15,13 +15,14 @@ struct FrameSpec {
     QString memo = {};
 };
 
-inline JDayPlan makePlan(std::initializer_list<FrameSpec> specs) {
-    JDayPlan plan;
+inline DayPlan makePlan(std::initializer_list<FrameSpec> specs) {
+    DayPlan plan;
     plan.clear(false);
     for (const FrameSpec& entry : specs) {
-        JScheduleFrame frame;
-        frame.setStart(JSchTime(quint8(entry.startHour), quint8(entry.startMinute), 0));
-        frame.setDuration(JSchTime(quint8(entry.durationHours), quint8(entry.durationMinutes), 0));
+        ScheduleFrame frame;
+        frame.setStart(ScheduleTime(quint8(entry.startHour), quint8(entry.startMinute), 0));
+        frame.setDuration(
+            ScheduleTime(quint8(entry.durationHours), quint8(entry.durationMinutes), 0));
         frame.setName(entry.name);
         frame.setColor(entry.color);
         frame.setMemo(entry.memo);

@@ -1,14 +1,14 @@
+#include "calendar_side_panel.h"
+#include "calendar_view.h"
+#include "clock_view.h"
+#include "count_bar_graph.h"
+#include "current_item_view.h"
 #include "fake_clock.h"
-#include "j_t_sch_time_count.h"
-#include "j_t_schedule_pie.h"
-#include "j_t_schedule_timeline.h"
-#include "j_toption_panel_i.h"
-#include "j_toption_panel_ii.h"
 #include "plan_fixture.h"
-#include "tj_calendar_view.h"
-#include "tj_clock.h"
-#include "tj_cur_sch_view.h"
-#include "tj_sch_graph_view.h"
+#include "schedule_pie.h"
+#include "schedule_timeline.h"
+#include "scheduling_side_panel.h"
+#include "side_graph_view.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -20,7 +20,7 @@
 
 namespace {
 
-JDayPlan workDay() {
+DayPlan workDay() {
     return makePlan({{9, 0, 3, 0, QStringLiteral("Work"), 0x0000FF},
                      {12, 0, 1, 0, QStringLiteral("Lunch"), 0xFFFFFF},
                      {13, 0, 5, 0, QStringLiteral("Work"), 0x00FF00}});
@@ -34,8 +34,8 @@ private slots:
     void dayCountGivesOneBarPerNameInFirstAppearanceOrder() {
         QWidget host;
         host.resize(500, 300);
-        const JDayPlan plan = workDay();
-        JTSchTimeCount count(&host);
+        const DayPlan plan = workDay();
+        CountBarGraph count(&host);
         count.showDayCount(&plan, &host, 400, 200);
         QCOMPARE(count.size(), QSize(400, 200));
         const auto& rows = count.paintedRows();
@@ -62,24 +62,24 @@ private slots:
     }
 
     void namesDifferingInCaseAreTwoRows() {
-        const JDayPlan plan = makePlan({{8, 0, 1, 0, QStringLiteral("work"), 0xFF0000},
-                                        {9, 0, 2, 0, QStringLiteral("Work"), 0x00FF00}});
-        JTSchTimeCount count;
+        const DayPlan plan = makePlan({{8, 0, 1, 0, QStringLiteral("work"), 0xFF0000},
+                                       {9, 0, 2, 0, QStringLiteral("Work"), 0x00FF00}});
+        CountBarGraph count;
         count.computeTotals(plan);
         QCOMPARE(count.rowCount(), 2);
     }
 
     void thirtyRowsInTwoHundredPixelsGiveTwoPixelBars() {
-        JDayPlan plan(50);
+        DayPlan plan(50);
         for (int i = 0; i < 30; ++i) {
-            JScheduleFrame frame;
-            frame.setStart(JSchTime(0, quint8(i), 0));
-            frame.setDuration(JSchTime(0, 1, 0));
+            ScheduleFrame frame;
+            frame.setStart(ScheduleTime(0, quint8(i), 0));
+            frame.setDuration(ScheduleTime(0, 1, 0));
             frame.setName(QStringLiteral("n%1").arg(i));
             plan.append(frame);
         }
         QWidget host;
-        JTSchTimeCount count(&host);
+        CountBarGraph count(&host);
         count.showDayCount(&plan, &host, 300, 200);
         QCOMPARE(count.rowHeight(), 2);
         QCOMPARE(int(count.paintedRows().size()), 30);
@@ -87,36 +87,36 @@ private slots:
 
     void aPlanWithoutNamesClearsThePreviousBars() {
         QWidget host;
-        const JDayPlan plan = workDay();
-        JTSchTimeCount count(&host);
+        const DayPlan plan = workDay();
+        CountBarGraph count(&host);
         count.showDayCount(&plan, &host, 400, 200);
         const QPoint work = count.paintedRows()[0].bar.center();
-        JDayPlan empty(50);
+        DayPlan empty(50);
         count.showDayCount(&empty, &host, 400, 200);
         QVERIFY(count.paintedRows().empty());
         QCOMPARE(count.canvas().pixelColor(work), QColor(Qt::white));
     }
 
     void clockFaceAndItsCheckBoxes() {
-        TJClock clock;
+        ClockView clock;
         int reports24 = 0;
         int reportsSec = 0;
         clock.setOn24HChanged([&] { ++reports24; });
         clock.setOnSecondsChanged([&] { ++reportsSec; });
         clock.setUse24H(false);
-        clock.setTime(JSchTime(0, 30, 0));
-        QVERIFY(!clock.AMPMLabel->isHidden());
-        QCOMPARE(clock.AMPMLabel->text(), QStringLiteral("AM"));
-        QCOMPARE(clock.ClockLabel->text(), QStringLiteral("00:30"));
+        clock.setTime(ScheduleTime(0, 30, 0));
+        QVERIFY(!clock.amPmLabel->isHidden());
+        QCOMPARE(clock.amPmLabel->text(), QStringLiteral("AM"));
+        QCOMPARE(clock.clockLabel->text(), QStringLiteral("00:30"));
         clock.setShowSeconds(true);
-        QVERIFY(clock.DispSecBox->isChecked());
-        clock.setTime(JSchTime(23, 59, 59));
-        QCOMPARE(clock.AMPMLabel->text(), QStringLiteral("PM"));
-        QCOMPARE(clock.ClockLabel->text(), QStringLiteral("11:59:59"));
+        QVERIFY(clock.secondsCheckBox->isChecked());
+        clock.setTime(ScheduleTime(23, 59, 59));
+        QCOMPARE(clock.amPmLabel->text(), QStringLiteral("PM"));
+        QCOMPARE(clock.clockLabel->text(), QStringLiteral("11:59:59"));
 
         // An unchanged time does not redraw.
         const int redraws = clock.redrawCount();
-        clock.setTime(JSchTime(23, 59, 59));
+        clock.setTime(ScheduleTime(23, 59, 59));
         QCOMPARE(clock.redrawCount(), redraws);
 
         clock.show();
@@ -124,67 +124,67 @@ private slots:
                           QPoint(8, clock._24H_CheckBox->height() / 2));
         QVERIFY(clock.use24H());
         QCOMPARE(reports24, 1);
-        QVERIFY(clock.AMPMLabel->isHidden());
-        QCOMPARE(clock.ClockLabel->text(), QStringLiteral("23:59:59"));
+        QVERIFY(clock.amPmLabel->isHidden());
+        QCOMPARE(clock.clockLabel->text(), QStringLiteral("23:59:59"));
         // Enter on a box toggles it as a click does.
         QTest::keyClick(clock._24H_CheckBox, Qt::Key_Return);
         QVERIFY(!clock.use24H());
         QCOMPARE(reports24, 2);
-        QTest::keyClick(clock.DispSecBox, Qt::Key_Enter);
+        QTest::keyClick(clock.secondsCheckBox, Qt::Key_Enter);
         QVERIFY(!clock.showSeconds());
         QCOMPARE(reportsSec, 1);
-        QCOMPARE(clock.ClockLabel->text(), QStringLiteral("11:59"));
+        QCOMPARE(clock.clockLabel->text(), QStringLiteral("11:59"));
     }
 
     void currentScheduleAcrossMidnight() {
-        TJCurSchView view;
-        view.setItemStart(JSchTime(23, 0, 0));
-        view.setItemEnd(JSchTime(25, 0, 0));
-        view.setNow(JSchTime(0, 15, 0));
+        CurrentItemView view;
+        view.setItemStart(ScheduleTime(23, 0, 0));
+        view.setItemEnd(ScheduleTime(25, 0, 0));
+        view.setNow(ScheduleTime(0, 15, 0));
         view.setItemName(QStringLiteral("睡眠"));
-        QCOMPARE(view.EditRemainTime->text(), QStringLiteral("00:45"));
-        QCOMPARE(view.EditEndTime->text(), QStringLiteral("01:00"));
-        QCOMPARE(view.EditStartTime->text(), QStringLiteral("23:00"));
-        QCOMPARE(view.EditSchItem->toolTip(), QStringLiteral("睡眠"));
-        view.setNow(JSchTime(23, 30, 0));
-        QCOMPARE(view.EditRemainTime->text(), QStringLiteral("01:30"));
+        QCOMPARE(view.remainingTimeEdit->text(), QStringLiteral("00:45"));
+        QCOMPARE(view.endTimeEdit->text(), QStringLiteral("01:00"));
+        QCOMPARE(view.startTimeEdit->text(), QStringLiteral("23:00"));
+        QCOMPARE(view.itemNameEdit->toolTip(), QStringLiteral("睡眠"));
+        view.setNow(ScheduleTime(23, 30, 0));
+        QCOMPARE(view.remainingTimeEdit->text(), QStringLiteral("01:30"));
         view.setUse24H(false);
-        QCOMPARE(view.EditEndTime->text(), QStringLiteral("AM 01:00"));
-        QCOMPARE(view.EditStartTime->text(), QStringLiteral("PM 11:00"));
+        QCOMPARE(view.endTimeEdit->text(), QStringLiteral("AM 01:00"));
+        QCOMPARE(view.startTimeEdit->text(), QStringLiteral("PM 11:00"));
         view.setShowSeconds(true);
-        QCOMPARE(view.EditRemainTime->text(), QStringLiteral("01:30:00"));
-        QCOMPARE(view.EditStartTime->text(), QStringLiteral("PM 11:00:00"));
+        QCOMPARE(view.remainingTimeEdit->text(), QStringLiteral("01:30:00"));
+        QCOMPARE(view.startTimeEdit->text(), QStringLiteral("PM 11:00:00"));
     }
 
     void graphFrameOfTheSchedulingPanel() {
         QWidget host;
         host.resize(250, 691);
-        JToptionPanel_II panel(&host);
+        SchedulingSidePanel panel(&host);
         panel.setWidth(250);
         panel.setHeight(691);
-        TJSchGraphView* frame = panel.graphView;
+        SideGraphView* frame = panel.graphView;
         QCOMPARE(frame->size(), QSize(234, 260));
         QCOMPARE(frame->x(), 8);
-        const JDayPlan plan = workDay();
+        const DayPlan plan = workDay();
         frame->setPlan(&plan);
-        JTSchedulePie* pie = frame->pieGraph();
+        SchedulePie* pie = frame->pieGraph();
         QVERIFY(pie != nullptr);
         QCOMPARE(pie->radius(), 100);
         QCOMPARE(pie->geometry(), QRect(7, 33, 220, 220));
         QVERIFY(!pie->popupEnabled());
         QCOMPARE(pie->hourLabelStep(), 0);
 
-        QTest::mouseClick(frame->TimelineSelectButton, Qt::LeftButton);
+        QTest::mouseClick(frame->timelineSelectButton, Qt::LeftButton);
         QVERIFY(frame->pieGraph() == nullptr);
         QCOMPARE(frame->timelineGraph()->axis.length, 211);
         QCOMPARE(frame->timelineGraph()->size(), QSize(226, 231));
 
-        QTest::mouseClick(frame->CountSelectButton, Qt::LeftButton);
+        QTest::mouseClick(frame->countSelectButton, Qt::LeftButton);
         QVERIFY(frame->timelineGraph() == nullptr);
         QCOMPARE(frame->countGraph()->rowCount(), 2);
         QCOMPARE(frame->countGraph()->pos(), QPoint(4, 33));
 
-        QTest::mouseClick(frame->PieSelectButton, Qt::LeftButton);
+        QTest::mouseClick(frame->pieSelectButton, Qt::LeftButton);
         QVERIFY(frame->countGraph() == nullptr);
         QCOMPARE(frame->pieGraph()->schedule(), &plan);
         QVERIFY(frame->pieGraph()->isDrawn());
@@ -193,14 +193,14 @@ private slots:
     void panelSectionsStackFromTheTop() {
         QWidget host;
         FakeClock clock(QDateTime(QDate(2026, 3, 4), QTime(9, 0)));
-        JToptionPanel_I panel(&clock, &host);
+        CalendarSidePanel panel(&clock, &host);
         panel.setWidth(250);
         panel.setHeight(691);
         QVERIFY(panel.isHidden());
         QCOMPARE(panel.clockBevel->geometry(), QRect(4, 4, 242, 88));
         QCOMPARE(panel.clock->pos(), QPoint((242 - 182) / 2, 8));
-        QCOMPARE(panel.curSchBevel->geometry(), QRect(4, 97, 242, 148));
-        QCOMPARE(panel.curSchView->geometry(), QRect(8, 101, 234, 140));
+        QCOMPARE(panel.currentItemBevel->geometry(), QRect(4, 97, 242, 148));
+        QCOMPARE(panel.currentItemView->geometry(), QRect(8, 101, 234, 140));
         QCOMPARE(panel.calendarBevel->y(), 250);
         QCOMPARE(panel.calendarView->y(), 254);
         // Centred again in its bevel (as after scheduling mode), it stays inside it.
@@ -209,12 +209,12 @@ private slots:
         QCOMPARE(panel.calendarView->width(), 234);
 
         // The Today button goes back to the clock's date.
-        QCalendarWidget* calendar = panel.calendarView->MonthCalendar;
+        QCalendarWidget* calendar = panel.calendarView->monthCalendar;
         QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 4));
         calendar->setSelectedDate(QDate(2025, 1, 1));
         clock.set(QDateTime(QDate(2026, 5, 6), QTime(8, 0)));
         panel.show();
-        QTest::mouseClick(panel.calendarView->ButtonToday, Qt::LeftButton);
+        QTest::mouseClick(panel.calendarView->todayButton, Qt::LeftButton);
         QCOMPARE(calendar->selectedDate(), QDate(2026, 5, 6));
     }
 };

@@ -1,0 +1,285 @@
+#include "alarm_popup.h"
+
+#include "alarm_popup_texts.h"
+#include "color_value.h"
+#include "display_language.h"
+#include "fonts.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+const QColor kMoneyGreen(192, 220, 192);
+const QColor kActiveCaption(153, 180, 209);
+const QColor kNavy(0, 0, 128);
+const QColor kCream(255, 251, 240);
+
+QLineEdit* itemEdit(QWidget* parent, const char* name, int top) {
+    auto* edit = new QLineEdit(QStringLiteral("項目"), parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(20, top, 272, 14);
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setAutoFillBackground(true);
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setContentsMargins(0, 0, 0, 0);
+    return edit;
+}
+
+QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    label->resize(272, 16);
+    return label;
+}
+
+void setBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+AlarmPopup::AlarmPopup(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("AlarmPopup"));
+    setModal(false);
+    setFixedSize(300, 180);
+    setFont(fonts::font(QStringLiteral("Tahoma"), -13));
+    setAutoFillBackground(true);
+    setBackground(this, kMoneyGreen);
+    setWindowOpacity(215.0 / 255.0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    titleLabel_ = new QLabel(QStringLiteral("\u3000スケジューラー・アラーム"), this);
+    titleLabel_->setObjectName(QStringLiteral("dialogTitleLabel"));
+    titleLabel_->setGeometry(0, 0, 300, 18);
+    titleLabel_->setFont(fonts::font(QStringLiteral("Tahoma"), -11, true));
+    titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    titleLabel_->setAutoFillBackground(true);
+    {
+        QPalette palette = titleLabel_->palette();
+        palette.setColor(QPalette::Window, kActiveCaption);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        titleLabel_->setPalette(palette);
+    }
+    titleLabel_->installEventFilter(this);
+
+    closeButton_ = new QToolButton(this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    closeButton_->setGeometry(280, 1, 16, 16);
+    closeButton_->setAutoRaise(true);
+    closeButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    closeButton_->setFocusPolicy(Qt::NoFocus);
+    connect(closeButton_, &QToolButton::clicked, this, &AlarmPopup::onCloseClicked);
+
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("messagePanel"));
+    panel_->setGeometry(0, 18, 300, 136);
+    panel_->setAutoFillBackground(true);
+    panel_->setFont(fonts::font(QStringLiteral("Tahoma"), -12));
+    setBackground(panel_, kMoneyGreen);
+
+    messageLabel_ = new QLabel(QStringLiteral("Alarm Message"), panel_);
+    messageLabel_->setObjectName(QStringLiteral("alarmMessageLabel"));
+    messageLabel_->setGeometry(8, 4, 284, 23);
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setFont(fonts::font(QStringLiteral("Tahoma"), -15, true));
+    messageLabel_->setAutoFillBackground(true);
+    {
+        QPalette palette = messageLabel_->palette();
+        palette.setColor(QPalette::Window, kNavy);
+        palette.setColor(QPalette::WindowText, kCream);
+        messageLabel_->setPalette(palette);
+    }
+
+    currentItemEdit_ = itemEdit(panel_, "currentItemEdit", 34);
+    currentTimeLabel_ = plainLabel(panel_, "currentItemTimeLabel", QStringLiteral("時間"), 20, 52);
+    splitter_ = new QFrame(panel_);
+    splitter_->setObjectName(QStringLiteral("separatorLine"));
+    splitter_->setGeometry(4, 72, 292, 2);
+    splitter_->setAutoFillBackground(true);
+    setBackground(splitter_, Qt::gray);
+    nextTitleLabel_ =
+        plainLabel(panel_, "nextItemTitleLabel", QStringLiteral("次のスケジュール"), 12, 80);
+    nextItemEdit_ = itemEdit(panel_, "nextItemEdit", 98);
+    nextTimeLabel_ = plainLabel(panel_, "nextItemTimeLabel", QStringLiteral("時間"), 20, 116);
+
+    okButton_ = new QPushButton(QStringLiteral("閉じる（アラーム音 非停止）"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(0, 156, 148, 25);
+    okButton_->setToolTip(QStringLiteral("アラーム音停止せず、ウィンドウを閉じます（ESC "
+                                         "キーでアラーム音停止しウィンドウを閉じます）。"));
+    soundStopButton_ = new QPushButton(QStringLiteral("閉じる（アラーム音 停止）"), this);
+    soundStopButton_->setObjectName(QStringLiteral("stopSoundButton"));
+    soundStopButton_->setGeometry(152, 156, 148, 25);
+    soundStopButton_->setToolTip(
+        QStringLiteral("アラーム音停止し、ウィンドウを閉じます（ESC キーでも同様）。"));
+    for (QPushButton* button : {okButton_, soundStopButton_}) {
+        // The Japanese captions are wider at this size than the gothic face the form was
+        // drawn with: a smaller size keeps them whole instead of cut at both ends.
+        int pixels = 11;
+        QFont font = fonts::font(QStringLiteral("Tahoma"), -pixels);
+        while (pixels > 8 &&
+               QFontMetrics(font).horizontalAdvance(button->text()) + 8 > button->width())
+            font = fonts::font(QStringLiteral("Tahoma"), -(--pixels));
+        button->setFont(font);
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
+    connect(okButton_, &QPushButton::clicked, this, &AlarmPopup::onOkClicked);
+    connect(soundStopButton_, &QPushButton::clicked, this, &AlarmPopup::onStopSoundClicked);
+}
+
+void AlarmPopup::setLanguage(int language) {
+    if (language == language_)
+        return;
+    language_ = language;
+    const bool english = effectiveLanguage(language) == kLanguageEnglish;
+    titleLabel_->setText(english ? QStringLiteral(" Scheduler Alarm")
+                                 : QStringLiteral(" スケジューラー・アラーム"));
+    currentItemEdit_->setText(english ? QStringLiteral("Item") : QStringLiteral("項目"));
+    currentTimeLabel_->setText(english ? QStringLiteral("Time") : QStringLiteral("時間"));
+    nextTitleLabel_->setText(english ? QStringLiteral("Next Schedule")
+                                     : QStringLiteral("次のスケジュール"));
+    nextItemEdit_->setText(english ? QStringLiteral("Item") : QStringLiteral("項目"));
+    nextTimeLabel_->setText(english ? QStringLiteral("Time") : QStringLiteral("時間"));
+}
+
+void AlarmPopup::setRemainingMinutes(int minutes) {
+    if (minutes == remainingMinutes_)
+        return;
+    remainingMinutes_ = minutes;
+    refreshTexts();
+}
+
+void AlarmPopup::setCurrentItem(const ScheduleFrame* item) {
+    currentItem_ = item ? std::optional<ScheduleFrame>(*item) : std::nullopt;
+    refreshTexts();
+}
+
+void AlarmPopup::setNextItem(const ScheduleFrame* item) {
+    nextItem_ = item ? std::optional<ScheduleFrame>(*item) : std::nullopt;
+    refreshTexts();
+}
+
+void AlarmPopup::setPanelColor(quint32 color) {
+    if (color == popupColor_)
+        return;
+    popupColor_ = color;
+    setBackground(panel_, toQColor(color));
+    // The item boxes take the colour of their panel.
+    setBackground(currentItemEdit_, toQColor(color));
+    setBackground(nextItemEdit_, toQColor(color));
+}
+
+void AlarmPopup::setReleaseOnClose(bool on) {
+    releaseOnClose_ = on;
+    setAttribute(Qt::WA_DeleteOnClose, on);
+}
+
+void AlarmPopup::refreshTexts() {
+    messageLabel_->setText(alarmMessageText(language_, remainingMinutes_));
+    const ScheduleFrame* current = currentItem_ ? &*currentItem_ : nullptr;
+    const ScheduleFrame* next = nextItem_ ? &*nextItem_ : nullptr;
+    currentItemEdit_->setText(current ? current->name() : QString());
+    currentTimeLabel_->setText(alarmItemTimeText(current));
+    nextItemEdit_->setText(next ? next->name() : QString());
+    nextTimeLabel_->setText(alarmItemTimeText(next));
+}
+
+void AlarmPopup::onCloseClicked() {
+    close();
+}
+
+void AlarmPopup::onOkClicked() {
+    close();
+}
+
+void AlarmPopup::onStopSoundClicked() {
+    if (stopCallback_)
+        stopCallback_();
+    close();
+}
+
+bool AlarmPopup::handleKey(int key) {
+    if (key != Qt::Key_Escape)
+        return false;
+    if (stopCallback_)
+        stopCallback_();
+    close();
+    return true;
+}
+
+void AlarmPopup::keyPressEvent(QKeyEvent* event) {
+    // Esc must stop the sound, not merely reject the dialog.
+    if (!handleKey(event->key()))
+        QDialog::keyPressEvent(event);
+}
+
+void AlarmPopup::beginDrag(const QPoint& globalPos) {
+    dragStartMouse_ = globalPos;
+    dragOrigin_ = pos();
+    dragging_ = true;
+}
+
+void AlarmPopup::dragTo(const QPoint& globalPos) {
+    if (!dragging_)
+        return;
+    move(dragOrigin_ + (globalPos - dragStartMouse_));
+}
+
+void AlarmPopup::endDrag() {
+    dragging_ = false;
+}
+
+void AlarmPopup::mousePressEvent(QMouseEvent* event) {
+    beginDrag(event->globalPosition().toPoint());
+}
+
+void AlarmPopup::mouseMoveEvent(QMouseEvent* event) {
+    dragTo(event->globalPosition().toPoint());
+}
+
+void AlarmPopup::mouseReleaseEvent(QMouseEvent*) {
+    endDrag();
+}
+
+bool AlarmPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == titleLabel_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            beginDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        case QEvent::MouseMove:
+            dragTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        case QEvent::MouseButtonRelease:
+            endDrag();
+            return true;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        // Esc works while a button has the focus.
+        if (handleKey(static_cast<QKeyEvent*>(event)->key()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,74 @@
+#include "alarm_settings.h"
+
+AlarmSettings::AlarmSettings(int pointCount) {
+    setPointCount(pointCount);
+}
+
+void AlarmSettings::setPointEnabled(int i, bool on) {
+    if (i < 0 || i > MaxPointIndex)
+        return;
+    const quint16 bit = quint16(1u << i);
+    pointEnabled_ = on ? quint16(pointEnabled_ | bit) : quint16(pointEnabled_ & ~bit);
+}
+
+bool AlarmSettings::isPointEnabled(int i) const {
+    return i >= 0 && i <= MaxPointIndex && (pointEnabled_ & (1u << i)) != 0;
+}
+
+void AlarmSettings::setPointCount(int n) {
+    n = qMax(n, 0);
+    if (n == pointCount())
+        return;
+    points_ = QList<AlarmPointSetting>(n);
+}
+
+qint32 AlarmSettings::leadMinutes(int i) const {
+    return hasPoint(i) ? points_[i].leadMinutes : -1;
+}
+
+qint32 AlarmSettings::soundSource(int i) const {
+    return hasPoint(i) ? points_[i].soundSource : 0;
+}
+
+QString AlarmSettings::soundName(int i) const {
+    return hasPoint(i) ? points_[i].soundName : QString();
+}
+
+QString AlarmSettings::soundFile(int i) const {
+    return hasPoint(i) ? points_[i].soundFile : QString();
+}
+
+void AlarmSettings::setLeadMinutes(int i, qint32 minutes) {
+    if (hasPoint(i))
+        points_[i].leadMinutes = minutes;
+}
+
+void AlarmSettings::setSoundSource(int i, qint32 source) {
+    if (hasPoint(i))
+        points_[i].soundSource = source;
+}
+
+void AlarmSettings::setSoundName(int i, const QString& name) {
+    if (hasPoint(i))
+        points_[i].soundName = name;
+}
+
+void AlarmSettings::setSoundFile(int i, const QString& file) {
+    if (hasPoint(i))
+        points_[i].soundFile = file;
+}
+
+QString AlarmSettings::reservedText(int i) const {
+    return i >= 0 && i < ReservedTextCount ? reservedTexts_[i] : QString();
+}
+
+void AlarmSettings::setReservedText(int i, const QString& text) {
+    if (i >= 0 && i < ReservedTextCount)
+        reservedTexts_[i] = text;
+}
+
+void AlarmSettings::copyFrom(const AlarmSettings& other) {
+    if (&other == this)
+        return;
+    *this = other;
+}

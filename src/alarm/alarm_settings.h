@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// One alarm point: when it fires (minutes before the item's end) and what it plays.
+struct AlarmPointSetting {
+    qint32 leadMinutes = -1; // -1: no time set, the point never fires
+    qint32 soundSource = 0;  // 1: play soundFile; anything else: the built-in soundName
+    QString soundName;
+    QString soundFile;
+
+    bool operator==(const AlarmPointSetting&) const = default;
+};
+
+// The alarm settings the user confirmed in the configuration dialog; kept in the
+// environment file between runs. An empty text and an absent text are the same.
+class AlarmSettings {
+public:
+    // Bits of alarmTypes.
+    static constexpr qint32 SoundAlarm = 1;
+    static constexpr qint32 EmailAlarm = 2;
+    static constexpr qint32 PopupAlarm = 4;
+    static constexpr int MaxPointIndex = 15;
+    static constexpr int ReservedTextCount = 3;
+
+    AlarmSettings() = default;
+    // With pointCount default points (the configuration dialog uses 4).
+    explicit AlarmSettings(int pointCount);
+
+    qint32 alarmTypes() const { return alarmTypes_; }
+    void setAlarmTypes(qint32 types) { alarmTypes_ = types; }
+
+    quint16 pointEnabled() const { return pointEnabled_; }
+    void setPointEnabledMask(quint16 mask) { pointEnabled_ = mask; }
+    void setPointEnabled(int i, bool on);
+    bool isPointEnabled(int i) const;
+
+    int pointCount() const { return int(points_.size()); }
+    // A different count drops every point and creates that many default points.
+    void setPointCount(int n);
+
+    qint32 leadMinutes(int i) const;
+    qint32 soundSource(int i) const;
+    QString soundName(int i) const;
+    QString soundFile(int i) const;
+    void setLeadMinutes(int i, qint32 minutes);
+    void setSoundSource(int i, qint32 source);
+    void setSoundName(int i, const QString& name);
+    void setSoundFile(int i, const QString& file);
+    const AlarmPointSetting& point(int i) const { return points_.at(i); }
+
+    QString reservedTextA() const { return reservedTextA_; }
+    QString reservedTextB() const { return reservedTextB_; }
+    QString reservedTextC() const { return reservedTextC_; }
+    void setReservedTextA(const QString& text) { reservedTextA_ = text; }
+    void setReservedTextB(const QString& text) { reservedTextB_ = text; }
+    void setReservedTextC(const QString& text) { reservedTextC_ = text; }
+    QString reservedText(int i) const;
+    void setReservedText(int i, const QString& text);
+
+    void copyFrom(const AlarmSettings& other);
+
+    bool operator==(const AlarmSettings&) const = default;
+
+private:
+    bool hasPoint(int i) const { return i >= 0 && i < points_.size(); }
+
+    qint32 alarmTypes_ = 0;
+    quint16 pointEnabled_ = 0;
+    QList<AlarmPointSetting> points_;
+    QString reservedTextA_;
+    QString reservedTextB_;
+    QString reservedTextC_;
+    QString reservedTexts_[ReservedTextCount];
+};

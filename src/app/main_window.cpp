@@ -1,0 +1,149 @@
+// Start-up, closing and shutdown of the main window.
+
+#include "main_window.h"
+
+#include "alarm_commands.h"
+#include "fonts.h"
+#include "free_frame.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+#include "qt_alarm_windows.h"
+#include "recent_files_menu.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QSize screenSizeFor(const TidemarkServices& services) {
+    if (services.screenSize.isValid())
+        return services.screenSize;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1366, 768);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
+    : QMainWindow(parent), services(services) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Tidemark"));
+    setFont(fonts::font(QStringLiteral("Tahoma"), -11));
+    // No maximise button: the views are laid out for the size the window rule gives.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowCloseButtonHint) &
+                   ~Qt::WindowMaximizeButtonHint);
+    buildControls();
+    buildMenus();
+    setupViewCommands();
+    setupWeekCommands();
+    setupSchedulingCommands();
+    setupAlarmCommands();
+    setupHelpCommands();
+    setupPrintCommands();
+    setupSkinCommands();
+    connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
+    connect(newFileAction, &QAction::triggered, this, &MainWindow::newSchedule);
+    connect(newFileButton, &QToolButton::clicked, this, &MainWindow::newSchedule);
+    connect(openFileAction, &QAction::triggered, this, &MainWindow::openFileFromDialog);
+    connect(openFileButton, &QToolButton::clicked, this, &MainWindow::openFileFromDialog);
+    connect(saveAction, &QAction::triggered, this, [this] { saveScheduleFile(); });
+    connect(saveFileButton, &QToolButton::clicked, this, [this] { saveScheduleFile(); });
+    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveScheduleFileAsCommand);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+}
+
+MainWindow::~MainWindow() {
+    tickTimer->stop();
+    writeEnvironment();
+}
+
+void MainWindow::initialize() {
+    schedulingMode = false;
+    dayPlan.append(freeFrame(language));
+    fillItemPool();
+
+    layout = mainLayoutFor(screenSizeFor(services));
+    applyLayout();
+
+    viewBuildDeferred = true;
+    selectView(ViewType::List);
+    leaveSchedulingMode();
+
+    titleEdit->setMaxLength(64);
+    titleEdit->setReadOnly(true);
+    const int titleHeight = titleEdit->sizeHint().height();
+    titleEdit->setGeometry(0, (titlePanel->height() - titleHeight) / 2, titlePanel->width(),
+                           titleHeight);
+    leaveSchedulingButton->move(enterSchedulingButton->pos());
+    leaveSchedulingButton->hide();
+    placeAlarmStopButton();
+    setTimeColumnsMode(2);
+    for (QToolButton* button :
+         {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
+        button->setEnabled(false);
+
+    skinPosition = pos();
+    skinSize = 2;
+    skinTransparency = 1;
+    enterSkinButton->hide();
+    leaveSkinButton->hide();
+    skinClockLabel->hide();
+    placeSkinControls();
+
+    setupWeekPanel();
+    setButtonHints();
+
+    readEnvironment();
+    openStartupFile();
+    viewBuildDeferred = false;
+    if (!startWithLastView)
+        selectView(viewType);
+    restoreLastView();
+    tickTimer->start();
+    onTimerTick();
+}
+
+PromptAnswer MainWindow::askSaveChanges() {
+    if (!changed)
+        return PromptAnswer::Yes;
+    const PromptAnswer answer =
+        services.prompter->ask(message(4, language), message(22, language),
+                               PromptButtons::YesNoCancel, PromptIcon::Question);
+    if (answer == PromptAnswer::Cancel)
+        return PromptAnswer::Cancel;
+    if (answer == PromptAnswer::No)
+        return PromptAnswer::No;
+    return saveScheduleFile() ? PromptAnswer::Yes : PromptAnswer::Cancel;
+}
+
+void MainWindow::showFileError(int code, const QString& path) {
+    if (code == 0)
+        return;
+    services.prompter->ask(message(1, language), fileErrorText(code, path, language),
+                           PromptButtons::Ok, PromptIcon::Error);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (askSaveChanges() == PromptAnswer::Cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::activateFromOtherStart(const QString& message) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (!message.isEmpty())
+        openGivenFile(message);
+}

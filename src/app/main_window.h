@@ -1,0 +1,466 @@
+#pragma once
+
+// The main window. One class; its implementation is split into one source file per
+// concern (main_window_*.cpp) so each can be read alone.
+
+#include "alarm_engine.h"
+#include "alarm_settings.h"
+#include "day_plan.h"
+#include "edit_log.h"
+#include "environment_settings.h"
+#include "main_layout.h"
+#include "print_dialogs.h"
+#include "prompter.h"
+#include "schedule_time.h"
+#include "view_type.h"
+#include "week_schedule.h"
+
+#include <QMainWindow>
+#include <QPageLayout>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Clock;
+class ColorPicker;
+class FileDialogs;
+class Prompter;
+class SoundOut;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QImage;
+class QMenu;
+class QMouseEvent;
+class QPainter;
+class QPrinter;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+class RecentFilesMenu;
+class AlarmCommands;
+class QtAlarmWindows;
+class ScheduleList;
+class ItemNamePool;
+class SchedulePie;
+class ScheduleTimeline;
+class CountBarGraph;
+class CalendarSidePanel;
+class SidePanel;
+struct SkinHandlers;
+class SchedulingSidePanel;
+class ConflictChooser;
+
+// The desktop services the window uses, so tests can stand in for each of them.
+struct TidemarkServices {
+    Prompter* prompter = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    ColorPicker* colorPicker = nullptr;
+    Clock* clock = nullptr;
+    SoundOut* sound = nullptr;
+    // Print and page set-up dialogs; null means the platform's.
+    PrintDialogs* printDialogs = nullptr;
+    // Answers conflict questions; null means the conflict dialog.
+    ConflictChooser* conflictChooser = nullptr;
+    // Where the settings live; empty means the user's settings folder.
+    QString environmentPath;
+    // The screen the layout rule reads; empty means the primary screen.
+    QSize screenSize;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const TidemarkServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Lays out the window, starts the day and restores the last session.
+    void initialize();
+    // A file handed over by the desktop or a later start, opened as Open opens it.
+    void openGivenFile(const QString& path);
+    // A later start asked to be shown (and maybe to open a file).
+    void activateFromOtherStart(const QString& message);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Tests and benchmarks read the window's state and run its commands through this seam
+    // (tests/app/main_window_test_seam.h); nothing else reaches inside.
+    friend class MainWindowTestSeam;
+
+    // ---- start-up and lifecycle (main_window.cpp) ----
+    // Yes: saved or nothing to save; No: go on without saving; Cancel: stop.
+    PromptAnswer askSaveChanges();
+    // Shows a file error: the path, a blank line and the message; nothing for code 0.
+    void showFileError(int code, const QString& path = QString());
+
+    // ---- clock tick (main_window_tick.cpp) ----
+    void onTimerTick();
+
+    // ---- file commands (main_window_file.cpp) ----
+    void newSchedule();
+    void openFileFromDialog();
+    bool saveScheduleFile();
+    void saveScheduleFileAsCommand();
+    // Writes the day under chosenPath (".dts" added when it has no extension); true
+    // when it was written.
+    bool saveScheduleFileAs(const QString& chosenPath);
+    void openRecent(const QString& path);
+    bool openScheduleFile(const QString& path, bool addToRecent);
+    int fileKind(const QString& path) const;
+    bool leaveSchedulingForFile();
+    void openStartupFile();
+    void openFileOfAnyKind(const QString& path, bool atStartup);
+
+    // ---- view selection and options (main_window_view.cpp) ----
+    // The list view while it is shown (owned by its panel).
+    ScheduleList* listView = nullptr;
+    // The other views while shown (owned by their panels); at most one of list, pie and
+    // timeline exists, and the count view serves both counts.
+    SchedulePie* pieView = nullptr;
+    ScheduleTimeline* timelineView = nullptr;
+    CountBarGraph* countView = nullptr;
+    // The side panel: the calendar one outside scheduling mode, the scheduling one in it
+    // (owned by sidePanelArea).
+    CalendarSidePanel* calendarSidePanel = nullptr;
+    SchedulingSidePanel* schedulingSidePanel = nullptr;
+    // Item names offered when editing (owned by the window).
+    ItemNamePool* itemPool = nullptr;
+    // True while start-up runs: selectView only records the view to build at its end.
+    bool viewBuildDeferred = false;
+    // The View menu, the view buttons and the option actions.
+    void setupViewCommands();
+    void selectView(ViewType type);
+    // Redraws the view shown from the day.
+    void showPlanInView();
+    // The week schedule count over the seven day files of the open week schedule.
+    void showWeekScheduleCount();
+    void toggleWeeklyDisplay();
+    // Skin mode is offered in the pie and timeline views only.
+    void setSkinModeAvailable(bool available);
+    // Tick receivers: the shown view's current-time mark, the side panel's clock and item.
+    void moveTimeMark(const ScheduleTime& now);
+    void updateSidePanel(const ScheduleTime& now);
+    // The time of day from the window's clock, hours 0-23.
+    ScheduleTime timeOfDayNow() const;
+    bool hasListView() const;
+    // The list's working copy while scheduling, else null.
+    DayPlan* listWorkPlan();
+    void offerPlanToItemPool();
+    // Start-up: the default item names go into the pool.
+    void fillItemPool();
+    void setTimeColumnsMode(int mode);
+    void restoreLastView();
+    // source is the clock control when the change came from its own check box.
+    void setClock24H(bool value, QObject* source);
+    void setClockSeconds(bool value, QObject* source);
+    void setOneHourScale(bool value);
+    void setTimeMarkOn(bool value);
+    void setStartWithLastView(bool value);
+    void buildListView();
+    // The list cursor goes back where it was when the plan still has that row.
+    void placeListCursor();
+    // Sized for the view panel.
+    void buildPieView();
+    void buildTimelineView();
+    // The side panel's clock and item times follow clock24H and clockSeconds; a change from
+    // the clock's own check box (source) is not sent back to it.
+    void applyClockOptions(QObject* source);
+    QAction* listViewAction = nullptr;
+    QAction* pieViewAction = nullptr;
+    QAction* timelineViewAction = nullptr;
+    QAction* dayCountViewAction = nullptr;
+    QAction* weekCountViewAction = nullptr;
+    // The weekly display toggle; its check mark follows setWeeklyMode.
+    QAction* weeklyDisplayAction = nullptr;
+    // Connected by skin mode; enabled only in the graph views.
+    QAction* skinModeAction = nullptr;
+    QAction* oneHourScaleAction = nullptr;
+    QAction* timeMarkAction = nullptr;
+    QAction* clock12HourAction = nullptr;
+    QAction* clock24HourAction = nullptr;
+    QAction* clockSecondsAction = nullptr;
+    QAction* startWithLastViewAction = nullptr;
+
+    // ---- skin mode (main_window_skin.cpp) ----
+    // The View menu's toggle, the two skin buttons and the skin pop-up menu.
+    void setupSkinCommands();
+    // Only from the pie or the timeline view.
+    void enterSkinMode();
+    void leaveSkinMode();
+    // 0 ORG, 1 L, 2 M1, 3 M2, 4 S; applied to the window in skin mode, remembered otherwise.
+    void setSkinSize(int size);
+    // 0 opaque .. 5 most transparent.
+    void setSkinTransparency(int level);
+    void setSkinStayOnTop(bool on);
+    // Pulls the window back inside its screen.
+    void keepOnScreen();
+    void placeSkinControls();
+    SkinStateBlock packSkinState();
+    // Start-up, after the last view is restored: the stored skin settings, then skin mode
+    // when it was on at the last close.
+    void restoreSkinMode();
+    void restoreSkinSettings();
+    void applySavedSkinState();
+    // The view panel at a skin size, with the shown graph rebuilt to fit it.
+    void resizeSkinPanel(int size);
+    // The drag handlers and the skin pop-up menu on the shown graph and the view panel.
+    void setSkinHandlers(bool on);
+    SkinHandlers skinHandlers();
+    void skinMouseDown(QMouseEvent* event);
+    void skinMouseMove(QMouseEvent* event);
+    void skinMouseUp(QMouseEvent* event);
+    // The screen the skin window is kept on.
+    QRect skinScreen() const;
+    bool skinDragging = false;
+    // Window position and pointer screen position when the drag began.
+    QPoint skinDragOrigin;
+    QPoint skinDragStart;
+    // Forwards the view panel's mouse events to the drag handlers.
+    QObject* skinPanelMouse = nullptr;
+    // Panels that skin mode hid and leaving shows again.
+    QList<QPointer<QWidget>> skinHiddenWidgets;
+    // The normal window's flags, back when skin mode ends.
+    Qt::WindowFlags normalWindowFlags;
+    QAction* skinStayOnTopAction = nullptr;
+    // Indexed by size: skinSizeOriginalAction, _L, _M1, _M2, _S.
+    QAction* skinSizeActions[5] = {};
+    // Indexed by level: SkinModeTransp_0 .. _5.
+    QAction* skinTransparencyActions[6] = {};
+    QAction* leaveSkinAction = nullptr;
+
+    // ---- alarms (main_window_alarm.cpp) ----
+    // The engine follows the alarm types read from the settings.
+    void applyAlarmSettings();
+    void placeAlarmStopButton();
+    void setupAlarmCommands();
+    // The alarm sound stops: the Stop action and button, and Esc anywhere in the window.
+    void stopAlarmSound();
+    AlarmEngine alarm;
+    std::unique_ptr<QtAlarmWindows> alarmWindows;
+    std::unique_ptr<AlarmCommands> alarmCommands;
+    QAction* soundAlarmAction = nullptr;
+    QAction* popupAlarmAction = nullptr;
+    QAction* emailAlarmAction = nullptr;
+    QAction* stopSoundAction = nullptr;
+    QAction* alarmSettingsAction = nullptr;
+
+    // ---- scheduling mode (main_window_scheduling.cpp) ----
+    // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.
+    void setupSchedulingCommands();
+    void toggleSchedulingMode();
+    void enterSchedulingMode();
+    void leaveSchedulingMode();
+    // The list's change report: (frame index or 0xFFFF, the working copy, cleared).
+    void onListChanged(int index, DayPlan* plan, bool cleared);
+    void addItem();
+    void insertItem();
+    void deleteItem();
+    void cancelEditing();
+    // Kinds as in retime_rules.h.
+    void retimeCurrentFrame(int kind);
+    void copyCurrentCell();
+    void pasteIntoCurrentCell();
+    void cutCurrentCell();
+    void clearCurrentCell();
+    // Key handlers; true when the key was used up.
+    bool handleTitleKey(int key);
+    bool handleWindowKey(int key);
+    void discardEdits();
+    bool commitForSave();
+    // currentFrame anew from currentIndex: each tick, and after a commit replaced the frames.
+    void refreshCurrentFrame();
+    // The scheduling side panel shows the working copy's graphs while scheduling, the
+    // calendar side panel otherwise (main_window_side_panel.cpp).
+    void redrawSchedulingGraphs();
+    void showSidePanel(bool schedulingPanel);
+    // The side panel shown, null before the first.
+    SidePanel* shownSidePanel() const;
+
+    // The edit log of the mode; exists only while scheduling.
+    std::unique_ptr<EditLog> editLog;
+    QAction* schedulingAction = nullptr;
+    QAction* addItemAction = nullptr;
+    QAction* insertItemAction = nullptr;
+    QAction* deleteItemAction = nullptr;
+    QAction* cancelEditingAction = nullptr;
+    QAction* fitToNeighboursAction = nullptr;
+    QAction* startFromPreviousKeepDurationAction = nullptr;
+    QAction* startFromPreviousKeepEndAction = nullptr;
+    QAction* endToNextKeepDurationAction = nullptr;
+    QAction* endToNextKeepStartAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* clearCellAction = nullptr;
+
+    // ---- weekly schedules (main_window_weekly.cpp) ----
+    // Opens a week file and today's schedule from it; true when the week file was read.
+    bool openWeekFile(const QString& path, bool addToRecent);
+    // Opens the schedule file config names for weekday i (0 Sunday .. 6 Saturday).
+    bool openWeekday(int i, const WeekSchedule& config);
+    void markOpenWeekday(int weekday);
+    // Places the today mark; does nothing while the date stays the same.
+    void markToday();
+    void setWeeklyMode(bool on);
+    void setWeekAutoOpen(bool on, bool fromCheckBox);
+    void refreshWeekButtons(const WeekSchedule& config);
+    void disableWeekButtons();
+    // The week auto-open controls follow the week settings read at start-up.
+    void applyWeekSettings();
+    void setupWeekCommands();
+    void setupWeekPanel();
+    void openWeekDialog();
+    void toggleWeekAutoOpen();
+    // Today's weekday index from the window's clock.
+    int todayWeekday() const;
+    QToolButton* todayButton = nullptr;
+    // sundayButton .. saturdayButton.
+    class QPushButton* weekdayButtons[7] = {};
+    QToolButton* openWeekFileButton = nullptr;
+    class QCheckBox* weekAutoOpenCheckBox = nullptr;
+    QWidget* todayMark = nullptr;
+    QWidget* openWeekdayMark = nullptr;
+    QAction* weekScheduleDialogAction = nullptr;
+    QAction* weekAutoOpenAction = nullptr;
+    // The weekday the today mark sits on (-1 before it is first placed).
+    int todayMarkedWeekday = -1;
+
+    // ---- printing (main_window_print.cpp) ----
+    // The File menu's print, printer set-up and page set-up commands.
+    void setupPrintCommands();
+    // Prints the view shown on one page of the printer chosen in the print dialog.
+    void printSchedule();
+    // Print the list as a table (margins in inches) or a graph's picture (size in inches)
+    // under the title; true when the page was printed.
+    bool printList(const QString& title, double leftInch, double topInch, double rightInch,
+                   double bottomInch);
+    bool printImage(const QImage& picture, const QString& title, double widthInch,
+                    double heightInch);
+    bool printPage(const std::function<void(QPainter&)>& paint);
+    void setUpPrinter();
+    void setUpPage();
+    PrintDialogs& printDialogsInUse();
+    QPrinter& printerInUse();
+    // The platform's print dialogs when the services bring none.
+    std::unique_ptr<PrintDialogs> ownPrintDialogs;
+    // The printer the set-up dialog and the prints share, made on first use.
+    std::shared_ptr<QPrinter> printer;
+    // What the page set-up dialog shows (A4, 25 mm margins); printing keeps its own margins.
+    QPageLayout pageSetupLayout;
+
+    // ---- construction of the window's controls (main_window_ui.cpp) ----
+    void buildControls();
+    void buildMenus();
+    void applyLayout();
+    void setButtonHints();
+    QToolButton* addToolButton(QWidget* parent, const char* name, int left, int width,
+                               const QString& text);
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption);
+
+    // ---- help (main_window_help.cpp) ----
+    void setupHelpCommands();
+
+    // ---- settings (main_window_settings.cpp) ----
+    QString environmentPath() const;
+    void readEnvironment();
+    void writeEnvironment();
+    void afterScheduleOpenedByCommand();
+
+    // ---- members (names shared by every concern) ----
+
+    TidemarkServices services;
+    int language = 0;
+    DayPlan dayPlan;
+    AlarmSettings alarmSettings;
+    WeekSchedule weekSchedule;
+    MainLayout layout;
+
+    int savedListRow = 1;
+    int savedListCol = 1;
+    int timeColumnsMode = 2;
+    RecentFilesMenu* recentFiles = nullptr;
+    QString scheduleTitle;
+    bool alarmRearmPending = true;
+    QString weekFilePath;
+    int openedWeekday = 7;
+    const ScheduleFrame* currentFrame = nullptr;
+    int currentIndex = 0;
+    bool schedulingMode = false;
+    bool changed = false;
+    ViewType viewType = ViewType::List;
+    QString currentFilePath;
+    QString dayFilePath;
+    bool weeklyMode = false;
+    bool clock24H = false;
+    bool clockSeconds = false;
+    bool timeMarkOn = true;
+    bool oneHourScale = false;
+    bool startWithLastView = false;
+    ViewType lastViewType = ViewType::List;
+    bool skinMode = false;
+    int skinSize = 2;
+    int skinTransparency = 1;
+    bool skinStayOnTop = true;
+    QPoint skinPosition;
+    QPoint normalPosition;
+    SkinStateBlock savedSkinState;
+    bool saveAsCancelled = false;
+    bool lastSaveSucceeded = false;
+
+    // ---- controls (objectNames are these names) ----
+    QScrollArea* scrollArea = nullptr;
+    QWidget* mainPanel = nullptr;
+    QWidget* viewButtonPanel = nullptr;
+    QWidget* editButtonPanel = nullptr;
+    QWidget* weekPanel = nullptr;
+    QWidget* titlePanel = nullptr;
+    QLineEdit* titleEdit = nullptr;
+    QWidget* schedulingBar = nullptr;
+    QWidget* viewPanel = nullptr;
+    QWidget* sidePanelArea = nullptr;
+    QTimer* tickTimer = nullptr;
+
+    QToolButton* newFileButton = nullptr;
+    QToolButton* openFileButton = nullptr;
+    QToolButton* saveFileButton = nullptr;
+    QToolButton* listViewButton = nullptr;
+    QToolButton* pieViewButton = nullptr;
+    QToolButton* timelineViewButton = nullptr;
+    QToolButton* dayCountViewButton = nullptr;
+    QToolButton* weekCountViewButton = nullptr;
+    QToolButton* enterSchedulingButton = nullptr;
+    QToolButton* leaveSchedulingButton = nullptr;
+    QToolButton* addItemButton = nullptr;
+    QToolButton* insertItemButton = nullptr;
+    QToolButton* deleteItemButton = nullptr;
+    QToolButton* cancelEditingButton = nullptr;
+    QToolButton* enterSkinButton = nullptr;
+    QToolButton* leaveSkinButton = nullptr;
+    QToolButton* alarmStopButton = nullptr;
+    QLabel* skinClockLabel = nullptr;
+
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* alarmMenu = nullptr;
+    QMenu* weekMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QMenu* listContextMenu = nullptr;
+    QMenu* skinContextMenu = nullptr;
+
+    QAction* newFileAction = nullptr;
+    QAction* openFileAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* pageSetupAction = nullptr;
+    QAction* printerSetupAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* quitAction = nullptr;
+};

@@ -1,0 +1,68 @@
+// The Alarm menu and the alarm engine's place in the window.
+
+#include "alarm_commands.h"
+#include "main_window.h"
+#include "next_item_for_alarm.h"
+#include "qt_alarm_windows.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+void MainWindow::setupAlarmCommands() {
+    alarmWindows = std::make_unique<QtAlarmWindows>();
+    alarm.setConfig(&alarmSettings);
+    alarm.setSoundOut(services.sound);
+    alarm.setWindows(alarmWindows.get());
+    alarm.watch(nullptr);
+    alarm.setNextItemProvider(
+        [this](bool atEnd) { return nextItemForAlarm(dayPlan, currentIndex, atEnd); });
+    alarmRearmPending = true;
+    alarmCommands = std::make_unique<AlarmCommands>(alarmSettings, alarm, services.sound,
+                                                    services.fileDialogs, services.prompter);
+
+    soundAlarmAction =
+        addAction(alarmMenu, "soundAlarmAction", QStringLiteral("サウンド アラーム(&S)"));
+    popupAlarmAction =
+        addAction(alarmMenu, "popupAlarmAction", QStringLiteral("ポップアップ アラーム(&P)"));
+    // The e-mail switch is kept with the other types but sits on no menu.
+    emailAlarmAction =
+        addAction(nullptr, "emailAlarmAction", QStringLiteral("メール アラーム(&M)"));
+    for (QAction* action : {soundAlarmAction, popupAlarmAction, emailAlarmAction})
+        action->setCheckable(true);
+    alarmMenu->addSeparator();
+    stopSoundAction =
+        addAction(alarmMenu, "stopSoundAction", QStringLiteral("アラーム音 停止(&Q)"));
+    alarmSettingsAction =
+        addAction(alarmMenu, "alarmSettingsAction", QStringLiteral("アラーム設定(&C)..."));
+
+    const std::pair<QAction*, qint32> typeSwitches[] = {
+        {soundAlarmAction, AlarmSettings::SoundAlarm},
+        {popupAlarmAction, AlarmSettings::PopupAlarm},
+        {emailAlarmAction, AlarmSettings::EmailAlarm},
+    };
+    for (const auto& [action, bit] : typeSwitches) {
+        connect(action, &QAction::triggered, this, [this, action = action, bit = bit] {
+            alarmCommands->toggleAlarmType(action, bit);
+        });
+    }
+    connect(alarmMenu, &QMenu::aboutToShow, this, [this] {
+        alarmCommands->checkAlarmTypeActions(soundAlarmAction, emailAlarmAction, popupAlarmAction);
+    });
+    connect(stopSoundAction, &QAction::triggered, this, &MainWindow::stopAlarmSound);
+    connect(alarmStopButton, &QToolButton::clicked, this, &MainWindow::stopAlarmSound);
+    connect(alarmSettingsAction, &QAction::triggered, this,
+            [this] { alarmCommands->openAlarmDialog(this); });
+}
+
+void MainWindow::applyAlarmSettings() {
+    alarmCommands->applyAlarmTypes();
+}
+
+void MainWindow::placeAlarmStopButton() {
+    AlarmCommands::placeAlarmStopButton(alarmStopButton, weekPanel);
+}
+
+void MainWindow::stopAlarmSound() {
+    alarmCommands->stopSound();
+}

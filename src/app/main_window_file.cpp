@@ -1,0 +1,231 @@
+// The File menu: New, Open, Overwrite, Save As, the recent files and the start-up file.
+
+#include "file_dialogs.h"
+#include "free_frame.h"
+#include "main_window.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+#include "recent_files_menu.h"
+#include "schedule_file.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kindSchedule = 0;
+constexpr int kindWeekSchedule = 1;
+constexpr int kindOther = 2;
+
+QString openFilter(int language) {
+    return language == 1
+               ? QStringLiteral("All Scheduler Files (*.dts *.dtw);;Schedule File (*.dts);;"
+                                "Week Schedule File (*.dtw);;All Files (*)")
+               : QStringLiteral("すべてのスケジューラー・ファイル (*.dts *.dtw);;"
+                                "スケジュール・ファイル (*.dts);;"
+                                "週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)");
+}
+
+QString saveFilter(int language) {
+    return language == 1 ? QStringLiteral("Scheduler File (*.dts);;All Files (*)")
+                         : QStringLiteral("スケジューラー・ファイル (*.dts);;すべてのファイル (*)");
+}
+
+} // namespace
+
+int MainWindow::fileKind(const QString& path) const {
+    const FileHandler reader;
+    QByteArray head = reader.readFile(path, 0, 24);
+    head.resize(24, '\0');
+    if (head.startsWith("_JOSCHEDULER____"))
+        return kindSchedule;
+    if (head.startsWith("_JOWKSCHCONFIG__"))
+        return kindWeekSchedule;
+    return kindOther;
+}
+
+bool MainWindow::leaveSchedulingForFile() {
+    if (!schedulingMode)
+        return true;
+    if (services.prompter->ask(message(kMsgWarningTitle, language),
+                               message(kMsgQuitSchedulingAndOpen, language), PromptButtons::YesNo,
+                               PromptIcon::Warning) != PromptAnswer::Yes)
+        return false;
+    discardEdits();
+    leaveSchedulingMode();
+    return true;
+}
+
+bool MainWindow::openScheduleFile(const QString& path, bool addToRecent) {
+    if (!QFileInfo::exists(path)) {
+        showFileError(kMsgFileMissing, path);
+        return false;
+    }
+    ScheduleFile file(services.prompter);
+    file.setPath(path);
+    if (addToRecent)
+        recentFiles->add(path);
+    const DayPlan* read = file.read();
+    if (read == nullptr) {
+        // The day shown stays, and so does the file in use: Overwrite must never write
+        // this day over the file that failed to open.
+        showFileError(file.lastError(), path);
+        return false;
+    }
+    currentFilePath = path;
+    dayPlan.assign(*read);
+    scheduleTitle = file.title();
+    titleEdit->setText(scheduleTitle);
+    offerPlanToItemPool();
+    savedListRow = 1;
+    savedListCol = 1;
+    selectView(viewType);
+    alarmRearmPending = true;
+    changed = false;
+    titleEdit->setToolTip(path);
+    return true;
+}
+
+void MainWindow::afterScheduleOpenedByCommand() {
+    dayFilePath = currentFilePath;
+    markOpenWeekday(7);
+    setWeeklyMode(false);
+}
+
+// Opens a schedule or a week schedule file by its kind. The start-up file is not added to
+// the recent list again and a file of another kind is skipped there without a message.
+void MainWindow::openFileOfAnyKind(const QString& path, bool atStartup) {
+    switch (fileKind(path)) {
+    case kindSchedule:
+        if (openScheduleFile(path, !atStartup))
+            afterScheduleOpenedByCommand();
+        break;
+    case kindWeekSchedule:
+        if (openWeekFile(path, true))
+            setWeeklyMode(true);
+        break;
+    default:
+        if (!atStartup)
+            showFileError(QFileInfo::exists(path) ? kMsgDamagedFile : kMsgFileMissing, path);
+        break;
+    }
+}
+
+void MainWindow::openFileFromDialog() {
+    if (!leaveSchedulingForFile() || askSaveChanges() == PromptAnswer::Cancel)
+        return;
+    const QString path = services.fileDialogs->openFileName(
+        message(kMsgOpen, language), QFileInfo(currentFilePath).path(), openFilter(language), 0);
+    if (path.isEmpty())
+        return;
+    openFileOfAnyKind(path, false);
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (path.isEmpty() || !leaveSchedulingForFile() || askSaveChanges() == PromptAnswer::Cancel)
+        return;
+    openFileOfAnyKind(path, false);
+}
+
+void MainWindow::openGivenFile(const QString& path) {
+    openRecent(path);
+}
+
+void MainWindow::openStartupFile() {
+    const QString path = recentFiles->newestPath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    openFileOfAnyKind(path, true);
+}
+
+void MainWindow::newSchedule() {
+    DayPlan* target = &dayPlan;
+    if (schedulingMode) {
+        if (!hasListView())
+            return;
+        if (services.prompter->ask(message(kMsgNewTitle, language),
+                                   message(kMsgCancelAndNewQuestion, language),
+                                   PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+            return;
+        target = listWorkPlan();
+        if (target == nullptr)
+            return;
+    } else if (changed) {
+        const PromptAnswer answer = services.prompter->ask(
+            message(kMsgNewTitle, language), message(kMsgSaveChangesQuestion, language),
+            PromptButtons::YesNoCancel, PromptIcon::Question);
+        if (answer == PromptAnswer::Cancel)
+            return;
+        if (answer == PromptAnswer::Yes && !saveScheduleFile())
+            return;
+    }
+    target->clear(false);
+    target->append(freeFrame(language));
+    scheduleTitle.clear();
+    titleEdit->setText(scheduleTitle);
+    selectView(viewType);
+    if (schedulingMode)
+        redrawSchedulingGraphs();
+    currentFilePath.clear();
+    titleEdit->setToolTip(QString());
+    markOpenWeekday(7);
+}
+
+// True when the day is now safely on disk; false when it is not (Save As cancelled, the
+// file gone or read-only, a failed write, or the user chose to fix the plan first):
+// callers that would drop the day (closing, New) stop then instead of losing the edits.
+bool MainWindow::saveScheduleFile() {
+    if (currentFilePath.isEmpty()) {
+        saveScheduleFileAsCommand();
+        return !saveAsCancelled && lastSaveSucceeded;
+    }
+    if (!QFileInfo::exists(currentFilePath)) {
+        showFileError(kMsgFileMissing, currentFilePath);
+        return false;
+    }
+    if (FileHandler::isReadOnly(currentFilePath)) {
+        showFileError(kMsgReadOnly, currentFilePath);
+        return false;
+    }
+    if (schedulingMode && hasListView() && !commitForSave())
+        return false;
+    ScheduleFile file(services.prompter);
+    file.setSaveFlags(FileHandler::KeepBackup);
+    file.setTitle(titleEdit->text());
+    file.setPath(currentFilePath);
+    // Only a write that succeeded clears the mark: a failed one keeps the edits asked
+    // for on closing.
+    if (file.write(dayPlan) != kMsgNoError)
+        return false;
+    changed = false;
+    return true;
+}
+
+void MainWindow::saveScheduleFileAsCommand() {
+    const QString chosen = services.fileDialogs->saveFileName(
+        message(kMsgSaveAs, language), currentFilePath, saveFilter(language), 0);
+    saveAsCancelled = chosen.isEmpty();
+    lastSaveSucceeded = !saveAsCancelled && saveScheduleFileAs(chosen);
+}
+
+bool MainWindow::saveScheduleFileAs(const QString& chosenPath) {
+    QString path = chosenPath;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".dts");
+    if (schedulingMode && hasListView())
+        commitForSave();
+    ScheduleFile file(services.prompter);
+    file.setSaveFlags(ScheduleFile::DefaultSaveFlags);
+    file.setTitle(titleEdit->text());
+    file.setPath(path);
+    // A cancelled replace question or a failed write leaves the file in use and the
+    // changed mark as they were.
+    if (file.write(dayPlan) != kMsgNoError)
+        return false;
+    currentFilePath = path;
+    titleEdit->setToolTip(path);
+    changed = false;
+    if (!weeklyMode)
+        dayFilePath = currentFilePath;
+    return true;
+}

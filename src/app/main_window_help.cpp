@@ -1,0 +1,19 @@
+// The Help menu: the help book and the About box.
+
+#include "help_contents.h"
+#include "help_desktop_opener.h"
+#include "main_window.h"
+#include "version_dialog.h"
+
+#include <QAction>
+#include <QMenu>
+
+void MainWindow::setupHelpCommands() {
+    QAction* contents = addAction(helpMenu, "helpContentsAction", QStringLiteral("目次(&C)"));
+    connect(contents, &QAction::triggered, this, [this] {
+        DesktopDocumentOpener opener;
+        showHelpContents(opener, *services.prompter, language);
+    });
+    QAction* version = addAction(helpMenu, "aboutAction", QStringLiteral("バージョン情報"));
+    connect(version, &QAction::triggered, this, [this] { showVersion(this); });
+}

@@ -1,0 +1,361 @@
+// Scheduling mode and the edit commands.
+
+#include "color_value.h"
+#include "free_frame.h"
+#include "main_window.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+#include "retime_rules.h"
+#include "schedule_list.h"
+#include "schedule_pie.h"
+#include "schedule_timeline.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int logCapacity = 5;
+constexpr quint32 modeBarRed = 0x0000FF;
+
+// Hands the key presses of one window, or of one control, to a handler before the control
+// itself sees them; the handler answers whether the key was used up.
+class KeyPreview final : public QObject {
+public:
+    KeyPreview(QObject* parent, std::function<bool(QObject*, QKeyEvent*)> handler)
+        : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        return m_handler(watched, static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    std::function<bool(QObject*, QKeyEvent*)> m_handler;
+};
+
+void setBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
+
+} // namespace
+
+void MainWindow::setupSchedulingCommands() {
+    schedulingAction =
+        addAction(editMenu, "schedulingAction", QStringLiteral("スケジュール作成(&G)..."));
+    schedulingAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    schedulingAction->setCheckable(true);
+    editMenu->addSeparator();
+    addItemAction = addAction(editMenu, "addItemAction", QStringLiteral("スケジュール追加(&A)"));
+    insertItemAction =
+        addAction(editMenu, "insertItemAction", QStringLiteral("スケジュール挿入(&I)"));
+    deleteItemAction =
+        addAction(editMenu, "deleteItemAction", QStringLiteral("スケジュール削除(&R)"));
+    editMenu->addSeparator();
+    copyAction = addAction(editMenu, "copyAction", QStringLiteral("コピー(&C)"));
+    pasteAction = addAction(editMenu, "pasteAction", QStringLiteral("貼り付け(&P)"));
+    cutAction = addAction(editMenu, "cutAction", QStringLiteral("切り取り(&X)"));
+    clearCellAction = addAction(editMenu, "clearCellAction", QStringLiteral("削除(&D)"));
+    editMenu->addSeparator();
+    cancelEditingAction = addAction(editMenu, "cancelEditingAction", QStringLiteral("&キャンセル"));
+
+    fitToNeighboursAction = addAction(nullptr, "fitToNeighboursAction",
+                                      QStringLiteral("開始、終了時刻　<- 直前、直後時刻(&V)"));
+    startFromPreviousKeepDurationAction =
+        addAction(nullptr, "startFromPreviousKeepDurationAction",
+                  QStringLiteral("開始時刻 <- 直前の終了時間／時間固定(&J)"));
+    startFromPreviousKeepEndAction =
+        addAction(nullptr, "startFromPreviousKeepEndAction",
+                  QStringLiteral("開始時刻 <- 直前の終了時間／終了時刻固定(&K)"));
+    endToNextKeepDurationAction =
+        addAction(nullptr, "endToNextKeepDurationAction",
+                  QStringLiteral("終了時刻 <- 直後の開始時間／時間固定(&O)"));
+    endToNextKeepStartAction =
+        addAction(nullptr, "endToNextKeepStartAction",
+                  QStringLiteral("終了時刻 <- 直後の開始時間／開始時間固定(&P)"));
+
+    // The pop-up's retime items carry captions of their own and run the actions.
+    QMenu* retimeMenu = listContextMenu->addMenu(QStringLiteral("連続時刻設定(&T)"));
+    retimeMenu->setObjectName(QStringLiteral("retimeMenu"));
+    retimeMenu->addAction(fitToNeighboursAction);
+    const auto addRetimeItem = [&](QAction* action, const QString& caption) {
+        QAction* item = retimeMenu->addAction(caption);
+        item->setObjectName(
+            action->objectName().replace(QStringLiteral("Action"), QStringLiteral("Item")));
+        connect(item, &QAction::triggered, action, &QAction::trigger);
+    };
+    retimeMenu->addSeparator();
+    addRetimeItem(startFromPreviousKeepDurationAction,
+                  QStringLiteral("開始時刻 <- 直前の終了時刻／時間固定(&J)"));
+    addRetimeItem(startFromPreviousKeepEndAction,
+                  QStringLiteral("開始時刻 <- 直前の終了時刻／終了時刻固定(&K)"));
+    retimeMenu->addSeparator();
+    addRetimeItem(endToNextKeepDurationAction,
+                  QStringLiteral("終了時刻 <- 直後の開始時刻／時間固定(&O)"));
+    addRetimeItem(endToNextKeepStartAction,
+                  QStringLiteral("終了時刻 <- 直後の開始時刻／開始時刻固定(&P)"));
+    listContextMenu->addSeparator();
+    listContextMenu->addActions({addItemAction, insertItemAction, deleteItemAction});
+    listContextMenu->addSeparator();
+    listContextMenu->addActions({copyAction, pasteAction, cutAction, clearCellAction});
+    listContextMenu->addSeparator();
+    listContextMenu->addAction(cancelEditingAction);
+
+    // The action's check mark follows the mode, not the click.
+    connect(schedulingAction, &QAction::triggered, this, [this] {
+        toggleSchedulingMode();
+        schedulingAction->setChecked(schedulingMode);
+    });
+    connect(enterSchedulingButton, &QToolButton::clicked, this, &MainWindow::toggleSchedulingMode);
+    connect(leaveSchedulingButton, &QToolButton::clicked, this, &MainWindow::toggleSchedulingMode);
+    connect(addItemAction, &QAction::triggered, this, &MainWindow::addItem);
+    connect(addItemButton, &QToolButton::clicked, this, &MainWindow::addItem);
+    connect(insertItemAction, &QAction::triggered, this, &MainWindow::insertItem);
+    connect(insertItemButton, &QToolButton::clicked, this, &MainWindow::insertItem);
+    connect(deleteItemAction, &QAction::triggered, this, &MainWindow::deleteItem);
+    connect(deleteItemButton, &QToolButton::clicked, this, &MainWindow::deleteItem);
+    connect(cancelEditingAction, &QAction::triggered, this, &MainWindow::cancelEditing);
+    connect(cancelEditingButton, &QToolButton::clicked, this, &MainWindow::cancelEditing);
+    const std::pair<QAction*, int> retimes[] = {
+        {startFromPreviousKeepDurationAction, retime_rules::StartFromPreviousKeepDuration},
+        {startFromPreviousKeepEndAction, retime_rules::StartFromPreviousKeepEnd},
+        {endToNextKeepDurationAction, retime_rules::EndToNextKeepDuration},
+        {endToNextKeepStartAction, retime_rules::EndToNextKeepStart},
+        {fitToNeighboursAction, retime_rules::BothToNeighbours},
+    };
+    for (const auto& [action, kind] : retimes)
+        connect(action, &QAction::triggered, this, [this, kind] { retimeCurrentFrame(kind); });
+    connect(copyAction, &QAction::triggered, this, &MainWindow::copyCurrentCell);
+    connect(pasteAction, &QAction::triggered, this, &MainWindow::pasteIntoCurrentCell);
+    connect(cutAction, &QAction::triggered, this, &MainWindow::cutCurrentCell);
+    connect(clearCellAction, &QAction::triggered, this, &MainWindow::clearCurrentCell);
+
+    titleEdit->installEventFilter(new KeyPreview(
+        titleEdit, [this](QObject*, QKeyEvent* e) { return handleTitleKey(e->key()); }));
+    // The window sees every key of its controls first.
+    // A key that its control leaves alone travels up to the parents: it is handled once,
+    // at the control it was sent to.
+    auto lastTarget = std::make_shared<QPointer<QWidget>>();
+    auto lastEvent = std::make_shared<std::pair<const QEvent*, quint64>>(nullptr, 0);
+    qApp->installEventFilter(
+        new KeyPreview(this, [this, lastTarget, lastEvent](QObject* watched, QKeyEvent* e) {
+            if (!watched->isWidgetType())
+                return false;
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window() != this)
+                return false;
+            const std::pair<const QEvent*, quint64> event{e, e->timestamp()};
+            const bool travelling =
+                *lastEvent == event && !lastTarget->isNull() && widget->isAncestorOf(*lastTarget);
+            if (travelling)
+                return false;
+            *lastEvent = event;
+            *lastTarget = widget;
+            return handleWindowKey(e->key());
+        }));
+}
+
+void MainWindow::toggleSchedulingMode() {
+    if (viewType != ViewType::List)
+        selectView(ViewType::List);
+    if (listView == nullptr)
+        return;
+    if (schedulingMode)
+        leaveSchedulingMode();
+    else
+        enterSchedulingMode();
+}
+
+void MainWindow::enterSchedulingMode() {
+    changed = false;
+    schedulingMode = true;
+    listView->setPrompter(services.prompter);
+    listView->setConflictChooser(services.conflictChooser);
+    listView->setEditing(true);
+    listView->setOnChange(
+        [this](int index, DayPlan* plan, bool cleared) { onListChanged(index, plan, cleared); });
+    listView->setPopupMenu(listContextMenu);
+    showSidePanel(true);
+
+    setBackground(schedulingBar, toQColor(modeBarRed));
+    titleEdit->setReadOnly(false);
+    setBackground(titleEdit, QApplication::palette().color(QPalette::Base));
+
+    enterSchedulingButton->hide();
+    leaveSchedulingButton->show();
+    schedulingAction->setChecked(true);
+    schedulingAction->setText(QStringLiteral("スケジュール作成 終了(&E)"));
+    for (QAction* action : {addItemAction, insertItemAction, deleteItemAction, pasteAction,
+                            cutAction, clearCellAction})
+        action->setEnabled(true);
+    for (QToolButton* button :
+         {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
+        button->setEnabled(true);
+
+    if (!editLog)
+        editLog = std::make_unique<EditLog>(logCapacity);
+    listView->setEditLog(editLog.get());
+}
+
+void MainWindow::leaveSchedulingMode() {
+    if (listView != nullptr) {
+        if (!changed)
+            changed = listView->isDirty();
+        listView->setEditing(false);
+        schedulingMode = listView->isEditing();
+        // The user chose to fix the day: the mode goes on with every edit kept.
+        if (schedulingMode)
+            return;
+        listView->setOnChange(nullptr);
+        listView->setPopupMenu(nullptr);
+        listView->setEditLog(nullptr);
+    }
+    schedulingMode = false;
+    refreshCurrentFrame();
+    scheduleTitle = titleEdit->text();
+    editLog.reset();
+    showSidePanel(false);
+
+    setBackground(schedulingBar, buttonFace());
+    titleEdit->setReadOnly(true);
+    setBackground(titleEdit, buttonFace());
+
+    enterSchedulingButton->show();
+    leaveSchedulingButton->hide();
+    schedulingAction->setChecked(false);
+    schedulingAction->setText(QStringLiteral("スケジュール作成(&G)"));
+    for (QAction* action : {addItemAction, insertItemAction, deleteItemAction, pasteAction,
+                            cutAction, clearCellAction})
+        action->setEnabled(false);
+    for (QToolButton* button :
+         {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
+        button->setEnabled(false);
+
+    if (changed)
+        alarmRearmPending = true;
+}
+
+void MainWindow::onListChanged(int, DayPlan*, bool cleared) {
+    changed = !cleared;
+    redrawSchedulingGraphs();
+}
+
+void MainWindow::addItem() {
+    if (!schedulingMode || listView == nullptr)
+        return;
+    if (listView->addFrame())
+        services.prompter->ask(message(kMsgWarningTitle, language),
+                               message(kMsgScheduleFull, language), PromptButtons::Ok,
+                               PromptIcon::Warning);
+}
+
+void MainWindow::insertItem() {
+    if (!schedulingMode || listView == nullptr)
+        return;
+    ScheduleFrame frame;
+    frame.setName(freeFrameName(language));
+    frame.setColor(0xFFFFFF);
+    if (listView->insertFrame(listView->currentFrameIndex(), frame))
+        services.prompter->ask(message(kMsgWarningTitle, language),
+                               message(kMsgScheduleFull, language), PromptButtons::Ok,
+                               PromptIcon::Warning);
+}
+
+void MainWindow::deleteItem() {
+    if (schedulingMode && listView != nullptr)
+        listView->removeFrame(listView->currentFrameIndex());
+}
+
+void MainWindow::cancelEditing() {
+    if (schedulingMode && listView != nullptr)
+        listView->cancelEdits();
+}
+
+void MainWindow::retimeCurrentFrame(int kind) {
+    if (schedulingMode && listView != nullptr)
+        listView->retime(kind, listView->currentFrameIndex());
+}
+
+void MainWindow::copyCurrentCell() {
+    if (listView != nullptr && listView->cursorRow() >= 1)
+        listView->copyCell(listView->cursorRow(), listView->cursorColumn());
+}
+
+void MainWindow::pasteIntoCurrentCell() {
+    if (listView != nullptr && schedulingMode && listView->cursorRow() >= 1)
+        listView->pasteCell(listView->cursorRow(), listView->cursorColumn());
+}
+
+void MainWindow::cutCurrentCell() {
+    if (listView != nullptr && listView->cursorRow() >= 1)
+        listView->cutCell(listView->cursorRow(), listView->cursorColumn(), true);
+}
+
+void MainWindow::clearCurrentCell() {
+    if (listView != nullptr && listView->cursorRow() >= 1)
+        listView->cutCell(listView->cursorRow(), listView->cursorColumn(), false);
+}
+
+bool MainWindow::handleTitleKey(int key) {
+    if (!schedulingMode)
+        return false;
+    if (key == Qt::Key_Escape)
+        titleEdit->setText(scheduleTitle);
+    else
+        changed = true;
+    return false;
+}
+
+bool MainWindow::handleWindowKey(int key) {
+    // The alarm's sound stops on Esc wherever the focus is; the key goes on to the control.
+    if (key == Qt::Key_Escape) {
+        stopAlarmSound();
+        return false;
+    }
+    // In skin mode the graph's menu is the only way to the commands.
+    if (!skinMode || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        return false;
+    bool shown = false;
+    for (GraphCanvas* graph :
+         {static_cast<GraphCanvas*>(pieView), static_cast<GraphCanvas*>(timelineView)}) {
+        if (graph != nullptr && graph->popupMenu() != nullptr) {
+            graph->popupMenu()->popup(graph->mapToGlobal(QPoint(0, 0)));
+            shown = true;
+        }
+    }
+    return shown;
+}
+
+void MainWindow::discardEdits() {
+    if (listView != nullptr)
+        listView->discardEdits();
+}
+
+bool MainWindow::commitForSave() {
+    if (listView == nullptr || !listView->commitForSave())
+        return false;
+    refreshCurrentFrame();
+    return true;
+}
+
+void MainWindow::refreshCurrentFrame() {
+    currentFrame = dayPlan.isEmptySlot(currentIndex) ? nullptr : dayPlan.item(currentIndex);
+}

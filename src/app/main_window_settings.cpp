@@ -1,0 +1,55 @@
+// The environment file: read once at start-up, written once at shutdown.
+
+#include "environment_file.h"
+#include "main_window.h"
+#include "recent_files_menu.h"
+
+#include <algorithm>
+
+#include <QFileInfo>
+
+QString MainWindow::environmentPath() const {
+    return services.environmentPath.isEmpty() ? EnvironmentFile::environmentPath()
+                                              : services.environmentPath;
+}
+
+void MainWindow::readEnvironment() {
+    const QString path = environmentPath();
+    if (!QFileInfo::exists(path))
+        return;
+    EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
+    if (env.read(path) != 0)
+        return;
+    // The stored language is not applied: the window keeps its own.
+    const EnvironmentSettings& settings = env.settings();
+    setClock24H(settings.clock24H, nullptr);
+    setClockSeconds(settings.clockSeconds, nullptr);
+    setOneHourScale(settings.oneHourScale);
+    setStartWithLastView(settings.startWithLastView);
+    lastViewType = viewTypeFromStored(settings.lastViewType);
+    savedSkinState = settings.skinState;
+    setTimeMarkOn(settings.timeMarkOn);
+    for (auto it = settings.recentFiles.crbegin(); it != settings.recentFiles.crend(); ++it)
+        recentFiles->add(*it);
+    applyWeekSettings();
+    applyAlarmSettings();
+}
+
+void MainWindow::writeEnvironment() {
+    EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
+    EnvironmentSettings settings;
+    settings.language = quint8(language);
+    settings.clock24H = clock24H;
+    settings.clockSeconds = clockSeconds;
+    settings.timeMarkOn = timeMarkOn;
+    settings.oneHourScale = oneHourScale;
+    settings.startWithLastView = startWithLastView;
+    settings.lastViewType = quint8(viewType);
+    savedSkinState = packSkinState();
+    settings.skinState = savedSkinState;
+    QStringList newestFirst = recentFiles->paths();
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    settings.recentFiles = newestFirst;
+    env.setSettings(settings);
+    env.write(environmentPath());
+}

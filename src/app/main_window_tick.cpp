@@ -1,0 +1,45 @@
+// The one-second tick: follows the clock and hands the time and the running item to
+// everything that shows it. Each receiver repaints only when what it shows changed.
+
+#include "clock.h"
+#include "main_window.h"
+#include "schedule_list.h"
+
+#include <QDateTime>
+#include <QLabel>
+
+namespace {
+
+ScheduleTime timeOfDay(const QDateTime& now) {
+    const QTime time = now.time();
+    return ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
+}
+
+} // namespace
+
+void MainWindow::onTimerTick() {
+    const ScheduleTime now = timeOfDay(services.clock->now());
+    moveTimeMark(now);
+
+    currentIndex = dayPlan.frameAt(now);
+    refreshCurrentFrame();
+
+    alarm.check(now);
+    // The engine also asks for the running item itself after a clock jump or a passed end.
+    if (alarmRearmPending || alarm.rearmPending()) {
+        alarm.watch(currentFrame);
+        alarmRearmPending = false;
+    }
+
+    if (listView != nullptr)
+        listView->setRunningIndex(currentIndex);
+    updateSidePanel(now);
+
+    if (skinMode) {
+        const QString text = now.formatTime(QLatin1Char(':'), true, false);
+        if (skinClockLabel->text() != text)
+            skinClockLabel->setText(text);
+    }
+
+    markToday();
+}

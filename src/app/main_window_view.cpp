@@ -1,0 +1,481 @@
+// View selection and the display options.
+
+#include "clock.h"
+#include "count_bar_graph.h"
+#include "default_item_names.h"
+#include "item_name_pool.h"
+#include "main_window.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+#include "schedule_file.h"
+#include "schedule_list.h"
+#include "schedule_pie.h"
+#include "schedule_timeline.h"
+#include "time_totals.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int itemPoolCapacity = 50;
+// Room the count views leave around themselves in the view panel.
+constexpr int countMargin = 40;
+
+int hourLabelStep(bool oneHourScale) {
+    return oneHourScale ? 1 : 3;
+}
+
+} // namespace
+
+void MainWindow::setupViewCommands() {
+    listViewAction = addAction(viewMenu, "listViewAction", QStringLiteral("リスト(&L)"));
+    pieViewAction = addAction(viewMenu, "pieViewAction", QStringLiteral("円グラフ(&P)"));
+    timelineViewAction =
+        addAction(viewMenu, "timelineViewAction", QStringLiteral("時間軸（縦）グラフ(&T)"));
+    dayCountViewAction = addAction(viewMenu, "dayCountViewAction", QStringLiteral("集計(&C)"));
+    weekCountViewAction =
+        addAction(viewMenu, "weekCountViewAction", QStringLiteral("週間スケジュール集計(&W)"));
+    viewMenu->addSeparator();
+    weeklyDisplayAction =
+        addAction(viewMenu, "weeklyDisplayAction", QStringLiteral("週間表示(&X)"));
+    // Enabled once a week schedule has been open.
+    weeklyDisplayAction->setCheckable(true);
+    weeklyDisplayAction->setEnabled(false);
+    skinModeAction = addAction(viewMenu, "skinModeAction", QStringLiteral("スキン表示(&K)"));
+    skinModeAction->setEnabled(false);
+    viewMenu->addSeparator();
+    oneHourScaleAction =
+        addAction(viewMenu, "oneHourScaleAction", QStringLiteral("グラフ 毎時刻表示(&G)"));
+    timeMarkAction = addAction(viewMenu, "timeMarkAction", QStringLiteral("現在時刻マーク(&R)"));
+    QMenu* clockMenu = viewMenu->addMenu(QStringLiteral("時計表示(&T)"));
+    clockMenu->setObjectName(QStringLiteral("clockMenu"));
+    clock12HourAction = addAction(clockMenu, "clock12HourAction", QStringLiteral("１２Ｈ(&1)"));
+    clock24HourAction = addAction(clockMenu, "clock24HourAction", QStringLiteral("２４Ｈ(&2)"));
+    clockSecondsAction = addAction(viewMenu, "clockSecondsAction", QStringLiteral("秒表示(&S)"));
+    viewMenu->addSeparator();
+    startWithLastViewAction =
+        addAction(viewMenu, "startWithLastViewAction", QStringLiteral("表示タイプ記憶(&M)"));
+
+    // Check marks follow the window's state, never the click itself.
+    const std::pair<QAction*, ViewType> views[] = {
+        {listViewAction, ViewType::List},           {pieViewAction, ViewType::Pie},
+        {timelineViewAction, ViewType::Timeline},   {dayCountViewAction, ViewType::DayCount},
+        {weekCountViewAction, ViewType::WeekCount},
+    };
+    for (const auto& [action, type] : views) {
+        action->setCheckable(type != ViewType::WeekCount);
+        connect(action, &QAction::triggered, this, [this, type = type] { selectView(type); });
+    }
+    listViewAction->setChecked(true);
+    const std::pair<QToolButton*, ViewType> buttons[] = {
+        {listViewButton, ViewType::List},           {pieViewButton, ViewType::Pie},
+        {timelineViewButton, ViewType::Timeline},   {dayCountViewButton, ViewType::DayCount},
+        {weekCountViewButton, ViewType::WeekCount},
+    };
+    for (const auto& [button, type] : buttons)
+        connect(button, &QToolButton::clicked, this, [this, type = type] { selectView(type); });
+
+    for (QAction* option : {oneHourScaleAction, timeMarkAction, clock12HourAction,
+                            clock24HourAction, clockSecondsAction, startWithLastViewAction})
+        option->setCheckable(true);
+    timeMarkAction->setChecked(timeMarkOn);
+    clock12HourAction->setChecked(!clock24H);
+    connect(oneHourScaleAction, &QAction::triggered, this,
+            [this] { setOneHourScale(!oneHourScale); });
+    connect(timeMarkAction, &QAction::triggered, this, [this] { setTimeMarkOn(!timeMarkOn); });
+    connect(clock12HourAction, &QAction::triggered, this, [this] { setClock24H(false, nullptr); });
+    connect(clock24HourAction, &QAction::triggered, this, [this] { setClock24H(true, nullptr); });
+    connect(clockSecondsAction, &QAction::triggered, this,
+            [this] { setClockSeconds(!clockSeconds, nullptr); });
+    connect(startWithLastViewAction, &QAction::triggered, this,
+            [this] { setStartWithLastView(!startWithLastView); });
+    connect(weeklyDisplayAction, &QAction::triggered, this, [this] {
+        toggleWeeklyDisplay();
+        weeklyDisplayAction->setChecked(weeklyMode);
+    });
+}
+
+ScheduleTime MainWindow::timeOfDayNow() const {
+    const QTime time = services.clock->now().time();
+    return ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
+}
+
+bool MainWindow::hasListView() const {
+    return listView != nullptr;
+}
+
+DayPlan* MainWindow::listWorkPlan() {
+    return listView != nullptr ? listView->workPlan() : nullptr;
+}
+
+void MainWindow::fillItemPool() {
+    if (itemPool == nullptr)
+        itemPool = new ItemNamePool(itemPoolCapacity, this);
+    // The Japanese names whatever the language: they are the program's defaults.
+    for (const DefaultItemName& item : DefaultItemNames)
+        if (itemPool->learn(item.name(0), item.color) == ItemNamePool::Full)
+            break;
+}
+
+void MainWindow::offerPlanToItemPool() {
+    if (itemPool == nullptr)
+        return;
+    for (int i = 0; i < dayPlan.count(); ++i) {
+        const ScheduleFrame* frame = dayPlan.item(i);
+        if (frame == nullptr || frame->name().isEmpty())
+            continue;
+        if (itemPool->learn(frame->name(), frame->color()) == ItemNamePool::Full)
+            break;
+    }
+}
+
+namespace {
+
+// Destroys a view object and clears the window's pointer to it.
+template <class View> void dropView(View*& view) {
+    delete view;
+    view = nullptr;
+}
+
+} // namespace
+
+void MainWindow::selectView(ViewType type) {
+    if (type != ViewType::List && schedulingMode) {
+        services.prompter->ask(message(kMsgWarningTitle, language),
+                               message(kMsgNoViewSwitchWhileScheduling, language),
+                               PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    if (type == ViewType::WeekCount && weekFilePath.isEmpty()) {
+        services.prompter->ask(message(kMsgErrorTitle, language),
+                               message(kMsgWeekFileNotOpen, language), PromptButtons::Ok,
+                               PromptIcon::Error);
+        return;
+    }
+    // Start-up settles on one view (the start-up file and the remembered view may each
+    // choose one) and builds only that one, once, at its end.
+    if (viewBuildDeferred) {
+        viewType = type;
+        return;
+    }
+    // The list's cursor survives the other views.
+    if (type != ViewType::List && listView != nullptr) {
+        if (listView->cursorRow() >= 1) {
+            savedListRow = listView->cursorRow();
+            savedListCol = listView->cursorColumn();
+        }
+        dropView(listView);
+    }
+    if (type != ViewType::Pie)
+        dropView(pieView);
+    if (type != ViewType::Timeline)
+        dropView(timelineView);
+    if (type != ViewType::DayCount && type != ViewType::WeekCount)
+        dropView(countView);
+    viewType = type;
+
+    switch (type) {
+    case ViewType::List:
+        setSkinModeAvailable(false);
+        if (listView == nullptr)
+            buildListView();
+        showPlanInView();
+        placeListCursor();
+        break;
+    case ViewType::Pie:
+        if (pieView == nullptr)
+            buildPieView();
+        showPlanInView();
+        setSkinModeAvailable(true);
+        break;
+    case ViewType::Timeline:
+        if (timelineView == nullptr)
+            buildTimelineView();
+        showPlanInView();
+        setSkinModeAvailable(true);
+        break;
+    case ViewType::DayCount:
+    case ViewType::WeekCount:
+        setSkinModeAvailable(false);
+        if (countView == nullptr) {
+            countView = new CountBarGraph(viewPanel);
+            countView->setObjectName(QStringLiteral("countView"));
+            countView->move(20, 20);
+            countView->show();
+        }
+        if (type == ViewType::DayCount)
+            showPlanInView();
+        else
+            showWeekScheduleCount();
+        break;
+    default:
+        break;
+    }
+
+    if (type != ViewType::WeekCount) {
+        listViewAction->setChecked(type == ViewType::List);
+        pieViewAction->setChecked(type == ViewType::Pie);
+        timelineViewAction->setChecked(type == ViewType::Timeline);
+        dayCountViewAction->setChecked(type == ViewType::DayCount);
+    } else {
+        // The week count carries no check mark; the click must not leave one either.
+        weekCountViewAction->setChecked(false);
+    }
+    onTimerTick();
+}
+
+void MainWindow::buildListView() {
+    listView = new ScheduleList(viewPanel);
+    listView->setObjectName(QStringLiteral("listView"));
+    listView->setGeometry(0, 0, viewPanel->width(), viewPanel->height());
+    listView->setupGrid(listView->rowsFor(dayPlan.count()));
+    listView->setListHeight(viewPanel->height());
+    listView->setListWidth(viewPanel->width());
+    listView->setPrompter(services.prompter);
+    listView->setColorPicker(services.colorPicker);
+    listView->setMemoPanelTrigger(1);
+    listView->setMemoPanelEnabled(true);
+    listView->setMarkerSize(13);
+    listView->setMarkerOffset(22);
+    listView->setMarkerMode(timeMarkOn ? 2 : 0);
+    listView->setShowTotal(true);
+    listView->setItemPool(itemPool);
+    listView->setTimeColumnsMode(timeColumnsMode);
+    listView->show();
+    // The cursor kept across views follows the user while the list is shown.
+    connect(listView, &QTableWidget::currentCellChanged, this, [this] {
+        if (listView != nullptr && listView->cursorRow() >= 1) {
+            savedListRow = listView->cursorRow();
+            savedListCol = listView->cursorColumn();
+        }
+    });
+}
+
+void MainWindow::placeListCursor() {
+    const DayPlan* shown = listView->planInUse();
+    if (shown != nullptr && shown->count() >= savedListRow) {
+        listView->moveCursorTo(savedListRow, savedListCol);
+    } else {
+        savedListRow = 1;
+        savedListCol = 1;
+        listView->moveCursorTo(1, 1);
+    }
+}
+
+void MainWindow::buildPieView() {
+    pieView = new SchedulePie(viewPanel);
+    pieView->setObjectName(QStringLiteral("pieView"));
+    const int side = qMin(viewPanel->width(), viewPanel->height());
+    pieView->setRadius(side / 2 - 30);
+    pieView->setTop((viewPanel->height() - pieView->height()) / 2);
+    pieView->setLeft((viewPanel->width() - pieView->width()) / 2);
+    pieView->maxLabelMoves = 7;
+    pieView->tickCount = 8;
+    pieView->tickStartAngle = 90;
+    pieView->tickColor = 0x000000;
+    pieView->majorTickEvery = 2;
+    pieView->majorTickWidth = 0;
+    pieView->setShowTicks(true);
+    pieView->setHourLabelStep(hourLabelStep(oneHourScale));
+    pieView->setTimeMarkSize(13);
+    pieView->setTimeMarkGap(5);
+    pieView->setTimeMarkOn(timeMarkOn);
+    pieView->show();
+}
+
+void MainWindow::buildTimelineView() {
+    timelineView = new ScheduleTimeline(viewPanel);
+    timelineView->setObjectName(QStringLiteral("timelineView"));
+    timelineView->move(2, 10);
+    timelineView->setWidth(viewPanel->width() - 32);
+    timelineView->setHeight(viewPanel->height() - 40);
+    timelineView->axis.length = viewPanel->height() - 60;
+    timelineView->axis.barWidth =
+        viewPanel->width() - 35 - timelineView->axis.width - timelineView->axis.barGap - 42;
+    timelineView->labelIndent = 30;
+    timelineView->tickCount = 8;
+    timelineView->tickColor = 0x000000;
+    timelineView->majorTickEvery = 2;
+    timelineView->majorTickWidth = 0;
+    timelineView->setShowTicks(true);
+    timelineView->setHourLabelStep(hourLabelStep(oneHourScale));
+    timelineView->setTimeMarkSize(13);
+    // The dot overlaps the axis bar and touches the bars.
+    timelineView->setTimeMarkGap(-13);
+    timelineView->setTimeMarkOn(timeMarkOn);
+    timelineView->show();
+}
+
+void MainWindow::showPlanInView() {
+    switch (viewType) {
+    case ViewType::List:
+        if (listView == nullptr)
+            return;
+        if (listView->viewPlan() != &dayPlan) {
+            listView->setViewPlan(&dayPlan);
+        } else {
+            // The plan object is the same but its frames may not be: rows and cells again.
+            listView->setGridRowCount(listView->rowsFor(listView->planInUse()->count()));
+            listView->fill();
+        }
+        break;
+    case ViewType::Pie:
+        if (pieView == nullptr)
+            return;
+        pieView->setSchedule(&dayPlan);
+        pieView->draw();
+        break;
+    case ViewType::Timeline:
+        if (timelineView == nullptr)
+            return;
+        timelineView->setSchedule(&dayPlan);
+        timelineView->draw();
+        break;
+    case ViewType::DayCount:
+        if (countView == nullptr)
+            return;
+        countView->showDayCount(&dayPlan, viewPanel, viewPanel->width() - countMargin,
+                                viewPanel->height() - countMargin);
+        break;
+    default:
+        return;
+    }
+    // While scheduling the title is being edited and stays as typed.
+    if (!schedulingMode)
+        titleEdit->setText(scheduleTitle);
+}
+
+void MainWindow::showWeekScheduleCount() {
+    std::array<ScheduleFile, WeekSchedule::DayCount> files;
+    std::array<WeekDayPlan, WeekSchedule::DayCount> days;
+    for (int i = 0; i < WeekSchedule::DayCount; ++i) {
+        const QString path = weekSchedule.dayFile(i);
+        if (path.isEmpty())
+            continue;
+        ScheduleFile& file = files[std::size_t(i)];
+        days[std::size_t(i)].declaredFrames = file.frameCountOf(path);
+        if (days[std::size_t(i)].declaredFrames == 0)
+            continue;
+        file.setPath(path);
+        days[std::size_t(i)].plan = file.read();
+    }
+    const std::optional<DayPlan> week = combineWeekPlans(days);
+    titleEdit->setText(language == 1 ? QStringLiteral("Week Schedule Count")
+                                     : QStringLiteral("週間スケジュール集計"));
+    if (week) {
+        countView->showDayCount(&*week, viewPanel, viewPanel->width() - countMargin,
+                                viewPanel->height() - countMargin);
+        return;
+    }
+    countView->clearBars();
+    services.prompter->ask(message(kMsgErrorTitle, language),
+                           message(kMsgNoValidDayInWeek, language), PromptButtons::Ok,
+                           PromptIcon::Error);
+}
+
+void MainWindow::setSkinModeAvailable(bool available) {
+    if (available) {
+        enterSkinButton->setVisible(!skinMode);
+        leaveSkinButton->setVisible(skinMode);
+        enterSkinButton->raise();
+        leaveSkinButton->raise();
+    } else {
+        enterSkinButton->hide();
+        leaveSkinButton->hide();
+    }
+    skinModeAction->setEnabled(available);
+}
+
+void MainWindow::toggleWeeklyDisplay() {
+    if (!weeklyMode) {
+        if (weekFilePath.isEmpty()) {
+            services.prompter->ask(message(kMsgErrorTitle, language),
+                                   message(kMsgWeekFileNotOpen, language), PromptButtons::Ok,
+                                   PromptIcon::Error);
+            return;
+        }
+        // Reading the week file again opens today's schedule from it.
+        if (openWeekFile(weekFilePath, false))
+            setWeeklyMode(true);
+        return;
+    }
+    if (dayFilePath.isEmpty() || openScheduleFile(dayFilePath, false))
+        setWeeklyMode(false);
+}
+
+void MainWindow::moveTimeMark(const ScheduleTime& now) {
+    if (!timeMarkOn)
+        return;
+    if (viewType == ViewType::List && listView != nullptr)
+        listView->setMarkerTime(now);
+    else if (viewType == ViewType::Pie && pieView != nullptr)
+        pieView->placeTimeMark(now);
+    else if (viewType == ViewType::Timeline && timelineView != nullptr)
+        timelineView->placeTimeMark(now);
+}
+
+void MainWindow::setClock24H(bool value, QObject* source) {
+    clock24H = value;
+    clock12HourAction->setChecked(!value);
+    clock24HourAction->setChecked(value);
+    applyClockOptions(source);
+}
+
+void MainWindow::setClockSeconds(bool value, QObject* source) {
+    clockSeconds = value;
+    clockSecondsAction->setChecked(value);
+    applyClockOptions(source);
+}
+
+void MainWindow::setOneHourScale(bool value) {
+    oneHourScale = value;
+    if (pieView != nullptr)
+        pieView->setHourLabelStep(hourLabelStep(value));
+    else if (timelineView != nullptr)
+        timelineView->setHourLabelStep(hourLabelStep(value));
+    oneHourScaleAction->setChecked(value);
+    // Relabelling repaints the graph, which takes its time mark away until it is placed again.
+    moveTimeMark(timeOfDayNow());
+}
+
+void MainWindow::setTimeMarkOn(bool value) {
+    timeMarkOn = value;
+    if (pieView != nullptr)
+        pieView->setTimeMarkOn(value);
+    if (timelineView != nullptr)
+        timelineView->setTimeMarkOn(value);
+    if (listView != nullptr)
+        listView->setMarkerMode(value ? 2 : 0);
+    timeMarkAction->setChecked(value);
+    // A mark switched on shows at once, not a second later.
+    if (value)
+        moveTimeMark(timeOfDayNow());
+}
+
+void MainWindow::setStartWithLastView(bool value) {
+    startWithLastView = value;
+    startWithLastViewAction->setChecked(value);
+}
+
+void MainWindow::setTimeColumnsMode(int mode) {
+    timeColumnsMode = mode;
+    if (listView != nullptr)
+        listView->setTimeColumnsMode(mode);
+}
+
+void MainWindow::restoreLastView() {
+    if (!startWithLastView)
+        return;
+    // The week count needs its week file, which start-up may not have: the list stays.
+    if (lastViewType != ViewType::WeekCount)
+        viewType = lastViewType;
+    selectView(viewType);
+    restoreSkinMode();
+}

@@ -1,0 +1,219 @@
+// Week schedule files: the weekday panel, opening a week and its days, the two markers
+// and the week schedule dialog commands.
+
+#include "clock.h"
+#include "color_value.h"
+#include "main_window.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+#include "recent_files_menu.h"
+#include "usable_day_file.h"
+#include "week_schedule_dialog.h"
+#include "week_schedule_file.h"
+#include "weekday.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int buttonTop = 1;
+constexpr int buttonHeight = 30;
+constexpr int todayLeft = 4;
+constexpr int todayWidth = 100;
+constexpr int firstWeekdayLeft = todayLeft + todayWidth + 20;
+constexpr int weekdayWidth = 50;
+constexpr int weekdayGap = 5;
+constexpr int markSize = 6;
+constexpr quint32 todayMarkColor = 0xFF0000;  // blue
+constexpr quint32 openedMarkColor = 0xFF00FF; // fuchsia
+
+const char* const weekdayButtonNames[7] = {"sundayButton",    "mondayButton",   "tuesdayButton",
+                                           "wednesdayButton", "thursdayButton", "fridayButton",
+                                           "saturdayButton"};
+
+QWidget* makeMark(QWidget* parent, const char* name, quint32 color) {
+    auto* mark = new QWidget(parent);
+    mark->setObjectName(QLatin1String(name));
+    mark->setAutoFillBackground(true);
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::Window, toQColor(color));
+    mark->setPalette(palette);
+    mark->resize(markSize, markSize);
+    // Clicks on the mark belong to the button under it.
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->hide();
+    return mark;
+}
+
+void placeMark(QWidget* mark, const QWidget* button, int left, int top) {
+    mark->move(button->pos() + QPoint(left, top));
+    mark->show();
+    mark->raise();
+}
+
+} // namespace
+
+void MainWindow::setupWeekCommands() {
+    todayButton = new QToolButton(weekPanel);
+    todayButton->setObjectName(QStringLiteral("todayButton"));
+    connect(todayButton, &QToolButton::clicked, this,
+            [this] { openWeekday(todayWeekday(), weekSchedule); });
+    for (int i = 0; i < 7; ++i) {
+        auto* button = new QPushButton(weekPanel);
+        button->setObjectName(QLatin1String(weekdayButtonNames[i]));
+        connect(button, &QPushButton::clicked, this, [this, i] { openWeekday(i, weekSchedule); });
+        weekdayButtons[i] = button;
+    }
+    openWeekFileButton = new QToolButton(weekPanel);
+    openWeekFileButton->setObjectName(QStringLiteral("openWeekFileButton"));
+    openWeekFileButton->setText(QStringLiteral("週間スケジュール"));
+    openWeekFileButton->setLayoutDirection(Qt::RightToLeft);
+    weekAutoOpenCheckBox = new QCheckBox(QStringLiteral("起動時読込み"), weekPanel);
+    weekAutoOpenCheckBox->setObjectName(QStringLiteral("weekAutoOpenCheckBox"));
+    weekAutoOpenCheckBox->hide();
+    connect(weekAutoOpenCheckBox, &QCheckBox::clicked, this,
+            [this](bool checked) { setWeekAutoOpen(checked, true); });
+    todayMark = makeMark(weekPanel, "todayMark", todayMarkColor);
+    openWeekdayMark = makeMark(weekPanel, "openWeekdayMark", openedMarkColor);
+
+    weekScheduleDialogAction =
+        addAction(weekMenu, "weekScheduleDialogAction", QStringLiteral("週間スケジュール作成(&W)"));
+    connect(weekScheduleDialogAction, &QAction::triggered, this, &MainWindow::openWeekDialog);
+    weekAutoOpenAction =
+        addAction(nullptr, "weekAutoOpenAction", QStringLiteral("起動時読込ファイル設定(&O)..."));
+    connect(weekAutoOpenAction, &QAction::triggered, this, &MainWindow::toggleWeekAutoOpen);
+}
+
+void MainWindow::setupWeekPanel() {
+    openWeekFileButton->hide();
+    todayButton->setGeometry(todayLeft, buttonTop, todayWidth, buttonHeight);
+    todayButton->setText(language == 1 ? QStringLiteral("TODAY") : QStringLiteral("今日"));
+    for (int i = 0; i < 7; ++i) {
+        weekdayButtons[i]->setGeometry(firstWeekdayLeft + i * (weekdayWidth + weekdayGap),
+                                       buttonTop, weekdayWidth, buttonHeight);
+        weekdayButtons[i]->setText(weekday::caption(i, language));
+    }
+    refreshWeekButtons(weekSchedule);
+    openWeekdayMark->hide();
+}
+
+int MainWindow::todayWeekday() const {
+    return weekday::indexOf(services.clock->now().date());
+}
+
+void MainWindow::refreshWeekButtons(const WeekSchedule& config) {
+    for (int i = 0; i < 7; ++i) {
+        const QString path = config.dayFile(i);
+        weekdayButtons[i]->setEnabled(isUsableDayFile(path));
+        weekdayButtons[i]->setToolTip(path);
+    }
+    todayButton->setEnabled(weekdayButtons[todayWeekday()]->isEnabled());
+    todayMarkedWeekday = -1;
+    markToday();
+}
+
+void MainWindow::disableWeekButtons() {
+    for (QPushButton* button : weekdayButtons)
+        button->setEnabled(false);
+    todayButton->setEnabled(false);
+}
+
+void MainWindow::markOpenWeekday(int weekday) {
+    if (weekday >= 0 && weekday < 7 && weekdayButtons[weekday]->isEnabled()) {
+        placeMark(openWeekdayMark, weekdayButtons[weekday], 4, 4);
+        openedWeekday = weekday;
+    } else {
+        openWeekdayMark->hide();
+        openedWeekday = 7;
+    }
+}
+
+void MainWindow::markToday() {
+    const int today = todayWeekday();
+    if (today == todayMarkedWeekday && !todayMark->isHidden())
+        return;
+    placeMark(todayMark, weekdayButtons[today], 4, 20);
+    todayMarkedWeekday = today;
+}
+
+void MainWindow::setWeeklyMode(bool on) {
+    weeklyMode = on;
+    // The weekly display item of the View menu follows the mode.
+    if (auto* item = findChild<QAction*>(QStringLiteral("weeklyDisplayAction"))) {
+        item->setChecked(on);
+        if (on)
+            item->setEnabled(true);
+    }
+    if (!on)
+        disableWeekButtons();
+}
+
+void MainWindow::setWeekAutoOpen(bool on, bool fromCheckBox) {
+    weekSchedule.setAutoOpen(on);
+    if (!fromCheckBox)
+        weekAutoOpenCheckBox->setChecked(on);
+}
+
+void MainWindow::applyWeekSettings() {
+    setWeekAutoOpen(weekSchedule.autoOpen(), false);
+}
+
+bool MainWindow::openWeekFile(const QString& path, bool addToRecent) {
+    if (!QFileInfo::exists(path)) {
+        showFileError(kMsgFileMissing, path);
+        return false;
+    }
+    WeekScheduleFile file(services.prompter);
+    file.setLanguage(language);
+    file.setPath(path);
+    if (addToRecent)
+        recentFiles->add(path);
+    weekFilePath = path;
+    const WeekSchedule* read = file.read();
+    if (read == nullptr) {
+        showFileError(file.lastError(), path);
+        return false;
+    }
+    // The auto-open setting belongs to the settings, not to the week file.
+    const bool autoOpen = weekSchedule.autoOpen();
+    weekSchedule.copyFrom(*read);
+    weekSchedule.setAutoOpen(autoOpen);
+    refreshWeekButtons(weekSchedule);
+    openedWeekday = todayWeekday();
+    openWeekday(openedWeekday, weekSchedule);
+    return true;
+}
+
+bool MainWindow::openWeekday(int i, const WeekSchedule& config) {
+    if (i < 0 || i >= 7 || config.dayFile(i).isEmpty())
+        return false;
+    if (!leaveSchedulingForFile() || askSaveChanges() == PromptAnswer::Cancel)
+        return false;
+    const bool opened = openScheduleFile(config.dayFile(i), false);
+    if (opened)
+        markOpenWeekday(i);
+    else
+        weekdayButtons[i]->setEnabled(false);
+    return opened;
+}
+
+void MainWindow::openWeekDialog() {
+    WeekScheduleDialog dialog(language, services.prompter, services.fileDialogs, this);
+    if (!weekFilePath.isEmpty() && WeekScheduleFile().isWeekFile(weekFilePath))
+        dialog.loadWeekFile(weekFilePath);
+    dialog.exec();
+    weekFilePath = dialog.fileName();
+}
+
+void MainWindow::toggleWeekAutoOpen() {
+    WeekScheduleDialog dialog(language, services.prompter, services.fileDialogs, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.dayWasChosen())
+        for (int i = 0; i < 7; ++i)
+            weekSchedule.setDayFile(i, dialog.dayFile(i));
+    setWeekAutoOpen(weekSchedule.autoOpen(), false);
+}

@@ -1,0 +1,81 @@
+#include "recent_files_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// A caption is "&<n>: " followed by the path.
+QString pathOfCaption(const QString& caption) {
+    return caption.mid(caption.indexOf(QStringLiteral(": ")) + 2);
+}
+
+} // namespace
+
+RecentFilesMenu::RecentFilesMenu(int capacity, QMenu* parentMenu, int menuPosition, QObject* parent)
+    : QObject(parent), capacity_(capacity), menu_(parentMenu), menuPosition_(menuPosition) {}
+
+// The entries and the separator are children of this object, so they go with it.
+RecentFilesMenu::~RecentFilesMenu() = default;
+
+QString RecentFilesMenu::path(int index) const {
+    if (index < 0 || index >= count())
+        return QString();
+    return pathOfCaption(entries_.at(index)->text());
+}
+
+QStringList RecentFilesMenu::paths() const {
+    QStringList result;
+    for (int i = 0; i < count(); ++i)
+        result.append(path(i));
+    return result;
+}
+
+QAction* RecentFilesMenu::actionBefore(int menuIndex) const {
+    const QList<QAction*> actions = menu_->actions();
+    return menuIndex < actions.size() ? actions.at(menuIndex) : nullptr;
+}
+
+void RecentFilesMenu::removeEntry(int index) {
+    QAction* entry = entries_.takeAt(index);
+    menu_->removeAction(entry);
+    delete entry;
+}
+
+int RecentFilesMenu::add(const QString& path) {
+    for (int i = 0; i < count(); ++i) {
+        if (this->path(i).compare(path, Qt::CaseInsensitive) == 0) {
+            removeEntry(i);
+            break;
+        }
+    }
+    int result = 0;
+    if (count() >= capacity_) {
+        removeEntry(0);
+        result = 1;
+    }
+    if (count() == 0 && separatorItem_ == nullptr) {
+        separatorItem_ = new QAction(this);
+        separatorItem_->setSeparator(true);
+        menu_->insertAction(actionBefore(menuPosition_), separatorItem_);
+    }
+    auto* entry = new QAction(QStringLiteral("&0: ") + path, this);
+    connect(entry, &QAction::triggered, this, [this, entry] {
+        if (onOpen_)
+            onOpen_(pathOfCaption(entry->text()));
+    });
+    // The newest entry goes on top, right below the menu's own separator; the entries'
+    // separator created above stays below them, before Exit.
+    menu_->insertAction(actionBefore(menuPosition_), entry);
+    entries_.append(entry);
+    renumber();
+    return result;
+}
+
+void RecentFilesMenu::renumber() {
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        const QString entryPath = path(i);
+        entries_.at(i)->setText(QStringLiteral("&%1: ").arg(n - 1 - i) + entryPath);
+    }
+}

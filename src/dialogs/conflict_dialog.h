@@ -1,0 +1,37 @@
+#pragma once
+
+#include "conflict_chooser.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class ConflictDialog;
+}
+
+// The small modal dialog that names what is wrong with an edited day (overlaps, gaps, more
+// than 24 hours) and asks whether to adjust it, start again from the saved day, or drop the
+// changes and quit scheduling.
+class ConflictDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit ConflictDialog(QWidget* owner = nullptr);
+    ~ConflictDialog() override;
+
+    // Fills the dialog for a check code (1-8) or 9 (over 24 hours), puts its top-left corner
+    // at (left, top) on the screen and runs it modally; choice tells the answer.
+    int showConflict(int code, int left, int top);
+    // Fills the dialog without running it.
+    void prepare(int code, int left, int top);
+
+    // Set by OK from the checked choice.
+    ConflictChoice choice = ConflictChoice::Adjust;
+    // Nothing sets it: the dialog speaks Japanese.
+    int language = 0;
+
+    void onOkClicked();
+
+private:
+    std::unique_ptr<Ui::ConflictDialog> ui;
+};

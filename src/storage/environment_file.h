@@ -1,0 +1,41 @@
+#pragma once
+
+#include "environment_settings.h"
+#include "file_handler.h"
+
+#include <QString>
+
+class AlarmSettings;
+class WeekSchedule;
+
+// The environment file (TidemarkEnv.dev): the main window's settings, the alarm settings,
+// the week auto-open settings and the recent files. Created for one read or one write.
+class EnvironmentFile : public FileHandler {
+public:
+    // The alarm and week settings are read into and written from the caller's objects.
+    EnvironmentFile(AlarmSettings& alarmSettings, WeekSchedule& weekSchedule,
+                    Prompter* prompter = nullptr);
+
+    // ~/.config/Orbelin/Tidemark/TidemarkEnv.dev (honours XDG_CONFIG_HOME).
+    static QString environmentPath();
+
+    const EnvironmentSettings& settings() const { return settings_; }
+    void setSettings(const EnvironmentSettings& settings) { settings_ = settings; }
+    // Keep a backup of the replaced file (off: replaced silently).
+    bool backup() const { return backup_; }
+    void setBackup(bool on) { backup_ = on; }
+
+    // 0 read; 20 wrong magic; 21 missing, too large or damaged (also lastError()).
+    // settings() changes only on success; the alarm and week settings keep whatever their
+    // blocks had set before a later block failed.
+    int read(const QString& path);
+    // Creates the missing folders of `path`, then writes the whole file; false when it
+    // could not be written (the previous file is left as it was).
+    bool write(const QString& path);
+
+private:
+    AlarmSettings& alarmConfig_;
+    WeekSchedule& weekConfig_;
+    EnvironmentSettings settings_;
+    bool backup_ = false;
+};

@@ -1,0 +1,43 @@
+#include "schedule_file.h"
+
+#include "day_plan.h"
+#include "message_catalogue.h"
+#include "schedule_file_format.h"
+
+ScheduleFile::ScheduleFile(Prompter* prompter) : FileHandler(prompter) {}
+
+ScheduleFile::~ScheduleFile() = default;
+
+const DayPlan* ScheduleFile::read() {
+    plan_.reset();
+    if (fileSize(path_, false) == 0) {
+        setLastError(kMsgDamagedFile);
+        return nullptr;
+    }
+    const QByteArray image = readFile(path_, 0, schedule_file_format::maxFileExtent);
+    auto plan = std::make_unique<DayPlan>();
+    QString title;
+    const int error = schedule_file_format::decode(image, *plan, title);
+    setLastError(error);
+    if (error != kMsgNoError)
+        return nullptr;
+    title_ = title;
+    plan_ = std::move(plan);
+    return plan_.get();
+}
+
+int ScheduleFile::write(const DayPlan& plan) {
+    return saveImage(path_, schedule_file_format::encode(plan, title_), saveFlags_);
+}
+
+int ScheduleFile::frameCountOf(const QString& path) {
+    setLastError(kMsgNoError);
+    const QByteArray head =
+        readFile(path, 0, schedule_file_format::headerSize + schedule_file_format::titleRecordSize);
+    if (head.isEmpty())
+        return 0;
+    int count = 0;
+    const int error = schedule_file_format::decodeFrameCount(head, count);
+    setLastError(error);
+    return error == kMsgNoError ? count : 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFrame>
+
+class Clock;
+class QCalendarWidget;
+class QPushButton;
+
+// A month calendar for looking up dates, with a button that goes back to today.
+class CalendarView : public QFrame {
+    Q_OBJECT
+public:
+    // The clock says what today is; not owned.
+    explicit CalendarView(const Clock* clock, QWidget* parent = nullptr);
+
+    int fontSize() const { return m_fontSize; }
+    void setFontSize(int pointSize);
+    // The calendar is never wider than this (its host's room); 0 for no limit.
+    void setWidthLimit(int width);
+    // Sizes the frame to the calendar and the button below it, and shows today.
+    void layoutControls();
+    void showToday();
+
+    QCalendarWidget* monthCalendar = nullptr;
+    QPushButton* todayButton = nullptr;
+
+private:
+    const Clock* m_clock;
+    int m_fontSize = 0;
+    int m_widthLimit = 0;
+};

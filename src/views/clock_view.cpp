@@ -1,0 +1,111 @@
+#include "clock_view.h"
+
+#include "clock_texts.h"
+#include "fonts.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+
+ClockView::ClockView(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("ClockView"));
+    resize(182, 80);
+
+    amPmLabel = new QLabel(QStringLiteral("AM"), this);
+    amPmLabel->setObjectName(QStringLiteral("amPmLabel"));
+    QFont amPmFont = font();
+    amPmFont.setPointSize(12);
+    amPmLabel->setFont(amPmFont);
+    amPmLabel->move(5, 5);
+    amPmLabel->adjustSize();
+
+    clockLabel = new QLabel(this);
+    clockLabel->setObjectName(QStringLiteral("clockLabel"));
+    clockLabel->setFont(fonts::font(QStringLiteral("Century Gothic"), -28, true));
+    clockLabel->move(amPmLabel->x(), amPmLabel->y() + 5);
+
+    separatorLine = new QFrame(this);
+    separatorLine->setObjectName(QStringLiteral("separatorLine"));
+    separatorLine->setFrameShape(QFrame::HLine);
+    separatorLine->setFrameShadow(QFrame::Sunken);
+    separatorLine->setGeometry(4, 50, width() - 8, 3);
+
+    _24H_CheckBox = new QCheckBox(QStringLiteral("  24H"), this);
+    _24H_CheckBox->setObjectName(QStringLiteral("_24H_CheckBox"));
+    _24H_CheckBox->move(20, 56);
+    secondsCheckBox = new QCheckBox(QStringLiteral("  SEC"), this);
+    secondsCheckBox->setObjectName(QStringLiteral("secondsCheckBox"));
+    secondsCheckBox->move(100, 56);
+    _24H_CheckBox->setChecked(m_use24H);
+    secondsCheckBox->setChecked(m_showSeconds);
+
+    connect(_24H_CheckBox, &QCheckBox::clicked, this,
+            [this](bool checked) { boxChanged(_24H_CheckBox, checked); });
+    connect(secondsCheckBox, &QCheckBox::clicked, this,
+            [this](bool checked) { boxChanged(secondsCheckBox, checked); });
+    // Enter toggles a box as a click does.
+    _24H_CheckBox->installEventFilter(this);
+    secondsCheckBox->installEventFilter(this);
+    redraw();
+}
+
+void ClockView::setTime(const ScheduleTime& time) {
+    if (time == m_time)
+        return;
+    m_time = time;
+    redraw();
+}
+
+void ClockView::setUse24H(bool use24H) {
+    if (use24H == m_use24H)
+        return;
+    m_use24H = use24H;
+    _24H_CheckBox->setChecked(use24H);
+    redraw();
+}
+
+void ClockView::setShowSeconds(bool showSeconds) {
+    if (showSeconds == m_showSeconds)
+        return;
+    m_showSeconds = showSeconds;
+    secondsCheckBox->setChecked(showSeconds);
+    redraw();
+}
+
+void ClockView::boxChanged(QCheckBox* box, bool checked) {
+    if (box == _24H_CheckBox) {
+        setUse24H(checked);
+        if (m_on24HChanged)
+            m_on24HChanged();
+    } else {
+        setShowSeconds(checked);
+        if (m_onSecondsChanged)
+            m_onSecondsChanged();
+    }
+}
+
+bool ClockView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* box = qobject_cast<QCheckBox*>(watched);
+        if (box != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            boxChanged(box, !box->isChecked());
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void ClockView::redraw() {
+    ++m_redrawCount;
+    const clock_texts::ClockFace face = clock_texts::clockFace(m_time, m_use24H, m_showSeconds);
+    amPmLabel->setVisible(face.showAmPm);
+    if (face.showAmPm) {
+        amPmLabel->setText(face.amPm);
+        amPmLabel->adjustSize();
+    }
+    clockLabel->move(amPmLabel->x() + amPmLabel->width() + (m_showSeconds ? 10 : 30),
+                     clockLabel->y());
+    clockLabel->setText(face.text);
+    clockLabel->adjustSize();
+}

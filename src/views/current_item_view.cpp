@@ -1,0 +1,145 @@
+#include "current_item_view.h"
+
+#include "clock_texts.h"
+#include "fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int rowTop = 30;
+constexpr int rowStep = 27;
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* addEdit(QWidget* parent, const char* name, int width, const QString& text) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Shown, not typed into: out of the tab order.
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setFont(fonts::font(QStringLiteral("Century Gothic"), -15));
+    edit->resize(width, edit->sizeHint().height());
+    return edit;
+}
+
+} // namespace
+
+CurrentItemView::CurrentItemView(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("CurrentItemView"));
+    setFont(fonts::font(QStringLiteral("Tahoma"), -13));
+    resize(209, 140);
+    currentItemTitleLabel =
+        addLabel(this, "currentItemTitleLabel", QStringLiteral("現在のスケジュール"));
+    itemNameLabel = addLabel(this, "itemNameLabel", QStringLiteral("項目"));
+    startTimeLabel = addLabel(this, "startTimeLabel", QStringLiteral("開始時刻"));
+    endTimeLabel = addLabel(this, "endTimeLabel", QStringLiteral("終了時刻"));
+    remainingTimeLabel = addLabel(this, "remainingTimeLabel", QStringLiteral("残り時間"));
+    itemNameEdit = addEdit(this, "itemNameEdit", 120, QStringLiteral("---"));
+    startTimeEdit = addEdit(this, "startTimeEdit", 90, QString());
+    endTimeEdit = addEdit(this, "endTimeEdit", 90, QString());
+    remainingTimeEdit = addEdit(this, "remainingTimeEdit", 90, QStringLiteral("00:00"));
+    for (QLabel* label : {itemNameLabel, startTimeLabel, endTimeLabel, remainingTimeLabel})
+        m_labelWidth = std::max(m_labelWidth, label->width());
+    for (QLineEdit* edit : {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit})
+        m_editWidth = std::max(m_editWidth, edit->width());
+    layoutControls();
+}
+
+void CurrentItemView::setNow(const ScheduleTime& now) {
+    if (now == m_now)
+        return;
+    m_now = now;
+    writeRemaining();
+}
+
+void CurrentItemView::setShowSeconds(bool showSeconds) {
+    if (showSeconds == m_showSeconds)
+        return;
+    m_showSeconds = showSeconds;
+    writeStart();
+    writeEnd();
+    writeRemaining();
+}
+
+void CurrentItemView::setUse24H(bool use24H) {
+    if (use24H == m_use24H)
+        return;
+    m_use24H = use24H;
+    writeStart();
+    writeEnd();
+    writeRemaining();
+}
+
+void CurrentItemView::setItemStart(const ScheduleTime& start) {
+    if (start == m_itemStart && !startTimeEdit->text().isEmpty())
+        return;
+    m_itemStart = start;
+    writeStart();
+    writeRemaining();
+}
+
+void CurrentItemView::setItemEnd(const ScheduleTime& end) {
+    if (end == m_itemEnd && !endTimeEdit->text().isEmpty())
+        return;
+    m_itemEnd = end;
+    writeEnd();
+    writeRemaining();
+}
+
+void CurrentItemView::setItemName(const QString& name) {
+    if (itemNameEdit->text() == name)
+        return;
+    itemNameEdit->setText(name);
+    itemNameEdit->setCursorPosition(0);
+    itemNameEdit->setToolTip(name);
+}
+
+void CurrentItemView::setWidth(int width) {
+    if (width != this->width())
+        resize(width, height());
+}
+
+void CurrentItemView::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    layoutControls();
+}
+
+void CurrentItemView::layoutControls() {
+    const int frameWidth = width();
+    const int gap = std::clamp(frameWidth + m_editWidth - m_labelWidth, 0, 15);
+    currentItemTitleLabel->move((frameWidth - currentItemTitleLabel->width()) / 2, 6);
+    const int margin = (frameWidth - m_labelWidth - m_editWidth - gap) / 2;
+    QLabel* labels[] = {itemNameLabel, startTimeLabel, endTimeLabel, remainingTimeLabel};
+    QLineEdit* edits[] = {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit};
+    for (int i = 0; i < 4; ++i) {
+        const int top = rowTop + i * rowStep;
+        QLineEdit* edit = edits[i];
+        edit->move(margin + m_labelWidth + gap, top);
+        labels[i]->move(margin, top + (edit->height() - labels[i]->height()) / 2);
+    }
+}
+
+void CurrentItemView::writeStart() {
+    startTimeEdit->setText(clock_texts::itemTimeText(m_itemStart, m_use24H, m_showSeconds));
+}
+
+void CurrentItemView::writeEnd() {
+    endTimeEdit->setText(clock_texts::itemTimeText(m_itemEnd, m_use24H, m_showSeconds));
+}
+
+void CurrentItemView::writeRemaining() {
+    // Always on the 24-hour clock: a duration has no AM or PM.
+    remainingTimeEdit->setText(clock_texts::remainingTime(m_itemEnd, m_now)
+                                   .formatTime(QLatin1Char(':'), true, !m_showSeconds));
+}

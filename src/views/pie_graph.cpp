@@ -1,0 +1,86 @@
+#include "pie_graph.h"
+
+#include "item_label_painter.h"
+#include "pie_geometry.h"
+
+#include <QPainter>
+
+#include "color_value.h"
+
+PieGraph::PieGraph(QWidget* parent) : GraphCanvas(parent) {
+    resizeBySizeRule();
+}
+
+void PieGraph::resizeBySizeRule() {
+    const int side = pie_geometry::graphSide(m_radius, m_tickLength, m_labelMargin);
+    resizeCanvas(QSize(side, side));
+}
+
+void PieGraph::setRadius(int radius) {
+    if (radius == m_radius)
+        return;
+    m_radius = radius;
+    resizeBySizeRule();
+}
+
+void PieGraph::setLabelMargin(int margin) {
+    if (margin == m_labelMargin)
+        return;
+    m_labelMargin = margin;
+    resizeBySizeRule();
+}
+
+QPoint PieGraph::circleOrigin() const {
+    return pie_geometry::circleOrigin(size(), m_radius);
+}
+
+void PieGraph::paintSectors(QPainter& painter, const std::vector<SectorRecord>& records) const {
+    const QPoint origin = circleOrigin();
+    // The painter's ellipse covers its rectangle's right and bottom edge as well.
+    const QRect square(origin, QSize(2 * m_radius, 2 * m_radius));
+    painter.setPen(QPen(toQColor(sectorPenColor), 1));
+    for (const SectorRecord& record : records) {
+        const auto arc = pie_geometry::sectorArc(origin, m_radius, record.start, record.end);
+        if (!arc)
+            continue;
+        painter.setBrush(toQColor(record.color));
+        if (arc->fullCircle)
+            painter.drawEllipse(square);
+        else
+            painter.drawPie(square, arc->qtStart16, arc->qtSpan16);
+    }
+}
+
+void PieGraph::paintTicks(QPainter& painter) const {
+    if (tickCount <= 0)
+        return;
+    const QPoint origin = circleOrigin();
+    for (int i = 0; i < tickCount; ++i) {
+        const bool major = majorTickEvery != 0 && i % majorTickEvery == 0;
+        painter.setPen(QPen(toQColor(tickColor), major ? majorTickWidth : 0));
+        const double angle = pie_geometry::tickAngle(tickStartAngle, i, tickCount);
+        painter.drawLine(pie_geometry::tickLine(origin, m_radius, m_tickLength, angle));
+    }
+}
+
+void PieGraph::paintItemLabels(QPainter& painter, const std::vector<SectorRecord>& records) {
+    const QFontMetrics metrics(font());
+    std::vector<pie_geometry::ItemLabelInput> inputs;
+    inputs.reserve(records.size());
+    for (const SectorRecord& record : records)
+        inputs.push_back({pie_geometry::midAngle(record.start, record.end),
+                          itemLabelSize(metrics, record.name)});
+    const auto placed =
+        pie_geometry::placeItemLabels(inputs, size(), graphPos(), m_radius, maxLabelMoves);
+
+    std::vector<ItemLabel> labels;
+    labels.reserve(records.size());
+    painter.setFont(font());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const QRect rect(placed[i].topLeft, inputs[i].textSize);
+        painter.setPen(itemTextColor(records[i].color, palette().color(QPalette::WindowText)));
+        paintText(painter, rect, records[i].name);
+        labels.push_back({records[i].name, rect});
+    }
+    setItemLabels(std::move(labels));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "graph_canvas.h"
+#include "schedule_records.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+// A 24-hour dial painted from sector records: filled sectors, ticks on the rim and the
+// item names inside the sectors. It knows nothing about schedules.
+class PieGraph : public GraphCanvas {
+    Q_OBJECT
+public:
+    explicit PieGraph(QWidget* parent = nullptr);
+
+    int radius() const { return m_radius; }
+    // Resizes the graph to 2 (radius + tickLength + labelMargin) + 10 square; white picture.
+    void setRadius(int radius);
+    int labelMargin() const { return m_labelMargin; }
+    // Room for the hour labels outside the ticks (30 with hour labels, 0 without).
+    void setLabelMargin(int margin);
+    int tickLength() const { return m_tickLength; }
+    // Top-left of the circle's bounding square, image coordinates.
+    QPoint circleOrigin() const;
+
+    // Moving the graph moves its item labels with it (they live in its coordinates).
+    void setTop(int y) { move(x(), y); }
+    void setLeft(int x) { move(x, y()); }
+
+    quint32 sectorPenColor = 0x000000;
+    int tickCount = 18;
+    int tickStartAngle = 0;
+    quint32 tickColor = 0x000000;
+    int majorTickEvery = 0;
+    int majorTickWidth = 3;
+    int maxLabelMoves = 3;
+
+protected:
+    // Each paints onto the picture; draws do not clear it first.
+    void paintSectors(QPainter& painter, const std::vector<SectorRecord>& records) const;
+    void paintTicks(QPainter& painter) const;
+    // Places and untangles the names, remembers them as the item labels and paints them.
+    void paintItemLabels(QPainter& painter, const std::vector<SectorRecord>& records);
+
+private:
+    void resizeBySizeRule();
+
+    int m_radius = 100;
+    int m_tickLength = 5;
+    int m_labelMargin = 30;
+};

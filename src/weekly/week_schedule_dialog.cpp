@@ -1,0 +1,376 @@
+#include "week_schedule_dialog.h"
+
+#include "file_dialogs.h"
+#include "message_catalogue.h"
+#include "prompter.h"
+#include "usable_day_file.h"
+#include "week_schedule_file.h"
+#include "weekday.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+constexpr int menuPanelHeight = 30;
+constexpr int listPanelWidth = 369;
+constexpr int rowLeft = 8;
+constexpr int rowWidth = 353;
+constexpr int rowHeight = 22;
+constexpr int rowPitch = 26;
+constexpr int firstRowTop = 48;
+constexpr int buttonWidth = 75;
+constexpr int buttonHeight = 25;
+
+const char* const dayNames[7] = {"sunday",   "monday", "tuesday", "wednesday",
+                                 "thursday", "friday", "saturday"};
+
+QString weekFilter(int language) {
+    return language == 1
+               ? QStringLiteral("Week Schedule File (*.dtw);;All Files (*)")
+               : QStringLiteral("週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)");
+}
+
+QString dayFilter(int language) {
+    return language == 1 ? QStringLiteral("Schedule File (*.dts);;All Files (*)")
+                         : QStringLiteral("スケジュール・ファイル (*.dts);;すべてのファイル (*)");
+}
+
+QString controlName(const char* day, const char* suffix) {
+    return QLatin1String(day) + QLatin1String(suffix);
+}
+
+// Keys that move focus, close the dialog or only modify another key are not typing.
+bool isTypingKey(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+QString appendWeekFileExtension(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".dtw") : path;
+}
+
+WeekScheduleDialog::WeekScheduleDialog(int language, Prompter* prompter, FileDialogs* fileDialogs,
+                                       QWidget* parent)
+    : QDialog(parent), language_(language), prompter_(prompter), fileDialogs_(fileDialogs) {
+    setObjectName(QStringLiteral("WeekScheduleDialog"));
+    setWindowTitle(language == 1 ? QStringLiteral("Create Weekly Schedule")
+                                 : QStringLiteral("週間スケジュール作成"));
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
+                   ~Qt::WindowContextHelpButtonHint);
+    buildControls();
+}
+
+void WeekScheduleDialog::buildControls() {
+    newWeekScheduleAction = new QAction(QStringLiteral("新規作成"), this);
+    newWeekScheduleAction->setObjectName(QStringLiteral("newWeekScheduleAction"));
+    openWeekScheduleAction = new QAction(QStringLiteral("開く"), this);
+    openWeekScheduleAction->setObjectName(QStringLiteral("openWeekScheduleAction"));
+    saveAction = new QAction(QStringLiteral("上書き保存"), this);
+    saveAction->setObjectName(QStringLiteral("saveAction"));
+    saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    saveAsAction = new QAction(QStringLiteral("名前を付けて保存"), this);
+    saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    addActions({newWeekScheduleAction, openWeekScheduleAction, saveAction, saveAsAction});
+    connect(newWeekScheduleAction, &QAction::triggered, this, &WeekScheduleDialog::newWeekSchedule);
+    connect(openWeekScheduleAction, &QAction::triggered, this,
+            &WeekScheduleDialog::openWeekSchedule);
+    connect(saveAction, &QAction::triggered, this, &WeekScheduleDialog::saveWeekSchedule);
+    connect(saveAsAction, &QAction::triggered, this, &WeekScheduleDialog::saveWeekScheduleAs);
+    newWeekScheduleAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    openWeekScheduleAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveAsAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+
+    toolPanel = new QWidget(this);
+    toolPanel->setObjectName(QStringLiteral("toolPanel"));
+    toolPanel->setGeometry(0, 0, listPanelWidth, menuPanelHeight);
+    const std::pair<QToolButton**, QAction*> speedButtons[] = {
+        {&newWeekScheduleButton, newWeekScheduleAction},
+        {&openWeekScheduleButton, openWeekScheduleAction},
+        {&saveButton, saveAction},
+        {&saveAsButton, saveAsAction}};
+    const char* const speedNames[] = {"newWeekScheduleButton", "openWeekScheduleButton",
+                                      "saveButton", "saveAsButton"};
+    int left = 2;
+    for (int k = 0; k < 4; ++k) {
+        auto* button = new QToolButton(toolPanel);
+        button->setObjectName(QLatin1String(speedNames[k]));
+        button->setAutoRaise(true);
+        button->setDefaultAction(speedButtons[k].second);
+        button->setGeometry(left, 2, 26, 26);
+        left += 28;
+        *speedButtons[k].first = button;
+    }
+
+    // Not on any button; the tool strip offers it on a right click.
+    openMenu = new QMenu(this);
+    openMenu->setObjectName(QStringLiteral("openMenu"));
+    openMenu->addAction(newWeekScheduleAction);
+    openMenu->addAction(openWeekScheduleAction);
+    QAction* autoRead =
+        openMenu->addAction(QStringLiteral("起動時読込週間スケジュール ファイルを開く(&W)"));
+    autoRead->setObjectName(QStringLiteral("openAutoOpenFileAction"));
+    connect(autoRead, &QAction::triggered, this, &WeekScheduleDialog::openAutoOpenWeekSchedule);
+    openMenu->addAction(saveAction);
+    openMenu->addAction(saveAsAction);
+    QAction* closeDialog = openMenu->addAction(QStringLiteral("閉じる"));
+    closeDialog->setObjectName(QStringLiteral("closeAction"));
+    connect(closeDialog, &QAction::triggered, this, &QDialog::reject);
+    toolPanel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(toolPanel, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { openMenu->popup(toolPanel->mapToGlobal(at)); });
+
+    dayFilesPanel = new QWidget(this);
+    dayFilesPanel->setObjectName(QStringLiteral("dayFilesPanel"));
+    dayFilesLabel = new QLabel(QStringLiteral("週間スケジュール ファイル"), dayFilesPanel);
+    dayFilesLabel->setObjectName(QStringLiteral("dayFilesLabel"));
+    dayFilesLabel->setGeometry(rowLeft, 6, rowWidth, 16);
+    fileNameEdit = new QLineEdit(dayFilesPanel);
+    fileNameEdit->setObjectName(QStringLiteral("fileNameEdit"));
+    fileNameEdit->setReadOnly(true);
+    fileNameEdit->setFrame(false);
+    fileNameEdit->setFocusPolicy(Qt::NoFocus);
+    fileNameEdit->setGeometry(rowLeft, 24, rowWidth, 18);
+
+    for (int i = 0; i < 7; ++i) {
+        auto* panel = new QWidget(dayFilesPanel);
+        panel->setObjectName(controlName(dayNames[i], "Panel"));
+        panel->setGeometry(rowLeft, firstRowTop + i * rowPitch, rowWidth, rowHeight);
+        auto* label = new QLabel(weekday::caption(i, language_), panel);
+        label->setObjectName(controlName(dayNames[i], "Label"));
+        label->setGeometry(0, 0, 32, rowHeight);
+        label->setAlignment(Qt::AlignCenter);
+        auto* edit = new QLineEdit(panel);
+        edit->setObjectName(controlName(dayNames[i], "FileEdit"));
+        edit->setReadOnly(true);
+        edit->setGeometry(36, 0, 260, rowHeight);
+        edit->installEventFilter(this);
+        auto* button = new QToolButton(panel);
+        button->setObjectName(controlName(dayNames[i], "ChooseFileButton"));
+        button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+        button->setGeometry(300, 0, 24, rowHeight);
+        connect(button, &QToolButton::clicked, this, [this, i] { chooseDayFile(i); });
+        dayPanels[i] = panel;
+        dayLabels[i] = label;
+        dayEdits[i] = edit;
+        dayButtons[i] = button;
+    }
+    const int listBottom = menuPanelHeight + firstRowTop + 6 * rowPitch + rowHeight + 8;
+    dayFilesPanel->setGeometry(0, menuPanelHeight, listPanelWidth, listBottom - menuPanelHeight);
+
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    okButton->setGeometry(listPanelWidth - 2 * (buttonWidth + 8), listBottom, buttonWidth,
+                          buttonHeight);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(listPanelWidth - (buttonWidth + 8), listBottom, buttonWidth,
+                              buttonHeight);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(listPanelWidth, listBottom + buttonHeight + 8);
+}
+
+void WeekScheduleDialog::showError(int code, const QString& path) {
+    if (prompter_)
+        prompter_->ask(message(kMsgErrorTitle, language_), fileErrorText(code, path, language_),
+                       PromptButtons::Ok, PromptIcon::Error);
+}
+
+void WeekScheduleDialog::setDay(int i, const QString& path) {
+    if (i < 0 || i > 6)
+        return;
+    dayFiles_.setDayFile(i, path);
+    dayEdits[i]->setText(path.isEmpty() ? QString() : QFileInfo(path).fileName());
+    dayEdits[i]->setToolTip(path);
+}
+
+void WeekScheduleDialog::loadWeekFile(const QString& path) {
+    if (path == fileName_)
+        return;
+    fileName_ = path;
+    if (path.isEmpty()) {
+        fileNameEdit->clear();
+    } else if (QFileInfo::exists(path)) {
+        fileNameEdit->setText(QFileInfo(path).fileName());
+        WeekScheduleFile file(prompter_);
+        file.setPath(path);
+        if (const WeekSchedule* week = file.read()) {
+            for (int i = 0; i < 7; ++i)
+                setDay(i, week->dayFile(i));
+        } else {
+            showError(file.lastError(), path);
+        }
+    } else {
+        showError(kMsgFileMissing, path);
+    }
+    fileNameEdit->setToolTip(path);
+}
+
+void WeekScheduleDialog::chooseDayFile(int day) {
+    if (day < 0 || day > 6 || !fileDialogs_)
+        return;
+    const QString path = fileDialogs_->openFileName(
+        message(kMsgOpen, language_), dayFiles_.dayFile(day), dayFilter(language_), 0);
+    if (!path.isEmpty()) {
+        if (!isUsableDayFile(path)) {
+            showError(kMsgDamagedFile, path);
+        } else {
+            setDay(day, path);
+            changed_ = true;
+            saved_ = false;
+            dayChosen_ = true;
+        }
+    }
+    raise();
+    activateWindow();
+}
+
+bool WeekScheduleDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The day boxes only show the chosen files: typing into one explains how to choose.
+    if (event->type() == QEvent::KeyPress && isTypingKey(static_cast<QKeyEvent*>(event))) {
+        for (QLineEdit* edit : dayEdits)
+            if (watched == edit) {
+                showError(kMsgSelectSoundFile);
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void WeekScheduleDialog::newWeekSchedule() {
+    for (int i = 0; i < 7; ++i)
+        setDay(i, QString());
+    loadWeekFile(QString());
+}
+
+void WeekScheduleDialog::openWeekSchedule() {
+    if (!fileDialogs_)
+        return;
+    const QString path = fileDialogs_->openFileName(message(kMsgOpen, language_), QString(),
+                                                    weekFilter(language_), 0);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path))
+        loadWeekFile(path);
+    else
+        showError(kMsgFileMissing, path);
+}
+
+void WeekScheduleDialog::openAutoOpenWeekSchedule() {
+    showError(kMsgNoAutoReadWeekFile);
+}
+
+bool WeekScheduleDialog::saveTo(const QString& path) {
+    WeekScheduleFile file(prompter_);
+    file.setLanguage(language_);
+    file.setPath(path);
+    // A failed write has been shown by the file routines; the choices stay unsaved so
+    // closing still asks about them.
+    if (file.write(dayFiles_) != kMsgNoError)
+        return false;
+    saved_ = true;
+    return true;
+}
+
+void WeekScheduleDialog::saveWeekScheduleAs() {
+    if (!fileDialogs_)
+        return;
+    QString path = fileDialogs_->saveFileName(message(kMsgSaveAs, language_), fileName_,
+                                              weekFilter(language_), 0);
+    if (path.isEmpty())
+        return;
+    path = appendWeekFileExtension(path);
+    PromptAnswer answer = PromptAnswer::Yes;
+    if (QFileInfo::exists(path) && prompter_)
+        answer = prompter_->ask(message(kMsgErrorTitle, language_),
+                                fileErrorText(kMsgReplaceQuestion, path, language_),
+                                PromptButtons::YesNoCancel, PromptIcon::Question);
+    if (answer == PromptAnswer::Cancel)
+        return;
+    if (answer == PromptAnswer::Yes) {
+        if (!saveTo(path))
+            return;
+        // The file just written becomes the one being edited, so whoever opened the
+        // dialog learns its name.
+        fileName_ = path;
+        fileNameEdit->setText(QFileInfo(path).fileName());
+        fileNameEdit->setToolTip(path);
+        done(Accepted);
+    } else {
+        done(Rejected);
+    }
+}
+
+void WeekScheduleDialog::saveWeekSchedule() {
+    if (fileName_.isEmpty()) {
+        saveWeekScheduleAs();
+        return;
+    }
+    if (!QFileInfo::exists(fileName_))
+        showError(kMsgFileMissing, fileName_);
+    else if (WeekScheduleFile::isReadOnly(fileName_))
+        showError(kMsgReadOnly, fileName_);
+    else
+        saveTo(fileName_);
+}
+
+bool WeekScheduleDialog::confirmClose() {
+    if (saved_ || !changed_)
+        return true;
+    const PromptAnswer answer =
+        prompter_
+            ? prompter_->ask(language_ == 1 ? QStringLiteral("Tidemark")
+                                            : QStringLiteral("スケジューラー"),
+                             language_ == 1 ? QStringLiteral("The week schedule has been changed. "
+                                                             "Save the change?")
+                                            : QStringLiteral("週間スケジュールが変更されています。"
+                                                             "保存しますか？"),
+                             PromptButtons::YesNoCancel, PromptIcon::Question)
+            : PromptAnswer::No;
+    if (answer == PromptAnswer::Cancel)
+        return false;
+    if (answer == PromptAnswer::Yes) {
+        closing_ = true;
+        if (fileName_.isEmpty())
+            saveWeekScheduleAs();
+        else
+            saveWeekSchedule();
+        closing_ = false;
+        // A cancelled Save As or a failed write keeps the dialog and the choices.
+        if (!saved_)
+            return false;
+        changed_ = false;
+    }
+    return true;
+}
+
+void WeekScheduleDialog::done(int result) {
+    if (closing_ || !confirmClose())
+        return;
+    QDialog::done(result);
+}

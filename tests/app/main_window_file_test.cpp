@@ -1,0 +1,238 @@
+#include "main_window_fixture.h"
+
+#include "message_catalogue.h"
+#include "recent_files_menu.h"
+#include "schedule_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+DayPlan workDay() {
+    DayPlan plan;
+    ScheduleFrame work;
+    work.setStart(ScheduleTime(9, 0, 0));
+    work.setDuration(ScheduleTime(8, 0, 0));
+    work.setName(QStringLiteral("仕事"));
+    work.setColor(0xFF0000);
+    plan.append(work);
+    return plan;
+}
+
+void writeDay(const QString& path, const DayPlan& plan, const QString& title) {
+    ScheduleFile file;
+    file.setPath(path);
+    file.setTitle(title);
+    QCOMPARE(file.write(plan), 0);
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MainWindowFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithTheFreeFrameOnly() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        QCOMPARE(seam(window).plan().count(), 1);
+        QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("自由"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tidemark"));
+        QVERIFY(seam(window).filePath().isEmpty());
+    }
+
+    void askSaveChangesAnswers() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Yes); // unchanged: go on, no question
+        QVERIFY(f.prompter.asked.isEmpty());
+
+        seam(window).markChanged();
+        f.prompter.queueAnswer(PromptAnswer::Cancel);
+        QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Cancel);
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgSaveChangesQuestion, 0));
+        QCOMPARE(f.prompter.asked.last().title, message(kMsgNewTitle, 0));
+
+        f.prompter.queueAnswer(PromptAnswer::No);
+        QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::No);
+
+        // Yes saves; with no file in use that is Save As, and cancelling it stops.
+        f.prompter.queueAnswer(PromptAnswer::Yes);
+        QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Cancel);
+        QVERIFY(seam(window).isChanged());
+
+        f.prompter.queueAnswer(PromptAnswer::Yes);
+        f.fileDialogs.queueFileName(f.path(QStringLiteral("day")));
+        QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Yes);
+        QVERIFY(!seam(window).isChanged());
+        QVERIFY(QFile::exists(f.path(QStringLiteral("day.dts"))));
+    }
+
+    void openShowsTheDayAndTitleAndRemembersTheFile() {
+        MainWindowFixture f;
+        const QString path = f.path(QStringLiteral("work.dts"));
+        writeDay(path, workDay(), QStringLiteral("平日"));
+        MainWindow& window = f.start();
+        f.fileDialogs.queueFileName(path);
+        named<QAction>(window, "openFileAction")->trigger();
+        QCOMPARE(seam(window).plan().count(), 1);
+        QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), QStringLiteral("平日"));
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->toolTip(), path);
+        QCOMPARE(seam(window).filePath(), path);
+        QCOMPARE(seam(window).dayFilePath(), path);
+        QCOMPARE(seam(window).recentFiles()->newestPath(), path);
+        QVERIFY(seam(window).alarmRearmPending());
+    }
+
+    void damagedFileKeepsTheDayAndTheFileInUse() {
+        MainWindowFixture f;
+        const QString good = f.path(QStringLiteral("good.dts"));
+        writeDay(good, workDay(), QString());
+        const QString bad = f.path(QStringLiteral("bad.dts"));
+        QByteArray cut = contentOf(good);
+        cut.chop(1);
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(cut);
+        out.close();
+
+        MainWindow& window = f.start();
+        QVERIFY(seam(window).openScheduleFile(good, true));
+        QVERIFY(!seam(window).openScheduleFile(bad, true));
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgDamagedFile, bad, 0));
+        QCOMPARE(seam(window).filePath(), good);
+        QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
+
+        // Overwrite now writes the shown day back to the good file, never over the bad one.
+        seam(window).markChanged();
+        QVERIFY(seam(window).saveScheduleFile());
+        QCOMPARE(contentOf(bad), cut);
+    }
+
+    void fileOfAnotherKindOrMissing() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        const QString text = f.path(QStringLiteral("notes.txt"));
+        QFile out(text);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("hello");
+        out.close();
+        f.fileDialogs.queueFileName(text);
+        named<QAction>(window, "openFileAction")->trigger();
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgDamagedFile, text, 0));
+
+        const QString missing = f.path(QStringLiteral("gone.dts"));
+        seam(window).openRecent(missing);
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgFileMissing, missing, 0));
+        QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("自由"));
+    }
+
+    void openWhileChangedAndCancelledStopsBeforeTheDialog() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        seam(window).markChanged();
+        f.prompter.queueAnswer(PromptAnswer::Cancel);
+        named<QAction>(window, "openFileAction")->trigger();
+        QVERIFY(f.fileDialogs.requests.isEmpty());
+    }
+
+    void saveAsAddsTheExtensionAndOverwriteKeepsABackup() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        seam(window).markChanged();
+        f.fileDialogs.queueFileName(f.path(QStringLiteral("plan")));
+        named<QAction>(window, "saveAsAction")->trigger();
+        const QString path = f.path(QStringLiteral("plan.dts"));
+        QCOMPARE(seam(window).filePath(), path);
+        QVERIFY(!seam(window).isChanged());
+        const QByteArray first = contentOf(path);
+        QCOMPARE(first.size(), 268);
+
+        f.fileDialogs.queueFileName(f.path(QStringLiteral("plan.txt")));
+        named<QAction>(window, "saveAsAction")->trigger();
+        QVERIFY(QFile::exists(f.path(QStringLiteral("plan.txt"))));
+
+        named<QLineEdit>(window, "titleEdit")->setText(QStringLiteral("new title"));
+        seam(window).openScheduleFile(path, false);
+        named<QLineEdit>(window, "titleEdit")->setText(QStringLiteral("new title"));
+        seam(window).markChanged();
+        QVERIFY(seam(window).saveScheduleFile());
+        QCOMPARE(contentOf(f.path(QStringLiteral("plan.BAK"))), first);
+        QVERIFY(contentOf(path) != first);
+    }
+
+    void failedSaveKeepsTheChangedMarkAndTheFileInUse() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        seam(window).markChanged();
+        // A folder where a file should be: the write cannot succeed.
+        const QString blocked = f.path(QStringLiteral("blocked.dts"));
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inner")));
+        f.fileDialogs.queueFileName(blocked);
+        f.prompter.queueAnswer(PromptAnswer::Yes); // replace?
+        named<QAction>(window, "saveAsAction")->trigger();
+        QVERIFY(seam(window).isChanged());
+        QVERIFY(seam(window).filePath().isEmpty());
+        // Closing then still asks, and a failed save keeps the window open.
+        f.prompter.queueAnswer(PromptAnswer::Yes);
+        f.fileDialogs.queueFileName(blocked);
+        f.prompter.queueAnswer(PromptAnswer::Yes);
+        QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Cancel);
+    }
+
+    void readOnlyFileIsNotOverwritten() {
+        MainWindowFixture f;
+        const QString path = f.path(QStringLiteral("ro.dts"));
+        writeDay(path, workDay(), QString());
+        const QByteArray before = contentOf(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        MainWindow& window = f.start();
+        QVERIFY(seam(window).openScheduleFile(path, false));
+        seam(window).markChanged();
+        QVERIFY(!seam(window).saveScheduleFile());
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgReadOnly, path, 0));
+        QCOMPARE(contentOf(path), before);
+        QVERIFY(seam(window).isChanged());
+    }
+
+    void newClearsTheDayButKeepsTheRecentList() {
+        MainWindowFixture f;
+        const QString path = f.path(QStringLiteral("work.dts"));
+        writeDay(path, workDay(), QStringLiteral("t"));
+        MainWindow& window = f.start();
+        seam(window).openRecent(path);
+        named<QAction>(window, "newFileAction")->trigger();
+        QCOMPARE(seam(window).plan().count(), 1);
+        QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("自由"));
+        QVERIFY(seam(window).filePath().isEmpty());
+        QVERIFY(named<QLineEdit>(window, "titleEdit")->text().isEmpty());
+        QCOMPARE(seam(window).recentFiles()->count(), 1);
+    }
+
+    void restartReopensTheLastFile() {
+        MainWindowFixture f;
+        const QString path = f.path(QStringLiteral("work.dts"));
+        writeDay(path, workDay(), QString());
+        {
+            MainWindow& window = f.start();
+            seam(window).openRecent(path);
+            f.stop();
+        }
+        QVERIFY(QFile::exists(f.path(QStringLiteral("config/TidemarkEnv.dev"))));
+        MainWindow& again = f.start();
+        QCOMPARE(seam(again).filePath(), path);
+        QCOMPARE(seam(again).plan().item(0)->name(), QStringLiteral("仕事"));
+        QCOMPARE(seam(again).recentFiles()->count(), 1);
+    }
+};
+
+QTEST_MAIN(MainWindowFileTest)
+#include "main_window_file_test.moc"

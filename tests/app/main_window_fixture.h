@@ -1,0 +1,46 @@
+#pragma once
+
+#include "fake_clock.h"
+#include "main_window.h"
+#include "main_window_test_seam.h"
+#include "recording_sound_out.h"
+#include "scripted_color_picker.h"
+#include "scripted_file_dialogs.h"
+#include "scripted_prompter.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A main window on scripted services, with its settings in a temporary folder.
+struct MainWindowFixture {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    ScriptedFileDialogs fileDialogs;
+    ScriptedColorPicker colorPicker;
+    FakeClock clock;
+    RecordingSoundOut sound;
+    std::unique_ptr<MainWindow> window;
+
+    TidemarkServices services() {
+        TidemarkServices result;
+        result.prompter = &prompter;
+        result.fileDialogs = &fileDialogs;
+        result.colorPicker = &colorPicker;
+        result.clock = &clock;
+        result.sound = &sound;
+        result.environmentPath = dir.filePath(QStringLiteral("config/TidemarkEnv.dev"));
+        result.screenSize = QSize(1366, 768);
+        return result;
+    }
+
+    MainWindow& start() {
+        window = std::make_unique<MainWindow>(services());
+        window->initialize();
+        return *window;
+    }
+
+    // Ends the window as closing the program does (the settings are written).
+    void stop() { window.reset(); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+};

@@ -1,0 +1,428 @@
+#include "main_window_fixture.h"
+
+#include "message_catalogue.h"
+#include "schedule_file.h"
+#include "schedule_list.h"
+#include "scripted_conflict_chooser.h"
+#include "time_entry_combo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+ScheduleFrame frame(int h, int m, int dh, int dm, const QString& name) {
+    ScheduleFrame f;
+    f.setStart(ScheduleTime(quint8(h), quint8(m), 0));
+    f.setDuration(ScheduleTime(quint8(dh), quint8(dm), 0));
+    f.setName(name);
+    return f;
+}
+
+QStringList namesOf(const QList<QAction*>& actions) {
+    QStringList names;
+    for (const QAction* action : actions)
+        names << (action->isSeparator()       ? QStringLiteral("-")
+                  : action->menu() != nullptr ? action->menu()->objectName()
+                                              : action->objectName());
+    return names;
+}
+
+// A window on the scripted services, its conflict questions answered by `chooser`.
+struct SchedulingFixture : MainWindowFixture {
+    ScriptedConflictChooser chooser;
+
+    MainWindow& begin() {
+        MainWindow& window = start();
+        seam(window).setConflictChooser(&chooser);
+        window.show();
+        return window;
+    }
+    // The window shows `plan` as its day, as opening a file would.
+    void showDay(MainWindow& window, const QList<ScheduleFrame>& frames) {
+        seam(window).plan().clear(false);
+        for (const ScheduleFrame& f : frames)
+            seam(window).plan().append(f);
+        seam(window).selectView(ViewType::List);
+    }
+    ScheduleList* list() const { return seam(*window).listView(); }
+    const DayPlan& work() const { return *seam(*window).listView()->workPlan(); }
+    void click(QToolButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // As a user does it: the cell, Enter, the two boxes, Enter.
+    void typeTime(int row, int col, const QString& hour, const QString& minute) {
+        list()->moveCursorTo(row, col);
+        QTest::keyClick(list(), Qt::Key_Return);
+        TimeEntryCombo* editor = list()->timeEditor();
+        QVERIFY(editor != nullptr && editor->isVisible());
+        editor->hourBox()->setEditText(hour);
+        editor->minuteBox()->setEditText(minute);
+        QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+    }
+    void pasteText(int row, int col, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        list()->moveCursorTo(row, col);
+        named<QAction>(*window, "pasteAction")->trigger();
+    }
+};
+
+} // namespace
+
+class MainWindowSchedulingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void enteringAndLeavingSwitchesTheWindow() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        const QList<QAction*> modeActions{
+            named<QAction>(window, "addItemAction"),    named<QAction>(window, "insertItemAction"),
+            named<QAction>(window, "deleteItemAction"), named<QAction>(window, "pasteAction"),
+            named<QAction>(window, "cutAction"),        named<QAction>(window, "clearCellAction")};
+        const QList<QToolButton*> modeButtons{named<QToolButton>(window, "addItemButton"),
+                                              named<QToolButton>(window, "insertItemButton"),
+                                              named<QToolButton>(window, "deleteItemButton"),
+                                              named<QToolButton>(window, "cancelEditingButton")};
+        QVERIFY(!seam(window).isSchedulingMode());
+        QVERIFY(named<QLineEdit>(window, "titleEdit")->isReadOnly());
+        QVERIFY(!named<QToolButton>(window, "leaveSchedulingButton")->isVisibleTo(&window));
+        for (QAction* action : modeActions)
+            QVERIFY(!action->isEnabled());
+        for (QToolButton* button : modeButtons)
+            QVERIFY(!button->isEnabled());
+        QVERIFY(named<QAction>(window, "copyAction")->isEnabled());
+
+        // From another view the command first shows the list.
+        seam(window).selectView(ViewType::Pie);
+        seam(window).setAlarmRearmPending(false);
+        named<QAction>(window, "schedulingAction")->trigger();
+        QCOMPARE(seam(window).viewType(), ViewType::List);
+        QVERIFY(seam(window).isSchedulingMode());
+        QVERIFY(f.list()->isEditing());
+        QVERIFY(named<QAction>(window, "schedulingAction")->isChecked());
+        QCOMPARE(named<QAction>(window, "schedulingAction")->text(),
+                 QStringLiteral("スケジュール作成 終了(&E)"));
+        QCOMPARE(named<QAction>(window, "schedulingAction")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+G")));
+        QVERIFY(named<QToolButton>(window, "leaveSchedulingButton")->isVisibleTo(&window));
+        QVERIFY(!named<QToolButton>(window, "enterSchedulingButton")->isVisibleTo(&window));
+        for (QAction* action : modeActions)
+            QVERIFY(action->isEnabled());
+        for (QToolButton* button : modeButtons)
+            QVERIFY(button->isEnabled());
+        QVERIFY(!named<QLineEdit>(window, "titleEdit")->isReadOnly());
+        QVERIFY(seam(window).editLog() != nullptr);
+        QCOMPARE(seam(window).editLog()->capacity(), 5);
+        const QImage bar = named<QWidget>(window, "schedulingBar")->grab().toImage();
+        QCOMPARE(bar.pixelColor(bar.width() / 2, 3), QColor(255, 0, 0));
+
+        // Leaving without a change leaves the alarms alone.
+        f.click(named<QToolButton>(window, "leaveSchedulingButton"));
+        QVERIFY(!seam(window).isSchedulingMode());
+        QVERIFY(!f.list()->isEditing());
+        QVERIFY(!seam(window).isChanged());
+        QVERIFY(!seam(window).alarmRearmPending());
+        QVERIFY(seam(window).editLog() == nullptr);
+        QVERIFY(named<QLineEdit>(window, "titleEdit")->isReadOnly());
+        QVERIFY(!named<QAction>(window, "schedulingAction")->isChecked());
+        QCOMPARE(named<QAction>(window, "schedulingAction")->text(),
+                 QStringLiteral("スケジュール作成(&G)"));
+        QVERIFY(named<QToolButton>(window, "enterSchedulingButton")->isVisibleTo(&window));
+        for (QAction* action : modeActions)
+            QVERIFY(!action->isEnabled());
+        QVERIFY(bar.pixelColor(bar.width() / 2, 3) != named<QWidget>(window, "schedulingBar")
+                                                          ->grab()
+                                                          .toImage()
+                                                          .pixelColor(bar.width() / 2, 3));
+        QVERIFY(f.chooser.asked.isEmpty());
+    }
+
+    void menusHoldTheirItemsInOrder() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        QCOMPARE(namesOf(named<QMenu>(window, "editMenu")->actions()),
+                 (QStringList{"schedulingAction", "-", "addItemAction", "insertItemAction",
+                              "deleteItemAction", "-", "copyAction", "pasteAction", "cutAction",
+                              "clearCellAction", "-", "cancelEditingAction"}));
+        QCOMPARE(namesOf(named<QMenu>(window, "listContextMenu")->actions()),
+                 (QStringList{"retimeMenu", "-", "addItemAction", "insertItemAction",
+                              "deleteItemAction", "-", "copyAction", "pasteAction", "cutAction",
+                              "clearCellAction", "-", "cancelEditingAction"}));
+        QMenu* retime = named<QMenu>(window, "listContextMenu")->findChild<QMenu*>("retimeMenu");
+        QCOMPARE(retime->title(), QStringLiteral("連続時刻設定(&T)"));
+        QStringList captions;
+        for (const QAction* action : retime->actions())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("開始、終了時刻　<- 直前、直後時刻(&V)"), "-",
+                              QStringLiteral("開始時刻 <- 直前の終了時刻／時間固定(&J)"),
+                              QStringLiteral("開始時刻 <- 直前の終了時刻／終了時刻固定(&K)"), "-",
+                              QStringLiteral("終了時刻 <- 直後の開始時刻／時間固定(&O)"),
+                              QStringLiteral("終了時刻 <- 直後の開始時刻／開始時刻固定(&P)")}));
+        QCOMPARE(named<QAction>(window, "endToNextKeepStartAction")->text(),
+                 QStringLiteral("終了時刻 <- 直後の開始時間／開始時間固定(&P)"));
+    }
+
+    void addingAndInsertingFollowTheDay() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.showDay(window, {frame(6, 0, 12, 0, QStringLiteral("仕事"))});
+        f.click(named<QToolButton>(window, "enterSchedulingButton"));
+        f.click(named<QToolButton>(window, "addItemButton"));
+        QCOMPARE(f.work().count(), 2);
+        QCOMPARE(f.work().item(1)->start(), ScheduleTime(18, 0, 0));
+        QCOMPARE(f.work().item(1)->duration(), ScheduleTime(0, 0, 0));
+        QCOMPARE(f.work().item(1)->name(), QStringLiteral("自由"));
+        QCOMPARE(f.list()->cellText(2, 1), QStringLiteral("18:00"));
+        QVERIFY(seam(window).isChanged());
+
+        // Before the first frame: it starts where the last one ends.
+        f.list()->moveCursorTo(1, 2);
+        f.click(named<QToolButton>(window, "insertItemButton"));
+        QCOMPARE(f.work().count(), 3);
+        QCOMPARE(f.work().item(0)->start(), ScheduleTime(18, 0, 0));
+        QCOMPARE(f.work().item(0)->name(), QStringLiteral("自由"));
+        QCOMPARE(f.work().item(1)->name(), QStringLiteral("仕事"));
+
+        f.list()->moveCursorTo(2, 2);
+        f.click(named<QToolButton>(window, "deleteItemButton"));
+        QCOMPARE(f.work().count(), 2);
+        QCOMPARE(f.list()->cellText(2, 2), QStringLiteral("自由"));
+        QVERIFY(f.prompter.asked.isEmpty());
+        QCOMPARE(seam(window).plan().count(), 1); // the saved day waits for the mode to end
+    }
+
+    void addingToAnEmptyDayGivesTheWholeDay() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.showDay(window, {});
+        named<QAction>(window, "schedulingAction")->trigger();
+        named<QAction>(window, "addItemAction")->trigger();
+        QCOMPARE(f.work().count(), 1);
+        QCOMPARE(f.work().item(0)->start(), ScheduleTime(0, 0, 0));
+        QCOMPARE(f.work().item(0)->duration(), ScheduleTime(24, 0, 0));
+        QCOMPARE(f.work().item(0)->name(), QStringLiteral("自由"));
+    }
+
+    void aFullDayRefusesAddAndInsert() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        QList<ScheduleFrame> frames;
+        for (int i = 0; i < 49; ++i)
+            frames << frame(0, 0, 0, 10, QStringLiteral("項目%1").arg(i));
+        f.showDay(window, frames);
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.list()->moveCursorTo(3, 1);
+        named<QAction>(window, "insertItemAction")->trigger(); // an insert needs a spare slot
+        QCOMPARE(f.work().count(), 49);
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].text, message(kMsgScheduleFull, 0));
+        QCOMPARE(f.prompter.asked[0].text,
+                 QStringLiteral("スケジューラーは一杯です。追加できません。"));
+        QCOMPARE(f.prompter.asked[0].icon, PromptIcon::Warning);
+
+        named<QAction>(window, "addItemAction")->trigger(); // the 50th
+        QCOMPARE(f.work().count(), 50);
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.list()->cellText(50, 2), QStringLiteral("自由"));
+        named<QAction>(window, "addItemAction")->trigger(); // the 51st
+        QCOMPARE(f.work().count(), 50);
+        QCOMPARE(f.prompter.asked.size(), 2);
+        QCOMPARE(f.prompter.asked[1].text, message(kMsgScheduleFull, 0));
+        QCOMPARE(seam(window).editLog()->recordCount(), 1);
+    }
+
+    void retimeCommandsActOnTheCurrentFrame() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.showDay(window, {frame(8, 0, 1, 0, QStringLiteral("A")), frame(10, 0, 1, 0, "B"),
+                           frame(12, 0, 1, 0, "C")});
+        named<QAction>(window, "fitToNeighboursAction")->trigger(); // outside the mode: nothing
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.list()->moveCursorTo(2, 2);
+        // Through the pop-up's own item.
+        named<QMenu>(window, "listContextMenu")
+            ->findChild<QAction*>("startFromPreviousKeepDurationItem")
+            ->trigger();
+        QCOMPARE(f.work().item(1)->start(), ScheduleTime(9, 0, 0));
+        QCOMPARE(f.work().item(1)->duration(), ScheduleTime(1, 0, 0));
+        named<QAction>(window, "fitToNeighboursAction")->trigger();
+        QCOMPARE(f.work().item(1)->start(), ScheduleTime(9, 0, 0));
+        QCOMPARE(f.work().item(1)->duration(), ScheduleTime(3, 0, 0));
+        QCOMPARE(f.list()->cellText(2, 3), QStringLiteral("12:00"));
+        f.list()->moveCursorTo(1, 1);
+        named<QAction>(window, "endToNextKeepStartAction")->trigger();
+        QCOMPARE(f.work().item(0)->duration(), ScheduleTime(1, 0, 0));
+        named<QAction>(window, "startFromPreviousKeepEndAction")
+            ->trigger(); // A's previous is C, which ends at 13:00
+        QCOMPARE(f.work().item(0)->start(), ScheduleTime(13, 0, 0));
+        QCOMPARE(f.work().item(0)->duration(), ScheduleTime(20, 0, 0));
+        QCOMPARE(seam(window).editLog()->recordCount(), 4);
+        QCOMPARE(seam(window).plan().item(1)->start(), ScheduleTime(10, 0, 0));
+    }
+
+    void cancelRestoresTheDayAfterAsking() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.click(named<QToolButton>(window, "enterSchedulingButton"));
+        f.click(named<QToolButton>(window, "cancelEditingButton"));
+        QVERIFY(f.prompter.asked.isEmpty()); // nothing to restore
+        f.click(named<QToolButton>(window, "addItemButton"));
+        f.prompter.queueAnswer(PromptAnswer::No);
+        f.click(named<QToolButton>(window, "cancelEditingButton"));
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion, 0));
+        QCOMPARE(f.work().count(), 2);
+        QVERIFY(seam(window).isChanged());
+        f.prompter.queueAnswer(PromptAnswer::Yes);
+        named<QAction>(window, "cancelEditingAction")->trigger();
+        QCOMPARE(f.work().count(), 1);
+        QCOMPARE(f.list()->cellText(2, 2), QString());
+        QVERIFY(!seam(window).isChanged());
+        QCOMPARE(seam(window).editLog()->recordCount(), 1); // the log is kept
+    }
+
+    void titleEditRules() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        QTest::keyClick(named<QLineEdit>(window, "titleEdit"), Qt::Key_Left);
+        QVERIFY(!seam(window).isChanged()); // not while viewing
+        f.click(named<QToolButton>(window, "enterSchedulingButton"));
+        QTest::keyClick(named<QLineEdit>(window, "titleEdit"), Qt::Key_Left);
+        QVERIFY(seam(window).isChanged()); // any key
+        QTest::keyClicks(named<QLineEdit>(window, "titleEdit"), QStringLiteral("Monday"));
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), QStringLiteral("Monday"));
+        f.click(named<QToolButton>(window, "leaveSchedulingButton"));
+        QCOMPARE(seam(window).scheduleTitle(), QStringLiteral("Monday"));
+        QVERIFY(seam(window).alarmRearmPending());
+
+        f.click(named<QToolButton>(window, "enterSchedulingButton"));
+        QTest::keyClicks(named<QLineEdit>(window, "titleEdit"), QStringLiteral(" plan"));
+        QTest::keyClick(named<QLineEdit>(window, "titleEdit"), Qt::Key_Escape);
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(),
+                 QStringLiteral("Monday")); // the title of the last leave
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->maxLength(), 64);
+    }
+
+    void escapeStopsTheAlarmSoundAnywhere() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.sound.playBuiltIn(QStringLiteral("bell"));
+        const int before = f.sound.stops;
+        QTest::keyClick(named<QLineEdit>(window, "titleEdit"), Qt::Key_Escape);
+        QCOMPARE(f.sound.stops, before + 1);
+        QVERIFY(!f.sound.isPlaying());
+        QTest::keyClick(f.list(), Qt::Key_Escape);
+        QCOMPARE(f.sound.stops, before + 2);
+    }
+
+    void saveWhileSchedulingCommitsOnlyADayThatChecksOut() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        const QString path = f.path(QStringLiteral("day.dts"));
+        f.fileDialogs.queueFileName(path);
+        named<QAction>(window, "saveAsAction")->trigger();
+        QVERIFY(QFile::exists(path));
+        f.click(named<QToolButton>(window, "enterSchedulingButton"));
+        f.typeTime(1, 3, QStringLiteral("20"), QStringLiteral("00")); // overlaps itself
+        named<QAction>(window, "saveAction")->trigger();              // chooser: adjust
+        QCOMPARE(f.chooser.asked.size(), 1);
+        QCOMPARE(f.chooser.asked[0].code, 3);
+        QCOMPARE(seam(window).plan().item(0)->duration(), ScheduleTime(24, 0, 0));
+        QVERIFY(seam(window).isChanged());
+
+        f.typeTime(1, 4, QStringLiteral("24"), QStringLiteral("00"));
+        f.pasteText(1, 2, QStringLiteral("睡眠"));
+        named<QAction>(window, "saveAction")->trigger();
+        QVERIFY(seam(window).isSchedulingMode()); // saving does not end the mode
+        QVERIFY(!seam(window).isChanged());
+        ScheduleFile file;
+        file.setPath(path);
+        const DayPlan* saved = file.read();
+        QVERIFY(saved != nullptr);
+        QCOMPARE(saved->item(0)->name(), QStringLiteral("睡眠"));
+
+        // Opening another file while scheduling drops the edits once the user agrees.
+        f.pasteText(1, 2, QStringLiteral("昼寝"));
+        f.prompter.queueAnswer(PromptAnswer::Yes);
+        QVERIFY(seam(window).leaveSchedulingForFile());
+        QVERIFY(!seam(window).isSchedulingMode());
+        QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("睡眠"));
+        QCOMPARE(f.chooser.asked.size(), 1);
+    }
+
+    void journeyFromAddingToReopening() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        seam(window).setAlarmRearmPending(false);
+        f.click(named<QToolButton>(window, "enterSchedulingButton"));
+        for (int i = 0; i < 3; ++i)
+            f.click(named<QToolButton>(window, "addItemButton"));
+        QCOMPARE(f.work().count(), 4);
+        // 00:00-07:00 自由, 07:00-09:00 朝, 09:00-18:00 仕事, 18:00-23:00 夜: an hour is missing.
+        f.typeTime(1, 3, QStringLiteral("7"), QStringLiteral("00"));
+        const QStringList names{QStringLiteral("朝"), QStringLiteral("仕事"), QStringLiteral("夜")};
+        const QStringList starts{"7", "9", "18"};
+        const QStringList ends{"9", "18", "23"};
+        for (int i = 0; i < 3; ++i) {
+            f.typeTime(i + 2, 1, starts[i], QStringLiteral("00"));
+            f.typeTime(i + 2, 3, ends[i], QStringLiteral("00"));
+            f.pasteText(i + 2, 2, names[i]);
+        }
+        QCOMPARE(f.list()->cellText(4, 4), QStringLiteral("05:00"));
+
+        f.chooser.queueChoice(ConflictChoice::Adjust);
+        f.click(named<QToolButton>(window, "leaveSchedulingButton"));
+        QVERIFY(seam(window).isSchedulingMode()); // staying to fix the day
+        QCOMPARE(f.chooser.asked.size(), 1);
+        QCOMPARE(f.chooser.asked[0].code, 4); // the first frame starts after a gap
+        QCOMPARE(seam(window).plan().count(), 1);
+
+        f.typeTime(4, 3, QStringLiteral("0"), QStringLiteral("00"));
+        f.click(named<QToolButton>(window, "leaveSchedulingButton"));
+        QVERIFY(!seam(window).isSchedulingMode());
+        QCOMPARE(f.chooser.asked.size(), 1);
+        QVERIFY(seam(window).isChanged());
+        QVERIFY(seam(window).alarmRearmPending());
+        QCOMPARE(seam(window).plan().count(), 4);
+
+        const QString path = f.path(QStringLiteral("journey.dts"));
+        f.fileDialogs.queueFileName(path);
+        named<QAction>(window, "saveAsAction")->trigger();
+        QVERIFY(!seam(window).isChanged());
+        f.stop();
+
+        SchedulingFixture again;
+        MainWindow& reopened = again.begin();
+        QVERIFY(seam(reopened).openScheduleFile(path, false));
+        const DayPlan& day = seam(reopened).plan();
+        QCOMPARE(day.count(), 4);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(day.item(i + 1)->name(), names[i]);
+            QCOMPARE(day.item(i + 1)->start(), ScheduleTime(quint8(starts[i].toInt()), 0, 0));
+        }
+        QCOMPARE(day.item(3)->end().clockForm(), ScheduleTime(0, 0, 0));
+    }
+
+    void screenshot() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.showDay(window, {frame(0, 0, 7, 0, QStringLiteral("睡眠")),
+                           frame(7, 0, 2, 0, QStringLiteral("朝食")),
+                           frame(9, 0, 9, 0, QStringLiteral("仕事")),
+                           frame(18, 0, 6, 0, QStringLiteral("自由"))});
+        named<QLineEdit>(window, "titleEdit")->setText(QStringLiteral("平日"));
+        f.click(named<QToolButton>(window, "enterSchedulingButton"));
+        f.list()->moveCursorTo(3, 2);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.grab().save(QStringLiteral("/tmp/tidemark_scheduling_mode.png")));
+    }
+};
+
+QTEST_MAIN(MainWindowSchedulingTest)
+#include "main_window_scheduling_test.moc"

@@ -1,0 +1,321 @@
+#include "main_window_fixture.h"
+
+#include "schedule_pie.h"
+#include "schedule_timeline.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The window shown in the pie view, its clock at 09:05:30.
+MainWindow& startInPie(MainWindowFixture& f) {
+    f.clock.setTime(QTime(9, 5, 30));
+    MainWindow& window = f.start();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("window not exposed");
+    seam(window).selectView(ViewType::Pie);
+    return window;
+}
+
+QToolButton* button(MainWindow& window, const char* name) {
+    return window.findChild<QToolButton*>(QLatin1String(name));
+}
+
+QAction* action(MainWindow& window, const char* name) {
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+// Object names of a menu's items in order, "-" for a separator.
+QStringList itemNames(const QMenu* menu) {
+    QStringList names;
+    for (const QAction* item : menu->actions()) {
+        if (item->isSeparator())
+            names << QStringLiteral("-");
+        else if (item->menu() != nullptr)
+            names << item->menu()->objectName();
+        else
+            names << item->objectName();
+    }
+    return names;
+}
+
+int alphaOf(const QWidget& window) {
+    return qRound(window.windowOpacity() * 255);
+}
+
+// Drags the window by the pie with the left button.
+void dragBy(MainWindow& window, QPoint delta) {
+    QWidget* pie = seam(window).pieView();
+    const QPoint from(60, 60);
+    QTest::mousePress(pie, Qt::LeftButton, {}, from);
+    QTest::mouseMove(pie, from + delta);
+    QTest::mouseRelease(pie, Qt::LeftButton, {}, from + delta);
+}
+
+} // namespace
+
+class MainWindowSkinTest : public QObject {
+    Q_OBJECT
+private slots:
+    void offeredOnlyInTheGraphViews() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        QVERIFY(!named<QAction>(window, "skinModeAction")->isEnabled());
+        seam(window).enterSkinMode(); // the list view: nothing happens
+        QVERIFY(!seam(window).isSkinMode());
+        seam(window).selectView(ViewType::Timeline);
+        QVERIFY(named<QAction>(window, "skinModeAction")->isEnabled());
+        QVERIFY(button(window, "enterSkinButton")->isVisibleTo(&window));
+        seam(window).selectView(ViewType::DayCount);
+        QVERIFY(!named<QAction>(window, "skinModeAction")->isEnabled());
+        QVERIFY(!button(window, "enterSkinButton")->isVisibleTo(&window));
+    }
+
+    void popupMenuItemsInOrder() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        const QMenu* menu = named<QMenu>(window, "skinContextMenu");
+        QCOMPARE(itemNames(menu),
+                 QStringList({"skinStayOnTopAction", "-", "skinSizeMenu", "skinTransparencyMenu",
+                              "oneHourScaleAction", "-", "stopSoundAction", "alarmSettingsAction",
+                              "-", "leaveSkinAction", "-", "skinQuitAction"}));
+        QCOMPARE(itemNames(menu->findChild<QMenu*>(QStringLiteral("skinSizeMenu"))),
+                 QStringList({"skinSizeLAction", "skinSizeM1Action", "skinSizeM2Action",
+                              "skinSizeSAction", "-", "skinSizeOriginalAction"}));
+        QCOMPARE(itemNames(menu->findChild<QMenu*>(QStringLiteral("skinTransparencyMenu"))),
+                 QStringList({"skinTransparency1Action", "skinTransparency2Action",
+                              "skinTransparency3Action", "skinTransparency4Action",
+                              "skinTransparency5Action", "-", "skinTransparency0Action"}));
+        QCOMPARE(action(window, "skinQuitAction")->text(),
+                 QStringLiteral("アプリケーションを終了する(&X)"));
+        QCOMPARE(action(window, "skinTransparency0Action")->text(),
+                 QStringLiteral("０－透過無し(&0)"));
+        // The defaults carry the check marks: M1, level 1, on top.
+        QVERIFY(action(window, "skinSizeM1Action")->isChecked());
+        QVERIFY(action(window, "skinTransparency1Action")->isChecked());
+        QVERIFY(action(window, "skinStayOnTopAction")->isChecked());
+    }
+
+    void entersFromThePieAsASmallBorderlessWindowWithAClock() {
+        MainWindowFixture f;
+        MainWindow& window = startInPie(f);
+        const QPoint normalPos = window.pos();
+        QTest::mouseClick(button(window, "enterSkinButton"), Qt::LeftButton);
+
+        QVERIFY(seam(window).isSkinMode());
+        QCOMPARE(seam(window).normalPosition(), normalPos);
+        QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!window.menuBar()->isVisible());
+        QVERIFY(!named<QWidget>(window, "viewButtonPanel")->isVisible());
+        QVERIFY(!named<QWidget>(window, "titlePanel")->isVisible());
+        QVERIFY(!named<QWidget>(window, "weekPanel")->isVisible());
+        QCOMPARE(alphaOf(window), 220);
+        // M1 of the 750 × 595 view panel of a 1366 × 768 screen.
+        QCOMPARE(window.size(), QSize(375, 297));
+        QCOMPARE(named<QWidget>(window, "viewPanel")->geometry(), QRect(0, 0, 375, 297));
+        QVERIFY(seam(window).pieView() != nullptr);
+        // Rebuilt for the small panel, centred in it.
+        QVERIFY(qAbs(seam(window).pieView()->geometry().center().x() - 187) <= 1);
+        QVERIFY(qAbs(seam(window).pieView()->geometry().center().y() - 148) <= 1);
+        QCOMPARE(seam(window).pieView()->timeMarkSize(), 10);
+        QCOMPARE(seam(window).pieView()->popupMenu(), named<QMenu>(window, "skinContextMenu"));
+        QVERIFY(!button(window, "enterSkinButton")->isVisible());
+        QVERIFY(button(window, "leaveSkinButton")->isVisible());
+        QCOMPARE(button(window, "leaveSkinButton")->geometry(), QRect(349, 271, 24, 24));
+
+        QLabel* clock = window.findChild<QLabel*>(QStringLiteral("skinClockLabel"));
+        QVERIFY(clock->isVisible());
+        QCOMPARE(clock->text(), QStringLiteral("09:05:30"));
+        QCOMPARE(clock->geometry().bottom() + 1, 297 - 4);
+        QCOMPARE(clock->geometry().right() + 1, 349 - 10);
+        f.clock.advanceSeconds(1);
+        seam(window).tick();
+        QCOMPARE(clock->text(), QStringLiteral("09:05:31"));
+        f.clock.setTime(QTime(23, 59, 59));
+        seam(window).tick();
+        QCOMPARE(clock->text(), QStringLiteral("23:59:59"));
+
+        window.grab().save(QStringLiteral("/tmp/tidemark_skin_mode.png"));
+    }
+
+    void sizesTransparencyAndStayOnTopFromTheMenu() {
+        MainWindowFixture f;
+        MainWindow& window = startInPie(f);
+        seam(window).enterSkinMode();
+
+        action(window, "skinSizeSAction")->trigger();
+        QCOMPARE(seam(window).skinSize(), 4);
+        QCOMPARE(window.size(), QSize(224, 178));
+        QCOMPARE(seam(window).pieView()->timeMarkSize(), 6);
+        QVERIFY(action(window, "skinSizeSAction")->isChecked());
+        QVERIFY(!action(window, "skinSizeM1Action")->isChecked());
+        // At size S the clock sits at the left edge.
+        QCOMPARE(named<QLabel>(window, "skinClockLabel")->x(), 10);
+        action(window, "skinSizeOriginalAction")->trigger();
+        QCOMPARE(window.size(), QSize(750, 595));
+        QCOMPARE(seam(window).pieView()->timeMarkSize(), 13);
+
+        action(window, "skinTransparency5Action")->trigger();
+        QCOMPARE(alphaOf(window), 60);
+        QVERIFY(action(window, "skinTransparency5Action")->isChecked());
+        action(window, "skinTransparency0Action")->trigger();
+        QCOMPARE(window.windowOpacity(), 1.0);
+        QVERIFY(!action(window, "skinTransparency5Action")->isChecked());
+
+        action(window, "skinStayOnTopAction")->trigger();
+        QVERIFY(!seam(window).skinStayOnTop());
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!action(window, "skinStayOnTopAction")->isChecked());
+        QVERIFY(window.isVisible()); // changing the flag must not leave the window hidden
+        action(window, "skinStayOnTopAction")->trigger();
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(action(window, "skinStayOnTopAction")->isChecked());
+    }
+
+    void timelineKeepsHalfItsWidthAtSizeS() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        seam(window).selectView(ViewType::Timeline);
+        seam(window).setSkinSize(4);
+        seam(window).enterSkinMode();
+        QCOMPARE(window.size(), QSize(375, 178)); // width 0.5, height 0.3 of 750 × 595
+        QVERIFY(seam(window).timelineView() != nullptr);
+        QCOMPARE(seam(window).timelineView()->popupMenu(), named<QMenu>(window, "skinContextMenu"));
+    }
+
+    void enterShowsTheGraphsMenu() {
+        MainWindowFixture f;
+        MainWindow& window = startInPie(f);
+        QVERIFY(!seam(window).handleWindowKey(Qt::Key_Return)); // not outside skin mode
+        QVERIFY(!named<QMenu>(window, "skinContextMenu")->isVisible());
+        seam(window).enterSkinMode();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(named<QMenu>(window, "skinContextMenu")->isVisible());
+        named<QMenu>(window, "skinContextMenu")->hide();
+    }
+
+    void dragsByTheGraphAndStaysOffScreenUntilTheNextSizeChange() {
+        MainWindowFixture f;
+        MainWindow& window = startInPie(f);
+        seam(window).enterSkinMode();
+        window.move(100, 100);
+
+        dragBy(window, QPoint(30, 20));
+        QCOMPARE(window.pos(), QPoint(130, 120));
+        QCOMPARE(seam(window).skinPosition(), QPoint(130, 120));
+        QVERIFY(!seam(window).isSkinDragging());
+
+        // The view panel around the graph drags too.
+        QTest::mousePress(named<QWidget>(window, "viewPanel"), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(named<QWidget>(window, "viewPanel"), QPoint(12, 7));
+        QTest::mouseRelease(named<QWidget>(window, "viewPanel"), Qt::LeftButton, {}, QPoint(12, 7));
+        QCOMPARE(window.pos(), QPoint(140, 125));
+
+        // A right button does not drag.
+        QTest::mousePress(seam(window).pieView(), Qt::RightButton, {}, QPoint(60, 60));
+        QVERIFY(!seam(window).isSkinDragging());
+        QTest::mouseRelease(seam(window).pieView(), Qt::RightButton, {}, QPoint(60, 60));
+
+        // Partly past the right edge: kept there.
+        dragBy(window, QPoint(1366 - 140 - 100, 0));
+        QCOMPARE(window.pos(), QPoint(1266, 125));
+        // The next size change pulls it back inside.
+        action(window, "skinSizeM2Action")->trigger();
+        QCOMPARE(window.size(), QSize(300, 238));
+        QCOMPARE(window.pos(), QPoint(1366 - 300, 125));
+    }
+
+    void leavingRestoresTheNormalWindowAndKeepsTheSize() {
+        MainWindowFixture f;
+        MainWindow& window = startInPie(f);
+        const QSize normalSize = window.size();
+        const QPoint normalPos = window.pos();
+        const QRect normalPanel = named<QWidget>(window, "viewPanel")->geometry();
+        const QSize normalPie = seam(window).pieView()->size();
+        seam(window).enterSkinMode();
+        action(window, "skinSizeSAction")->trigger();
+        dragBy(window, QPoint(15, 25));
+        const QPoint skinPos = window.pos();
+
+        QTest::mouseClick(button(window, "leaveSkinButton"), Qt::LeftButton);
+        QVERIFY(!seam(window).isSkinMode());
+        QCOMPARE(seam(window).skinSize(), 4);
+        QCOMPARE(seam(window).skinPosition(), skinPos);
+        QCOMPARE(window.size(), normalSize);
+        QCOMPARE(window.pos(), normalPos);
+        QCOMPARE(named<QWidget>(window, "viewPanel")->geometry(), normalPanel);
+        QCOMPARE(seam(window).pieView()->size(), normalPie);
+        QCOMPARE(seam(window).pieView()->timeMarkSize(), 13);
+        QVERIFY(seam(window).pieView()->popupMenu() == nullptr);
+        QVERIFY(window.menuBar()->isVisible());
+        QVERIFY(named<QWidget>(window, "viewButtonPanel")->isVisible());
+        QVERIFY(named<QWidget>(window, "weekPanel")->isVisible());
+        QVERIFY(!window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(window.windowOpacity(), 1.0);
+        QVERIFY(!named<QLabel>(window, "skinClockLabel")->isVisible());
+        QVERIFY(button(window, "enterSkinButton")->isVisible());
+        QVERIFY(!button(window, "leaveSkinButton")->isVisible());
+        // Outside skin mode the graph no longer drags the window.
+        dragBy(window, QPoint(40, 40));
+        QCOMPARE(window.pos(), normalPos);
+
+        // Back in: size S again, where it was left.
+        named<QAction>(window, "skinModeAction")->trigger();
+        QVERIFY(seam(window).isSkinMode());
+        QCOMPARE(window.size(), QSize(224, 178));
+        QCOMPARE(window.pos(), skinPos);
+        action(window, "leaveSkinAction")->trigger();
+        QVERIFY(!seam(window).isSkinMode());
+    }
+
+    void restartWithTheViewRememberedReturnsToSkinMode() {
+        MainWindowFixture f;
+        {
+            MainWindow& window = startInPie(f);
+            seam(window).setStartWithLastView(true);
+            seam(window).enterSkinMode();
+            action(window, "skinSizeSAction")->trigger();
+            action(window, "skinTransparency3Action")->trigger();
+            action(window, "skinStayOnTopAction")->trigger();
+            dragBy(window, QPoint(200, 150));
+            const QPoint at = window.pos();
+            f.stop();
+
+            MainWindow& again = f.start();
+            QVERIFY(seam(again).isSkinMode());
+            QCOMPARE(seam(again).viewType(), ViewType::Pie);
+            QCOMPARE(again.pos(), at);
+            QCOMPARE(again.size(), QSize(224, 178));
+            QCOMPARE(alphaOf(again), 140);
+            QVERIFY(!again.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(action(again, "skinSizeSAction")->isChecked());
+            QVERIFY(action(again, "skinTransparency3Action")->isChecked());
+            QVERIFY(!action(again, "skinStayOnTopAction")->isChecked());
+
+            // Closed far past the screen's bottom-right corner: back inside at the next start.
+            again.move(5000, 4000);
+            f.stop();
+        }
+        MainWindow& window = f.start();
+        QVERIFY(seam(window).isSkinMode());
+        QCOMPARE(window.pos(), QPoint(1366 - 224, 768 - 178));
+
+        // Without "remember the view" the program starts normally.
+        seam(window).setStartWithLastView(false);
+        f.stop();
+        MainWindow& plain = f.start();
+        QVERIFY(!seam(plain).isSkinMode());
+        QCOMPARE(seam(plain).viewType(), ViewType::List);
+    }
+};
+
+QTEST_MAIN(MainWindowSkinTest)
+#include "main_window_skin_test.moc"

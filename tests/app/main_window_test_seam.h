@@ -1,0 +1,112 @@
+#pragma once
+
+#include "main_window.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+// Finds a control of the window by its object name; a missing control fails loudly rather
+// than crashing the test on a null pointer.
+template <typename T = QWidget> T* named(const QObject& parent, const char* name) {
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    if (found == nullptr)
+        qFatal("no control named %s", name);
+    return found;
+}
+
+// The one door tests and benchmarks have into the main window: the state a user cannot
+// read off a control, a few settings a test starts from, and the commands that no menu
+// item or button reaches as directly. Controls are found by name (named()).
+class MainWindowTestSeam {
+public:
+    explicit MainWindowTestSeam(MainWindow& window) : w(window) {}
+
+    // ---- state ----
+    DayPlan& plan() const { return w.dayPlan; }
+    bool isChanged() const { return w.changed; }
+    QString filePath() const { return w.currentFilePath; }
+    QString dayFilePath() const { return w.dayFilePath; }
+    QString weekFilePath() const { return w.weekFilePath; }
+    WeekSchedule& weekSchedule() const { return w.weekSchedule; }
+    int openedWeekday() const { return w.openedWeekday; }
+    bool isWeeklyMode() const { return w.weeklyMode; }
+    QString scheduleTitle() const { return w.scheduleTitle; }
+    ViewType viewType() const { return w.viewType; }
+    ViewType lastViewType() const { return w.lastViewType; }
+    bool startWithLastView() const { return w.startWithLastView; }
+    bool isSchedulingMode() const { return w.schedulingMode; }
+    int currentIndex() const { return w.currentIndex; }
+    int savedListRow() const { return w.savedListRow; }
+    const EditLog* editLog() const { return w.editLog.get(); }
+    bool alarmRearmPending() const { return w.alarmRearmPending; }
+    bool timeMarkOn() const { return w.timeMarkOn; }
+    bool oneHourScale() const { return w.oneHourScale; }
+    bool clock24H() const { return w.clock24H; }
+    bool clockSeconds() const { return w.clockSeconds; }
+    bool isSkinMode() const { return w.skinMode; }
+    int skinSize() const { return w.skinSize; }
+    bool skinStayOnTop() const { return w.skinStayOnTop; }
+    bool isSkinDragging() const { return w.skinDragging; }
+    QPoint skinPosition() const { return w.skinPosition; }
+    QPoint normalPosition() const { return w.normalPosition; }
+    const MainLayout& layout() const { return w.layout; }
+    RecentFilesMenu* recentFiles() const { return w.recentFiles; }
+    ItemNamePool* itemPool() const { return w.itemPool; }
+
+    // The views and side panels while they exist (null otherwise), and the weekday
+    // buttons (0 Sunday .. 6 Saturday).
+    ScheduleList* listView() const { return w.listView; }
+    SchedulePie* pieView() const { return w.pieView; }
+    ScheduleTimeline* timelineView() const { return w.timelineView; }
+    CountBarGraph* countView() const { return w.countView; }
+    CalendarSidePanel* calendarSidePanel() const { return w.calendarSidePanel; }
+    SchedulingSidePanel* schedulingSidePanel() const { return w.schedulingSidePanel; }
+    QPushButton* weekdayButton(int i) const { return w.weekdayButtons[i]; }
+    // The list's working copy while scheduling, else null.
+    DayPlan* listWorkPlan() const { return w.listWorkPlan(); }
+
+    // ---- what a test starts from ----
+    void markChanged() { w.changed = true; }
+    void setAlarmRearmPending(bool pending) { w.alarmRearmPending = pending; }
+    void setWeekFilePath(const QString& path) { w.weekFilePath = path; }
+    void setLastView(ViewType type) { w.lastViewType = type; }
+    void setStartWithLastView(bool on) { w.setStartWithLastView(on); }
+    void setSkinSize(int size) { w.skinSize = size; }
+    // Only the mode flag, for tests of what the mode forbids.
+    void setSchedulingModeFlag(bool on) { w.schedulingMode = on; }
+    void setPrintDialogs(PrintDialogs* dialogs) { w.services.printDialogs = dialogs; }
+    void setConflictChooser(ConflictChooser* chooser) { w.services.conflictChooser = chooser; }
+
+    // ---- commands ----
+    // One clock tick, as the window's timer runs it.
+    void tick() { w.onTimerTick(); }
+    void selectView(ViewType type) { w.selectView(type); }
+    void restoreLastView() { w.restoreLastView(); }
+    bool openScheduleFile(const QString& path, bool addToRecent) {
+        return w.openScheduleFile(path, addToRecent);
+    }
+    bool openWeekFile(const QString& path, bool addToRecent) {
+        return w.openWeekFile(path, addToRecent);
+    }
+    void openRecent(const QString& path) { w.openRecent(path); }
+    PromptAnswer askSaveChanges() { return w.askSaveChanges(); }
+    bool saveScheduleFile() { return w.saveScheduleFile(); }
+    bool leaveSchedulingForFile() { return w.leaveSchedulingForFile(); }
+    void toggleSchedulingMode() { w.toggleSchedulingMode(); }
+    void enterSchedulingMode() { w.enterSchedulingMode(); }
+    void redrawSchedulingGraphs() { w.redrawSchedulingGraphs(); }
+    void enterSkinMode() { w.enterSkinMode(); }
+    void setTimeMarkOn(bool on) { w.setTimeMarkOn(on); }
+    bool handleWindowKey(int key) { return w.handleWindowKey(key); }
+    bool printList(const QString& title, double leftInch, double topInch, double rightInch,
+                   double bottomInch) {
+        return w.printList(title, leftInch, topInch, rightInch, bottomInch);
+    }
+
+private:
+    MainWindow& w;
+};
+
+inline MainWindowTestSeam seam(MainWindow& window) {
+    return MainWindowTestSeam(window);
+}

@@ -1,0 +1,319 @@
+#include "main_window_fixture.h"
+
+#include "message_catalogue.h"
+#include "recent_files_menu.h"
+#include "schedule_file.h"
+#include "week_schedule_dialog.h"
+#include "week_schedule_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The fixture's clock starts on Wednesday 16 December 2026 at 09:00.
+constexpr int wednesday = 3;
+
+DayPlan dayWith(const QString& name) {
+    DayPlan plan;
+    ScheduleFrame frame;
+    frame.setStart(ScheduleTime(9, 0, 0));
+    frame.setDuration(ScheduleTime(8, 0, 0));
+    frame.setName(name);
+    plan.append(frame);
+    return plan;
+}
+
+QString writeDay(MainWindowFixture& f, const QString& fileName, const QString& itemName) {
+    const QString path = f.path(fileName);
+    ScheduleFile file;
+    file.setPath(path);
+    file.setSaveFlags(0);
+    file.write(dayWith(itemName));
+    return path;
+}
+
+QString writeWeek(MainWindowFixture& f, const QString& fileName,
+                  std::initializer_list<std::pair<int, QString>> days) {
+    WeekSchedule week;
+    for (const auto& [day, path] : days)
+        week.setDayFile(day, path);
+    WeekScheduleFile file;
+    file.setPath(f.path(fileName));
+    file.write(week);
+    return file.path();
+}
+
+QColor pixelAt(QWidget* panel, QPoint at) {
+    return panel->grab().toImage().pixelColor(at);
+}
+
+QPoint markCentre(const MainWindow& window, QWidget* mark) {
+    return mark->geometry().center() - named<QWidget>(window, "weekPanel")->rect().topLeft();
+}
+
+} // namespace
+
+class MainWindowWeeklyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void panelAtStart() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        QVERIFY(named<QToolButton>(window, "openWeekFileButton")->isHidden());
+        QCOMPARE(named<QToolButton>(window, "todayButton")->geometry(), QRect(4, 1, 100, 30));
+        QCOMPARE(named<QToolButton>(window, "todayButton")->text(), QStringLiteral("今日"));
+        const QString captions[7] = {u"日"_qs, u"月"_qs, u"火"_qs, u"水"_qs,
+                                     u"木"_qs, u"金"_qs, u"土"_qs};
+        for (int i = 0; i < 7; ++i) {
+            QPushButton* button = seam(window).weekdayButton(i);
+            QCOMPARE(button->geometry(), QRect(124 + 55 * i, 1, 50, 30));
+            QCOMPARE(button->text(), captions[i]);
+            QVERIFY(!button->isEnabled());
+        }
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("wednesdayButton")),
+                 seam(window).weekdayButton(wednesday));
+        QVERIFY(!named<QToolButton>(window, "todayButton")->isEnabled());
+        QVERIFY(named<QWidget>(window, "openWeekdayMark")->isHidden());
+        QCOMPARE(seam(window).openedWeekday(), 7);
+        // The today mark is on Wednesday from the first tick.
+        QVERIFY(!named<QWidget>(window, "todayMark")->isHidden());
+        QCOMPARE(named<QWidget>(window, "todayMark")->geometry(),
+                 QRect(seam(window).weekdayButton(wednesday)->pos() + QPoint(4, 20), QSize(6, 6)));
+        QCOMPARE(named<QAction>(window, "weekScheduleDialogAction")->text(),
+                 QStringLiteral("週間スケジュール作成(&W)"));
+        QVERIFY(named<QMenu>(window, "weekMenu")
+                    ->actions()
+                    .contains(named<QAction>(window, "weekScheduleDialogAction")));
+    }
+
+    void openingAWeekOnWednesdayOpensWednesday() {
+        MainWindowFixture f;
+        const QString monday = writeDay(f, u"mon.dts"_qs, u"月曜の仕事"_qs);
+        const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜の仕事"_qs);
+        const QString week =
+            writeWeek(f, u"week.dtw"_qs,
+                      {{1, monday}, {wednesday, wed}, {5, f.path(u"gone.dts"_qs)}, {6, wed}});
+        MainWindow& window = f.start();
+        f.fileDialogs.queueFileName(week);
+        named<QAction>(window, "openFileAction")->trigger();
+
+        QVERIFY(f.prompter.asked.isEmpty());
+        QVERIFY(seam(window).isWeeklyMode());
+        QCOMPARE(seam(window).weekFilePath(), week);
+        QCOMPARE(seam(window).recentFiles()->path(0), week);
+        QCOMPARE(seam(window).plan().item(0)->name(), u"水曜の仕事"_qs);
+        QCOMPARE(seam(window).filePath(), wed);
+        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        const bool enabled[7] = {false, true, false, true, false, false, true};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(seam(window).weekdayButton(i)->isEnabled(), enabled[i]);
+        QCOMPARE(seam(window).weekdayButton(6)->toolTip(), wed);
+        QVERIFY(named<QToolButton>(window, "todayButton")->isEnabled());
+        if (auto* weeklyDisplay = window.findChild<QAction*>(u"weeklyDisplayAction"_qs)) {
+            QVERIFY(weeklyDisplay->isChecked());
+            QVERIFY(weeklyDisplay->isEnabled());
+        }
+
+        // Fuchsia at the top left and blue at the bottom left of 水.
+        const QPoint wedAt = seam(window).weekdayButton(wednesday)->pos();
+        QCOMPARE(named<QWidget>(window, "openWeekdayMark")->pos(), wedAt + QPoint(4, 4));
+        QCOMPARE(named<QWidget>(window, "todayMark")->pos(), wedAt + QPoint(4, 20));
+        QCOMPARE(pixelAt(named<QWidget>(window, "weekPanel"),
+                         markCentre(window, named<QWidget>(window, "openWeekdayMark"))),
+                 QColor(255, 0, 255));
+        QCOMPARE(pixelAt(named<QWidget>(window, "weekPanel"),
+                         markCentre(window, named<QWidget>(window, "todayMark"))),
+                 QColor(0, 0, 255));
+
+        // Another day, then back to today.
+        QTest::mouseClick(seam(window).weekdayButton(1), Qt::LeftButton);
+        QCOMPARE(seam(window).plan().item(0)->name(), u"月曜の仕事"_qs);
+        QCOMPARE(seam(window).openedWeekday(), 1);
+        QCOMPARE(named<QWidget>(window, "openWeekdayMark")->pos(),
+                 seam(window).weekdayButton(1)->pos() + QPoint(4, 4));
+        QTest::mouseClick(named<QToolButton>(window, "todayButton"), Qt::LeftButton);
+        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).plan().item(0)->name(), u"水曜の仕事"_qs);
+
+        // A day file that vanished: its error, and its button goes grey.
+        QFile::remove(monday);
+        QTest::mouseClick(seam(window).weekdayButton(1), Qt::LeftButton);
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].text, fileErrorText(kMsgFileMissing, monday, 0));
+        QVERIFY(!seam(window).weekdayButton(1)->isEnabled());
+        QCOMPARE(seam(window).openedWeekday(), wednesday);
+
+        // Opening a schedule file directly leaves weekly mode.
+        f.fileDialogs.queueFileName(wed);
+        named<QAction>(window, "openFileAction")->trigger();
+        QVERIFY(!seam(window).isWeeklyMode());
+        if (auto* weeklyDisplay = window.findChild<QAction*>(u"weeklyDisplayAction"_qs)) {
+            QVERIFY(!weeklyDisplay->isChecked());
+            QVERIFY(weeklyDisplay->isEnabled()); // keeps its enabled state
+        }
+        QCOMPARE(seam(window).openedWeekday(), 7);
+        QVERIFY(named<QWidget>(window, "openWeekdayMark")->isHidden());
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(!seam(window).weekdayButton(i)->isEnabled());
+        QVERIFY(!named<QToolButton>(window, "todayButton")->isEnabled());
+        QVERIFY(!named<QWidget>(window, "todayMark")->isHidden());
+    }
+
+    void aWeekWithoutTodaysFileKeepsTheDayShown() {
+        MainWindowFixture f;
+        const QString shown = writeDay(f, u"shown.dts"_qs, u"前の予定"_qs);
+        const QString monday = writeDay(f, u"mon.dts"_qs, u"月曜"_qs);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{1, monday}});
+        MainWindow& window = f.start();
+        QVERIFY(seam(window).openScheduleFile(shown, false));
+        seam(window).openRecent(week);
+
+        QVERIFY(f.prompter.asked.isEmpty());
+        QVERIFY(seam(window).isWeeklyMode());
+        QCOMPARE(seam(window).plan().item(0)->name(), u"前の予定"_qs);
+        QCOMPARE(seam(window).filePath(), shown);
+        QVERIFY(!named<QToolButton>(window, "todayButton")->isEnabled());
+        QVERIFY(seam(window).weekdayButton(1)->isEnabled());
+        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QVERIFY(named<QWidget>(window, "openWeekdayMark")->isHidden());
+    }
+
+    void theTodayMarkMovesAtMidnight() {
+        MainWindowFixture f;
+        const QString wed = writeDay(f, u"wed.dts"_qs, u"水"_qs);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}});
+        f.clock.setTime(QTime(23, 59, 58));
+        MainWindow& window = f.start();
+        seam(window).openRecent(week);
+        QVERIFY(named<QToolButton>(window, "todayButton")->isEnabled());
+        const QPoint onWednesday = seam(window).weekdayButton(wednesday)->pos() + QPoint(4, 20);
+        QCOMPARE(named<QWidget>(window, "todayMark")->pos(), onWednesday);
+
+        f.clock.advanceSeconds(1);
+        seam(window).tick();
+        QCOMPARE(named<QWidget>(window, "todayMark")->pos(), onWednesday);
+        f.clock.advanceSeconds(1); // 00:00:00 on Thursday
+        seam(window).tick();
+        QCOMPARE(named<QWidget>(window, "todayMark")->pos(),
+                 seam(window).weekdayButton(wednesday + 1)->pos() + QPoint(4, 20));
+        QCOMPARE(pixelAt(named<QWidget>(window, "weekPanel"),
+                         markCentre(window, named<QWidget>(window, "todayMark"))),
+                 QColor(0, 0, 255));
+        // Today's button keeps its state until the week is opened again.
+        QVERIFY(named<QToolButton>(window, "todayButton")->isEnabled());
+        QCOMPARE(seam(window).openedWeekday(), wednesday);
+    }
+
+    void weekFileFailures() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        const QString missing = f.path(u"gone.dtw"_qs);
+        QVERIFY(!seam(window).openWeekFile(missing, true));
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgFileMissing, missing, 0));
+        QVERIFY(seam(window).weekFilePath().isEmpty());
+        QCOMPARE(seam(window).recentFiles()->count(), 0);
+
+        const QString cut = writeWeek(f, u"cut.dtw"_qs, {{1, u"/x.dts"_qs}});
+        QFile file(cut);
+        QVERIFY(file.resize(file.size() - 1));
+        const QString day = writeDay(f, u"day.dts"_qs, u"x"_qs);
+        for (const auto& [path, code] :
+             {std::pair{cut, int(kMsgDamagedFile)}, std::pair{day, int(kMsgNotWeekFile)}}) {
+            QVERIFY(!seam(window).openWeekFile(path, true));
+            QCOMPARE(f.prompter.asked.last().text, fileErrorText(code, path, 0));
+            QCOMPARE(seam(window).weekFilePath(), path);
+            QCOMPARE(seam(window).recentFiles()->newestPath(), path);
+        }
+        QVERIFY(!seam(window).isWeeklyMode());
+    }
+
+    void aWeekdayWhileSchedulingAnsweredNoChangesNothing() {
+        MainWindowFixture f;
+        const QString monday = writeDay(f, u"mon.dts"_qs, u"月曜"_qs);
+        const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜"_qs);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{1, monday}, {wednesday, wed}});
+        MainWindow& window = f.start();
+        seam(window).openRecent(week);
+        seam(window).setSchedulingModeFlag(true); // only the question matters here
+        f.prompter.queueAnswer(PromptAnswer::No);
+        QTest::mouseClick(seam(window).weekdayButton(1), Qt::LeftButton);
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].text, message(kMsgQuitSchedulingAndOpen, 0));
+        QVERIFY(seam(window).isSchedulingMode());
+        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
+    }
+
+    void startUpReopensTheLastWeek() {
+        MainWindowFixture f;
+        const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜"_qs);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}});
+        seam(f.start()).openRecent(week);
+        named<QCheckBox>(*f.window, "weekAutoOpenCheckBox")->click();
+        QVERIFY(seam(*f.window).weekSchedule().autoOpen());
+        f.stop();
+
+        MainWindow& window = f.start();
+        QVERIFY(seam(window).isWeeklyMode());
+        QCOMPARE(seam(window).weekFilePath(), week);
+        QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
+        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QVERIFY(named<QCheckBox>(window, "weekAutoOpenCheckBox")->isChecked());
+        QVERIFY(
+            seam(window).weekSchedule().autoOpen()); // kept from the settings, not the week file
+    }
+
+    void theWeekDialogCommandTakesTheDialogsFileName() {
+        MainWindowFixture f;
+        const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜"_qs);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}});
+        MainWindow& window = f.start();
+        seam(window).openRecent(week);
+
+        QString loaded;
+        QString wedShown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<WeekScheduleDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            loaded = dialog->fileName();
+            wedShown = dialog->dayEdits[wednesday]->text();
+            f.fileDialogs.queueFileName(wed);
+            QTest::mouseClick(dialog->dayButtons[1], Qt::LeftButton);
+            f.fileDialogs.queueFileName(f.path(u"monday"_qs));
+            dialog->saveWeekScheduleAs(); // saves and closes
+        });
+        named<QAction>(window, "weekScheduleDialogAction")->trigger();
+        QCOMPARE(loaded, week);
+        QCOMPARE(wedShown, u"wed.dts"_qs);
+        QCOMPARE(seam(window).weekFilePath(), f.path(u"monday.dtw"_qs));
+        QVERIFY(QFile::exists(f.path(u"monday.dtw"_qs)));
+        // The week in use changes only when a week file is opened again.
+        QVERIFY(seam(window).weekSchedule().dayFile(1).isEmpty());
+    }
+
+    void screenshots() {
+        MainWindowFixture f;
+        const QString monday = writeDay(f, u"mon.dts"_qs, u"月曜の仕事"_qs);
+        const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜の仕事"_qs);
+        const QString week =
+            writeWeek(f, u"week.dtw"_qs, {{1, monday}, {wednesday, wed}, {5, monday}});
+        MainWindow& window = f.start();
+        seam(window).openRecent(week);
+        window.grab().save(u"/tmp/weekly_main_window.png"_qs);
+        WeekScheduleDialog dialog(0, &f.prompter, &f.fileDialogs);
+        dialog.loadWeekFile(week);
+        dialog.grab().save(u"/tmp/weekly_dialog.png"_qs);
+    }
+};
+
+QTEST_MAIN(MainWindowWeeklyTest)
+#include "main_window_weekly_test.moc"

@@ -1,0 +1,125 @@
+#include "conflict_dialog.h"
+#include "conflict_texts.h"
+#include "dialog_conflict_chooser.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString overlapLine = QStringLiteral("   %1.  スケジュールが重なっています。");
+const QString gapLine = QStringLiteral("   %1.  スケジュールされていない時間があります。");
+const QString overLine = QStringLiteral("   %1.  合計スケジュール時間が２４時間を超えています。");
+const QString firstLine = QStringLiteral(" スケジュール時間が不連続になっています。");
+
+template <typename T> T* child(QWidget* dialog, const char* name) {
+    return dialog->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+class ConflictDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void messageLinesByCode_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("lines");
+        for (int code : {1, 2, 3})
+            QTest::addRow("overlap %d", code) << code << QStringList{firstLine, overlapLine.arg(1)};
+        for (int code : {4, 5, 6})
+            QTest::addRow("gap %d", code) << code << QStringList{firstLine, gapLine.arg(1)};
+        for (int code : {7, 8})
+            QTest::addRow("both %d", code)
+                << code << QStringList{firstLine, overlapLine.arg(1), gapLine.arg(2)};
+        QTest::addRow("over 24 hours") << 9 << QStringList{firstLine, overLine.arg(1)};
+        for (int code : {0, 10, -1})
+            QTest::addRow("none %d", code) << code << QStringList{};
+    }
+    void messageLinesByCode() {
+        QFETCH(int, code);
+        QFETCH(QStringList, lines);
+        QCOMPARE(conflict_texts::messageLines(code, 0), lines);
+
+        ConflictDialog dialog;
+        dialog.prepare(code, 0, 0);
+        QCOMPARE(child<QPlainTextEdit>(&dialog, "conflictText")->toPlainText(),
+                 lines.join(QLatin1Char('\n')));
+    }
+
+    void englishLines() {
+        QCOMPARE(conflict_texts::messageLines(7, 1),
+                 (QStringList{QStringLiteral(" This is not chronologically scheduled."),
+                              QStringLiteral("   1.  Schedules are conflicted."),
+                              QStringLiteral("   2.  There is not-scheduled time.")}));
+        QCOMPARE(conflict_texts::title(1), QStringLiteral("Schedule Error"));
+        QCOMPARE(conflict_texts::rescheduleCaption(1),
+                 QStringLiteral("  Discard the changes and Re-schedule"));
+    }
+
+    void formGeometryAndTexts() {
+        ConflictDialog dialog;
+        // Design-time captions start with an ideographic space ...
+        QCOMPARE(child<QRadioButton>(&dialog, "adjustRadio")->text(),
+                 QStringLiteral("　スケジュールを修正する"));
+        QCOMPARE(dialog.size(), QSize(297, 199));
+        QCOMPARE(child<QWidget>(&dialog, "conflictText")->geometry(), QRect(8, 8, 281, 49));
+        QCOMPARE(child<QWidget>(&dialog, "choicePanel")->geometry(), QRect(8, 63, 281, 130));
+        QCOMPARE(child<QWidget>(&dialog, "rescheduleRadio")->geometry(), QRect(26, 29, 240, 25));
+        QCOMPARE(child<QWidget>(&dialog, "cancelAndQuitRadio")->geometry(), QRect(26, 54, 240, 25));
+        QCOMPARE(child<QWidget>(&dialog, "okButton")->geometry(), QRect(192, 85, 74, 33));
+        QVERIFY(child<QPlainTextEdit>(&dialog, "conflictText")->isReadOnly());
+
+        // ... the shown ones with two ASCII spaces, and the first choice is checked.
+        child<QRadioButton>(&dialog, "cancelAndQuitRadio")->setChecked(true);
+        dialog.choice = ConflictChoice::CancelAndQuit;
+        dialog.prepare(4, 120, 140);
+        QCOMPARE(child<QRadioButton>(&dialog, "adjustRadio")->text(),
+                 QStringLiteral("  スケジュールを修正する"));
+        QCOMPARE(child<QRadioButton>(&dialog, "cancelAndQuitRadio")->text(),
+                 QStringLiteral("  変更をキャンセルして編集モードを終える"));
+        QCOMPARE(child<QRadioButton>(&dialog, "rescheduleRadio")->text(),
+                 QStringLiteral("  スケジュールを始からやり直す"));
+        QVERIFY(child<QRadioButton>(&dialog, "adjustRadio")->isChecked());
+        QCOMPARE(dialog.choice, ConflictChoice::Adjust);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("スケジュール エラー"));
+        QCOMPARE(dialog.pos(), QPoint(120, 140));
+    }
+
+    void okTakesTheCheckedChoice_data() {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<ConflictChoice>("choice");
+        QTest::newRow("adjust") << QStringLiteral("adjustRadio") << ConflictChoice::Adjust;
+        QTest::newRow("re-schedule")
+            << QStringLiteral("rescheduleRadio") << ConflictChoice::Reschedule;
+        QTest::newRow("cancel and quit")
+            << QStringLiteral("cancelAndQuitRadio") << ConflictChoice::CancelAndQuit;
+    }
+    void okTakesTheCheckedChoice() {
+        QFETCH(QString, radio);
+        QFETCH(ConflictChoice, choice);
+        DialogConflictChooser chooser(nullptr);
+        // The dialog runs modally: pick while it is up, then press OK.
+        QTimer::singleShot(0, [&] {
+            ConflictDialog* dialog = chooser.lastDialog();
+            QVERIFY(dialog != nullptr && dialog->isVisible());
+            QTest::mouseClick(dialog->findChild<QRadioButton*>(radio), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        });
+        QCOMPARE(chooser.chooseConflict(5, QPoint(200, 150)), choice);
+        QCOMPARE(chooser.lastDialog()->result(), int(QDialog::Accepted));
+    }
+
+    void screenshot() {
+        ConflictDialog dialog;
+        dialog.prepare(7, 0, 0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.grab().save(QStringLiteral("/tmp/conflict_dialog.png")));
+    }
+};
+
+QTEST_MAIN(ConflictDialogTest)
+#include "conflict_dialog_test.moc"

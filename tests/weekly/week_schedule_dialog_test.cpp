@@ -1,0 +1,375 @@
+#include "day_plan.h"
+#include "message_catalogue.h"
+#include "schedule_file.h"
+#include "scripted_file_dialogs.h"
+#include "scripted_prompter.h"
+#include "week_schedule_dialog.h"
+#include "week_schedule_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QString dataFile(const char* name) {
+    return QStringLiteral(TIDEMARK_TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+WeekSchedule weekFileAt(const QString& path) {
+    WeekScheduleFile file;
+    file.setPath(path);
+    const WeekSchedule* week = file.read();
+    return week ? *week : WeekSchedule();
+}
+
+struct DialogRig {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    ScriptedFileDialogs fileDialogs;
+    WeekScheduleDialog dialog{0, &prompter, &fileDialogs};
+
+    DialogRig() { dialog.show(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // A day file with one item, copied into the scratch folder under `name`.
+    QString dayFile(const QString& name) {
+        const QString target = path(name);
+        QFile::copy(dataFile("one_free_frame.dts"), target);
+        return target;
+    }
+    void chooseDay(int day, const QString& file) {
+        fileDialogs.queueFileName(file);
+        QTest::mouseClick(dialog.dayButtons[day], Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class WeekScheduleDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsAndTextsByLanguage() {
+        ScriptedPrompter prompter;
+        ScriptedFileDialogs dialogs;
+        WeekScheduleDialog japanese(0, &prompter, &dialogs);
+        QCOMPARE(japanese.windowTitle(), QStringLiteral("週間スケジュール作成"));
+        QCOMPARE(japanese.findChild<QLabel*>(QStringLiteral("wednesdayLabel"))->text(),
+                 QStringLiteral("水"));
+        WeekScheduleDialog english(1, &prompter, &dialogs);
+        QCOMPARE(english.windowTitle(), QStringLiteral("Create Weekly Schedule"));
+        QCOMPARE(english.findChild<QLabel*>(QStringLiteral("saturdayLabel"))->text(),
+                 QStringLiteral("SAT"));
+
+        // Rows of 353 × 22, 26 apart; the buttons sit below the list and the client area
+        // ends 8 pixels under them.
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(japanese.dayPanels[i]->size(), QSize(353, 22));
+            QCOMPARE(japanese.dayPanels[i]->y() - japanese.dayPanels[0]->y(), 26 * i);
+            QVERIFY(japanese.dayEdits[i]->isReadOnly());
+        }
+        QCOMPARE(japanese.findChild<QLineEdit*>(QStringLiteral("tuesdayFileEdit")),
+                 japanese.dayEdits[2]);
+        QCOMPARE(japanese.dayFilesPanel->y(), japanese.toolPanel->height());
+        QCOMPARE(japanese.okButton->y(), japanese.dayFilesPanel->geometry().bottom() + 1);
+        QCOMPARE(japanese.height(), japanese.okButton->geometry().bottom() + 1 + 8);
+        QCOMPARE(japanese.width(), japanese.dayFilesPanel->width());
+        QCOMPARE(japanese.saveButton->defaultAction()->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+S")));
+    }
+
+    void appendWeekFileExtension_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("no extension") << "/d/monday"
+                                      << "/d/monday.dtw";
+        QTest::newRow("other extension") << "/d/week.txt"
+                                         << "/d/week.txt";
+        QTest::newRow("week extension") << "/d/week.dtw"
+                                        << "/d/week.dtw";
+        QTest::newRow("dotted folder") << "/d.x/monday"
+                                       << "/d.x/monday.dtw";
+    }
+    void appendWeekFileExtension() {
+        QFETCH(QString, given);
+        QFETCH(QString, stored);
+        QCOMPARE(::appendWeekFileExtension(given), stored);
+    }
+
+    void choosingADayFileChecksItAndMarksTheChange() {
+        DialogRig rig;
+        ScheduleFile empty;
+        const QString noItem = rig.path(QStringLiteral("empty.dts"));
+        empty.setPath(noItem);
+        empty.write(DayPlan());
+        QVERIFY(QFile::exists(noItem));
+        const QString notSchedule = rig.path(QStringLiteral("week.dtw"));
+        QFile::copy(dataFile("monday.dtw"), notSchedule);
+
+        for (const QString& refused :
+             {noItem, notSchedule, rig.path(QStringLiteral("missing.dts"))}) {
+            rig.chooseDay(1, refused);
+            QCOMPARE(rig.prompter.asked.size(), 1);
+            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgDamagedFile, refused, 0));
+            QCOMPARE(rig.prompter.asked[0].title, QStringLiteral("エラー"));
+            rig.prompter.asked.clear();
+            QVERIFY(rig.dialog.dayFile(1).isEmpty());
+            QVERIFY(!rig.dialog.isChanged());
+            QVERIFY(rig.dialog.isSaved());
+        }
+        QCOMPARE(rig.fileDialogs.requests[0].filter,
+                 QStringLiteral("スケジュール・ファイル (*.dts);;すべてのファイル (*)"));
+
+        const QString monday = rig.dayFile(QStringLiteral("月曜.dts"));
+        rig.chooseDay(1, monday);
+        QVERIFY(rig.prompter.asked.isEmpty());
+        QCOMPARE(rig.dialog.dayFile(1), monday);
+        QCOMPARE(rig.dialog.dayEdits[1]->text(), QStringLiteral("月曜.dts"));
+        QCOMPARE(rig.dialog.dayEdits[1]->toolTip(), monday);
+        QVERIFY(rig.dialog.isChanged());
+        QVERIFY(!rig.dialog.isSaved());
+        // The next choice starts from the day's file.
+        rig.chooseDay(1, QString());
+        QCOMPARE(rig.fileDialogs.requests.last().directory, monday);
+        QCOMPARE(rig.dialog.dayFile(1), monday);
+    }
+
+    void typingIntoADayBoxExplainsTheFileButton() {
+        DialogRig rig;
+        QTest::keyClick(rig.dialog.dayEdits[3], Qt::Key_A);
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked[0].text, message(kMsgSelectSoundFile, 0));
+        QVERIFY(rig.dialog.dayEdits[3]->text().isEmpty());
+        QTest::keyClick(rig.dialog.dayEdits[3], Qt::Key_Tab);
+        QCOMPARE(rig.prompter.asked.size(), 1);
+    }
+
+    void saveAsStoresUnderTheNameGivenAndBecomesTheCurrentFile_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("monday") << "monday"
+                                << "monday.dtw";
+        QTest::newRow("week.txt") << "week.txt"
+                                  << "week.txt";
+    }
+    void saveAsStoresUnderTheNameGivenAndBecomesTheCurrentFile() {
+        QFETCH(QString, given);
+        QFETCH(QString, stored);
+        DialogRig rig;
+        const QString monday = rig.dayFile(QStringLiteral("mon.dts"));
+        rig.chooseDay(1, monday);
+        rig.fileDialogs.queueFileName(rig.path(given));
+        QTest::mouseClick(rig.dialog.saveAsButton, Qt::LeftButton);
+
+        QVERIFY(rig.prompter.asked.isEmpty());
+        QVERIFY(!QFile::exists(rig.path(given)) || given == stored);
+        WeekSchedule expected;
+        expected.setDayFile(1, monday);
+        QCOMPARE(weekFileAt(rig.path(stored)), expected);
+        QCOMPARE(rig.fileDialogs.requests.last().filter,
+                 QStringLiteral("週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)"));
+        QVERIFY(rig.dialog.isSaved());
+        QVERIFY(!rig.dialog.isVisible());
+        QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(rig.dialog.fileName(), rig.path(stored));
+        QCOMPARE(rig.dialog.fileNameEdit->text(), stored);
+    }
+
+    void saveAsOverAnExistingFileAsksFirst() {
+        DialogRig rig;
+        const QString week = rig.path(QStringLiteral("week.dtw"));
+        QFile::copy(dataFile("monday.dtw"), week);
+        const QByteArray before = contentOf(week);
+        rig.chooseDay(0, rig.dayFile(QStringLiteral("sun.dts")));
+
+        // Cancel: nothing written, the dialog stays.
+        rig.fileDialogs.queueFileName(week);
+        rig.prompter.queueAnswer(PromptAnswer::Cancel);
+        rig.dialog.saveWeekScheduleAs();
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgReplaceQuestion, week, 0));
+        QCOMPARE(rig.prompter.asked[0].buttons, PromptButtons::YesNoCancel);
+        QCOMPARE(contentOf(week), before);
+        QVERIFY(rig.dialog.isVisible());
+
+        // Yes: written, the old file kept as week.BAK, the dialog closes.
+        rig.fileDialogs.queueFileName(week);
+        rig.prompter.queueAnswer(PromptAnswer::Yes);
+        rig.dialog.saveWeekScheduleAs();
+        QCOMPARE(contentOf(rig.path(QStringLiteral("week.BAK"))), before);
+        QCOMPARE(weekFileAt(week).dayFile(0), rig.path(QStringLiteral("sun.dts")));
+        QVERIFY(!rig.dialog.isVisible());
+    }
+
+    void saveAsAnsweredNoClosesWithoutWritingButAsksAboutTheChoice() {
+        DialogRig rig;
+        const QString week = rig.path(QStringLiteral("week.dtw"));
+        QFile::copy(dataFile("monday.dtw"), week);
+        rig.chooseDay(0, rig.dayFile(QStringLiteral("sun.dts")));
+        rig.fileDialogs.queueFileName(week);
+        rig.prompter.queueAnswer(PromptAnswer::No); // do not replace
+        rig.prompter.queueAnswer(PromptAnswer::No); // drop the choice
+        rig.dialog.saveWeekScheduleAs();
+        QCOMPARE(rig.prompter.asked.size(), 2);
+        QCOMPARE(rig.prompter.asked[1].title, QStringLiteral("スケジューラー"));
+        QCOMPARE(contentOf(week), contentOf(dataFile("monday.dtw")));
+        QVERIFY(!rig.dialog.isVisible());
+        QVERIFY(rig.dialog.fileName().isEmpty());
+    }
+
+    void closingWithAnUnsavedChoice() {
+        DialogRig rig;
+        rig.chooseDay(2, rig.dayFile(QStringLiteral("tue.dts")));
+
+        // Cancel keeps the dialog open, for every way of closing.
+        rig.prompter.queueAnswer(PromptAnswer::Cancel);
+        QTest::mouseClick(rig.dialog.okButton, Qt::LeftButton);
+        rig.prompter.queueAnswer(PromptAnswer::Cancel);
+        QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+        rig.prompter.queueAnswer(PromptAnswer::Cancel);
+        rig.dialog.close();
+        QCOMPARE(rig.prompter.asked.size(), 3);
+        QCOMPARE(rig.prompter.asked[0].text,
+                 QStringLiteral("週間スケジュールが変更されています。保存しますか？"));
+        QCOMPARE(rig.prompter.asked[0].buttons, PromptButtons::YesNoCancel);
+        QVERIFY(rig.dialog.isVisible());
+
+        // Yes without a file runs Save As; cancelling it keeps the dialog and the choice.
+        rig.prompter.queueAnswer(PromptAnswer::Yes);
+        QTest::mouseClick(rig.dialog.cancelButton, Qt::LeftButton);
+        QVERIFY(rig.dialog.isVisible());
+        QVERIFY(rig.dialog.isChanged());
+
+        // Yes and a name: saved, then closed.
+        rig.prompter.queueAnswer(PromptAnswer::Yes);
+        rig.fileDialogs.queueFileName(rig.path(QStringLiteral("week")));
+        QTest::mouseClick(rig.dialog.cancelButton, Qt::LeftButton);
+        QVERIFY(!rig.dialog.isVisible());
+        QCOMPARE(rig.dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!rig.dialog.isChanged());
+        QCOMPARE(weekFileAt(rig.path(QStringLiteral("week.dtw"))).dayFile(2),
+                 rig.path(QStringLiteral("tue.dts")));
+    }
+
+    void closingAnsweredNoDropsTheChoice() {
+        DialogRig rig;
+        rig.chooseDay(2, rig.dayFile(QStringLiteral("tue.dts")));
+        rig.prompter.queueAnswer(PromptAnswer::No);
+        QTest::mouseClick(rig.dialog.okButton, Qt::LeftButton);
+        QVERIFY(!rig.dialog.isVisible());
+        QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
+        QVERIFY(rig.dir.isValid());
+        QCOMPARE(QDir(rig.dir.path()).entryList({QStringLiteral("*.dtw")}).size(), 0);
+    }
+
+    void loadNewAndOpen() {
+        DialogRig rig;
+        const QString monday = rig.dayFile(QStringLiteral("mon.dts"));
+        WeekSchedule week;
+        week.setDayFile(1, monday);
+        week.setDayFile(4, monday);
+        const QString path = rig.path(QStringLiteral("週.dtw"));
+        WeekScheduleFile out;
+        out.setPath(path);
+        QCOMPARE(out.write(week), 0);
+
+        rig.dialog.loadWeekFile(path);
+        QCOMPARE(rig.dialog.fileName(), path);
+        QCOMPARE(rig.dialog.fileNameEdit->text(), QStringLiteral("週.dtw"));
+        QCOMPARE(rig.dialog.fileNameEdit->toolTip(), path);
+        QCOMPARE(rig.dialog.dayFiles(), week);
+        QCOMPARE(rig.dialog.dayEdits[4]->text(), QStringLiteral("mon.dts"));
+        QVERIFY(!rig.dialog.isChanged());
+
+        QTest::mouseClick(rig.dialog.newWeekScheduleButton, Qt::LeftButton);
+        QVERIFY(rig.dialog.fileName().isEmpty());
+        QVERIFY(rig.dialog.fileNameEdit->text().isEmpty());
+        QCOMPARE(rig.dialog.dayFiles(), WeekSchedule());
+        QVERIFY(rig.dialog.dayEdits[1]->text().isEmpty());
+
+        rig.fileDialogs.queueFileName(path);
+        QTest::mouseClick(rig.dialog.openWeekScheduleButton, Qt::LeftButton);
+        QCOMPARE(rig.dialog.dayFiles(), week);
+        QVERIFY(rig.prompter.asked.isEmpty());
+    }
+
+    void loadAndOpenFailures() {
+        DialogRig rig;
+        const QString missing = rig.path(QStringLiteral("gone.dtw"));
+        rig.fileDialogs.queueFileName(missing);
+        rig.dialog.openWeekSchedule();
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgFileMissing, missing, 0));
+        QVERIFY(rig.dialog.fileName().isEmpty());
+
+        const QString cut = rig.path(QStringLiteral("cut.dtw"));
+        const QByteArray week = contentOf(dataFile("monday.dtw"));
+        QFile out(cut);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(week.chopped(1));
+        out.close();
+        const QString day = dataFile("one_free_frame.dts");
+        for (const auto& [path, code] :
+             {std::pair{cut, int(kMsgDamagedFile)}, std::pair{day, int(kMsgNotWeekFile)}}) {
+            rig.prompter.asked.clear();
+            rig.dialog.loadWeekFile(path);
+            QCOMPARE(rig.prompter.asked.size(), 1);
+            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(code, path, 0));
+            QCOMPARE(rig.dialog.dayFiles(), WeekSchedule());
+        }
+    }
+
+    void saveWritesTheCurrentFileOrExplains() {
+        DialogRig rig;
+        const QString path = rig.path(QStringLiteral("week.dtw"));
+        QFile::copy(dataFile("empty.dtw"), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        rig.dialog.loadWeekFile(path);
+        const QString sunday = rig.dayFile(QStringLiteral("sun.dts"));
+        rig.chooseDay(0, sunday);
+        QApplication::setActiveWindow(&rig.dialog); // Ctrl+S belongs to the active window
+
+        QFile::setPermissions(path, QFile::ReadOwner);
+        if (!QFileInfo(path).isWritable()) { // root may write anything
+            QTest::keyClick(&rig.dialog, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(rig.prompter.asked.size(), 1);
+            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgReadOnly, path, 0));
+            QCOMPARE(contentOf(path), contentOf(dataFile("empty.dtw")));
+            QVERIFY(!rig.dialog.isSaved());
+            rig.prompter.asked.clear();
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QTest::keyClick(&rig.dialog, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(rig.prompter.asked.isEmpty());
+        QCOMPARE(weekFileAt(path).dayFile(0), sunday);
+        QVERIFY(rig.dialog.isSaved());
+        QVERIFY(rig.dialog.isVisible());
+        QVERIFY(QFile::exists(rig.path(QStringLiteral("week.BAK"))));
+
+        QFile::remove(path);
+        rig.dialog.saveWeekSchedule();
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgFileMissing, path, 0));
+    }
+
+    void theAutoReadCommandSaysNoneIsDefined() {
+        DialogRig rig;
+        rig.dialog.findChild<QAction*>(QStringLiteral("openAutoOpenFileAction"))->trigger();
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked[0].text, message(kMsgNoAutoReadWeekFile, 0));
+    }
+};
+
+QTEST_MAIN(WeekScheduleDialogTest)
+#include "week_schedule_dialog_test.moc"
