@@ -113,7 +113,9 @@ private:
     bool saveScheduleFileAs(const QString& chosenPath);
     void openRecent(const QString& path);
     bool openScheduleFile(const QString& path, bool addToRecent);
-    int fileKind(const QString& path) const;
+    // What a file is, told by its magic.
+    enum class FileKind { Schedule, WeekSchedule, Other };
+    FileKind fileKind(const QString& path) const;
     bool leaveSchedulingForFile();
     void openStartupFile();
     void openFileOfAnyKind(const QString& path, bool atStartup);

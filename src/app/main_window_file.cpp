@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kindSchedule = 0;
-constexpr int kindWeekSchedule = 1;
-constexpr int kindOther = 2;
-
 QString openFilter(int language) {
     return language == 1
                ? QStringLiteral("All Scheduler Files (*.dts *.dtw);;Schedule File (*.dts);;"
@@ -33,15 +29,15 @@ QString saveFilter(int language) {
 
 } // namespace
 
-int MainWindow::fileKind(const QString& path) const {
+MainWindow::FileKind MainWindow::fileKind(const QString& path) const {
     const FileHandler reader;
     QByteArray head = reader.readFile(path, 0, 24);
     head.resize(24, '\0');
     if (head.startsWith("_JOSCHEDULER____"))
-        return kindSchedule;
+        return FileKind::Schedule;
     if (head.startsWith("_JOWKSCHCONFIG__"))
-        return kindWeekSchedule;
-    return kindOther;
+        return FileKind::WeekSchedule;
+    return FileKind::Other;
 }
 
 bool MainWindow::leaveSchedulingForFile() {
@@ -96,15 +92,15 @@ void MainWindow::afterScheduleOpenedByCommand() {
 // the recent list again and a file of another kind is skipped there without a message.
 void MainWindow::openFileOfAnyKind(const QString& path, bool atStartup) {
     switch (fileKind(path)) {
-    case kindSchedule:
+    case FileKind::Schedule:
         if (openScheduleFile(path, !atStartup))
             afterScheduleOpenedByCommand();
         break;
-    case kindWeekSchedule:
+    case FileKind::WeekSchedule:
         if (openWeekFile(path, true))
             setWeeklyMode(true);
         break;
-    default:
+    case FileKind::Other:
         if (!atStartup)
             showFileError(QFileInfo::exists(path) ? kMsgDamagedFile : kMsgFileMissing, path);
         break;

@@ -42,7 +42,7 @@ int markerTop(int rowTop, double elapsedMinutes, double pixelsPerMinute, int siz
 } // namespace marker_geometry
 
 ListTimeMarker::ListTimeMarker(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("ListTimeMarker"));
+    setObjectName(QStringLiteral("listTimeMarker"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(1000, 1000);

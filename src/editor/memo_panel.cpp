@@ -35,7 +35,7 @@ int wrappedLines(const QString& text, const QFont& font, int width) {
 } // namespace
 
 MemoPanel::MemoPanel(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("MemoPanel"));
+    setObjectName(QStringLiteral("memoPanel"));
     setAutoFillBackground(true);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memo"));

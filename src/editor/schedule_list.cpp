@@ -24,7 +24,7 @@ constexpr int kFixedColumnWidths[] = {ScheduleList::kRowHeight, 70, 120, 70, 60}
 
 ScheduleList::ScheduleList(QWidget* parent)
     : QTableWidget(parent), m_defaultItemName(freeFrameName(m_language)), m_firstParent(parent) {
-    setObjectName(QStringLiteral("ScheduleList"));
+    setObjectName(QStringLiteral("scheduleList"));
     m_delegate = new ScheduleCellDelegate(this);
     setItemDelegate(m_delegate);
     setColumnCount(kColumnCount);
@@ -241,8 +241,8 @@ void ScheduleList::setEditing(bool on) {
     // Typing that is still open belongs to the day being validated.
     commitPendingEdit();
     closeTimeEditor(false);
-    const int result = validateEdits();
-    if (result == 2) {
+    const EditsVerdict verdict = validateEdits();
+    if (verdict == EditsVerdict::KeepEditing) {
         if (m_memoPanel != nullptr)
             m_memoPanel->hide();
         fill();
@@ -253,7 +253,7 @@ void ScheduleList::setEditing(bool on) {
         m_memoPanel->setEditable(false);
         m_memoPanel->setOnMemoPanelCommit(nullptr);
     }
-    if (result != 1)
+    if (verdict != EditsVerdict::LeaveWithoutCommit)
         commitWorkPlan();
     hidePickList();
     delete m_timeEditor;

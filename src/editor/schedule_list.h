@@ -80,10 +80,11 @@ public:
     void restoreWorkPlan();
     void commitWorkPlan();
     void discardEdits();
+    // What leaving scheduling mode does with the working copy.
+    enum class EditsVerdict { Commit, LeaveWithoutCommit, KeepEditing };
     // Checks the working copy when it changed; on a problem its time cells flash and the
-    // conflict chooser asks what to do. 0 commit the working copy, 1 leave without
-    // committing, 2 stay in scheduling mode.
-    int validateEdits();
+    // conflict chooser asks what to do.
+    EditsVerdict validateEdits();
     // The working copy becomes the saved day again, after asking when it changed.
     void cancelEdits();
     // Retimes frame `index` (retime_rules.h); false when nothing was done.

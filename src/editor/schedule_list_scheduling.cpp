@@ -12,12 +12,19 @@
 
 namespace {
 constexpr int blinkIntervalMs = 500;
-}
 
-int ScheduleList::validateEdits() {
+// Fixing the day, or starting it again, keeps the mode; anything else leaves it.
+ScheduleList::EditsVerdict verdictOf(ConflictChoice choice) {
+    return choice == ConflictChoice::Adjust || choice == ConflictChoice::Reschedule
+               ? ScheduleList::EditsVerdict::KeepEditing
+               : ScheduleList::EditsVerdict::LeaveWithoutCommit;
+}
+} // namespace
+
+ScheduleList::EditsVerdict ScheduleList::validateEdits() {
     if (!m_dirty || !m_workPlan)
-        return 0;
-    int result = 0;
+        return EditsVerdict::Commit;
+    EditsVerdict result = EditsVerdict::Commit;
     // Where the over-24-hours question goes when no frame was shown before it.
     QPoint at = mapToGlobal(QPoint(10, y()));
     if (m_workPlan->check() > 0) {
@@ -33,17 +40,16 @@ int ScheduleList::validateEdits() {
             at = conflictDialogPoint();
             const ConflictChoice choice = askAboutConflict(code, at);
             stopBlinking();
-            result =
-                choice == ConflictChoice::Adjust || choice == ConflictChoice::Reschedule ? 2 : 1;
+            result = verdictOf(choice);
             if (choice == ConflictChoice::Reschedule)
                 restoreAfterConflict();
             break;
         }
         m_blinkTimer = nullptr;
     }
-    if (result == 0 && m_workPlan->overTotal()) {
+    if (result == EditsVerdict::Commit && m_workPlan->overTotal()) {
         const ConflictChoice choice = askAboutConflict(9, at);
-        result = choice == ConflictChoice::Adjust || choice == ConflictChoice::Reschedule ? 2 : 1;
+        result = verdictOf(choice);
         if (choice == ConflictChoice::Reschedule)
             restoreAfterConflict();
     }
@@ -134,7 +140,7 @@ bool ScheduleList::commitForSave() {
         return false;
     // What is still being typed belongs to the day being saved.
     commitPendingEdit();
-    if (validateEdits() != 0)
+    if (validateEdits() != EditsVerdict::Commit)
         return false;
     commitWorkPlan();
     clearChanged(kWholePlan, false);

@@ -35,7 +35,7 @@ bool isEnter(int key) {
 } // namespace
 
 TimeEntryCombo::TimeEntryCombo(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("TimeEntryCombo"));
+    setObjectName(QStringLiteral("timeEntryCombo"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);

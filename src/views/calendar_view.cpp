@@ -10,7 +10,7 @@ constexpr int buttonHeight = 25;
 }
 
 CalendarView::CalendarView(const Clock* clock, QWidget* parent) : QFrame(parent), m_clock(clock) {
-    setObjectName(QStringLiteral("CalendarView"));
+    setObjectName(QStringLiteral("calendarView"));
     monthCalendar = new QCalendarWidget(this);
     monthCalendar->setObjectName(QStringLiteral("monthCalendar"));
     monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 ClockView::ClockView(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("ClockView"));
+    setObjectName(QStringLiteral("clockView"));
     resize(182, 80);
 
     amPmLabel = new QLabel(QStringLiteral("AM"), this);

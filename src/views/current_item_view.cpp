@@ -36,7 +36,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int width, const QString& 
 } // namespace
 
 CurrentItemView::CurrentItemView(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("CurrentItemView"));
+    setObjectName(QStringLiteral("currentItemView"));
     setFont(fonts::font(QStringLiteral("Tahoma"), -13));
     resize(209, 140);
     currentItemTitleLabel =

@@ -28,7 +28,7 @@ QToolButton* addButton(QWidget* parent, const char* name, const QString& glyph,
 } // namespace
 
 SideGraphView::SideGraphView(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("SideGraphView"));
+    setObjectName(QStringLiteral("sideGraphView"));
     pieSelectButton =
         addButton(this, "pieSelectButton", QStringLiteral("◔"), QStringLiteral("円グラフ"));
     timelineSelectButton = addButton(this, "timelineSelectButton", QStringLiteral("▥"),

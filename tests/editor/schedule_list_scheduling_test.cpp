@@ -56,7 +56,7 @@ private slots:
     void freeFrameAloneChecksOut() {
         m_plan.clear(true);
         edit();
-        QCOMPARE(m_list->validateEdits(), 0);
+        QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::Commit);
         QVERIFY(m_chooser.asked.isEmpty());
         QCOMPARE(m_list->workPlan()->checkResult(0), 0);
     }
@@ -73,7 +73,8 @@ private slots:
             QCOMPARE(m_list->cellText(2, 1), QString());
             seenWhileAsked << m_list->cellText(1, 1) << m_list->cellText(2, 3);
         };
-        QCOMPARE(m_list->validateEdits(), 2); // unscripted: adjust
+        QCOMPARE(m_list->validateEdits(),
+                 ScheduleList::EditsVerdict::KeepEditing); // unscripted: adjust
         QCOMPARE(m_list->workPlan()->checkResult(0), 2);
         QCOMPARE(m_list->workPlan()->checkResult(1), 1);
         QVERIFY(m_list->workPlan()->overTotal());
@@ -92,7 +93,7 @@ private slots:
         setDay(m_plan, {{7, 0, 1, 0}, {9, 0, 22, 0}});
         edit();
         m_chooser.queueChoice(ConflictChoice::CancelAndQuit);
-        QCOMPARE(m_list->validateEdits(), 1);
+        QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::LeaveWithoutCommit);
         QCOMPARE(m_list->workPlan()->checkResult(0), 5);
         QCOMPARE(m_list->workPlan()->checkResult(1), 4);
         QCOMPARE(m_chooser.asked.size(), 1);
@@ -103,7 +104,7 @@ private slots:
     void overTotalIsAskedOnlyWhenNoFrameHasAProblem() {
         setDay(m_plan, {{0, 0, 24, 0}, {1, 0, 1, 0}});
         edit();
-        QCOMPARE(m_list->validateEdits(), 2);
+        QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::KeepEditing);
         QCOMPARE(m_chooser.asked.size(), 1);
         QCOMPARE(m_chooser.asked[0].code, 6);
 
@@ -111,7 +112,7 @@ private slots:
         b.setStart(ScheduleTime(0, 0, 0));
         b.setDuration(ScheduleTime(24, 0, 0));
         m_chooser.queueChoice(ConflictChoice::Adjust);
-        QCOMPARE(m_list->validateEdits(), 2);
+        QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::KeepEditing);
         QCOMPARE(m_chooser.asked.size(), 2);
         QCOMPARE(m_chooser.asked[1].code, 9);
         QVERIFY(m_list->workPlan()->overTotal());
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(m_chooser.asked[1].topLeft, m_list->mapToGlobal(QPoint(10, m_list->y())));
 
         m_chooser.queueChoice(ConflictChoice::CancelAndQuit);
-        QCOMPARE(m_list->validateEdits(), 1);
+        QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::LeaveWithoutCommit);
     }
 
     void rescheduleStartsAgainFromTheSavedDay() {
@@ -129,7 +130,7 @@ private slots:
         m_list->setOnChange([&](int, DayPlan*, bool wasCleared) { cleared << wasCleared; });
         m_list->removeFrame(1); // A alone overlaps itself
         m_chooser.queueChoice(ConflictChoice::Reschedule);
-        QCOMPARE(m_list->validateEdits(), 2);
+        QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::KeepEditing);
         QCOMPARE(m_list->workPlan()->count(), 2);
         QCOMPARE(m_chooser.asked[0].code, 3);
         QVERIFY(!m_list->isDirty());
