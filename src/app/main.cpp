@@ -1,6 +1,8 @@
+#include "app_lifetime.h"
 #include "clock.h"
 #include "main_window.h"
 #include "message_box_prompter.h"
+#include "message_catalogue.h"
 #include "qt_color_picker.h"
 #include "qt_file_dialogs.h"
 #include "qt_sound_out.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -22,13 +25,21 @@ int main(int argc, char** argv) {
     const QString fileToOpen =
         arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
 
-    SingleInstance instance;
-    if (instance.forwardToRunning(fileToOpen))
-        return 0;
-    if (!instance.listen() && instance.forwardToRunning(fileToOpen))
-        return 0; // another start won the race and now runs
-
     MessageBoxPrompter prompter;
+    SingleInstance instance;
+    SingleInstance::Forward forwarded = instance.forwardToRunning(fileToOpen);
+    if (forwarded == SingleInstance::Forward::NoneRunning && !instance.listen())
+        forwarded = instance.forwardToRunning(fileToOpen); // another start won the race
+    if (forwarded == SingleInstance::Forward::Forwarded)
+        return 0;
+    if (forwarded == SingleInstance::Forward::NotAnswering) {
+        // Said, not swallowed: the user asked for a window and would otherwise get nothing.
+        std::fprintf(stderr, "Tidemark: %s\n", qPrintable(message(kMsgInstanceNotAnswering, 1)));
+        prompter.inform(message(kMsgErrorTitle, 0), message(kMsgInstanceNotAnswering, 0),
+                        PromptIcon::Error);
+        return 1;
+    }
+
     QtFileDialogs fileDialogs;
     QtColorPicker colorPicker;
     SystemClock clock;
@@ -46,6 +57,7 @@ int main(int argc, char** argv) {
     colorPicker.setOwner(form.get());
     QObject::connect(&instance, &SingleInstance::activationRequested, form.get(),
                      &MainWindow::activateFromOtherStart);
+    AppLifetime lifetime(form.get());
     // Shown once the start-up work is done, so the first frame is the finished window
     // (the remembered view, or the borderless skin window) and nothing flickers.
     form->initialize();
@@ -54,9 +66,9 @@ int main(int argc, char** argv) {
         form->openGivenFile(fileToOpen);
     const int result = app.exec();
 
-    // The window writes the settings as it goes. The sound output is closed while the
-    // event loop can still finish its audio connection: torn down only at process exit,
-    // the audio library may abort.
+    // The window writes the settings when it is destroyed here, also after SIGTERM. The
+    // sound output is closed while the event loop can still finish its audio connection:
+    // torn down only at process exit, the audio library may abort.
     form.reset();
     sound->stop();
     sound.reset();

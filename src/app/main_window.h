@@ -116,6 +116,7 @@ private:
     // What a file is, told by its magic.
     enum class FileKind { Schedule, WeekSchedule, Other };
     FileKind fileKind(const QString& path) const;
+    static int unknownKindMessage(const QString& path);
     bool leaveSchedulingForFile();
     void openStartupFile();
     void openFileOfAnyKind(const QString& path, bool atStartup);

@@ -29,6 +29,8 @@ QString saveFilter(int language) {
 
 } // namespace
 
+// Only a regular file is opened to look at its magic: a named pipe or a device under a
+// day's name would stop the clock and the alarms while the read waits.
 MainWindow::FileKind MainWindow::fileKind(const QString& path) const {
     const FileHandler reader;
     QByteArray head = reader.readFile(path, 0, 24);
@@ -38,6 +40,12 @@ MainWindow::FileKind MainWindow::fileKind(const QString& path) const {
     if (head.startsWith("_JOWKSCHCONFIG__"))
         return FileKind::WeekSchedule;
     return FileKind::Other;
+}
+
+// Missing, not readable, not a regular file, or a readable file of no known kind.
+int MainWindow::unknownKindMessage(const QString& path) {
+    const int problem = FileHandler::readProblemOf(path);
+    return problem == kMsgNoError || problem == kMsgCannotOpen ? int(kMsgDamagedFile) : problem;
 }
 
 bool MainWindow::leaveSchedulingForFile() {
@@ -102,7 +110,7 @@ void MainWindow::openFileOfAnyKind(const QString& path, bool atStartup) {
         break;
     case FileKind::Other:
         if (!atStartup)
-            showFileError(QFileInfo::exists(path) ? kMsgDamagedFile : kMsgFileMissing, path);
+            showFileError(unknownKindMessage(path), path);
         break;
     }
 }

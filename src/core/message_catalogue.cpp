@@ -65,7 +65,18 @@ constexpr std::array<TextPair, kMessageCount> kMessages{{
     {u"指定されたアラーム サウンド ファイルは再生できません。",
      u"The alarm sound file cannot be reproduced."}, // 32
     {u"ファイル選択ボタンで指定してください。",
-     u"Please select a file with the file button."}, // 33
+     u"Please select a file with the file button."},                                       // 33
+    {u"このファイルを使う権限がありません。", u"You have no permission to use the file."}, // 34
+    {u"通常のファイルではありません（フォルダーまたは特殊なファイルです）。",
+     u"It is not a regular file (it is a folder or a special file)."}, // 35
+    {u"フォルダーに書き込めません。ファイルは保存されていません。",
+     u"The folder is not writable. The file was not saved."}, // 36
+    {u"ディスクの空きが足りません。ファイルは保存されていません。",
+     u"The disk is full. The file was not saved."}, // 37
+    {u"ファイルを書き込めませんでした。ファイルは保存されていません。",
+     u"Writing the file failed. The file was not saved."}, // 38
+    {u"Tidemark は既に起動していますが、応答がありません。",
+     u"Tidemark is already running but does not answer."}, // 39
 }};
 
 struct ButtonHint {

@@ -41,9 +41,16 @@ enum MessageNumber : int {
     kMsgSoundFileMissing = 31,
     kMsgSoundFileNotPlayable = 32,
     kMsgSelectSoundFile = 33,
+    // Why a file could not be read or written, and a start that found no answer.
+    kMsgNoPermission = 34,
+    kMsgNotRegularFile = 35,
+    kMsgFolderNotWritable = 36,
+    kMsgDiskFull = 37,
+    kMsgWriteFailed = 38,
+    kMsgInstanceNotAnswering = 39,
 };
 
-constexpr int kMessageCount = 34;
+constexpr int kMessageCount = 40;
 
 // Text of message `number` in `language` (any index but 1 reads Japanese); empty for a number
 // outside the catalogue.

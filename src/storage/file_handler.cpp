@@ -1,13 +1,35 @@
 #include "file_handler.h"
 
+#include "atomic_replace.h"
 #include "file_name_part.h"
+#include "file_system_calls.h"
 #include "message_catalogue.h"
 #include "prompter.h"
+#include "regular_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A link is followed to the file it names, so the link itself stays.
+QString resolvedTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return target;
+    }
+    return info.absoluteFilePath();
+}
+
+} // namespace
 
 FileHandler::FileHandler(Prompter* prompter) : prompter_(prompter) {}
 
@@ -18,29 +40,54 @@ void FileHandler::setLanguage(int language) {
 }
 
 QByteArray FileHandler::readFile(const QString& path, qint64 offset, qint64 maximum) const {
-    QFile file(path);
-    if (offset < 0 || maximum <= 0 || !file.open(QIODevice::ReadOnly))
-        return {};
-    const qint64 size = file.size();
-    if (size <= offset || !file.seek(offset))
-        return {};
-    return file.read(qMin(size - offset, maximum));
+    return RegularFileReader(path).read(offset, maximum);
 }
 
 qint64 FileHandler::fileSize(const QString& path, bool report) const {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (report)
-            showError(kMsgErrorTitle, kMsgCannotOpen);
-        return 0;
-    }
+    const RegularFileReader file(path);
+    if (!file.isOpen() && report)
+        showError(kMsgErrorTitle, kMsgCannotOpen);
     return file.size();
+}
+
+int FileHandler::readProblemOf(const QString& path) {
+    return RegularFileReader(path).problem();
+}
+
+FileHandler::WriteResult FileHandler::fail(const QString& path, int message, int error) {
+    failedPath_ = path;
+    failedMessage_ = message;
+    failedError_ = error;
+    if (prompter_)
+        prompter_->inform(::message(kMsgSystemErrorTitle, language_),
+                          lastWriteFailureText(language_), PromptIcon::Error);
+    return WriteResult::Failed;
+}
+
+QString FileHandler::lastWriteFailureText(int language) const {
+    if (failedMessage_ == kMsgNoError)
+        return QString();
+    QString text = fileErrorText(failedMessage_, failedPath_, language);
+    if (failedMessage_ == kMsgWriteFailed && failedError_ != 0)
+        text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(failedError_)));
+    return text;
 }
 
 FileHandler::WriteResult FileHandler::writeFile(const QString& path, const QByteArray& image,
                                                 quint16 flags) {
-    const QFileInfo info(path);
-    if (info.exists()) {
+    failedMessage_ = kMsgNoError;
+    if (path.isEmpty())
+        return fail(path, kMsgCannotCreate);
+    const QString target = resolvedTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        return fail(path, errno == EACCES ? kMsgNoPermission : kMsgCannotCreate, errno);
+    if (exists) {
+        // A folder, a pipe or a device is never replaced by a regular file.
+        if (!S_ISREG(existing.st_mode))
+            return fail(path, kMsgNotRegularFile);
         if ((flags & AskBeforeReplace) && prompter_) {
             const QString text =
                 FileNamePart().fileNameOf(path) + message(kMsgReplaceQuestion, language_);
@@ -48,26 +95,36 @@ FileHandler::WriteResult FileHandler::writeFile(const QString& path, const QByte
                 PromptAnswer::Ok)
                 return WriteResult::Cancelled;
         }
-        if (isReadOnly(path) || info.isDir()) {
-            showError(kMsgSystemErrorTitle, kMsgCannotCreate);
-            return WriteResult::Failed;
-        }
-        if ((flags & KeepBackup) && !keepBackup(path)) {
-            showError(kMsgSystemErrorTitle, kMsgFileHandling);
-            return WriteResult::Failed;
-        }
+        if (isReadOnly(target))
+            return fail(path, kMsgReadOnly);
     }
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    struct stat folderInfo {};
+    if (::stat(folder.constData(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode))
+        return fail(path, kMsgCannotCreate);
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return fail(path, kMsgFolderNotWritable, errno);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showError(kMsgSystemErrorTitle, kMsgCannotCreate);
-        return WriteResult::Failed;
-    }
-    if (!writeImage(file, image) || !file.commit()) {
-        file.cancelWriting();
-        showError(kMsgSystemErrorTitle, kMsgFileHandling);
-        return WriteResult::Failed;
-    }
+    const QString backup = backupPathFor(target);
+    const bool backupWanted = exists && (flags & KeepBackup) &&
+                              QFileInfo(backup).fileName() != QFileInfo(target).fileName();
+    AtomicReplace::removeStaleTemporaries(target);
+    if (backupWanted)
+        AtomicReplace::removeStaleTemporaries(backup);
+
+    AtomicReplace save(calls_ ? *calls_ : FileSystemCalls::system(), target);
+    const mode_t mode = exists ? mode_t(existing.st_mode & 07777) : AtomicReplace::newFileMode();
+    const gid_t group = exists ? existing.st_gid : gid_t(-1);
+    auto failure =
+        save.writeTemporary(image, mode, group, [this](QIODevice& out, const QByteArray& bytes) {
+            return writeImage(out, bytes);
+        });
+    if (!failure && backupWanted)
+        failure = save.keepBackup(backup);
+    if (!failure)
+        failure = save.commit();
+    if (failure)
+        return fail(path, failure->message, failure->error);
     return WriteResult::Done;
 }
 
@@ -84,9 +141,10 @@ bool FileHandler::isReadOnly(const QString& path) {
     return info.exists() && (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable());
 }
 
-QString FileHandler::backupPathOf(const QString& path) {
+QString FileHandler::backupPathOf(const QString& path, const QString& extension) {
     const QFileInfo info(path);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".BAK"));
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') +
+                               (extension.isEmpty() ? QStringLiteral("BAK") : extension));
 }
 
 void FileHandler::showError(int title, int text) const {
@@ -96,25 +154,4 @@ void FileHandler::showError(int title, int text) const {
 
 bool FileHandler::writeImage(QIODevice& out, const QByteArray& image) {
     return out.write(image) == image.size();
-}
-
-// The previous content goes to name.BAK through its own temporary file, so until the new
-// file is in place both the file and any older backup stay whole.
-bool FileHandler::keepBackup(const QString& path) {
-    const QString backup = backupPathOf(path);
-    if (QFileInfo(backup).fileName() == QFileInfo(path).fileName())
-        return true;
-    QFile source(path);
-    QSaveFile target(backup);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 chunk = 64 * 1024;
-    while (!source.atEnd()) {
-        const QByteArray part = source.read(chunk);
-        if (part.isEmpty() || target.write(part) != part.size()) {
-            target.cancelWriting();
-            return false;
-        }
-    }
-    return target.commit();
 }

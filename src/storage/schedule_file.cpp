@@ -10,6 +10,13 @@ ScheduleFile::~ScheduleFile() = default;
 
 const DayPlan* ScheduleFile::read() {
     plan_.reset();
+    // A file this user may not read, or a folder or pipe under the name, says so; a
+    // missing or empty file reads as damaged.
+    const int problem = readProblemOf(path_);
+    if (problem == kMsgNoPermission || problem == kMsgNotRegularFile) {
+        setLastError(problem);
+        return nullptr;
+    }
     if (fileSize(path_, false) == 0) {
         setLastError(kMsgDamagedFile);
         return nullptr;

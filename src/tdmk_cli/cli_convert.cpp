@@ -166,7 +166,7 @@ int runImport(const QStringList& args) {
     if (FileHandler::isReadOnly(out))
         return failWithMessage(out, kMsgReadOnly);
     if (file.write(plan) != kMsgNoError)
-        return failWithMessage(out, file.lastError());
+        return failWrite(file);
     return kExitOk;
 }
 

@@ -195,8 +195,8 @@ int runShow(const QStringList& args) {
         return *done;
     const QString path = parser.positionalArguments().first();
     const std::optional<QByteArray> head = [&]() -> std::optional<QByteArray> {
-        if (!QFileInfo::exists(path)) {
-            failWithMessage(path, kMsgFileMissing);
+        if (const int problem = FileHandler::readProblemOf(path); problem != kMsgNoError) {
+            failWithMessage(path, problem);
             return std::nullopt;
         }
         return FileHandler().readFile(path, 0, 16);

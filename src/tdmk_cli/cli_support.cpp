@@ -3,9 +3,9 @@
 #include "day_plan.h"
 #include "file_handler.h"
 #include "message_catalogue.h"
+#include "regular_file.h"
 #include "schedule_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -62,21 +62,23 @@ int failWithMessage(const QString& path, int number) {
 }
 
 std::optional<QByteArray> readInput(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        failWithMessage(path, kMsgFileMissing);
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        failWithMessage(path, kMsgCannotOpen);
+    // Only a regular file is read, and never more than the cap: a pipe or a device such
+    // as /dev/zero would otherwise wait or fill memory.
+    const RegularFileReader file(path);
+    if (!file.isOpen()) {
+        failWithMessage(path, file.problem());
         return std::nullopt;
     }
     if (file.size() > kMaxInputSize) {
         fail(path, QStringLiteral("the file is too large (over 16 MiB)"));
         return std::nullopt;
     }
-    return file.readAll();
+    const QByteArray bytes = file.read(0, kMaxInputSize);
+    if (bytes.size() != file.size()) {
+        failWithMessage(path, kMsgCannotOpen);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool writeOutput(const QString& path, const QByteArray& bytes) {
@@ -84,16 +86,19 @@ bool writeOutput(const QString& path, const QByteArray& bytes) {
         writeTo(stdout, bytes);
         return true;
     }
-    if (FileHandler::isReadOnly(path)) {
-        failWithMessage(path, kMsgReadOnly);
-        return false;
-    }
     FileHandler handler;
     if (handler.writeFile(path, bytes, 0) != FileHandler::WriteResult::Done) {
-        failWithMessage(path, kMsgCannotCreate);
+        failWrite(handler);
         return false;
     }
     return true;
+}
+
+int failWrite(const FileHandler& handler) {
+    // The handler's text names the path, the reason and, for a system error, its words.
+    note(QStringLiteral("tdmk: ") +
+         handler.lastWriteFailureText(1).replace(QStringLiteral("\n\n"), QStringLiteral(": ")));
+    return kExitError;
 }
 
 bool readSchedule(const QString& path, DayPlan& plan, QString& title) {

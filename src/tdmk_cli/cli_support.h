@@ -8,6 +8,7 @@
 #include <optional>
 
 class DayPlan;
+class FileHandler;
 
 // Exit statuses of tdmk.
 constexpr int kExitOk = 0;
@@ -36,6 +37,9 @@ std::optional<QByteArray> readInput(const QString& path);
 // Writes `bytes` to `path` through the program's atomic writer (no backup), or to the
 // standard output when `path` is empty; false after reporting the failure.
 bool writeOutput(const QString& path, const QByteArray& bytes);
+
+// Reports the last failed write of `handler` (its path and reason); answers kExitError.
+int failWrite(const FileHandler& handler);
 
 // Reads a schedule file; false after reporting why it could not be read.
 bool readSchedule(const QString& path, DayPlan& plan, QString& title);

@@ -68,7 +68,7 @@ int weekImport(const QString& path, const QString& out) {
     WeekScheduleFile file;
     file.setPath(out);
     if (file.write(*config) != kMsgNoError)
-        return failWithMessage(out, file.lastError());
+        return failWrite(file);
     return kExitOk;
 }
 

@@ -15,6 +15,10 @@ bool WeekScheduleFile::hasMagic(QByteArrayView image) {
     return ::hasMagic(image, QByteArrayView(Magic, magicSize));
 }
 
+QString WeekScheduleFile::backupPathFor(const QString& path) const {
+    return backupPathOf(path, QStringLiteral("BAKW"));
+}
+
 bool WeekScheduleFile::isWeekFile(const QString& path) const {
     return hasMagic(readFile(path, 0, HeaderSize));
 }
@@ -46,8 +50,11 @@ const WeekSchedule* WeekScheduleFile::read() {
     if (path_.isEmpty())
         return nullptr;
     const QByteArray head = readFile(path_, 0, HeaderSize);
+    const int problem = readProblemOf(path_);
     int error = kMsgNoError;
-    if (head.isEmpty())
+    if (problem == kMsgNoPermission || problem == kMsgNotRegularFile)
+        error = problem;
+    else if (head.isEmpty())
         error = kMsgDamagedFile;
     else if (!hasMagic(head))
         error = kMsgNotWeekFile;

@@ -24,13 +24,16 @@ public:
 
     QString path() const { return path_; }
     void setPath(const QString& path) { path_ = path; }
-    // Week files keep a backup and are replaced without a question.
+    // Week files keep a backup and are replaced without a question. The backup is
+    // NAME.BAKW, so a week file and a schedule file of one base name keep their own.
+    QString backupPathFor(const QString& path) const override;
     quint8 writeFlags() const { return writeFlags_; }
     void setWriteFlags(quint8 flags) { writeFlags_ = flags; }
 
     // Reads path(): the days read (owned by this object, auto-open settings cleared), or
-    // nullptr with lastError() 21 (missing, short, damaged) or 24 (not a week schedule
-    // file). Nothing is read without a path. The previous result is dropped first.
+    // nullptr with lastError() 21 (missing, short, damaged), 24 (not a week schedule
+    // file), 34 (no permission to read it) or 35 (not a regular file). Nothing is read without a
+    // path. The previous result is dropped first.
     const WeekSchedule* read();
     const WeekSchedule* config() const { return config_.get(); }
 

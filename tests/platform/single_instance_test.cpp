@@ -1,45 +1,242 @@
 #include "single_instance.h"
 
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QLocalServer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-// Two real objects stand for two starts; the second talks to the first over the socket.
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// Run as a child with these set, this binary is a second start that forwards one message.
+constexpr char forwardServerVariable[] = "TIDEMARK_TEST_FORWARD_SERVER";
+constexpr char forwardMessageVariable[] = "TIDEMARK_TEST_FORWARD_MESSAGE";
+
+int forwardAndExit() {
+    SingleInstance second(qEnvironmentVariable(forwardServerVariable));
+    return int(second.forwardToRunning(qEnvironmentVariable(forwardMessageVariable)));
+}
+
+QString uniqueName(const char* what) {
+    return QStringLiteral("tidemark-%1-%2")
+        .arg(QLatin1String(what))
+        .arg(QCoreApplication::applicationPid());
+}
+
+// A socket file that accepts connections into its backlog and never reads them: an
+// instance that is stopped or hung.
+int silentServer(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 4) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Runs `body` in a child process as the user nobody (65534). Answers the read end of a
+// pipe that receives the body's one-byte verdict (3: the user could not be changed); the
+// child's exit status is not used, as children may be reaped by an ignored SIGCHLD.
+template <typename Body> int forkAsOtherUser(Body body) {
+    int verdict[2];
+    if (::pipe2(verdict, O_CLOEXEC) != 0)
+        return -1;
+    if (::fork() == 0) {
+        const char result = ::setuid(65534) == 0 ? char(body()) : char(3);
+        [[maybe_unused]] const ssize_t told = ::write(verdict[1], &result, 1);
+        ::_exit(0);
+    }
+    ::close(verdict[1]);
+    ::fcntl(verdict[0], F_SETFL, O_NONBLOCK);
+    return verdict[0];
+}
+
+// `verdict` starts at -1; QTRY_VERIFY may look again after the byte came.
+bool verdictArrived(int fd, char& verdict) {
+    return verdict >= 0 || ::read(fd, &verdict, 1) == 1;
+}
+
+} // namespace
+
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 private slots:
-    void secondStartReachesTheFirst() {
-        const QString name =
-            QStringLiteral("tidemark-test-%1").arg(QCoreApplication::applicationPid());
-        SingleInstance first(name);
-        QVERIFY(first.listen());
-        QSignalSpy spy(&first, &SingleInstance::activationRequested);
-
-        SingleInstance second(name);
-        bool forwarded = false;
-        // The forwarding side blocks while waiting for the answer, so run it from the loop.
-        QTimer::singleShot(0,
-                           [&] { forwarded = second.forwardToRunning(QStringLiteral("raise")); });
-        QTRY_COMPARE(spy.count(), 1);
-        QTRY_VERIFY(forwarded);
-        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("raise"));
-    }
-
     void staleSocketDoesNotBlockTheNextStart() {
-        const QString name =
-            QStringLiteral("tidemark-stale-%1").arg(QCoreApplication::applicationPid());
+        SingleInstance next(uniqueName("stale"));
         {
             // A server whose process is gone leaves its socket file behind.
             QLocalServer crashed;
-            QVERIFY(crashed.listen(name));
-            crashed.setSocketOptions(QLocalServer::UserAccessOption);
+            QVERIFY(crashed.listen(next.serverPath()));
         }
-        SingleInstance next(name);
-        QVERIFY(!next.forwardToRunning(QString()));
+        QCOMPARE(next.forwardToRunning(QString()), SingleInstance::Forward::NoneRunning);
         QVERIFY(next.listen());
+    }
+
+    void theSocketLivesInAPrivateFolder() {
+        QTemporaryDir runtime;
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        QCOMPARE(SingleInstance::privateFolder(), runtime.path());
+        QVERIFY(SingleInstance().serverPath().startsWith(runtime.path() + QLatin1Char('/')));
+
+        // A runtime folder others may enter is not used: a 0700 folder of ours is.
+        ::chmod(QFile::encodeName(runtime.path()).constData(), 0755);
+        const QString fallback = SingleInstance::privateFolder();
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY(fallback != runtime.path());
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(fallback).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0700);
+        QCOMPARE(info.st_uid, ::geteuid());
+    }
+
+    // The first instance handles each forwarded file after the socket's handler has
+    // returned, one at a time: here the receiver runs a nested event loop (as a modal
+    // dialog does) in which the second start's process exits and its socket goes away.
+    // Real second starts, many times.
+    void forwardedRequestsFromRealProcessesSurviveADialog() {
+        SingleInstance first(uniqueName("dialog"));
+        QVERIFY(first.listen());
+        QStringList handled;
+        int depth = 0;
+        int deepest = 0;
+        connect(&first, &SingleInstance::activationRequested, this, [&](const QString& message) {
+            deepest = std::max(deepest, ++depth);
+            QEventLoop dialog;
+            QTimer::singleShot(150, &dialog, &QEventLoop::quit);
+            dialog.exec();
+            handled.append(message);
+            --depth;
+        });
+        constexpr int starts = 20;
+        QList<QProcess*> children;
+        for (int i = 0; i < starts; ++i) {
+            auto* child = new QProcess(this);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QLatin1String(forwardServerVariable), first.serverPath());
+            environment.insert(QLatin1String(forwardMessageVariable),
+                               QStringLiteral("day%1.dts").arg(i));
+            child->setProcessEnvironment(environment);
+            child->start(QCoreApplication::applicationFilePath(), {});
+            children.append(child);
+            if (i % 4 == 3)
+                QTest::qWait(100); // some arrive while a dialog is open, some together
+        }
+        for (QProcess* child : children) {
+            QTRY_VERIFY_WITH_TIMEOUT(child->state() == QProcess::NotRunning, 20000);
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child->exitCode(), int(SingleInstance::Forward::Forwarded));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(handled.size(), starts, 20000);
+        QCOMPARE(deepest, 1);
+        handled.sort();
+        QStringList expected;
+        for (int i = 0; i < starts; ++i)
+            expected.append(QStringLiteral("day%1.dts").arg(i));
+        expected.sort();
+        QCOMPARE(handled, expected);
+    }
+
+    void aRunningInstanceThatDoesNotAnswerIsReported() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hung.socket"));
+        const int fd = silentServer(path);
+        QVERIFY(fd >= 0);
+        SingleInstance second(path);
+        QCOMPARE(second.forwardToRunning(QStringLiteral("/home/u/day.dts")),
+                 SingleInstance::Forward::NotAnswering);
+        ::close(fd);
+    }
+
+    // Another local user can neither send requests to the socket nor receive the paths a
+    // second start would send.
+    void aPeerOfAnotherUserIsNotTrusted() {
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as a second user");
+        QTemporaryDir folder;
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        const QString path = folder.filePath(QStringLiteral("open.socket"));
+        SingleInstance first(path);
+        QVERIFY(first.listen());
+        ::chmod(QFile::encodeName(path).constData(), 0777);
+        QSignalSpy spy(&first, &SingleInstance::activationRequested);
+
+        const QByteArray name = QFile::encodeName(path);
+        const int sender = forkAsOtherUser([&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                return 4;
+            [[maybe_unused]] const ssize_t sent = ::send(fd, "/tmp/evil.dts\n", 14, MSG_NOSIGNAL);
+            char answer[4] = {};
+            // An answer would mean the request was taken.
+            return ::read(fd, answer, sizeof answer) > 0 ? 1 : 0;
+        });
+        char verdict = -1;
+        QTRY_VERIFY(verdictArrived(sender, verdict));
+        ::close(sender);
+        QCOMPARE(int(verdict), 0);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
+
+        // The other way round: a socket that another user serves is told nothing.
+        ::chmod(QFile::encodeName(folder.path()).constData(), 01777);
+        const QString squatted = folder.filePath(QStringLiteral("squatted.socket"));
+        sockaddr_un squattedAddress{};
+        squattedAddress.sun_family = AF_UNIX;
+        const QByteArray squattedName = QFile::encodeName(squatted);
+        std::memcpy(squattedAddress.sun_path, squattedName.constData(),
+                    size_t(squattedName.size()));
+        // Listens as the other user, reads whatever comes and answers.
+        const int server = forkAsOtherUser([&] {
+            const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::bind(listener, reinterpret_cast<sockaddr*>(&squattedAddress),
+                       sizeof squattedAddress) != 0 ||
+                ::listen(listener, 4) != 0)
+                return 4;
+            const int peer = ::accept(listener, nullptr, nullptr);
+            char bytes[256] = {};
+            const ssize_t got = ::read(peer, bytes, sizeof bytes);
+            [[maybe_unused]] const ssize_t sent = ::send(peer, "ok\n", 3, MSG_NOSIGNAL);
+            return got > 0 ? 1 : 0; // 1: a path reached the other user
+        });
+        QTRY_VERIFY(QFile::exists(squatted));
+        SingleInstance second(squatted);
+        QCOMPARE(second.forwardToRunning(QStringLiteral("/home/u/private.dts")),
+                 SingleInstance::Forward::NotAnswering);
+        verdict = -1;
+        QTRY_VERIFY(verdictArrived(server, verdict));
+        ::close(server);
+        QCOMPARE(int(verdict), 0);
     }
 };
 
-QTEST_GUILESS_MAIN(SingleInstanceTest)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(forwardServerVariable))
+        return forwardAndExit();
+    SingleInstanceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "single_instance_test.moc"

@@ -286,7 +286,8 @@ TEST_F(EnvironmentFileOnDisk, AFailedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_FALSE(env.write(pathOf(u"Orbelin/Tidemark/TidemarkEnv.dev"_qs)));
     EXPECT_EQ(env.lastError(), 9);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].text, message(kMsgCannotCreate, 0));
+    EXPECT_EQ(prompter.asked[0].text,
+              fileErrorText(kMsgCannotCreate, pathOf(u"Orbelin/Tidemark/TidemarkEnv.dev"_qs), 0));
     EXPECT_EQ(readBytes(pathOf(u"Orbelin"_qs)), "a file where the folder should be");
 }
 

@@ -285,7 +285,7 @@ TEST_F(ScheduleFileOnDisk, WithoutAPrompterNoQuestionIsAsked) {
     EXPECT_EQ(file.write(threeFramePlan()), 0);
 }
 
-TEST_F(ScheduleFileOnDisk, AFailedWriteLeavesTheOldFileAndItsBackup) {
+TEST_F(ScheduleFileOnDisk, AFailedWriteLeavesTheOldFileAndMakesNoBackup) {
     const QString path = pathOf(u"plan.dts"_qs);
     writeBytes(path, fixture("one_free_frame.dts"));
     ScriptedPrompter prompter;
@@ -294,11 +294,10 @@ TEST_F(ScheduleFileOnDisk, AFailedWriteLeavesTheOldFileAndItsBackup) {
     file.setPath(path);
     EXPECT_EQ(file.write(threeFramePlan()), 9);
     EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
-    EXPECT_EQ(readBytes(pathOf(u"plan.BAK"_qs)), fixture("one_free_frame.dts"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[1].title, message(kMsgSystemErrorTitle, 0));
-    EXPECT_EQ(prompter.asked[1].text, message(kMsgFileHandling, 0));
+    EXPECT_TRUE(prompter.asked[1].text.startsWith(fileErrorText(kMsgWriteFailed, path, 0)));
 }
 
 TEST_F(ScheduleFileOnDisk, AReadOnlyFolderLeavesTheOldFileUntouched) {
@@ -328,7 +327,7 @@ TEST_F(ScheduleFileOnDisk, AFileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(file.write(threeFramePlan()), 9);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].title, message(kMsgSystemErrorTitle, 0));
-    EXPECT_EQ(prompter.asked[0].text, message(kMsgCannotCreate, 0));
+    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgCannotCreate, file.path(), 0));
 }
 
 TEST_F(ScheduleFileOnDisk, AReadOnlyFileIsNotReplaced) {
@@ -344,7 +343,7 @@ TEST_F(ScheduleFileOnDisk, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
     EXPECT_FALSE(QFile::exists(pathOf(u"plan.BAK"_qs)));
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].text, message(kMsgCannotCreate, 0));
+    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgReadOnly, path, 0));
 }
 
 TEST_F(ScheduleFileOnDisk, WriteWithoutAPathFails) {
@@ -377,5 +376,5 @@ TEST(FileName, KeepsTheNameAndExtensionOfAPath) {
     FileNamePart name;
     EXPECT_EQ(name.fileNameOf(u"/home/u/予定/月曜.dts"_qs), u"月曜.dts"_qs);
     EXPECT_EQ(name.text(), u"月曜.dts"_qs);
-    EXPECT_EQ(FileHandler::backupPathOf(u"/a/b/week.dtw"_qs), u"/a/b/week.BAK"_qs);
+    EXPECT_EQ(FileHandler::backupPathOf(u"/a/b/week.dts"_qs), u"/a/b/week.BAK"_qs);
 }

@@ -152,7 +152,7 @@ TEST_F(WeekScheduleFileOnDisk, WritingOverAFileKeepsItAsBakWithoutAsking) {
     file.setPath(path);
     ASSERT_EQ(file.write(WeekSchedule()), 0);
     EXPECT_TRUE(prompter.asked.isEmpty());
-    EXPECT_EQ(readBytes(pathOf(u"week.BAK"_qs)), fixture("monday.dtw"));
+    EXPECT_EQ(readBytes(pathOf(u"week.BAKW"_qs)), fixture("monday.dtw"));
     EXPECT_EQ(readBytes(path), fixture("empty.dtw"));
 }
 
@@ -163,7 +163,7 @@ TEST_F(WeekScheduleFileOnDisk, AFailedWriteIsReportedAs9) {
     file.setPath(pathOf(u"file/week.dtw"_qs));
     EXPECT_EQ(file.write(WeekSchedule()), 9);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].text, message(kMsgCannotCreate, 0));
+    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgCannotCreate, file.path(), 0));
 }
 
 TEST_F(WeekScheduleFileOnDisk, WithoutAPathNothingIsReadOrWritten) {

@@ -1,0 +1,66 @@
+#include "app_lifetime.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The signal handler may only write a byte; the event loop reads it.
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+} // namespace
+
+AppLifetime::AppLifetime(QWidget* mainWindow) : mainWindow_(mainWindow) {
+    mainWindow_->installEventFilter(this);
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
+        return;
+    signalNotifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
+    connect(signalNotifier_, &QSocketNotifier::activated, this, [] {
+        char byte = 0;
+        while (::read(signalPipe[1], &byte, 1) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+AppLifetime::~AppLifetime() {
+    if (signalNotifier_ == nullptr)
+        return;
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+    delete signalNotifier_;
+    ::close(signalPipe[0]);
+    ::close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
+}
+
+bool AppLifetime::eventFilter(QObject* watched, QEvent* event) {
+    // The window may refuse to close (unsaved changes, Cancel): look once it has decided.
+    if (watched == mainWindow_ && event->type() == QEvent::Close)
+        QTimer::singleShot(0, this, [this] {
+            if (!mainWindow_->isVisible())
+                QCoreApplication::quit();
+        });
+    return false;
+}

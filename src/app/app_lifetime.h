@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+class QWidget;
+
+// Ends the event loop when the main window has been closed (even while an alarm pop-up or
+// another top-level window is still open) and when the session ends the program with
+// SIGTERM or SIGHUP, so main() destroys the window and its settings get written.
+class AppLifetime : public QObject {
+    Q_OBJECT
+public:
+    explicit AppLifetime(QWidget* mainWindow);
+    ~AppLifetime() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* mainWindow_;
+    QSocketNotifier* signalNotifier_ = nullptr;
+};
