@@ -44,12 +44,32 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
     return std::nullopt;
 }
 
+QString terminalSafe(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool control = (u < 0x20 && u != u'\n') || (u >= 0x7F && u <= 0x9F);
+        // Direction overrides can make a name read as something else.
+        const bool bidi = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+        if (u == u'\t')
+            out += QLatin1String("\\t");
+        else if (u == u'\r')
+            out += QLatin1String("\\r");
+        else if (control || bidi)
+            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 void printOut(const QString& text) {
-    writeTo(stdout, text.toUtf8());
+    writeTo(stdout, terminalSafe(text).toUtf8());
 }
 
 void note(const QString& text) {
-    writeTo(stderr, (text + QLatin1Char('\n')).toUtf8());
+    writeTo(stderr, (terminalSafe(text) + QLatin1Char('\n')).toUtf8());
 }
 
 int fail(const QString& path, const QString& text) {

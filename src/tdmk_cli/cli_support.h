@@ -23,12 +23,16 @@ namespace cli {
 std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, const QString& help,
                          int positionals);
 
+// `text` with the control characters a terminal would act on (escape sequences, carriage
+// returns, direction overrides) shown as \t, \r or \uXXXX; line breaks stay.
+QString terminalSafe(const QString& text);
+// Prints on the standard output, terminal-safe: titles, items and paths come from files.
 void printOut(const QString& text);
 // "tdmk: <path>: <text>" on the standard error, answers kExitError.
 int fail(const QString& path, const QString& text);
 // The same for catalogue message `number` (English).
 int failWithMessage(const QString& path, int number);
-// A note on the standard error that does not stop the command.
+// A note on the standard error (terminal-safe) that does not stop the command.
 void note(const QString& text);
 
 // The whole content of an input file; none after reporting a missing, unreadable or

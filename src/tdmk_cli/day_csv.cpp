@@ -79,8 +79,14 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, QString& error) {
             return true;
         };
 
+        // The schedule file ends a text at its first NUL: refused rather than cut.
+        for (qsizetype i = 0; i < record.size(); ++i)
+            if (record[i].contains(QChar(0))) {
+                error = where + QStringLiteral("the %1 field holds a NUL character").arg(header[i]);
+                return std::nullopt;
+            }
         DayFrame frame;
-        if (!time("start", frame.start))
+        if (!time("start", frame.start) || !interchange::checkStartOfDay(frame.start, where, error))
             return std::nullopt;
         const bool endGiven = hasEnd && !cell("end").trimmed().isEmpty();
         ScheduleTime end;

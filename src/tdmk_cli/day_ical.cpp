@@ -79,6 +79,86 @@ struct Event {
     DayFrame frame;
 };
 
+// Bounds that keep a hostile calendar from taking the parser's stack or hours of time:
+// components nested deeper than any real calendar, and more of them than 16 MiB of events
+// would need.
+constexpr int maxNesting = 16;
+constexpr int maxComponents = 100000;
+constexpr int maxRdatesPerObservance = 1000;
+
+// Checks the BEGIN/END structure before libical builds (and later frees, recursively)
+// the tree.
+bool checkStructure(QByteArrayView text, QString& error) {
+    int depth = 0;
+    int count = 0;
+    qsizetype lineStart = 0;
+    while (lineStart < text.size()) {
+        qsizetype end = text.indexOf('\n', lineStart);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = text.sliced(lineStart, end - lineStart);
+        lineStart = end + 1;
+        if (line.size() >= 6 && qstrnicmp(line.data(), "BEGIN:", 6) == 0) {
+            if (++depth > maxNesting) {
+                error = QStringLiteral("components are nested deeper than %1").arg(maxNesting);
+                return false;
+            }
+            if (++count > maxComponents) {
+                error = QStringLiteral("the calendar holds over %1 components").arg(maxComponents);
+                return false;
+            }
+        } else if (line.size() >= 4 && qstrnicmp(line.data(), "END:", 4) == 0 && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
+bool singleOrNone(const short* values) {
+    return values[0] == ICAL_RECURRENCE_ARRAY_MAX || values[1] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// libical expands a time zone's rules from their first year to the year of the time it
+// converts: only yearly rules of the usual form (one change a year, at one time of day)
+// and a bounded number of single dates keep that work small.
+bool checkTimeZones(icalcomponent* calendar, QString& error) {
+    for (icalcomponent* zone =
+             icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+         zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        icalproperty* id = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+        const QString where = QStringLiteral("time zone \"%1\": ")
+                                  .arg(QString::fromUtf8(id ? icalproperty_get_tzid(id) : ""));
+        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
+             part; part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype rule = icalproperty_get_rrule(p);
+                if (rule.freq != ICAL_YEARLY_RECURRENCE || rule.interval < 1 ||
+                    !singleOrNone(rule.by_hour) || !singleOrNone(rule.by_minute) ||
+                    !singleOrNone(rule.by_second)) {
+                    error =
+                        where + QStringLiteral("a rule that is not a yearly change (%1)")
+                                    .arg(QString::fromUtf8(icalproperty_get_value_as_string(p)));
+                    return false;
+                }
+            }
+            if (icalcomponent_count_properties(part, ICAL_RDATE_PROPERTY) >
+                maxRdatesPerObservance) {
+                error = where + QStringLiteral("over %1 single dates").arg(maxRdatesPerObservance);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A real calendar date (no month 13, no year 0) and, for a date-time, a real time.
+bool isValidDateTime(icaltimetype t) {
+    if (!QDate::isValid(t.year, t.month, t.day))
+        return false;
+    return icaltime_is_date(t) || QTime::isValid(t.hour, t.minute, qMin(t.second, 59));
+}
+
 } // namespace
 
 QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp) {
@@ -123,6 +203,8 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
         error = QStringLiteral("the text is not UTF-8");
         return std::nullopt;
     }
+    if (!checkStructure(bytes, error))
+        return std::nullopt;
     const QByteArray text = bytes.toByteArray(); // zero-terminated for the parser
     Component root(icalparser_parse_string(text.constData()));
     if (!root || (icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT &&
@@ -139,6 +221,10 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
              c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
             calendars.append(c);
 
+    for (icalcomponent* calendar : calendars)
+        if (!checkTimeZones(calendar, error))
+            return std::nullopt;
+
     DaySchedule day;
     QList<Event> events;
     for (icalcomponent* calendar : calendars) {
@@ -149,12 +235,17 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
             const QString summary = QString::fromUtf8(icalcomponent_get_summary(c));
             const QString where = QStringLiteral("event \"%1\": ").arg(summary);
             const icaltimetype dtstart = icalcomponent_get_dtstart(c);
-            if (icaltime_is_null_time(dtstart) || !icaltime_is_valid_time(dtstart)) {
+            if (icaltime_is_null_time(dtstart) || !icaltime_is_valid_time(dtstart) ||
+                !isValidDateTime(dtstart)) {
                 error = where + QStringLiteral("no valid DTSTART");
                 return std::nullopt;
             }
             const QDateTime start = wallClockOf(dtstart);
             const icaltimetype dtend = icalcomponent_get_dtend(c);
+            if (!icaltime_is_null_time(dtend) && !isValidDateTime(dtend)) {
+                error = where + QStringLiteral("no valid DTEND");
+                return std::nullopt;
+            }
             // Without DTEND or DURATION an event lasts no time, or one day for a date.
             QDateTime end = icaltime_is_null_time(dtend)
                                 ? (icaltime_is_date(dtstart) ? start.addDays(1) : start)

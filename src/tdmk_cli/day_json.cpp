@@ -42,6 +42,11 @@ bool stringMember(const QJsonObject& object, const char* key, const QString& whe
         return false;
     }
     out = value.toString();
+    // The schedule file ends a text at its first NUL: refused rather than cut.
+    if (out.contains(QChar(0))) {
+        error = QStringLiteral("%1\"%2\" holds a NUL character").arg(where, QLatin1String(key));
+        return false;
+    }
     return true;
 }
 
@@ -91,6 +96,7 @@ std::optional<DaySchedule> decode(QByteArrayView json, QString& error) {
         DayFrame frame;
         QString color;
         if (!timeMember(object, "start", where, frame.start, error) ||
+            !interchange::checkStartOfDay(frame.start, where, error) ||
             !timeMember(object, "duration", where, frame.duration, error) ||
             !stringMember(object, "item", where, frame.item, error, true) ||
             !stringMember(object, "color", where, color, error, false) ||

@@ -87,6 +87,14 @@ std::optional<ScheduleTime> parseTimeText(QStringView text) {
     return ScheduleTime(quint8(hour), quint8(m.capturedView(2).toInt()), quint8(second));
 }
 
+bool checkStartOfDay(const ScheduleTime& start, const QString& where, QString& error) {
+    if (start.hour() < 24)
+        return true;
+    error = where + QStringLiteral("the start %1 is not a time of day (00:00:00 to 23:59:59)")
+                        .arg(timeText(start));
+    return false;
+}
+
 QString colorText(quint32 color) {
     const quint32 rgb = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
     const quint32 top = color >> 24;

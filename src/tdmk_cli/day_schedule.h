@@ -48,6 +48,10 @@ QString timeText(const ScheduleTime& time);
 // "H:MM" or "H:MM:SS", hours 0..255, minutes and seconds 0..59; none for anything else.
 std::optional<ScheduleTime> parseTimeText(QStringView text);
 
+// A frame starts at a time of day, 00:00:00 to 23:59:59; false with `error` (prefixed by
+// `where`) for anything later.
+bool checkStartOfDay(const ScheduleTime& start, const QString& where, QString& error);
+
 // 0x00BBGGRR as "#RRGGBB". A value with a non-zero top byte (never produced by the program,
 // but a file may hold one) is written "#TTRRGGBB" so that nothing is lost.
 QString colorText(quint32 color);

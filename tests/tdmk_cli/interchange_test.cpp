@@ -170,6 +170,14 @@ TEST(DayJson, BadInputIsOneLineError) {
         {"{\"frames\": [{\"start\": \"7:00\", \"duration\": \"1:00\", \"item\": \"A\", "
          "\"color\": \"red\"}]}",
          "\"color\" is not #RRGGBB"},
+        // Refused, never cut at the NUL or taken as a frame starting after the day.
+        {"{\"frames\": [{\"start\": \"7:00\", \"duration\": \"1:00\", \"item\": \"A\\u0000B\"}]}",
+         "frame 1: \"item\" holds a NUL character"},
+        {"{\"title\": \"T\\u0000\", \"frames\": []}", "\"title\" holds a NUL character"},
+        {"{\"frames\": [{\"start\": \"255:59:59\", \"duration\": \"1:00\", \"item\": \"A\"}]}",
+         "frame 1: the start 255:59:59 is not a time of day"},
+        {"{\"frames\": [{\"start\": \"24:00\", \"duration\": \"1:00\", \"item\": \"A\"}]}",
+         "frame 1: the start 24:00:00 is not a time of day"},
     };
     for (const Case& c : cases) {
         QString error;
@@ -236,6 +244,10 @@ TEST(DayCsv, BadInputIsOneLineErrorNamingTheRow) {
          "row 2: End 9:00 is not Start + Duration"},
         {"bad colour", "Start,Duration,Item,Color\r\n7:00,1:00,A,blue\r\n", "bad colour"},
         {"empty", "", "empty"},
+        {"raw NUL", QByteArrayLiteral("Start,Duration,Item,Memo\r\n7:00,1:00,A,x\0y\r\n"),
+         "row 2: the Memo field holds a NUL character"},
+        {"start after the day", "Start,Duration,Item\r\n7:00,1:00,A\r\n30:00,1:00,B\r\n",
+         "row 3: the start 30:00:00 is not a time of day"},
     };
     for (const Case& c : cases) {
         QString error;
@@ -314,6 +326,18 @@ TEST(DayIcal, RefusesWhatIsNotACalendar) {
         {"no start",
          "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:X\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
          "no valid DTSTART"},
+        {"month 13",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20241305T080000\r\nSUMMARY:X\r\n"
+         "END:VEVENT\r\nEND:VCALENDAR\r\n",
+         "event \"X\": no valid DTSTART"},
+        {"year 0",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:00000305T080000\r\nSUMMARY:X\r\n"
+         "END:VEVENT\r\nEND:VCALENDAR\r\n",
+         "event \"X\": no valid DTSTART"},
+        {"end in month 13",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20240305T080000\r\n"
+         "DTEND:20241305T090000\r\nSUMMARY:X\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+         "event \"X\": no valid DTEND"},
     };
     for (const Case& c : cases) {
         QString error;
@@ -321,6 +345,55 @@ TEST(DayIcal, RefusesWhatIsNotACalendar) {
         EXPECT_TRUE(error.contains(QLatin1String(c.error)))
             << c.what << " -> " << error.toStdString();
     }
+}
+
+// Work a calendar could make the parser do without bound (a time zone repeating every
+// second since 1601; components nested until the stack runs out) is refused up front.
+TEST(DayIcal, HostileCalendarsAreRefusedQuickly) {
+    const QByteArray secondly =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:X\r\nBEGIN:STANDARD\r\n"
+        "DTSTART:16010101T000000\r\nRRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0000\r\n"
+        "TZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\n"
+        "DTSTART;TZID=X:20240305T080000\r\nSUMMARY:W\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    QByteArray nested = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (int i = 0; i < 300000; ++i)
+        nested += "BEGIN:VEVENT\r\n";
+    for (int i = 0; i < 300000; ++i)
+        nested += "END:VEVENT\r\n";
+    nested += "END:VCALENDAR\r\n";
+    QByteArray many = "BEGIN:VCALENDAR\r\n";
+    for (int i = 0; i < 100001; ++i)
+        many += "BEGIN:X-A\r\nEND:X-A\r\n";
+    many += "END:VCALENDAR\r\n";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"secondly zone", secondly, "time zone \"X\": a rule that is not a yearly change"},
+        {"deep nesting", nested, "nested deeper than 16"},
+        {"too many components", many, "over 100000 components"},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_FALSE(day_ical::decode(c.bytes, std::nullopt, error)) << c.what;
+        EXPECT_TRUE(error.contains(QLatin1String(c.error)))
+            << c.what << " -> " << error.toStdString();
+    }
+}
+
+TEST(DayIcal, AYearlyTimeZoneStillConverts) {
+    const QByteArray zoned =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Plus1\r\n"
+        "BEGIN:STANDARD\r\nDTSTART:19701025T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+        "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+        "BEGIN:VEVENT\r\nDTSTART;TZID=Plus1:20240305T080000\r\n"
+        "DTEND;TZID=Plus1:20240305T093000\r\nSUMMARY:W\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    QString error;
+    const std::optional<DaySchedule> day = day_ical::decode(zoned, std::nullopt, error);
+    ASSERT_TRUE(day) << error.toStdString();
+    ASSERT_EQ(day->frames.size(), 1);
+    EXPECT_EQ(day->frames[0].duration, ScheduleTime(1, 30, 0));
 }
 
 TEST(WeekJson, SevenPathsSundayFirst) {

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Outcome {
@@ -289,6 +291,47 @@ TEST_F(TdmkCli, BadInputExitsTwoWithOneLineAndNoOutput) {
                   QStringList())
             << c.what;
     }
+}
+
+// Titles, items and paths come from files: what a terminal would act on is shown escaped.
+TEST_F(TdmkCli, ShowEscapesTerminalControls) {
+    const QString day = path(QStringLiteral("esc\x1b[2J.dts"));
+    writePlan(day, {makeFrame({8, 0, 0}, {1, 0, 0}, QStringLiteral("a\x1b[31mred\u202Eb"))},
+              QStringLiteral("\x1b]0;owned\x07\tT\r"));
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("show"), day}, QStringList{QStringLiteral("check"), day}}) {
+        const Outcome shown = tdmk(args);
+        ASSERT_LE(shown.status, 1) << shown.err.toStdString();
+        for (const QChar c : shown.out)
+            EXPECT_TRUE(c == QLatin1Char('\n') ||
+                        (c.unicode() >= 0x20 && c.unicode() != 0x7F && c.unicode() != 0x202E))
+                << int(c.unicode());
+        EXPECT_TRUE(shown.out.contains(QStringLiteral("a\\u001b[31mred\\u202eb")))
+            << shown.out.toStdString();
+    }
+    EXPECT_TRUE(tdmk({QStringLiteral("show"), day})
+                    .out.contains(QStringLiteral("Title: \\u001b]0;owned\\u0007\\tT")));
+    const Outcome missing = tdmk({QStringLiteral("show"), path(QStringLiteral("\x1b[2Jgone.dts"))});
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("\\u001b[2Jgone.dts")))
+        << missing.err.toStdString();
+}
+
+// Pipes and devices are refused at once (a pipe would wait, /dev/zero fill memory), and
+// a write onto a full or failing disk fails with its reason.
+TEST_F(TdmkCli, NonRegularInputsAreRefusedWithoutReading) {
+    const QString pipe = path(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& input : {pipe, QStringLiteral("/dev/zero")}) {
+        const Outcome out =
+            tdmk({QStringLiteral("import"), input, QStringLiteral("--format"),
+                  QStringLiteral("csv"), QStringLiteral("-o"), path(QStringLiteral("out.dts"))});
+        EXPECT_EQ(out.status, 2);
+        EXPECT_TRUE(out.err.contains(QStringLiteral("It is not a regular file")))
+            << out.err.toStdString();
+    }
+    const Outcome shown = tdmk({QStringLiteral("show"), pipe});
+    EXPECT_EQ(shown.status, 2);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.dts"))));
 }
 
 TEST_F(TdmkCli, HelpForEachCommand) {
