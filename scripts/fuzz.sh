@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the file-reader fuzz targets with clang (libFuzzer + AddressSanitizer +
-# UndefinedBehaviorSanitizer) in build-fuzz and runs each for a bounded time, seeded
-# with the golden files of tests/data. Any crash, leak, sanitizer report, timeout or
-# oversized allocation fails the run. FUZZ_SECONDS sets the time per target (30).
+# Builds the file-reader and interchange-reader fuzz targets with clang (libFuzzer +
+# AddressSanitizer + UndefinedBehaviorSanitizer) in build-fuzz and runs each for a bounded
+# time, seeded with the golden files of tests/data and fuzz/seeds. Any crash, leak,
+# sanitizer report, timeout or oversized allocation fails the run. FUZZ_SECONDS sets the
+# time per target (30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build-fuzz
@@ -10,7 +11,8 @@ seconds=${FUZZ_SECONDS:-30}
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTIDEMARK_FUZZ=ON >/dev/null
-targets=(fuzz_schedule_file fuzz_environment_file fuzz_week_schedule_file)
+targets=(fuzz_schedule_file fuzz_environment_file fuzz_week_schedule_file
+         fuzz_day_json fuzz_day_csv fuzz_day_ical fuzz_week_json)
 cmake --build "$dir" --target "${targets[@]}"
 
 seeds_for() {
@@ -18,6 +20,19 @@ seeds_for() {
     fuzz_schedule_file) echo tests/data/*.dts ;;
     fuzz_environment_file) echo tests/data/*.dev ;;
     fuzz_week_schedule_file) echo tests/data/*.dtw ;;
+    fuzz_day_json) echo fuzz/seeds/day.json ;;
+    fuzz_day_csv) echo fuzz/seeds/day.csv ;;
+    fuzz_day_ical) echo fuzz/seeds/day.ics ;;
+    fuzz_week_json) echo fuzz/seeds/week.json ;;
+  esac
+}
+
+# Calendars are text with long lines and many components: longer inputs reach more.
+max_len_for() {
+  case $1 in
+    fuzz_day_ical) echo 65536 ;;
+    fuzz_day_json | fuzz_day_csv) echo 16384 ;;
+    *) echo 8192 ;;
   esac
 }
 
@@ -31,7 +46,7 @@ for target in "${targets[@]}"; do
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$dir/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -malloc_limit_mb=64 -max_len=8192 \
+      -rss_limit_mb=2048 -malloc_limit_mb=64 -max_len="$(max_len_for "$target")" \
       -artifact_prefix="$artifacts" -print_final_stats=1 2>"$dir/fuzz-$target.log" || {
     echo "FAILED: $target (see $dir/fuzz-$target.log, inputs in $artifacts)"
     tail -40 "$dir/fuzz-$target.log"

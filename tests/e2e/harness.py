@@ -82,7 +82,7 @@ class Desktop:
             "XDG_CONFIG_HOME": self.config,
             "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
             "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
-            # The single-instance socket and its lock live in the temporary folder.
+            # The single-instance socket and its lock live in the private runtime folder.
             "TMPDIR": os.path.join(self.root, "tmp"),
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
