@@ -1,6 +1,8 @@
 #include "day_ical.h"
 #include "day_plan.h"
 
+#include <QTimeZone>
+
 #include <cstddef>
 #include <cstdint>
 

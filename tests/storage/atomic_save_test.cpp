@@ -323,6 +323,7 @@ TEST_F(TempFolderTest, PipesAndFoldersAreNeverOpenedForReading) {
         EXPECT_EQ(file.lastError(), kMsgNotRegularFile);
         EXPECT_EQ(file.frameCountOf(path), 0);
         EXPECT_EQ(FileHandler::readProblemOf(path), kMsgNotRegularFile);
+        EXPECT_TRUE(FileHandler().readFile(path, 0, 24).isEmpty()); // the window's kind probe
         WeekScheduleFile week;
         week.setPath(path);
         EXPECT_EQ(week.read(), nullptr);
@@ -333,30 +334,65 @@ TEST_F(TempFolderTest, PipesAndFoldersAreNeverOpenedForReading) {
     }
 }
 
-TEST_F(TempFolderTest, UnreadableFilesAndUnwritableFoldersSayWhyWithThePath) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root; the failing-step tests cover the writes";
-    const QString locked = pathOf(u"locked.dts"_qs);
-    writeBytes(locked, fixture("one_free_frame.dts"));
-    ::chmod(QFile::encodeName(locked).constData(), 0);
-    ScheduleFile file;
-    file.setPath(locked);
-    EXPECT_EQ(file.read(), nullptr);
-    EXPECT_EQ(file.lastError(), kMsgNoPermission);
+// Runs `body` as a user whom permissions stop: this one, or (as root) the user nobody in
+// a child process. Answers the body's verdict; the child reports it through a pipe, as
+// its exit status may be lost where SIGCHLD is ignored.
+template <typename Body> bool asUnprivilegedUser(const QString& folder, Body body) {
+    if (::geteuid() != 0)
+        return body();
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    int verdict[2];
+    if (::pipe(verdict) != 0)
+        return false;
+    if (::fork() == 0) {
+        const char ok = ::setuid(65534) == 0 && body() ? 1 : 0;
+        [[maybe_unused]] const ssize_t told = ::write(verdict[1], &ok, 1);
+        ::_exit(0);
+    }
+    ::close(verdict[1]);
+    char ok = 0;
+    const bool told = ::read(verdict[0], &ok, 1) == 1;
+    ::close(verdict[0]);
+    return told && ok == 1;
+}
 
+TEST_F(TempFolderTest, UnreadableFilesAndUnwritableFoldersSayWhyWithThePath) {
+    const QString locked = pathOf(u"locked.dts"_qs);
     const QString folder = pathOf(u"readonly"_qs);
-    ASSERT_TRUE(QDir().mkdir(folder));
     const QString inside = folder + u"/plan.dts"_qs;
-    writeBytes(inside, "old");
-    ::chmod(QFile::encodeName(folder).constData(), 0500);
-    ScriptedPrompter prompter;
-    ScheduleFile save(&prompter);
-    save.setPath(inside);
-    EXPECT_EQ(save.write(planOf(1)), kMsgFileHandling);
-    ::chmod(QFile::encodeName(folder).constData(), 0700);
-    ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgFolderNotWritable, inside, 0));
-    EXPECT_EQ(readBytes(inside), "old");
+    const QByteArray day = fixture("one_free_frame.dts");
+    QStringList seen;
+    const bool ok = asUnprivilegedUser(dir.path(), [&] {
+        QFile out(locked);
+        if (!out.open(QIODevice::WriteOnly) || out.write(day) != day.size())
+            return false;
+        out.close();
+        ::chmod(QFile::encodeName(locked).constData(), 0);
+        ScheduleFile file;
+        file.setPath(locked);
+        const bool unreadable = file.read() == nullptr && file.lastError() == kMsgNoPermission &&
+                                FileHandler::readProblemOf(locked) == kMsgNoPermission;
+
+        if (!QDir().mkdir(folder))
+            return false;
+        QFile old(inside);
+        if (!old.open(QIODevice::WriteOnly) || old.write("old") != 3)
+            return false;
+        old.close();
+        ::chmod(QFile::encodeName(folder).constData(), 0500);
+        ScriptedPrompter prompter;
+        ScheduleFile save(&prompter);
+        save.setPath(inside);
+        save.setSaveFlags(FileHandler::KeepBackup);
+        const bool refused =
+            save.write(planOf(1)) == kMsgFileHandling && prompter.asked.size() == 1 &&
+            prompter.asked[0].text == fileErrorText(kMsgFolderNotWritable, inside, 0) &&
+            readBytes(inside) == "old";
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        return unreadable && refused;
+    });
+    EXPECT_TRUE(ok) << "a mode-000 file reads as 'no permission' and a save into a read-only "
+                       "folder says 'folder not writable' with the path";
 }
 
 TEST_F(TempFolderTest, AWeekFileAndADayFileOfOneNameKeepTheirOwnBackups) {
