@@ -77,8 +77,9 @@ bool MainWindow::openScheduleFile(const QString& path, bool addToRecent) {
     savedListCol = 1;
     selectView(viewType);
     alarmRearmPending = true;
-    changed = false;
+    savedDay.take(dayPlan, scheduleTitle);
     titleEdit->setToolTip(path);
+    followNewDay();
     return true;
 }
 
@@ -108,7 +109,8 @@ void MainWindow::openFileOfAnyKind(const QString& path, bool atStartup) {
 }
 
 void MainWindow::openFileFromDialog() {
-    if (!leaveSchedulingForFile() || askSaveChanges() == PromptAnswer::Cancel)
+    if (!leaveSchedulingForFile() ||
+        askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
         return;
     const QString path = services.fileDialogs->openFileName(
         message(kMsgOpen, language), QFileInfo(currentFilePath).path(), openFilter(language), 0);
@@ -118,7 +120,8 @@ void MainWindow::openFileFromDialog() {
 }
 
 void MainWindow::openRecent(const QString& path) {
-    if (path.isEmpty() || !leaveSchedulingForFile() || askSaveChanges() == PromptAnswer::Cancel)
+    if (path.isEmpty() || !leaveSchedulingForFile() ||
+        askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
         return;
     openFileOfAnyKind(path, false);
 }
@@ -146,7 +149,7 @@ void MainWindow::newSchedule() {
         target = listWorkPlan();
         if (target == nullptr)
             return;
-    } else if (changed) {
+    } else if (hasUnsavedChanges()) {
         const PromptAnswer answer = services.prompter->ask(
             message(kMsgNewTitle, language), message(kMsgSaveChangesQuestion, language),
             PromptButtons::YesNoCancel, PromptIcon::Question);
@@ -159,6 +162,8 @@ void MainWindow::newSchedule() {
     target->append(freeFrame(language));
     scheduleTitle.clear();
     titleEdit->setText(scheduleTitle);
+    // A blank day has nothing to save.
+    savedDay.take(*target, scheduleTitle);
     selectView(viewType);
     if (schedulingMode)
         redrawSchedulingGraphs();
@@ -193,7 +198,7 @@ bool MainWindow::saveScheduleFile() {
     // for on closing.
     if (file.write(dayPlan) != kMsgNoError)
         return false;
-    changed = false;
+    markSaved();
     return true;
 }
 
@@ -208,8 +213,9 @@ bool MainWindow::saveScheduleFileAs(const QString& chosenPath) {
     QString path = chosenPath;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".dts");
-    if (schedulingMode && hasListView())
-        commitForSave();
+    // Like Overwrite: a working copy that is not committed is neither written nor saved.
+    if (schedulingMode && hasListView() && !commitForSave())
+        return false;
     ScheduleFile file(services.prompter);
     file.setSaveFlags(ScheduleFile::DefaultSaveFlags);
     file.setTitle(titleEdit->text());
@@ -220,7 +226,7 @@ bool MainWindow::saveScheduleFileAs(const QString& chosenPath) {
         return false;
     currentFilePath = path;
     titleEdit->setToolTip(path);
-    changed = false;
+    markSaved();
     if (!weeklyMode)
         dayFilePath = currentFilePath;
     return true;
