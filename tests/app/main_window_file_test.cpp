@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -88,6 +89,23 @@ private slots:
         QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Yes);
         QVERIFY(!seam(window).isChanged());
         QVERIFY(QFile::exists(f.path(QStringLiteral("day.dts"))));
+    }
+
+    void eachFileMenuItemHasItsOwnAccelerator() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        QStringList keys;
+        for (const QAction* action : named<QMenu>(window, "fileMenu")->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            const QString key = text.mid(amp + 1, 1).toUpper();
+            QVERIFY2(!keys.contains(key), qPrintable(text));
+            keys << key;
+        }
+        QCOMPARE(keys.size(), 8);
     }
 
     void openShowsTheDayAndTitleAndRemembersTheFile() {
