@@ -61,6 +61,7 @@ private slots:
     void showsTheDayInSixColumns();
     void widthAndRowRules();
     void digitInStartTimeOpensTheEditorWithThatHour();
+    void tabInTheTimeEditorNeverMovesTheListCursor();
     void timeEditsWrapAndClamp();
     void emptiedItemBecomesFree();
     void typedItemIsLimitedAndCommittedWhenTheCellChanges();
@@ -282,6 +283,25 @@ void ScheduleListTest::emptiedItemBecomesFree() {
     // The pool knows 自由: the frame takes its colour.
     QCOMPARE(shown(6).color(), 0xFFFFFFu);
     QCOMPARE(m_log.recordCount(), 1);
+}
+
+// "8", Tab, "35", Enter: the minutes go into the minute box of the same cell.
+void ScheduleListTest::tabInTheTimeEditorNeverMovesTheListCursor() {
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    startEditing();
+    m_list->moveCursorTo(3, 1); // 朝食 07:30
+    QTest::keyClick(m_list, Qt::Key_8);
+    TimeEntryCombo* editor = m_list->timeEditor();
+    QVERIFY(editor->hourBox()->lineEdit()->hasFocus());
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(m_list->cursorRow(), 3);
+    QCOMPARE(m_list->cursorColumn(), 1);
+    QVERIFY(editor->minuteBox()->lineEdit()->hasFocus());
+    QTest::keyClicks(editor->minuteBox()->lineEdit(), QStringLiteral("35"));
+    QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(m_list->cellText(3, 1), QStringLiteral("08:35"));
 }
 
 void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
