@@ -78,6 +78,13 @@ private slots:
 
 private:
     ScheduleFrame shown(int index) const { return *m_list->planInUse()->item(index); }
+    // The inline text editor while it is open (a closed one may wait to be deleted).
+    QLineEdit* openCellEditor() const {
+        for (QLineEdit* editor : m_list->findChildren<QLineEdit*>(QStringLiteral("cellEditor")))
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
     void startEditing();
     void typeTime(int row, int col, const QString& hour, const QString& minute);
     void doubleClickCell(int row, int col);
@@ -322,9 +329,24 @@ void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
     // Esc while typing keeps the text the cell had.
     m_list->moveCursorTo(2, 5);
     QTest::keyClicks(m_list, QStringLiteral("x"));
-    editor = m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+    editor = openCellEditor();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QStringLiteral("x"));
     QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(openCellEditor() == nullptr);
     QCOMPARE(m_list->cellText(2, 5), QStringLiteral("窓を開ける"));
+    QCOMPARE(shown(1).memo(), QStringLiteral("窓を開ける"));
+
+    // Esc ends the edit completely: the Ctrl keys work on the cells again.
+    m_list->moveCursorTo(2, 0);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr && copied->hasFormat(frame_color_clip::kMimeFormat));
+    m_list->moveCursorTo(2, 5);
+    QTest::keyClick(m_list, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(shown(1).memo(), QString());
+    QTest::keyClick(m_list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(shown(1).memo(), QStringLiteral("窓を開ける"));
 
     // Outside scheduling mode nothing opens an editor.
