@@ -133,6 +133,8 @@ public:
     void applyPoolName();
     TimeEntryCombo* timeEditor() const { return m_timeEditor; }
     bool showMemoPanelFor(int row, int col);
+    // A memo panel over this cell shows its new text, or goes when the text now fits.
+    void refreshMemoPanelOver(int row, int col);
     void commitMemoPanel();
 
     // Edit log and cell clipboard.

@@ -73,6 +73,7 @@ private slots:
     void leavingSchedulingCommitsDropsOrStays();
     void paintsSwatchAndCurrentCell();
     void memoPanelShowsALongMemo();
+    void memoPanelFollowsTheCellItCovers();
     void markerFollowsTheRunningFrame();
     void screenshot();
 
@@ -586,6 +587,38 @@ void ScheduleListTest::memoPanelShowsALongMemo() {
     QVERIFY(!panel->isVisible());
     QCOMPARE(shown(3).memo(), QStringLiteral("短いメモ"));
     QCOMPARE(m_log.recordCount(), 1);
+}
+
+void ScheduleListTest::memoPanelFollowsTheCellItCovers() {
+    startEditing();
+    const QString longName = QStringLiteral("とても長い項目の名前です十六字");
+    QApplication::clipboard()->setText(longName);
+    QVERIFY(m_list->pasteCell(2, 2));
+    const QPoint item = m_list->cellRect(2, 2).center() - m_list->viewport()->pos();
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, item);
+    MemoPanel* panel = m_list->memoPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), longName);
+
+    // Delete clears the cell and the panel that showed its old text goes with it.
+    QTest::keyClick(m_list, Qt::Key_Delete);
+    QCOMPARE(m_list->cellText(2, 2), QStringLiteral("自由"));
+    QVERIFY(!panel->isVisible());
+
+    // Undo brings the long name back into the cell, not into a stale panel.
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, item);
+    QTest::keyClick(m_list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_list->cellText(2, 2), longName);
+    QVERIFY(!panel->isVisible() || panel->text() == longName);
+
+    // A paste while the panel shows the cell: the panel shows the pasted text.
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, item);
+    QVERIFY(panel->isVisible());
+    const QString other = QStringLiteral("別のとても長い項目の名前です字");
+    QApplication::clipboard()->setText(other);
+    QTest::keyClick(m_list, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), other);
 }
 
 void ScheduleListTest::markerFollowsTheRunningFrame() {
