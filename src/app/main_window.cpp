@@ -9,6 +9,7 @@
 #include "prompter.h"
 #include "qt_alarm_windows.h"
 #include "recent_files_menu.h"
+#include "schedule_list.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,6 +27,11 @@ QSize screenSizeFor(const TidemarkServices& services) {
         return services.screenSize;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1366, 768);
+}
+
+// The save question on quitting is titled after the File menu's Exit.
+QString quitTitle(int language) {
+    return language == 1 ? QStringLiteral("Exit") : QStringLiteral("終了");
 }
 
 } // namespace
@@ -68,6 +74,7 @@ MainWindow::~MainWindow() {
 void MainWindow::initialize() {
     schedulingMode = false;
     dayPlan.append(freeFrame(language));
+    savedDay.take(dayPlan, QString());
     fillItemPool();
 
     layout = mainLayoutFor(screenSizeFor(services));
@@ -111,17 +118,29 @@ void MainWindow::initialize() {
     onTimerTick();
 }
 
-PromptAnswer MainWindow::askSaveChanges() {
-    if (!changed)
+PromptAnswer MainWindow::askSaveChanges(const QString& title) {
+    // Text still being typed into a cell is part of the day asked about.
+    if (schedulingMode && listView != nullptr)
+        listView->commitPendingEdit();
+    if (!hasUnsavedChanges())
         return PromptAnswer::Yes;
-    const PromptAnswer answer =
-        services.prompter->ask(message(4, language), message(22, language),
-                               PromptButtons::YesNoCancel, PromptIcon::Question);
+    const PromptAnswer answer = services.prompter->ask(
+        title.isEmpty() ? quitTitle(language) : title, message(kMsgSaveChangesQuestion, language),
+        PromptButtons::YesNoCancel, PromptIcon::Question);
     if (answer == PromptAnswer::Cancel)
         return PromptAnswer::Cancel;
     if (answer == PromptAnswer::No)
         return PromptAnswer::No;
     return saveScheduleFile() ? PromptAnswer::Yes : PromptAnswer::Cancel;
+}
+
+bool MainWindow::hasUnsavedChanges() {
+    const DayPlan* shown = schedulingMode ? listWorkPlan() : nullptr;
+    return savedDay.differs(shown != nullptr ? *shown : dayPlan, titleEdit->text());
+}
+
+void MainWindow::markSaved() {
+    savedDay.take(dayPlan, titleEdit->text());
 }
 
 void MainWindow::showFileError(int code, const QString& path) {

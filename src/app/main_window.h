@@ -11,6 +11,7 @@
 #include "main_layout.h"
 #include "print_dialogs.h"
 #include "prompter.h"
+#include "saved_day.h"
 #include "schedule_time.h"
 #include "view_type.h"
 #include "week_schedule.h"
@@ -95,13 +96,22 @@ private:
     friend class MainWindowTestSeam;
 
     // ---- start-up and lifecycle (main_window.cpp) ----
-    // Yes: saved or nothing to save; No: go on without saving; Cancel: stop.
-    PromptAnswer askSaveChanges();
+    // Yes: saved or nothing to save; No: go on without saving; Cancel: stop. The question
+    // carries the title of the command that asks (quitting when none is given).
+    PromptAnswer askSaveChanges(const QString& title = QString());
+    // True when the day or the title on screen (the working copy while scheduling) differs
+    // from the file in use, or from the blank day of a new schedule.
+    bool hasUnsavedChanges();
+    // What is on screen now counts as saved.
+    void markSaved();
     // Shows a file error: the path, a blank line and the message; nothing for code 0.
     void showFileError(int code, const QString& path = QString());
 
     // ---- clock tick (main_window_tick.cpp) ----
     void onTimerTick();
+    // The running item of a day just opened, at once: the side panel and the alarms never
+    // go on with an item of the day shown before.
+    void followNewDay();
 
     // ---- file commands (main_window_file.cpp) ----
     void newSchedule();
@@ -275,7 +285,10 @@ private:
     // Key handlers; true when the key was used up.
     bool handleTitleKey(int key);
     bool handleWindowKey(int key);
+    // The working copy and the title go back to the day as it was when the mode began.
     void discardEdits();
+    // Commits the working copy for a save; false when the day stays uncommitted. When the
+    // user chose to drop the edits, they are dropped and the mode ends.
     bool commitForSave();
     // currentFrame anew from currentIndex: each tick, and after a commit replaced the frames.
     void refreshCurrentFrame();
@@ -396,7 +409,7 @@ private:
     const ScheduleFrame* currentFrame = nullptr;
     int currentIndex = 0;
     bool schedulingMode = false;
-    bool changed = false;
+    SavedDay savedDay;
     ViewType viewType = ViewType::List;
     QString currentFilePath;
     QString dayFilePath;

@@ -85,8 +85,9 @@ bool MainWindow::openScheduleFile(const QString& path, bool addToRecent) {
     savedListCol = 1;
     selectView(viewType);
     alarmRearmPending = true;
-    changed = false;
+    savedDay.take(dayPlan, scheduleTitle);
     titleEdit->setToolTip(path);
+    followNewDay();
     return true;
 }
 
@@ -116,7 +117,8 @@ void MainWindow::openFileOfAnyKind(const QString& path, bool atStartup) {
 }
 
 void MainWindow::openFileFromDialog() {
-    if (!leaveSchedulingForFile() || askSaveChanges() == PromptAnswer::Cancel)
+    if (!leaveSchedulingForFile() ||
+        askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
         return;
     const QString path = services.fileDialogs->openFileName(
         message(kMsgOpen, language), QFileInfo(currentFilePath).path(), openFilter(language), 0);
@@ -126,7 +128,8 @@ void MainWindow::openFileFromDialog() {
 }
 
 void MainWindow::openRecent(const QString& path) {
-    if (path.isEmpty() || !leaveSchedulingForFile() || askSaveChanges() == PromptAnswer::Cancel)
+    if (path.isEmpty() || !leaveSchedulingForFile() ||
+        askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
         return;
     openFileOfAnyKind(path, false);
 }
@@ -154,7 +157,7 @@ void MainWindow::newSchedule() {
         target = listWorkPlan();
         if (target == nullptr)
             return;
-    } else if (changed) {
+    } else if (hasUnsavedChanges()) {
         const PromptAnswer answer = services.prompter->ask(
             message(kMsgNewTitle, language), message(kMsgSaveChangesQuestion, language),
             PromptButtons::YesNoCancel, PromptIcon::Question);
@@ -167,6 +170,8 @@ void MainWindow::newSchedule() {
     target->append(freeFrame(language));
     scheduleTitle.clear();
     titleEdit->setText(scheduleTitle);
+    // A blank day has nothing to save.
+    savedDay.take(*target, scheduleTitle);
     selectView(viewType);
     if (schedulingMode)
         redrawSchedulingGraphs();
@@ -201,7 +206,7 @@ bool MainWindow::saveScheduleFile() {
     // for on closing.
     if (file.write(dayPlan) != kMsgNoError)
         return false;
-    changed = false;
+    markSaved();
     return true;
 }
 
@@ -216,8 +221,9 @@ bool MainWindow::saveScheduleFileAs(const QString& chosenPath) {
     QString path = chosenPath;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".dts");
-    if (schedulingMode && hasListView())
-        commitForSave();
+    // Like Overwrite: a working copy that is not committed is neither written nor saved.
+    if (schedulingMode && hasListView() && !commitForSave())
+        return false;
     ScheduleFile file(services.prompter);
     file.setSaveFlags(ScheduleFile::DefaultSaveFlags);
     file.setTitle(titleEdit->text());
@@ -228,7 +234,7 @@ bool MainWindow::saveScheduleFileAs(const QString& chosenPath) {
         return false;
     currentFilePath = path;
     titleEdit->setToolTip(path);
-    changed = false;
+    markSaved();
     if (!weeklyMode)
         dayFilePath = currentFilePath;
     return true;

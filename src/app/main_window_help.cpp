@@ -12,7 +12,7 @@ void MainWindow::setupHelpCommands() {
     QAction* contents = addAction(helpMenu, "helpContentsAction", QStringLiteral("目次(&C)"));
     connect(contents, &QAction::triggered, this, [this] {
         DesktopDocumentOpener opener;
-        showHelpContents(opener, *services.prompter, language);
+        showHelpContents(opener, *services.prompter, language, this);
     });
     QAction* version = addAction(helpMenu, "aboutAction", QStringLiteral("バージョン情報"));
     connect(version, &QAction::triggered, this, [this] { showVersion(this); });

@@ -25,11 +25,8 @@ QString pick(int language, const char* japanese, const char* english) {
 } // namespace
 
 void MainWindow::setupPrintCommands() {
-    pageSetupAction->setText(QStringLiteral("ページの設定(&U)..."));
-    printerSetupAction->setText(QStringLiteral("プリンタの設定(&U)..."));
     printerSetupAction->setToolTip(QStringLiteral("プリンタの設定"));
     printerSetupAction->setStatusTip(QStringLiteral("プリンタの設定"));
-    printAction->setText(QStringLiteral("印刷(&P)..."));
     printAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     connect(pageSetupAction, &QAction::triggered, this, &MainWindow::setUpPage);
     connect(printerSetupAction, &QAction::triggered, this, &MainWindow::setUpPrinter);

@@ -185,7 +185,6 @@ void MainWindow::toggleSchedulingMode() {
 }
 
 void MainWindow::enterSchedulingMode() {
-    changed = false;
     schedulingMode = true;
     listView->setPrompter(services.prompter);
     listView->setConflictChooser(services.conflictChooser);
@@ -216,14 +215,19 @@ void MainWindow::enterSchedulingMode() {
 }
 
 void MainWindow::leaveSchedulingMode() {
+    bool edited = titleEdit->text() != scheduleTitle;
     if (listView != nullptr) {
-        if (!changed)
-            changed = listView->isDirty();
-        listView->setEditing(false);
+        edited = edited || listView->isDirty();
+        const ScheduleList::EditsVerdict verdict = listView->finishEditing();
         schedulingMode = listView->isEditing();
         // The user chose to fix the day: the mode goes on with every edit kept.
         if (schedulingMode)
             return;
+        // The edits were dropped: the title they began with comes back with the day.
+        if (verdict == ScheduleList::EditsVerdict::LeaveWithoutCommit) {
+            titleEdit->setText(scheduleTitle);
+            edited = false;
+        }
         listView->setOnChange(nullptr);
         listView->setPopupMenu(nullptr);
         listView->setEditLog(nullptr);
@@ -249,12 +253,11 @@ void MainWindow::leaveSchedulingMode() {
          {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
         button->setEnabled(false);
 
-    if (changed)
+    if (edited)
         alarmRearmPending = true;
 }
 
-void MainWindow::onListChanged(int, DayPlan*, bool cleared) {
-    changed = !cleared;
+void MainWindow::onListChanged(int, DayPlan*, bool) {
     redrawSchedulingGraphs();
 }
 
@@ -284,9 +287,11 @@ void MainWindow::deleteItem() {
         listView->removeFrame(listView->currentFrameIndex());
 }
 
+// The title is part of the day: cancelling brings back the one the mode began with.
 void MainWindow::cancelEditing() {
-    if (schedulingMode && listView != nullptr)
-        listView->cancelEdits();
+    if (schedulingMode && listView != nullptr &&
+        listView->cancelEdits(titleEdit->text() != scheduleTitle))
+        titleEdit->setText(scheduleTitle);
 }
 
 void MainWindow::retimeCurrentFrame(int kind) {
@@ -315,12 +320,8 @@ void MainWindow::clearCurrentCell() {
 }
 
 bool MainWindow::handleTitleKey(int key) {
-    if (!schedulingMode)
-        return false;
-    if (key == Qt::Key_Escape)
+    if (schedulingMode && key == Qt::Key_Escape)
         titleEdit->setText(scheduleTitle);
-    else
-        changed = true;
     return false;
 }
 
@@ -347,13 +348,26 @@ bool MainWindow::handleWindowKey(int key) {
 void MainWindow::discardEdits() {
     if (listView != nullptr)
         listView->discardEdits();
+    titleEdit->setText(scheduleTitle);
 }
 
 bool MainWindow::commitForSave() {
-    if (listView == nullptr || !listView->commitForSave())
+    if (listView == nullptr)
         return false;
-    refreshCurrentFrame();
-    return true;
+    switch (listView->commitForSave()) {
+    case ScheduleList::EditsVerdict::Commit:
+        // The title is saved with the day, so it is committed with it.
+        scheduleTitle = titleEdit->text();
+        refreshCurrentFrame();
+        return true;
+    case ScheduleList::EditsVerdict::LeaveWithoutCommit:
+        discardEdits();
+        leaveSchedulingMode();
+        return false;
+    case ScheduleList::EditsVerdict::KeepEditing:
+        break;
+    }
+    return false;
 }
 
 void MainWindow::refreshCurrentFrame() {

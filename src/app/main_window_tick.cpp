@@ -1,6 +1,7 @@
 // The one-second tick: follows the clock and hands the time and the running item to
 // everything that shows it. Each receiver repaints only when what it shows changed.
 
+#include "calendar_side_panel.h"
 #include "clock.h"
 #include "main_window.h"
 #include "schedule_list.h"
@@ -42,4 +43,22 @@ void MainWindow::onTimerTick() {
     }
 
     markToday();
+}
+
+void MainWindow::followNewDay() {
+    const ScheduleTime now = timeOfDayNow();
+    currentIndex = dayPlan.frameAt(now);
+    refreshCurrentFrame();
+    alarm.watch(currentFrame);
+    if (listView != nullptr)
+        listView->setRunningIndex(currentIndex);
+    // Between two items a panel keeps showing the last one, which belongs to the other day:
+    // a fresh panel starts empty.
+    if (calendarSidePanel != nullptr) {
+        delete calendarSidePanel;
+        calendarSidePanel = nullptr;
+        showSidePanel(false);
+    } else {
+        updateSidePanel(now);
+    }
 }

@@ -151,7 +151,7 @@ void MainWindow::buildMenus() {
 
     fileMenu = bar->addMenu(QStringLiteral("ファイル(&F)"));
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    newFileAction = addAction(fileMenu, "newFileAction", QStringLiteral("新規作成"));
+    newFileAction = addAction(fileMenu, "newFileAction", QStringLiteral("新規作成(&N)"));
     newFileAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     openFileAction = addAction(fileMenu, "openFileAction", QStringLiteral("開く(&O)..."));
     openFileAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
@@ -164,7 +164,7 @@ void MainWindow::buildMenus() {
     saveAsAction->setStatusTip(
         QStringLiteral("名前を付けて保存|現在のファイルに新しい名前をつけて保存"));
     fileMenu->addSeparator();
-    pageSetupAction = addAction(fileMenu, "pageSetupAction", QStringLiteral("ページ設定(&U)..."));
+    pageSetupAction = addAction(fileMenu, "pageSetupAction", QStringLiteral("ページの設定(&U)..."));
     printerSetupAction =
         addAction(fileMenu, "printerSetupAction", QStringLiteral("プリンタの設定(&R)..."));
     printAction = addAction(fileMenu, "printAction", QStringLiteral("印刷(&P)..."));

@@ -192,7 +192,8 @@ bool MainWindow::openWeekFile(const QString& path, bool addToRecent) {
 bool MainWindow::openWeekday(int i, const WeekSchedule& config) {
     if (i < 0 || i >= 7 || config.dayFile(i).isEmpty())
         return false;
-    if (!leaveSchedulingForFile() || askSaveChanges() == PromptAnswer::Cancel)
+    if (!leaveSchedulingForFile() ||
+        askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
         return false;
     const bool opened = openScheduleFile(config.dayFile(i), false);
     if (opened)

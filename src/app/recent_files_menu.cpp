@@ -1,6 +1,8 @@
 #include "recent_files_menu.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -42,9 +44,11 @@ void RecentFilesMenu::removeEntry(int index) {
     delete entry;
 }
 
-int RecentFilesMenu::add(const QString& path) {
+int RecentFilesMenu::add(const QString& givenPath) {
+    // Names that differ only in letter case are two files here.
+    const QString path = QDir::cleanPath(QFileInfo(givenPath).absoluteFilePath());
     for (int i = 0; i < count(); ++i) {
-        if (this->path(i).compare(path, Qt::CaseInsensitive) == 0) {
+        if (this->path(i) == path) {
             removeEntry(i);
             break;
         }

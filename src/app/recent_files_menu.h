@@ -18,8 +18,9 @@ public:
 
     void setOnOpen(std::function<void(const QString&)> onOpen) { onOpen_ = std::move(onOpen); }
 
-    // Adds path as the newest entry; a path already listed (any letter case) moves to
-    // the top. Returns 1 when the oldest entry had to be dropped, else 0.
+    // Adds path, made absolute and clean, as the newest entry; a path already listed (the
+    // very same path) moves to the top. Returns 1 when the oldest entry had to be dropped,
+    // else 0.
     int add(const QString& path);
     int count() const { return int(entries_.size()); }
     int recentCapacity() const { return capacity_; }

@@ -30,7 +30,13 @@ QString findHelpBook(const QStringList& locations) {
     return {};
 }
 
-bool showHelpContents(DocumentOpener& opener, Prompter& prompter, int language,
+QString helpNotShownText(const QString& page, const QString& reason, int language) {
+    const QString lead = language == 1 ? QStringLiteral("Can't show the help.")
+                                       : QStringLiteral("ヘルプを表示できません。");
+    return page + QStringLiteral("\n\n") + lead + QLatin1Char('\n') + reason;
+}
+
+bool showHelpContents(DocumentOpener& opener, Prompter& prompter, int language, QObject* context,
                       const QStringList& locations) {
     const QString page = findHelpBook(locations);
     if (page.isEmpty()) {
@@ -38,5 +44,11 @@ bool showHelpContents(DocumentOpener& opener, Prompter& prompter, int language,
                         fileErrorText(kMsgHelpMissing, helpBookPage, language), PromptIcon::Error);
         return false;
     }
-    return opener.openDocument(QUrl::fromLocalFile(page));
+    Prompter* asker = &prompter;
+    opener.openDocument(
+        QUrl::fromLocalFile(page), context, [asker, page, language](const QString& reason) {
+            asker->inform(message(kMsgErrorTitle, language),
+                          helpNotShownText(page, reason, language), PromptIcon::Error);
+        });
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class DocumentOpener;
+class QObject;
 class Prompter;
 
 // The help book's front page, relative to a help folder; also the name shown when the
@@ -17,8 +18,12 @@ QStringList helpBookLocations();
 // The first `locations` entry + "/" + helpBookPage that exists; empty when none does.
 QString findHelpBook(const QStringList& locations);
 
-// The Help menu's Contents command: opens the help book's front page with the desktop's
-// viewer, or shows the file error with message 19 and the page's name when no location
-// has the book. Returns whether the book was found and handed to the viewer.
-bool showHelpContents(DocumentOpener& opener, Prompter& prompter, int language,
+// The Help menu's Contents command: hands the help book's front page to the desktop's
+// viewer. The file error with message 19 and the page's name when no location has the
+// book; the page's path and the reason when the desktop cannot show it (reported through
+// `prompter` while `context` lives). Returns whether the book was found.
+bool showHelpContents(DocumentOpener& opener, Prompter& prompter, int language, QObject* context,
                       const QStringList& locations = helpBookLocations());
+
+// The message for a book that was found but that no viewer showed.
+QString helpNotShownText(const QString& page, const QString& reason, int language);

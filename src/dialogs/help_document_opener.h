@@ -1,11 +1,20 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
+class QObject;
 class QUrl;
 
-// Hands a document to the desktop's viewer; tests record the call instead.
+// Hands a document to the desktop's viewer; tests script the answer instead.
 class DocumentOpener {
 public:
+    // Why no viewer showed the document, in a few words.
+    using OnFailure = std::function<void(const QString& reason)>;
+
     virtual ~DocumentOpener() = default;
-    // False when no viewer took the document.
-    virtual bool openDocument(const QUrl& url) = 0;
+    // A failure is reported through onFailure, at once or once the desktop has answered,
+    // and never after `context` is gone.
+    virtual void openDocument(const QUrl& url, QObject* context, OnFailure onFailure) = 0;
 };

@@ -213,31 +213,37 @@ int ScheduleList::currentFrameIndex() const {
 void ScheduleList::setEditing(bool on) {
     if (on == m_editing)
         return;
-    if (on) {
-        m_editing = true;
-        restoreWorkPlan();
-        if (m_dirty)
-            markChanged(kWholePlan);
-        m_timeEditor = new TimeEntryCombo(this);
-        m_timeEditor->setObjectName(QStringLiteral("timeEditor"));
-        m_timeEditor->setOnKey([this](int key) {
-            closeTimeEditor(key != Qt::Key_Escape);
-            setFocus();
-        });
-        m_timeEditor->setOnDoubleClick([this] {
-            closeTimeEditor(true);
-            setFocus();
-        });
-        delete m_marker;
-        m_marker = nullptr;
-        if (m_memoPanel != nullptr) {
-            m_memoPanel->setEditable(true);
-            m_memoPanel->setOnMemoPanelCommit([this] { commitMemoPanel(); });
-            m_memoPanel->hide();
-        }
-        fill();
+    if (!on) {
+        finishEditing();
         return;
     }
+    m_editing = true;
+    restoreWorkPlan();
+    if (m_dirty)
+        markChanged(kWholePlan);
+    m_timeEditor = new TimeEntryCombo(this);
+    m_timeEditor->setObjectName(QStringLiteral("timeEditor"));
+    m_timeEditor->setOnKey([this](int key) {
+        closeTimeEditor(key != Qt::Key_Escape);
+        setFocus();
+    });
+    m_timeEditor->setOnDoubleClick([this] {
+        closeTimeEditor(true);
+        setFocus();
+    });
+    delete m_marker;
+    m_marker = nullptr;
+    if (m_memoPanel != nullptr) {
+        m_memoPanel->setEditable(true);
+        m_memoPanel->setOnMemoPanelCommit([this] { commitMemoPanel(); });
+        m_memoPanel->hide();
+    }
+    fill();
+}
+
+ScheduleList::EditsVerdict ScheduleList::finishEditing() {
+    if (!m_editing)
+        return EditsVerdict::LeaveWithoutCommit;
     // Typing that is still open belongs to the day being validated.
     commitPendingEdit();
     closeTimeEditor(false);
@@ -246,7 +252,7 @@ void ScheduleList::setEditing(bool on) {
         if (m_memoPanel != nullptr)
             m_memoPanel->hide();
         fill();
-        return;
+        return verdict;
     }
     m_editing = false;
     if (m_memoPanel != nullptr) {
@@ -264,6 +270,7 @@ void ScheduleList::setEditing(bool on) {
     if (m_memoPanel != nullptr)
         m_memoPanel->hide();
     fill();
+    return verdict;
 }
 
 void ScheduleList::commitPendingEdit() {

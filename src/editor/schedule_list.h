@@ -69,9 +69,13 @@ public:
     // A cell's rectangle in the list's coordinates; empty when it is out of view.
     QRect cellRect(int row, int col) const;
 
+    // What leaving scheduling mode does with the working copy.
+    enum class EditsVerdict { Commit, LeaveWithoutCommit, KeepEditing };
     // Scheduling mode of the list: on copies the view plan into a working copy; off runs
     // the validator and commits (0), drops (1) or stays (2).
     void setEditing(bool on);
+    // Leaves scheduling mode as setEditing(false) does and tells what became of the edits.
+    EditsVerdict finishEditing();
     bool isEditing() const { return m_editing; }
     DayPlan* workPlan() const { return m_workPlan.get(); }
     bool isDirty() const { return m_dirty; }
@@ -80,18 +84,18 @@ public:
     void restoreWorkPlan();
     void commitWorkPlan();
     void discardEdits();
-    // What leaving scheduling mode does with the working copy.
-    enum class EditsVerdict { Commit, LeaveWithoutCommit, KeepEditing };
     // Checks the working copy when it changed; on a problem its time cells flash and the
     // conflict chooser asks what to do.
     EditsVerdict validateEdits();
-    // The working copy becomes the saved day again, after asking when it changed.
-    void cancelEdits();
+    // The working copy becomes the saved day again, after asking when it (or, by the
+    // owner's word, something else of the owner's) changed; true when it did.
+    bool cancelEdits(bool ownerEdited = false);
     // Retimes frame `index` (retime_rules.h); false when nothing was done.
     bool retime(int kind, int index);
     // Saving while scheduling: a day that checks out goes into the view plan and the list
-    // stays in scheduling mode; false when the user chose otherwise.
-    bool commitForSave();
+    // stays in scheduling mode (Commit). Otherwise nothing is committed and the answer is
+    // the user's choice; LeaveWithoutCommit also when there is no working copy.
+    EditsVerdict commitForSave();
     // Commits the text of an open item or memo editor.
     void commitPendingEdit();
 
@@ -129,6 +133,8 @@ public:
     void applyPoolName();
     TimeEntryCombo* timeEditor() const { return m_timeEditor; }
     bool showMemoPanelFor(int row, int col);
+    // A memo panel over this cell shows its new text, or goes when the text now fits.
+    void refreshMemoPanelOver(int row, int col);
     void commitMemoPanel();
 
     // Edit log and cell clipboard.
@@ -150,6 +156,7 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

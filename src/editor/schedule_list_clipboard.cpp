@@ -59,6 +59,8 @@ void ScheduleList::undo() {
             setCellText(row, col, frame_cells::cellText(old, col));
         commitItemText(row, false);
         commitMemoText(row, false);
+        refreshMemoPanelOver(row, Item);
+        refreshMemoPanelOver(row, Memo);
         markChanged(record.frameIndex);
         refreshTimeTitle();
         viewport()->update();
@@ -95,12 +97,9 @@ bool ScheduleList::cutCell(int row, int col, bool copy) {
         commitItemText(row, true);
     } else {
         setCellText(row, Memo, QString());
-        if (m_memoPanel != nullptr) {
-            m_memoPanel->setText(QString());
-            m_memoPanel->hide();
-        }
         commitMemoText(row, true);
     }
+    refreshMemoPanelOver(row, col);
     viewport()->update();
     return true;
 }
@@ -142,6 +141,7 @@ bool ScheduleList::pasteCell(int row, int col) {
             commitItemText(row, true);
         else
             commitMemoText(row, true);
+        refreshMemoPanelOver(row, col);
         viewport()->update();
     }
     markChanged(row - 1);

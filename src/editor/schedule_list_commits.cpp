@@ -181,6 +181,12 @@ bool ScheduleList::showMemoPanelFor(int row, int col) {
     return true;
 }
 
+void ScheduleList::refreshMemoPanelOver(int row, int col) {
+    if (m_memoPanel != nullptr && m_memoPanel->isVisible() && row == m_memoPanelRow &&
+        col == m_memoPanelCol)
+        updateMemoPanelAt(row, col);
+}
+
 void ScheduleList::commitMemoPanel() {
     if (m_memoPanel == nullptr || m_memoPanelRow < 1 || !isTextColumn(m_memoPanelCol))
         return;

@@ -52,6 +52,16 @@ void ScheduleList::commitData(QWidget* editor) {
         commitMemoText(m_textEditRow, true);
 }
 
+// However the inline editor ends (Esc drops its text without a commit), no edit is
+// pending after it: the cell keys and the Ctrl keys work on the cells again.
+void ScheduleList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor == m_openEditor) {
+        m_textEditPending = false;
+        m_openEditor = nullptr;
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
 void ScheduleList::hidePickList() {
     if (!m_itemPool.isNull())
         m_itemPool->hidePickList();

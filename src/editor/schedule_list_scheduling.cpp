@@ -106,22 +106,23 @@ void ScheduleList::blinkTick() {
         setCellText(cell.row, cell.col, m_blinkBlank ? QString() : cell.text);
 }
 
-void ScheduleList::cancelEdits() {
+bool ScheduleList::cancelEdits(bool ownerEdited) {
     if (!m_editing)
-        return;
-    if (m_dirty) {
+        return false;
+    if (m_dirty || ownerEdited) {
         // Without anyone to ask, the edits are kept.
         if (m_prompter == nullptr ||
             m_prompter->ask(message(kMsgWarningTitle, m_language),
                             message(kMsgRestoreQuestion, m_language), PromptButtons::YesNo,
                             PromptIcon::Warning) != PromptAnswer::Yes)
-            return;
+            return false;
     }
     closeTimeEditor(false);
     restoreWorkPlan();
     setGridRowCount(rowsFor(planInUse()->count()));
     clearChanged(kWholePlan, true);
     fill();
+    return true;
 }
 
 bool ScheduleList::retime(int kind, int index) {
@@ -135,14 +136,15 @@ bool ScheduleList::retime(int kind, int index) {
     return true;
 }
 
-bool ScheduleList::commitForSave() {
+ScheduleList::EditsVerdict ScheduleList::commitForSave() {
     if (!m_editing || !m_workPlan)
-        return false;
+        return EditsVerdict::LeaveWithoutCommit;
     // What is still being typed belongs to the day being saved.
     commitPendingEdit();
-    if (validateEdits() != EditsVerdict::Commit)
-        return false;
+    const EditsVerdict verdict = validateEdits();
+    if (verdict != EditsVerdict::Commit)
+        return verdict;
     commitWorkPlan();
     clearChanged(kWholePlan, false);
-    return true;
+    return verdict;
 }

@@ -1,10 +1,13 @@
 #include "time_entry_combo.h"
 
+#include "time_entry_text.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -15,6 +18,9 @@ constexpr int kBoxLeft = 8;
 constexpr int kSeparatorWidth = 25;
 constexpr int kHourItems = 25; // "0" ... "24"
 constexpr int kMinuteItems = 60;
+// "06:30" fits the hour box; the minute box takes two digits.
+constexpr int kHourTextLength = 5;
+constexpr int kMinuteTextLength = 2;
 
 // A whole decimal number of the box, or -1 when its text is not one (an empty box too).
 int boxNumber(const QComboBox* box) {
@@ -30,6 +36,18 @@ int boxNumber(const QComboBox* box) {
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool isSeparator(const QString& typed) {
+    return typed == QLatin1String(":") || typed == QLatin1String(".");
+}
+
+// The box's text once `typed` replaces its selection, or goes in at the cursor.
+QString textAfterTyping(const QLineEdit* edit, const QString& typed) {
+    QString text = edit->text();
+    if (edit->hasSelectedText())
+        return text.replace(edit->selectionStart(), edit->selectedText().size(), typed);
+    return text.insert(edit->cursorPosition(), typed);
 }
 
 } // namespace
@@ -71,7 +89,7 @@ QComboBox* TimeEntryCombo::makeBox(const char* name, int left, int itemCount) {
     QFont font = box->font();
     font.setPointSize(10);
     box->setFont(font);
-    box->lineEdit()->setMaxLength(2);
+    box->lineEdit()->setMaxLength(left == kBoxLeft ? kHourTextLength : kMinuteTextLength);
     box->setGeometry(left, kBoxTop, kBoxWidth, kBoxHeight);
     for (int i = 0; i < itemCount; ++i)
         box->addItem(QString::number(i));
@@ -91,6 +109,11 @@ void TimeEntryCombo::setValue(const ScheduleTime& time) {
 }
 
 bool TimeEntryCombo::readValue() {
+    splitHourBox();
+    for (QComboBox* box : {m_hourBox, m_minuteBox}) {
+        if (!box->currentText().isEmpty() && !clamp(box))
+            return false;
+    }
     int hour = 0;
     int minute = 0;
     if (!m_hourBox->currentText().isEmpty())
@@ -110,15 +133,66 @@ void TimeEntryCombo::setHourRange(bool withTwentyFour) {
         m_hourBox->removeItem(kHourItems - 1);
 }
 
-// Hours from 25 become 24, minutes from 60 become 59. A box that holds no number fails.
+// Hours past the hour list's last item (23 or 24) become it, minutes from 60 become 59.
+// A box that holds no number fails.
 bool TimeEntryCombo::clamp(QComboBox* box) {
+    if (box == m_hourBox)
+        splitHourBox();
     const int number = boxNumber(box);
     if (number < 0)
         return false;
-    const int limit = box == m_hourBox ? 24 : 59;
+    const int limit = box == m_hourBox ? m_hourBox->count() - 1 : kMinuteItems - 1;
     if (number > limit)
         box->setEditText(QString::number(limit));
     return true;
+}
+
+void TimeEntryCombo::splitHourBox() {
+    const std::optional<time_entry_text::HourMinute> time =
+        time_entry_text::splitHourText(m_hourBox->currentText());
+    if (!time || time->minute < 0)
+        return;
+    m_hourBox->setEditText(QString::number(time->hour));
+    m_minuteBox->setEditText(QString::number(time->minute));
+}
+
+void TimeEntryCombo::moveTo(QComboBox* box) {
+    box->setFocus(Qt::TabFocusReason);
+    box->lineEdit()->selectAll();
+}
+
+bool TimeEntryCombo::handleKey(QComboBox* box, QKeyEvent* event) {
+    QLineEdit* edit = box->lineEdit();
+    const bool hour = box == m_hourBox;
+    QComboBox* other = hour ? m_minuteBox : m_hourBox;
+    const int key = event->key();
+    // Tab stays inside the editor: it would otherwise move the list's cursor under it.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        moveTo(other);
+        return true;
+    }
+    const bool atEnd = !edit->hasSelectedText() && edit->cursorPosition() == edit->text().size();
+    const bool atStart = !edit->hasSelectedText() && edit->cursorPosition() == 0;
+    if ((hour && key == Qt::Key_Right && atEnd) || (!hour && key == Qt::Key_Left && atStart)) {
+        moveTo(other);
+        return true;
+    }
+    const QString typed = event->text();
+    if (isSeparator(typed)) {
+        if (hour)
+            moveTo(m_minuteBox);
+        return true;
+    }
+    // A digit no hour can take begins the minutes; 24 stays, to be clamped to the range.
+    if (hour && typed.size() == 1 && typed.at(0).isDigit() &&
+        time_entry_text::digitStartsMinutes(textAfterTyping(edit, typed), kHourItems - 1)) {
+        m_minuteBox->setFocus(Qt::TabFocusReason);
+        m_minuteBox->setEditText(typed);
+        m_minuteBox->lineEdit()->deselect();
+        m_minuteBox->lineEdit()->setCursorPosition(1);
+        return true;
+    }
+    return false;
 }
 
 QComboBox* TimeEntryCombo::boxOf(QObject* watched) const {
@@ -135,7 +209,10 @@ bool TimeEntryCombo::eventFilter(QObject* watched, QEvent* event) {
         return QFrame::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        if (watched == box->lineEdit() && handleKey(box, keyEvent))
+            return true;
         if (isEnter(key)) {
             // A box without a number keeps the focus and nothing is committed.
             if (!clamp(box) || !readValue()) {
@@ -155,6 +232,12 @@ bool TimeEntryCombo::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut:
         clamp(box);
+        break;
+    case QEvent::FocusIn:
+        // A click places the cursor after the focus arrives: the selection follows it.
+        if (watched == box->lineEdit() &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, box->lineEdit(), &QLineEdit::selectAll);
         break;
     case QEvent::MouseButtonDblClick:
         if (clamp(m_hourBox) && clamp(m_minuteBox) && readValue() && m_onDoubleClick)

@@ -11,7 +11,10 @@ class QComboBox;
 class QLabel;
 
 // The inline time editor of the schedule list: an hour box and a minute box, each typed
-// into or picked from its drop-down list. It can be dragged aside by its border.
+// into or picked from its drop-down list. It can be dragged aside by its border. Tab,
+// Shift+Tab, the arrow keys at a box's edge, ":" and "." move between the boxes and never
+// leave the editor; a whole time typed into the hour box ("0630", "630", "6:30") fills
+// both boxes. Values beyond a box's range are shown clamped before they are used.
 class TimeEntryCombo : public QFrame {
     Q_OBJECT
 public:
@@ -20,10 +23,10 @@ public:
     // Hours above 24 show 24, minutes above 59 show 59; the second is dropped.
     void setValue(const ScheduleTime& time);
     const ScheduleTime& value() const { return m_value; }
-    // Reads both boxes into the value; false (nothing changes) when a box does not hold a
-    // whole decimal number.
+    // Reads both boxes, clamped, into the value; false (nothing changes) when a box does
+    // not hold a whole decimal number.
     bool readValue();
-    // 0-24 for durations, 0-23 for times of day.
+    // 0-24 for durations, 0-23 for times of day; the hour box clamps to its range.
     void setHourRange(bool withTwentyFour);
 
     // Told of Enter (after the value was read) and Esc pressed in a box.
@@ -46,6 +49,12 @@ private:
     QComboBox* makeBox(const char* name, int left, int itemCount);
     QComboBox* boxOf(QObject* watched) const;
     bool clamp(QComboBox* box);
+    // A whole time in the hour box is shared out to both boxes.
+    void splitHourBox();
+    // The focus goes to box with its text selected, ready to be typed over.
+    void moveTo(QComboBox* box);
+    // True when the key was used up.
+    bool handleKey(QComboBox* box, QKeyEvent* event);
 
     QComboBox* m_hourBox = nullptr;
     QLabel* m_separatorLabel = nullptr;

@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include "calendar_side_panel.h"
+#include "current_item_view.h"
 #include "message_catalogue.h"
 #include "recent_files_menu.h"
 #include "schedule_file.h"
@@ -7,9 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace {
+
+ScheduleFrame item(int h, int m, int dh, int dm, const QString& name) {
+    ScheduleFrame f;
+    f.setStart(ScheduleTime(quint8(h), quint8(m), 0));
+    f.setDuration(ScheduleTime(quint8(dh), quint8(dm), 0));
+    f.setName(name);
+    return f;
+}
 
 DayPlan workDay() {
     DayPlan plan;
@@ -27,6 +38,11 @@ void writeDay(const QString& path, const DayPlan& plan, const QString& title) {
     file.setPath(path);
     file.setTitle(title);
     QCOMPARE(file.write(plan), 0);
+}
+
+// An edit of the shown day, as scheduling mode would commit it.
+void changeTheDay(MainWindow& window) {
+    seam(window).plan().item(0)->setMemo(QStringLiteral("edited"));
 }
 
 QByteArray contentOf(const QString& path) {
@@ -54,11 +70,11 @@ private slots:
         QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Yes); // unchanged: go on, no question
         QVERIFY(f.prompter.asked.isEmpty());
 
-        seam(window).markChanged();
+        changeTheDay(window);
         f.prompter.queueAnswer(PromptAnswer::Cancel);
         QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Cancel);
         QCOMPARE(f.prompter.asked.last().text, message(kMsgSaveChangesQuestion, 0));
-        QCOMPARE(f.prompter.asked.last().title, message(kMsgNewTitle, 0));
+        QCOMPARE(f.prompter.asked.last().title, QStringLiteral("終了")); // asked on quitting
 
         f.prompter.queueAnswer(PromptAnswer::No);
         QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::No);
@@ -73,6 +89,23 @@ private slots:
         QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Yes);
         QVERIFY(!seam(window).isChanged());
         QVERIFY(QFile::exists(f.path(QStringLiteral("day.dts"))));
+    }
+
+    void eachFileMenuItemHasItsOwnAccelerator() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        QStringList keys;
+        for (const QAction* action : named<QMenu>(window, "fileMenu")->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            const QString key = text.mid(amp + 1, 1).toUpper();
+            QVERIFY2(!keys.contains(key), qPrintable(text));
+            keys << key;
+        }
+        QCOMPARE(keys.size(), 8);
     }
 
     void openShowsTheDayAndTitleAndRemembersTheFile() {
@@ -112,7 +145,6 @@ private slots:
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
 
         // Overwrite now writes the shown day back to the good file, never over the bad one.
-        seam(window).markChanged();
         QVERIFY(seam(window).saveScheduleFile());
         QCOMPARE(contentOf(bad), cut);
     }
@@ -138,7 +170,7 @@ private slots:
     void openWhileChangedAndCancelledStopsBeforeTheDialog() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        seam(window).markChanged();
+        changeTheDay(window);
         f.prompter.queueAnswer(PromptAnswer::Cancel);
         named<QAction>(window, "openFileAction")->trigger();
         QVERIFY(f.fileDialogs.requests.isEmpty());
@@ -147,7 +179,6 @@ private slots:
     void saveAsAddsTheExtensionAndOverwriteKeepsABackup() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        seam(window).markChanged();
         f.fileDialogs.queueFileName(f.path(QStringLiteral("plan")));
         named<QAction>(window, "saveAsAction")->trigger();
         const QString path = f.path(QStringLiteral("plan.dts"));
@@ -163,7 +194,7 @@ private slots:
         named<QLineEdit>(window, "titleEdit")->setText(QStringLiteral("new title"));
         seam(window).openScheduleFile(path, false);
         named<QLineEdit>(window, "titleEdit")->setText(QStringLiteral("new title"));
-        seam(window).markChanged();
+        QVERIFY(seam(window).isChanged());
         QVERIFY(seam(window).saveScheduleFile());
         QCOMPARE(contentOf(f.path(QStringLiteral("plan.BAK"))), first);
         QVERIFY(contentOf(path) != first);
@@ -172,7 +203,7 @@ private slots:
     void failedSaveKeepsTheChangedMarkAndTheFileInUse() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        seam(window).markChanged();
+        changeTheDay(window);
         // A folder where a file should be: the write cannot succeed.
         const QString blocked = f.path(QStringLiteral("blocked.dts"));
         QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inner")));
@@ -196,7 +227,7 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
         MainWindow& window = f.start();
         QVERIFY(seam(window).openScheduleFile(path, false));
-        seam(window).markChanged();
+        changeTheDay(window);
         QVERIFY(!seam(window).saveScheduleFile());
         QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgReadOnly, path, 0));
         QCOMPARE(contentOf(path), before);
@@ -215,6 +246,37 @@ private slots:
         QVERIFY(seam(window).filePath().isEmpty());
         QVERIFY(named<QLineEdit>(window, "titleEdit")->text().isEmpty());
         QCOMPARE(seam(window).recentFiles()->count(), 1);
+    }
+
+    void openingAnotherDayFollowsItsRunningItemAtOnce() {
+        MainWindowFixture f;
+        DayPlan deep;
+        deep.append(item(8, 15, 3, 15, QStringLiteral("Deep work")));
+        DayPlan later;
+        later.append(item(13, 0, 1, 0, QStringLiteral("Lunch walk")));
+        writeDay(f.path(QStringLiteral("deep.dts")), deep, QString());
+        writeDay(f.path(QStringLiteral("later.dts")), later, QString());
+        f.clock.setTime(QTime(11, 24));
+        MainWindow& window = f.start();
+        const auto shownItem = [&] {
+            return seam(window).calendarSidePanel()->currentItemView->itemNameEdit->text();
+        };
+        seam(window).openRecent(f.path(QStringLiteral("deep.dts")));
+        seam(window).tick();
+        QCOMPARE(shownItem(), QStringLiteral("Deep work"));
+        QCOMPARE(seam(window).alarmWatchedItem().name(), QStringLiteral("Deep work"));
+
+        // Before any tick: no item runs at 11:24 in the day now open.
+        seam(window).openRecent(f.path(QStringLiteral("later.dts")));
+        QCOMPARE(shownItem(), QStringLiteral("---")); // the panel's "no item"
+        QVERIFY(!seam(window).alarmWatchedItem().isUsed());
+        QCOMPARE(seam(window).currentIndex(), seam(window).plan().capacity());
+
+        f.clock.setTime(QTime(13, 10));
+        seam(window).openRecent(f.path(QStringLiteral("deep.dts")));
+        seam(window).openRecent(f.path(QStringLiteral("later.dts")));
+        QCOMPARE(shownItem(), QStringLiteral("Lunch walk"));
+        QCOMPARE(seam(window).alarmWatchedItem().name(), QStringLiteral("Lunch walk"));
     }
 
     void restartReopensTheLastFile() {

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(named<QAction>(window, "printAction")->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(named<QAction>(window, "printerSetupAction")->text(),
-                 QStringLiteral("プリンタの設定(&U)..."));
+                 QStringLiteral("プリンタの設定(&R)..."));
         QCOMPARE(named<QAction>(window, "pageSetupAction")->text(),
                  QStringLiteral("ページの設定(&U)..."));
     }

@@ -51,6 +51,28 @@ struct SchedulingFixture : MainWindowFixture {
             seam(window).plan().append(f);
         seam(window).selectView(ViewType::List);
     }
+    // The day as a file on disk, opened as the File menu opens it.
+    QString openDay(MainWindow& window, const QList<ScheduleFrame>& frames,
+                    const QString& title = QString()) {
+        DayPlan plan;
+        for (const ScheduleFrame& f : frames)
+            plan.append(f);
+        const QString file = path(QStringLiteral("day.dts"));
+        ScheduleFile writer;
+        writer.setPath(file);
+        writer.setTitle(title);
+        if (writer.write(plan) != 0)
+            qFatal("cannot write %s", qPrintable(file));
+        seam(window).openRecent(file);
+        return file;
+    }
+    // Closing asks only when something is unsaved; an unscripted question is cancelled.
+    bool closingAsks(MainWindow& window) {
+        const qsizetype before = prompter.asked.size();
+        if (window.close())
+            window.show();
+        return prompter.asked.size() > before;
+    }
     ScheduleList* list() const { return seam(*window).listView(); }
     const DayPlan& work() const { return *seam(*window).listView()->workPlan(); }
     void click(QToolButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
@@ -294,9 +316,10 @@ private slots:
         QVERIFY(!seam(window).isChanged()); // not while viewing
         f.click(named<QToolButton>(window, "enterSchedulingButton"));
         QTest::keyClick(named<QLineEdit>(window, "titleEdit"), Qt::Key_Left);
-        QVERIFY(seam(window).isChanged()); // any key
+        QVERIFY(!seam(window).isChanged()); // a key that changes nothing
         QTest::keyClicks(named<QLineEdit>(window, "titleEdit"), QStringLiteral("Monday"));
         QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), QStringLiteral("Monday"));
+        QVERIFY(seam(window).isChanged());
         f.click(named<QToolButton>(window, "leaveSchedulingButton"));
         QCOMPARE(seam(window).scheduleTitle(), QStringLiteral("Monday"));
         QVERIFY(seam(window).alarmRearmPending());
@@ -354,6 +377,129 @@ private slots:
         QVERIFY(!seam(window).isSchedulingMode());
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("睡眠"));
         QCOMPARE(f.chooser.asked.size(), 1);
+    }
+
+    void saveAsWritesNothingWhileTheDayIsNotCommitted() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        const QString day = f.openDay(
+            window, {frame(8, 0, 1, 0, "A"), frame(10, 0, 1, 0, "B"), frame(12, 0, 1, 0, "C")});
+        const QString copy = f.path(QStringLiteral("x.dts"));
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.typeTime(1, 3, QStringLiteral("11"), QStringLiteral("00")); // A now overlaps B
+
+        // Fixing the day: nothing is written and the day stays unsaved.
+        f.chooser.queueChoice(ConflictChoice::Adjust);
+        f.fileDialogs.queueFileName(copy);
+        named<QAction>(window, "saveAsAction")->trigger();
+        QCOMPARE(f.chooser.asked.size(), 1);
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(seam(window).filePath(), day);
+        QVERIFY(seam(window).isSchedulingMode());
+        QVERIFY(f.closingAsks(window));
+
+        // Starting again from the saved day: still nothing written.
+        f.chooser.queueChoice(ConflictChoice::Reschedule);
+        f.fileDialogs.queueFileName(copy);
+        named<QAction>(window, "saveAsAction")->trigger();
+        QVERIFY(!QFile::exists(copy));
+
+        // Dropping the edits: they are dropped, the mode ends, nothing is written or asked.
+        f.typeTime(1, 3, QStringLiteral("11"), QStringLiteral("00"));
+        QTest::keyClicks(named<QLineEdit>(window, "titleEdit"), QStringLiteral("new"));
+        f.chooser.queueChoice(ConflictChoice::CancelAndQuit);
+        f.fileDialogs.queueFileName(copy);
+        named<QAction>(window, "saveAsAction")->trigger();
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(!seam(window).isSchedulingMode());
+        QCOMPARE(seam(window).plan().item(0)->end(), ScheduleTime(9, 0, 0));
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), QString());
+        QVERIFY(!f.closingAsks(window));
+
+        // The same choice inside Overwrite.
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.typeTime(1, 3, QStringLiteral("11"), QStringLiteral("00"));
+        const QByteArray before = [&] {
+            QFile file(day);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        f.chooser.queueChoice(ConflictChoice::CancelAndQuit);
+        named<QAction>(window, "saveAction")->trigger();
+        QVERIFY(!seam(window).isSchedulingMode());
+        QFile file(day);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(!f.closingAsks(window));
+    }
+
+    void aCommittedTitleStaysUnsavedUntilSaved() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        const QString day = f.openDay(window, {frame(0, 0, 24, 0, "A")}, QStringLiteral("old"));
+        QAction* mode = named<QAction>(window, "schedulingAction");
+        QLineEdit* title = named<QLineEdit>(window, "titleEdit");
+        mode->trigger();
+        title->setText(QStringLiteral("renamed"));
+        mode->trigger();
+        mode->trigger(); // a session without edits forgets nothing
+        mode->trigger();
+        QCOMPARE(title->text(), QStringLiteral("renamed"));
+        QVERIFY(f.closingAsks(window));
+
+        // Cancel brings the title back with the frames (after asking, as for the frames).
+        mode->trigger();
+        title->setText(QStringLiteral("cancelled"));
+        f.prompter.queueAnswer(PromptAnswer::Yes);
+        named<QToolButton>(window, "cancelEditingButton")->click();
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion, 0));
+        QCOMPARE(title->text(), QStringLiteral("renamed"));
+        named<QAction>(window, "saveAction")->trigger();
+        ScheduleFile file;
+        file.setPath(day);
+        QVERIFY(file.read() != nullptr);
+        QCOMPARE(file.title(), QStringLiteral("renamed"));
+        mode->trigger();
+        QVERIFY(!f.closingAsks(window));
+    }
+
+    void noQuestionWhenNothingDiffersFromTheFile() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.openDay(window, {frame(0, 0, 10, 0, "A"), frame(10, 0, 14, 0, "B")});
+        QAction* mode = named<QAction>(window, "schedulingAction");
+
+        // Edits dropped in the conflict dialog.
+        mode->trigger();
+        f.typeTime(1, 3, QStringLiteral("11"), QStringLiteral("00"));
+        f.chooser.queueChoice(ConflictChoice::CancelAndQuit);
+        mode->trigger();
+        QVERIFY(!seam(window).isSchedulingMode());
+        QVERIFY(!f.closingAsks(window));
+
+        // Edits dropped by opening a file.
+        mode->trigger();
+        f.pasteText(1, 2, QStringLiteral("changed"));
+        f.prompter.queueAnswer(PromptAnswer::Yes); // quit scheduling and open?
+        f.fileDialogs.queueFileName(QString());    // then the dialog is cancelled
+        const qsizetype asked = f.prompter.asked.size();
+        named<QAction>(window, "openFileAction")->trigger();
+        QCOMPARE(f.prompter.asked.size(), asked + 1);
+        QCOMPARE(f.fileDialogs.requests.size(), 1);
+        QVERIFY(!f.closingAsks(window));
+
+        // A save, then a session that touches nothing.
+        mode->trigger();
+        f.pasteText(1, 2, QStringLiteral("saved"));
+        named<QAction>(window, "saveAction")->trigger();
+        QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("saved"));
+        mode->trigger();
+        mode->trigger();
+        mode->trigger();
+        QVERIFY(!f.closingAsks(window));
+        QVERIFY(f.chooser.asked.size() == 1);
+        // New asks nothing either, and leaves nothing to save.
+        named<QAction>(window, "newFileAction")->trigger();
+        QVERIFY(!f.closingAsks(window));
     }
 
     void journeyFromAddingToReopening() {

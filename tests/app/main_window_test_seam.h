@@ -23,7 +23,8 @@ public:
 
     // ---- state ----
     DayPlan& plan() const { return w.dayPlan; }
-    bool isChanged() const { return w.changed; }
+    // Whether closing would ask to save.
+    bool isChanged() const { return w.hasUnsavedChanges(); }
     QString filePath() const { return w.currentFilePath; }
     QString dayFilePath() const { return w.dayFilePath; }
     QString weekFilePath() const { return w.weekFilePath; }
@@ -39,6 +40,8 @@ public:
     int savedListRow() const { return w.savedListRow; }
     const EditLog* editLog() const { return w.editLog.get(); }
     bool alarmRearmPending() const { return w.alarmRearmPending; }
+    // The item the alarms watch (a copy; unused when none).
+    const ScheduleFrame& alarmWatchedItem() const { return w.alarm.watchedItem(); }
     bool timeMarkOn() const { return w.timeMarkOn; }
     bool oneHourScale() const { return w.oneHourScale; }
     bool clock24H() const { return w.clock24H; }
@@ -66,7 +69,6 @@ public:
     DayPlan* listWorkPlan() const { return w.listWorkPlan(); }
 
     // ---- what a test starts from ----
-    void markChanged() { w.changed = true; }
     void setAlarmRearmPending(bool pending) { w.alarmRearmPending = pending; }
     void setWeekFilePath(const QString& path) { w.weekFilePath = path; }
     void setLastView(ViewType type) { w.lastViewType = type; }

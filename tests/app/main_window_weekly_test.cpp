@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "help_contents.h"
 #include "message_catalogue.h"
 #include "recent_files_menu.h"
 #include "schedule_file.h"
@@ -9,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -65,6 +68,22 @@ QPoint markCentre(const MainWindow& window, QWidget* mark) {
 class MainWindowWeeklyTest : public QObject {
     Q_OBJECT
 private slots:
+    void helpPageDescribesThePanelAsItIs() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        const QString book = findHelpBook(helpBookLocations());
+        QVERIFY(!book.isEmpty());
+        QFile page(QFileInfo(book).dir().filePath(QStringLiteral("weekly.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        // The Today button by its own caption; no start-up setting that the program lacks.
+        QVERIFY(text.contains(QStringLiteral("<b>%1</b> ボタン")
+                                  .arg(named<QToolButton>(window, "todayButton")->text())));
+        QVERIFY(!text.contains(QStringLiteral("<b>TODAY</b> ボタン")));
+        QVERIFY(!text.contains(QStringLiteral("チェック ボックス")));
+        QVERIFY(!named<QCheckBox>(window, "weekAutoOpenCheckBox")->isVisibleTo(&window));
+    }
+
     void panelAtStart() {
         MainWindowFixture f;
         MainWindow& window = f.start();

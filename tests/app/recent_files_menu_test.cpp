@@ -1,6 +1,7 @@
 #include "recent_files_menu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QTest>
 
@@ -43,17 +44,24 @@ private slots:
         QCOMPARE(log.newestPath(), QStringLiteral("/d/b.dts"));
     }
 
-    void sameFileAnyCaseKeepsOneEntryOnTop() {
+    void sameFileKeepsOneEntryOnTopButCaseMakesAnotherFile() {
         QMenu menu;
         fillFileMenu(menu);
         RecentFilesMenu log(10, &menu, 10);
         log.add(QStringLiteral("/d/a.dts"));
         log.add(QStringLiteral("/d/b.dts"));
-        QCOMPARE(log.add(QStringLiteral("/D/A.dts")), 0);
+        QCOMPARE(log.add(QStringLiteral("/d/x/../a.dts")), 0);
         QCOMPARE(log.count(), 2);
         QCOMPARE(log.paths(),
-                 (QStringList{QStringLiteral("/d/b.dts"), QStringLiteral("/D/A.dts")}));
-        QCOMPARE(captions(menu).at(10), QStringLiteral("&0: /D/A.dts"));
+                 (QStringList{QStringLiteral("/d/b.dts"), QStringLiteral("/d/a.dts")}));
+        QCOMPARE(captions(menu).at(10), QStringLiteral("&0: /d/a.dts"));
+
+        log.add(QStringLiteral("/d/A.dts"));
+        QCOMPARE(log.paths(), (QStringList{QStringLiteral("/d/b.dts"), QStringLiteral("/d/a.dts"),
+                                           QStringLiteral("/d/A.dts")}));
+        // A relative name is the file in the working folder.
+        log.add(QStringLiteral("rel.dts"));
+        QCOMPARE(log.newestPath(), QDir::current().filePath(QStringLiteral("rel.dts")));
     }
 
     void eleventhFileDropsTheOldest() {

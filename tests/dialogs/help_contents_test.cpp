@@ -1,4 +1,5 @@
 #include "help_contents.h"
+#include "help_desktop_opener.h"
 #include "help_document_opener.h"
 #include "scripted_prompter.h"
 
@@ -11,13 +12,47 @@
 
 namespace {
 
+// Records the documents; reports `failure` when one is set, as a desktop without a
+// viewer would, once the window's context asks for it.
 class RecordingOpener final : public DocumentOpener {
 public:
-    bool openDocument(const QUrl& url) override {
+    void openDocument(const QUrl& url, QObject* context, OnFailure onFailure) override {
         opened.append(url);
-        return true;
+        if (!failure.isEmpty())
+            QMetaObject::invokeMethod(
+                context, [this, onFailure] { onFailure(failure); }, Qt::QueuedConnection);
     }
     QList<QUrl> opened;
+    QString failure;
+};
+
+// Sets environment variables for one test and puts the old values back after it.
+class EnvironmentOverride {
+public:
+    void set(const char* name, const QByteArray& value) {
+        saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv(name, value);
+    }
+    void unset(const char* name) {
+        saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qunsetenv(name);
+    }
+    ~EnvironmentOverride() {
+        for (auto it = saved.crbegin(); it != saved.crend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> saved;
 };
 
 // A folder holding help/index.html.
@@ -40,6 +75,9 @@ private slots:
     void opensFirstLocationHoldingTheBook();
     void currentFolderComesFirst();
     void buildTreeHoldsTheBook();
+    void aBookNoViewerShowsNamesTheFileAndTheReason();
+    void realXdgOpenWithoutABrowserIsReported();
+    void missingXdgOpenIsReported();
 };
 
 void HelpContentsTest::missingBookShowsMessage19_data() {
@@ -61,7 +99,9 @@ void HelpContentsTest::missingBookShowsMessage19() {
     QTemporaryDir alsoEmpty;
     RecordingOpener opener;
     ScriptedPrompter prompter;
-    QVERIFY(!showHelpContents(opener, prompter, language, {empty.path(), alsoEmpty.path()}));
+    QObject context;
+    QVERIFY(
+        !showHelpContents(opener, prompter, language, &context, {empty.path(), alsoEmpty.path()}));
     QVERIFY(opener.opened.isEmpty());
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].title, title);
@@ -77,7 +117,10 @@ void HelpContentsTest::opensFirstLocationHoldingTheBook() {
     writeBook(later);
     RecordingOpener opener;
     ScriptedPrompter prompter;
-    QVERIFY(showHelpContents(opener, prompter, 0, {empty.path(), installed.path(), later.path()}));
+    QObject context;
+    QVERIFY(showHelpContents(opener, prompter, 0, &context,
+                             {empty.path(), installed.path(), later.path()}));
+    QCoreApplication::processEvents();
     QVERIFY(prompter.asked.isEmpty());
     QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
 }
@@ -110,6 +153,70 @@ void HelpContentsTest::buildTreeHoldsTheBook() {
     QFile file(page);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Tidemark")));
+}
+
+void HelpContentsTest::aBookNoViewerShowsNamesTheFileAndTheReason() {
+    QTemporaryDir root;
+    const QString page = QFileInfo(writeBook(root)).absoluteFilePath();
+    RecordingOpener opener;
+    opener.failure = QStringLiteral("no viewer");
+    ScriptedPrompter prompter;
+    {
+        QObject context;
+        QVERIFY(showHelpContents(opener, prompter, 0, &context, {root.path()}));
+        QTRY_COMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked[0].title, QStringLiteral("エラー"));
+        QCOMPARE(prompter.asked[0].text,
+                 page + QStringLiteral("\n\nヘルプを表示できません。\nno viewer"));
+        QCOMPARE(prompter.asked[0].icon, PromptIcon::Error);
+    }
+    QCOMPARE(helpNotShownText(page, QStringLiteral("why"), 1),
+             page + QStringLiteral("\n\nCan't show the help.\nwhy"));
+
+    // A window that is gone hears nothing any more.
+    {
+        QObject context;
+        showHelpContents(opener, prompter, 0, &context, {root.path()});
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(prompter.asked.size(), 1);
+}
+
+// The desktop's own opener on a desktop that has no browser and no application for HTML,
+// as on a bare X server with only a window manager.
+void HelpContentsTest::realXdgOpenWithoutABrowserIsReported() {
+    QTemporaryDir home;
+    EnvironmentOverride environment;
+    environment.set("BROWSER", "tidemark-test-no-such-browser");
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+        environment.set(name, home.path().toLocal8Bit());
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"})
+        environment.unset(name);
+    QTemporaryDir root;
+    const QString page = QFileInfo(writeBook(root)).absoluteFilePath();
+    DesktopDocumentOpener opener;
+    ScriptedPrompter prompter;
+    QObject context;
+    QVERIFY(showHelpContents(opener, prompter, 0, &context, {root.path()}));
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 30000);
+    QCOMPARE(prompter.asked[0].text, helpNotShownText(page, xdgOpenFailure(3), 0));
+}
+
+void HelpContentsTest::missingXdgOpenIsReported() {
+    QTemporaryDir emptyPath;
+    EnvironmentOverride environment;
+    environment.set("PATH", emptyPath.path().toLocal8Bit());
+    QTemporaryDir root;
+    writeBook(root);
+    DesktopDocumentOpener opener;
+    ScriptedPrompter prompter;
+    QObject context;
+    QVERIFY(showHelpContents(opener, prompter, 1, &context, {root.path()}));
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 30000);
+    QVERIFY2(prompter.asked[0].text.contains(QStringLiteral("xdg-open could not be started")),
+             qPrintable(prompter.asked[0].text));
 }
 
 QTEST_MAIN(HelpContentsTest)

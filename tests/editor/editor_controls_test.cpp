@@ -4,6 +4,7 @@
 #include "scripted_prompter.h"
 #include "time_entry_combo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,9 @@ private slots:
     void timeEntryClampsAtEnterAndReportsTheValue();
     void timeEntryEmptyBoxAtEnterCommitsNothing();
     void timeEntryHourRangeAndDoubleClick();
+    void timeEntryTakesAWholeTimeTypedIntoTheHourBox_data();
+    void timeEntryTakesAWholeTimeTypedIntoTheHourBox();
+    void timeEntryKeysMoveBetweenTheBoxesOnly();
     void memoPanelFitsItsHeightToTheText();
     void memoPanelRefusesTypingPastItsLimit();
     void memoPanelEnterCommitsAndEscHides();
@@ -87,6 +91,87 @@ void EditorControlsTest::timeEntryHourRangeAndDoubleClick() {
     QTest::mouseDClick(editor->minuteBox()->lineEdit(), Qt::LeftButton);
     QCOMPARE(doubleClicks, 1);
     QCOMPARE(editor->value(), ScheduleTime(8, 59, 0));
+}
+
+// A time editor that has the keyboard, in a window of its own.
+struct FocusedTimeEntry {
+    QWidget host;
+    TimeEntryCombo* editor = new TimeEntryCombo(&host);
+    FocusedTimeEntry() {
+        host.resize(200, 100);
+        host.show();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        editor->setValue(ScheduleTime(9, 45, 0));
+        editor->hourBox()->setFocus();
+        editor->hourBox()->lineEdit()->selectAll();
+    }
+    QLineEdit* hour() const { return editor->hourBox()->lineEdit(); }
+    QLineEdit* minute() const { return editor->minuteBox()->lineEdit(); }
+};
+
+void EditorControlsTest::timeEntryTakesAWholeTimeTypedIntoTheHourBox_data() {
+    QTest::addColumn<bool>("timeOfDay");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<ScheduleTime>("value");
+    QTest::newRow("0630") << true << "0630" << ScheduleTime(6, 30, 0);
+    QTest::newRow("630") << true << "630" << ScheduleTime(6, 30, 0);
+    QTest::newRow("6:30") << true << "6:30" << ScheduleTime(6, 30, 0);
+    QTest::newRow("6.30") << true << "6.30" << ScheduleTime(6, 30, 0);
+    QTest::newRow("1230") << true << "1230" << ScheduleTime(12, 30, 0);
+    QTest::newRow("hour only") << true << "7" << ScheduleTime(7, 45, 0);
+    QTest::newRow("2400 is a duration") << false << "2400" << ScheduleTime(24, 0, 0);
+    QTest::newRow("24 ends a day at 23") << true << "24:10" << ScheduleTime(23, 10, 0);
+    QTest::newRow("minutes clamp") << true << "7:75" << ScheduleTime(7, 59, 0);
+}
+
+// Typed key by key, as a user does, then Enter; what is read shows in the boxes.
+void EditorControlsTest::timeEntryTakesAWholeTimeTypedIntoTheHourBox() {
+    QFETCH(bool, timeOfDay);
+    QFETCH(QString, typed);
+    QFETCH(ScheduleTime, value);
+    FocusedTimeEntry f;
+    f.editor->setHourRange(!timeOfDay);
+    f.hour()->selectAll();
+    QList<int> keys;
+    f.editor->setOnKey([&](int key) { keys.append(key); });
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(keys, QList<int>{Qt::Key_Return});
+    QCOMPARE(f.editor->value(), value);
+    QCOMPARE(f.editor->hourBox()->currentText(), QString::number(value.hour()));
+    QCOMPARE(f.editor->minuteBox()->currentText(), QString::number(value.minute()));
+}
+
+void EditorControlsTest::timeEntryKeysMoveBetweenTheBoxesOnly() {
+    FocusedTimeEntry f;
+    QTest::keyClick(f.hour(), Qt::Key_8);
+    QTest::keyClick(f.hour(), Qt::Key_Tab);
+    QVERIFY(f.minute()->hasFocus());
+    QCOMPARE(f.minute()->selectedText(), QStringLiteral("45")); // ready to be typed over
+    QTest::keyClicks(f.minute(), QStringLiteral("35"));
+    QTest::keyClick(f.minute(), Qt::Key_Backtab);
+    QVERIFY(f.hour()->hasFocus());
+    QCOMPARE(f.hour()->selectedText(), QStringLiteral("8"));
+    QTest::keyClick(f.hour(), Qt::Key_Tab);
+    QTest::keyClick(f.minute(), Qt::Key_Tab); // round again, never out of the editor
+    QVERIFY(f.hour()->hasFocus());
+    QTest::keyClick(f.hour(), Qt::Key_End);
+    QTest::keyClick(f.hour(), Qt::Key_Right);
+    QVERIFY(f.minute()->hasFocus());
+    QTest::keyClick(f.minute(), Qt::Key_Home);
+    QTest::keyClick(f.minute(), Qt::Key_Left);
+    QVERIFY(f.hour()->hasFocus());
+    QTest::keyClick(f.hour(), Qt::Key_Colon);
+    QVERIFY(f.minute()->hasFocus());
+    QVERIFY(f.editor->readValue());
+    QCOMPARE(f.editor->value(), ScheduleTime(8, 35, 0));
+
+    // Leaving a box with a value beyond its range shows the clamped value at once.
+    f.minute()->selectAll();
+    QTest::keyClicks(f.minute(), QStringLiteral("99"));
+    QTest::keyClick(f.minute(), Qt::Key_Tab);
+    QCOMPARE(f.editor->minuteBox()->currentText(), QStringLiteral("59"));
 }
 
 void EditorControlsTest::memoPanelFitsItsHeightToTheText() {

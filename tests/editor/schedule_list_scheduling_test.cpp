@@ -165,14 +165,14 @@ private slots:
         setDay(m_plan, {{7, 0, 2, 0}, {9, 0, 22, 0}});
         edit();
         m_list->workPlan()->item(0)->setName(QStringLiteral("朝"));
-        QVERIFY(m_list->commitForSave());
+        QCOMPARE(m_list->commitForSave(), ScheduleList::EditsVerdict::Commit);
         QCOMPARE(m_plan.item(0)->name(), QStringLiteral("朝"));
         QVERIFY(m_list->isEditing());
         QVERIFY(!m_list->isDirty());
 
         m_list->workPlan()->item(0)->setDuration(ScheduleTime(3, 0, 0));
         m_list->markChanged(0);
-        QVERIFY(!m_list->commitForSave()); // adjust
+        QCOMPARE(m_list->commitForSave(), ScheduleList::EditsVerdict::KeepEditing); // adjust
         QCOMPARE(m_plan.item(0)->duration(), ScheduleTime(2, 0, 0));
         QVERIFY(m_list->isDirty());
 
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(m_list->isEditing()); // adjust again: still scheduling
         m_chooser.queueChoice(ConflictChoice::CancelAndQuit);
         m_list->setEditing(false);
-        QVERIFY(!m_list->commitForSave()); // not editing any more
+        QCOMPARE(m_list->commitForSave(), ScheduleList::EditsVerdict::LeaveWithoutCommit);
     }
 
     void retimeIsLoggedAndUndone() {

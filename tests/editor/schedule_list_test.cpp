@@ -61,6 +61,7 @@ private slots:
     void showsTheDayInSixColumns();
     void widthAndRowRules();
     void digitInStartTimeOpensTheEditorWithThatHour();
+    void tabInTheTimeEditorNeverMovesTheListCursor();
     void timeEditsWrapAndClamp();
     void emptiedItemBecomesFree();
     void typedItemIsLimitedAndCommittedWhenTheCellChanges();
@@ -72,11 +73,19 @@ private slots:
     void leavingSchedulingCommitsDropsOrStays();
     void paintsSwatchAndCurrentCell();
     void memoPanelShowsALongMemo();
+    void memoPanelFollowsTheCellItCovers();
     void markerFollowsTheRunningFrame();
     void screenshot();
 
 private:
     ScheduleFrame shown(int index) const { return *m_list->planInUse()->item(index); }
+    // The inline text editor while it is open (a closed one may wait to be deleted).
+    QLineEdit* openCellEditor() const {
+        for (QLineEdit* editor : m_list->findChildren<QLineEdit*>(QStringLiteral("cellEditor")))
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
     void startEditing();
     void typeTime(int row, int col, const QString& hour, const QString& minute);
     void doubleClickCell(int row, int col);
@@ -284,6 +293,25 @@ void ScheduleListTest::emptiedItemBecomesFree() {
     QCOMPARE(m_log.recordCount(), 1);
 }
 
+// "8", Tab, "35", Enter: the minutes go into the minute box of the same cell.
+void ScheduleListTest::tabInTheTimeEditorNeverMovesTheListCursor() {
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    startEditing();
+    m_list->moveCursorTo(3, 1); // 朝食 07:30
+    QTest::keyClick(m_list, Qt::Key_8);
+    TimeEntryCombo* editor = m_list->timeEditor();
+    QVERIFY(editor->hourBox()->lineEdit()->hasFocus());
+    QTest::keyClick(editor->hourBox()->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(m_list->cursorRow(), 3);
+    QCOMPARE(m_list->cursorColumn(), 1);
+    QVERIFY(editor->minuteBox()->lineEdit()->hasFocus());
+    QTest::keyClicks(editor->minuteBox()->lineEdit(), QStringLiteral("35"));
+    QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(m_list->cellText(3, 1), QStringLiteral("08:35"));
+}
+
 void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
     startEditing();
     m_list->moveCursorTo(2, 2);
@@ -302,9 +330,24 @@ void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
     // Esc while typing keeps the text the cell had.
     m_list->moveCursorTo(2, 5);
     QTest::keyClicks(m_list, QStringLiteral("x"));
-    editor = m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+    editor = openCellEditor();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QStringLiteral("x"));
     QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(openCellEditor() == nullptr);
     QCOMPARE(m_list->cellText(2, 5), QStringLiteral("窓を開ける"));
+    QCOMPARE(shown(1).memo(), QStringLiteral("窓を開ける"));
+
+    // Esc ends the edit completely: the Ctrl keys work on the cells again.
+    m_list->moveCursorTo(2, 0);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr && copied->hasFormat(frame_color_clip::kMimeFormat));
+    m_list->moveCursorTo(2, 5);
+    QTest::keyClick(m_list, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(shown(1).memo(), QString());
+    QTest::keyClick(m_list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(shown(1).memo(), QStringLiteral("窓を開ける"));
 
     // Outside scheduling mode nothing opens an editor.
@@ -544,6 +587,38 @@ void ScheduleListTest::memoPanelShowsALongMemo() {
     QVERIFY(!panel->isVisible());
     QCOMPARE(shown(3).memo(), QStringLiteral("短いメモ"));
     QCOMPARE(m_log.recordCount(), 1);
+}
+
+void ScheduleListTest::memoPanelFollowsTheCellItCovers() {
+    startEditing();
+    const QString longName = QStringLiteral("とても長い項目の名前です十六字");
+    QApplication::clipboard()->setText(longName);
+    QVERIFY(m_list->pasteCell(2, 2));
+    const QPoint item = m_list->cellRect(2, 2).center() - m_list->viewport()->pos();
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, item);
+    MemoPanel* panel = m_list->memoPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), longName);
+
+    // Delete clears the cell and the panel that showed its old text goes with it.
+    QTest::keyClick(m_list, Qt::Key_Delete);
+    QCOMPARE(m_list->cellText(2, 2), QStringLiteral("自由"));
+    QVERIFY(!panel->isVisible());
+
+    // Undo brings the long name back into the cell, not into a stale panel.
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, item);
+    QTest::keyClick(m_list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_list->cellText(2, 2), longName);
+    QVERIFY(!panel->isVisible() || panel->text() == longName);
+
+    // A paste while the panel shows the cell: the panel shows the pasted text.
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, item);
+    QVERIFY(panel->isVisible());
+    const QString other = QStringLiteral("別のとても長い項目の名前です字");
+    QApplication::clipboard()->setText(other);
+    QTest::keyClick(m_list, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), other);
 }
 
 void ScheduleListTest::markerFollowsTheRunningFrame() {
