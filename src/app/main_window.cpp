@@ -9,6 +9,7 @@
 #include "prompter.h"
 #include "qt_alarm_windows.h"
 #include "recent_files_menu.h"
+#include "skin_geometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,6 +73,7 @@ void MainWindow::initialize() {
 
     layout = mainLayoutFor(screenSizeFor(services));
     applyLayout();
+    moveFrameTo(normalWindowStartPosition(width(), skinScreen()));
 
     viewBuildDeferred = true;
     selectView(ViewType::List);
@@ -90,7 +92,7 @@ void MainWindow::initialize() {
          {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
         button->setEnabled(false);
 
-    skinPosition = pos();
+    skinPosition = framePosition();
     skinSize = 2;
     skinTransparency = 1;
     enterSkinButton->hide();
