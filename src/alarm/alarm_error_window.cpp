@@ -4,17 +4,40 @@
 #include "message_catalogue.h"
 #include "message_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
+namespace {
+
+constexpr char alarmErrorName[] = "alarmErrorWindow";
+
+int openAlarmErrors() {
+    int open = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(alarmErrorName) && window->isVisible())
+            ++open;
+    return open;
+}
+
+} // namespace
+
+QPoint cascadedErrorPosition(QPoint first, int open) {
+    constexpr int step = 24;
+    constexpr int perCascade = 10; // then back near the first place
+    return first + QPoint(step, step) * (open % perCascade);
+}
+
 MessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language) {
+    const int open = openAlarmErrors();
     auto* window = new MessageWindow(owner);
+    window->setObjectName(QLatin1String(alarmErrorName));
     const QString title = effectiveLanguage(language) == kLanguageEnglish
                               ? QStringLiteral("Alarm Error ")
                               : QStringLiteral("アラーム エラー");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize();
-    window->showMessage(title, message(messageNumber, language), size.height() / 2,
-                        size.width() / 2);
+    const QPoint at =
+        cascadedErrorPosition(QPoint(size.width() / 2, size.height() / 2), open);
+    window->showMessage(title, message(messageNumber, language), at.y(), at.x());
     return window;
 }

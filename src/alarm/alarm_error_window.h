@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QPoint>
+
 class QWidget;
 class MessageWindow;
 
 // Opens a new modeless message window for an alarm sound error (catalogue message
 // messageNumber), titled "アラーム エラー" ("Alarm Error " in English), its top-left corner
-// at the centre of the screen. An earlier error window stays open.
+// at the centre of the screen, moved down and right past the error windows still open so
+// that each can be seen. An earlier error window stays open.
 MessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language);
+
+// Top-left corner of an error window opened while `open` others are shown: a cascade of
+// ten steps from `first`, then again from there.
+QPoint cascadedErrorPosition(QPoint first, int open);

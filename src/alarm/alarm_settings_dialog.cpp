@@ -422,7 +422,9 @@ void AlarmSettingsDialog::setReviewButton(int row, bool playing) {
 }
 
 void AlarmSettingsDialog::showError(int messageNumber) {
-    errorWindow_ = showAlarmError(parentWidget() ? parentWidget() : this, messageNumber, language_);
+    // Owned by this modal dialog: owned by the main window it would open behind the dialog,
+    // blocked until the dialog closes.
+    errorWindow_ = showAlarmError(this, messageNumber, language_);
 }
 
 void AlarmSettingsDialog::done(int result) {

@@ -4,6 +4,8 @@
 #include "alarm_popup.h"
 #include "message_window.h"
 
+#include <QApplication>
+
 QtAlarmWindows::~QtAlarmWindows() {
     delete popup_;
     for (const QPointer<MessageWindow>& window : ownerlessErrors_)
@@ -34,7 +36,10 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, std::function<v
 }
 
 void QtAlarmWindows::showError(int messageNumber, int language) {
-    errorWindow_ = showAlarmError(owner_, messageNumber, language);
-    if (!owner_)
+    // Above a modal dialog that is open (the alarm settings), not blocked behind it.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal != nullptr ? modal : owner_;
+    errorWindow_ = showAlarmError(owner, messageNumber, language);
+    if (!owner)
         ownerlessErrors_.append(errorWindow_);
 }

@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tidemark"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tidemark"));
+    // No display name: Qt would append it to every caption.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tidemark.svg")));
 
     // A file given by the desktop (file manager, xdg-open) opens as Open does.

@@ -10,6 +10,7 @@
 #include "qt_alarm_windows.h"
 #include "recent_files_menu.h"
 #include "schedule_list.h"
+#include "skin_geometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -79,6 +80,7 @@ void MainWindow::initialize() {
 
     layout = mainLayoutFor(screenSizeFor(services));
     applyLayout();
+    moveFrameTo(normalWindowStartPosition(width(), skinScreen()));
 
     viewBuildDeferred = true;
     selectView(ViewType::List);
@@ -97,7 +99,7 @@ void MainWindow::initialize() {
          {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
         button->setEnabled(false);
 
-    skinPosition = pos();
+    skinPosition = framePosition();
     skinSize = 2;
     skinTransparency = 1;
     enterSkinButton->hide();

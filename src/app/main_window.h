@@ -231,6 +231,17 @@ private:
     void skinMouseUp(QMouseEvent* event);
     // The screen the skin window is kept on.
     QRect skinScreen() const;
+    // The top-left corner of the window's frame (the window manager's title bar and border),
+    // the one place both modes read and set: the frame changes with the mode, and the widget's
+    // cached frame lags behind that change.
+    QPoint framePosition() const;
+    void moveFrameTo(QPoint position);
+    // The window's size, fixed: its layout is made for it, so it offers no maximise.
+    void fixWindowSize(QSize size);
+    // Borderless, on top when skinStayOnTop.
+    Qt::WindowFlags skinWindowFlags() const;
+    // The skin window at skinSize, its position pulled onto the screen (not moved there yet).
+    void fitSkinWindow();
     bool skinDragging = false;
     // Window position and pointer screen position when the drag began.
     QPoint skinDragOrigin;

@@ -13,8 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QToolButton>
+#include <QWindow>
 
 // What skin mode hangs on the shown graph and the view panel: the window's drag handlers,
 // its pop-up menu and a repaint of the panel.
@@ -170,15 +170,14 @@ void MainWindow::setupSkinCommands() {
     setSkinStayOnTop(skinStayOnTop);
 }
 
+// Both directions size the window first, then change its frame, then place it: a resize
+// after the frame change would move it by the old frame.
 void MainWindow::enterSkinMode() {
     if (skinMode || (pieView == nullptr && timelineView == nullptr))
         return;
     skinMode = true;
-    normalPosition = pos();
+    normalPosition = framePosition();
 
-    // Plain borderless: the normal window's customised title bar would bring a frame back.
-    normalWindowFlags = windowFlags() & ~Qt::WindowStaysOnTopHint;
-    setShownWindowFlags(this, Qt::Window | Qt::FramelessWindowHint);
     menuBar()->hide();
     skinHiddenWidgets.clear();
     for (QWidget* panel :
@@ -188,19 +187,19 @@ void MainWindow::enterSkinMode() {
             panel->hide();
         }
     }
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewPanel->move(0, 0);
-
-    setSkinTransparency(skinTransparency);
     enterSkinButton->hide();
     leaveSkinButton->show();
     skinClockLabel->show();
     setSkinHandlers(true);
+    fitSkinWindow();
 
+    // Plain borderless: the normal window's customised title bar would bring a frame back.
+    normalWindowFlags = windowFlags() & ~Qt::WindowStaysOnTopHint;
+    setShownWindowFlags(this, skinWindowFlags());
+    setSkinTransparency(skinTransparency);
     setSkinStayOnTop(skinStayOnTop);
-    setSkinSize(skinSize);
-    move(skinPosition);
+    moveFrameTo(skinPosition);
     // The clock label shows the time at once, not a second later.
     onTimerTick();
 }
@@ -210,7 +209,6 @@ void MainWindow::leaveSkinMode() {
         return;
     skinMode = false;
     skinDragging = false;
-    skinPosition = pos();
 
     setSkinHandlers(false);
     menuBar()->show();
@@ -218,20 +216,22 @@ void MainWindow::leaveSkinMode() {
         if (panel)
             panel->show();
     skinHiddenWidgets.clear();
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setWindowOpacity(1.0);
-    setShownWindowFlags(this, normalWindowFlags);
-
     // The normal layout at the size the screen gives, the graph rebuilt for it.
     applyLayout();
     resizeSkinPanel(SkinSizeOrg);
-    move(normalPosition);
-
     enterSkinButton->show();
     leaveSkinButton->hide();
     skinClockLabel->hide();
     placeSkinControls();
+
+    setWindowOpacity(1.0);
+    setShownWindowFlags(this, normalWindowFlags);
+    moveFrameTo(normalPosition);
+}
+
+Qt::WindowFlags MainWindow::skinWindowFlags() const {
+    const Qt::WindowFlags borderless = Qt::Window | Qt::FramelessWindowHint;
+    return skinStayOnTop ? borderless | Qt::WindowStaysOnTopHint : borderless;
 }
 
 void MainWindow::setSkinSize(int size) {
@@ -241,8 +241,13 @@ void MainWindow::setSkinSize(int size) {
         skinSizeActions[i]->setChecked(i == checked);
     if (!skinMode)
         return;
-    resizeSkinPanel(size);
-    resize(viewPanel->size());
+    fitSkinWindow();
+    moveFrameTo(skinPosition);
+}
+
+void MainWindow::fitSkinWindow() {
+    resizeSkinPanel(skinSize);
+    fixWindowSize(viewPanel->size());
     keepOnScreen();
     placeSkinControls();
 }
@@ -285,9 +290,10 @@ void MainWindow::setSkinTransparency(int level) {
 void MainWindow::setSkinStayOnTop(bool on) {
     skinStayOnTop = on;
     skinStayOnTopAction->setChecked(on);
-    if (skinMode)
-        setShownWindowFlags(this, on ? windowFlags() | Qt::WindowStaysOnTopHint
-                                     : windowFlags() & ~Qt::WindowStaysOnTopHint);
+    if (!skinMode || windowFlags() == skinWindowFlags())
+        return;
+    setShownWindowFlags(this, skinWindowFlags());
+    moveFrameTo(skinPosition);
 }
 
 SkinHandlers MainWindow::skinHandlers() {
@@ -322,7 +328,24 @@ QRect MainWindow::skinScreen() const {
 
 void MainWindow::keepOnScreen() {
     // Borderless, so the window's size is its client size.
-    move(keptOnScreen(QRect(pos(), size()), skinScreen()));
+    skinPosition = keptOnScreen(QRect(skinPosition, size()), skinScreen());
+}
+
+QPoint MainWindow::framePosition() const {
+    const QWindow* window = windowHandle();
+    return window != nullptr ? window->framePosition() : pos();
+}
+
+void MainWindow::moveFrameTo(QPoint position) {
+    // Before the window is created, move() takes a frame position as well.
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(position);
+    else
+        move(position);
+}
+
+void MainWindow::fixWindowSize(QSize size) {
+    setFixedSize(size);
 }
 
 void MainWindow::placeSkinControls() {
@@ -342,7 +365,7 @@ void MainWindow::skinMouseDown(QMouseEvent* event) {
     if (!skinMode || event->button() != Qt::LeftButton)
         return;
     skinDragStart = event->globalPosition().toPoint();
-    skinDragOrigin = pos();
+    skinDragOrigin = skinPosition;
     skinDragging = true;
 }
 
@@ -351,13 +374,12 @@ void MainWindow::skinMouseMove(QMouseEvent* event) {
         return;
     // Absolute from the start of the drag, so an event seen twice (graph, then panel)
     // moves the window once.
-    move(skinDragOrigin + (event->globalPosition().toPoint() - skinDragStart));
+    skinPosition = skinDragOrigin + (event->globalPosition().toPoint() - skinDragStart);
+    moveFrameTo(skinPosition);
 }
 
-void MainWindow::skinMouseUp(QMouseEvent* event) {
+void MainWindow::skinMouseUp(QMouseEvent*) {
     skinDragging = false;
-    if (skinMode && event->button() == Qt::LeftButton)
-        skinPosition = pos();
 }
 
 SkinStateBlock MainWindow::packSkinState() {
@@ -366,10 +388,8 @@ SkinStateBlock MainWindow::packSkinState() {
     state.stayOnTop = skinStayOnTop;
     state.skinSize = quint8(skinSize);
     state.transparency = quint8(skinTransparency);
-    // A size change may have pulled the skin window in since the last drag.
-    const QPoint position = skinMode ? pos() : skinPosition;
-    state.top = position.y();
-    state.left = position.x();
+    state.top = skinPosition.y();
+    state.left = skinPosition.x();
     return state;
 }
 

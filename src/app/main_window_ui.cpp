@@ -53,6 +53,10 @@ void MainWindow::buildControls() {
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(false);
+    // The window has the size of its layout, fixed, so a scroll bar could only ever show as a
+    // sliver along an edge (a menu bar a pixel taller than its size hint is enough).
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(scrollArea);
 
     mainPanel = new QWidget;
@@ -205,7 +209,7 @@ void MainWindow::applyLayout() {
     mainPanel->resize(layout.clientWidth, layout.clientHeight);
     schedulingBar->raise();
     // The client area is the view panel plus the side strip; the menu bar sits above it.
-    resize(layout.clientWidth, layout.clientHeight + menuBar()->sizeHint().height());
+    fixWindowSize(QSize(layout.clientWidth, layout.clientHeight + menuBar()->sizeHint().height()));
 }
 
 void MainWindow::setButtonHints() {

@@ -1,5 +1,6 @@
 #include "skin_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -76,6 +77,12 @@ QPoint keptOnScreen(const QRect& window, const QRect& screen) {
     else if (left + window.width() > screen.left() + screen.width())
         left = screen.left() + screen.width() - window.width();
     return {left, top};
+}
+
+QPoint normalWindowStartPosition(int frameWidth, const QRect& screen) {
+    constexpr int topGap = 2;
+    const int left = screen.left() + std::max(0, (screen.width() - frameWidth) / 2);
+    return {left, screen.top() + topGap};
 }
 
 SkinControlPlaces skinControlPlaces(QSize panel, QSize button, QSize label, bool smallest) {

@@ -4,7 +4,8 @@
 #include <QRect>
 #include <QSize>
 
-// The size and place rules of the skin window, as plain functions of numbers.
+// The size and place rules of the skin window (and where the normal window starts), as
+// plain functions of numbers.
 
 // Skin sizes: 0 ORG (full), 1 L, 2 M1, 3 M2, 4 S; any other value is full size.
 enum SkinSize { SkinSizeOrg = 0, SkinSizeL = 1, SkinSizeM1 = 2, SkinSizeM2 = 3, SkinSizeS = 4 };
@@ -26,6 +27,10 @@ int skinAlpha(int level);
 // Top-left that keeps a window inside the screen: a negative top or left becomes the
 // screen's edge, else a bottom or right edge past the screen moves the window back in.
 QPoint keptOnScreen(const QRect& window, const QRect& screen);
+
+// Frame position of the normal window at start-up: 2 pixels below the screen's top edge,
+// centred across it (at its left edge when wider than the screen).
+QPoint normalWindowStartPosition(int frameWidth, const QRect& screen);
 
 struct SkinControlPlaces {
     QPoint buttons; // top-left of the enter and exit buttons (they share one place)

@@ -8,6 +8,10 @@ constexpr int kMaxWidth = 500;
 constexpr int kSideRoom = 25;
 constexpr int kLabelLeft = 10;
 constexpr int kLabelTop = 8;
+constexpr int kButtonGap = 10;
+// The height rule (label + button + 60) is the outer height: it counts the title bar and
+// the borders, about 34 pixels, and leaves this much under the button.
+constexpr int kBottomMargin = 8;
 
 int windowWidthFor(int textWidth) {
     // A short text gets the minimum width, but never a label narrower than the text itself
@@ -30,8 +34,9 @@ MessageWindowLayout fitMessageWindow(int textWidth, int lineHeight, QSize button
     const int lines = std::max(1, (textWidth + labelWidth - 1) / labelWidth);
     const int labelHeight = std::max(lineHeight * lines, wrappedHeight);
     layout.label = QRect(kLabelLeft, kLabelTop, labelWidth, labelHeight);
-    layout.windowHeight = labelHeight + buttonSize.height() + 60;
     layout.button = QRect((layout.windowWidth - buttonSize.width()) / 2,
-                          layout.label.bottom() + 1 + 10, buttonSize.width(), buttonSize.height());
+                          layout.label.bottom() + 1 + kButtonGap, buttonSize.width(),
+                          buttonSize.height());
+    layout.windowHeight = layout.button.bottom() + 1 + kBottomMargin;
     return layout;
 }

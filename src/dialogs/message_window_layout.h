@@ -4,6 +4,7 @@
 
 // Geometry of the self-sizing message window, from the measured text.
 struct MessageWindowLayout {
+    // The client area.
     int windowWidth = 0;
     int windowHeight = 0;
     QRect label;

@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(removal::toolName);
-    QApplication::setApplicationDisplayName(removal::toolName);
+    // No display name: Qt would append it to every caption.
     ToolMessageBox messageBox;
     RemovalWindow form(messageBox);
     messageBox.setOwner(&form);

@@ -3,6 +3,7 @@
 #include "message_window.h"
 #include "qt_alarm_windows.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -44,6 +45,7 @@ private slots:
     void escStopsSoundFromAButton();
     void draggingMovesByTheMouseTravel();
     void soundErrorOpensAnotherMessageWindow();
+    void soundErrorOpensAboveAModalDialog();
 };
 
 void AlarmPopupTest::messageTexts_data() {
@@ -205,6 +207,24 @@ void AlarmPopupTest::soundErrorOpensAnotherMessageWindow() {
     QCOMPARE(windows.errorWindow()->windowTitle(), QStringLiteral("Alarm Error "));
     QCOMPARE(windows.errorWindow()->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
              QStringLiteral("The alarm sound file cannot be reproduced."));
+    // Not on top of the first one: both can be read.
+    QCOMPARE(windows.errorWindow()->pos(), first->pos() + QPoint(24, 24));
+    first->close();
+    windows.showError(31, 0);
+    QCOMPARE(windows.errorWindow()->pos(), first->pos() + QPoint(24, 24));
+}
+
+void AlarmPopupTest::soundErrorOpensAboveAModalDialog() {
+    QWidget owner;
+    QtAlarmWindows windows(&owner);
+    QDialog modal(&owner);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    windows.showError(31, 0);
+    QCOMPARE(windows.errorWindow()->parentWidget(), &modal);
+    modal.hide();
+    windows.showError(31, 0);
+    QCOMPARE(windows.errorWindow()->parentWidget(), &owner);
 }
 
 QTEST_MAIN(AlarmPopupTest)

@@ -226,7 +226,7 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
     QTest::mouseDClick(child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit")),
                        Qt::LeftButton);
     QVERIFY(dialog.errorWindow());
-    QCOMPARE(dialog.errorWindow()->parentWidget(), &owner);
+    QCOMPARE(dialog.errorWindow()->parentWidget(), &dialog); // above the modal dialog
     QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("アラーム エラー"));
     AlarmSettings out;
     dialog.applyTo(&out);

@@ -45,6 +45,12 @@ QStringList itemNames(const QMenu* menu) {
     return names;
 }
 
+// Where the window's frame is, once the platform has placed it.
+QPoint frameAt(const QWidget& window) {
+    QCoreApplication::processEvents();
+    return window.frameGeometry().topLeft();
+}
+
 int alphaOf(const QWidget& window) {
     return qRound(window.windowOpacity() * 255);
 }
@@ -105,11 +111,13 @@ private slots:
     void entersFromThePieAsASmallBorderlessWindowWithAClock() {
         MainWindowFixture f;
         MainWindow& window = startInPie(f);
-        const QPoint normalPos = window.pos();
+        const QPoint normalPos = frameAt(window);
         QTest::mouseClick(button(window, "enterSkinButton"), Qt::LeftButton);
 
         QVERIFY(seam(window).isSkinMode());
         QCOMPARE(seam(window).normalPosition(), normalPos);
+        // The first skin window takes the main window's place.
+        QCOMPARE(frameAt(window), normalPos);
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!window.menuBar()->isVisible());
@@ -205,18 +213,18 @@ private slots:
         MainWindowFixture f;
         MainWindow& window = startInPie(f);
         seam(window).enterSkinMode();
-        window.move(100, 100);
+        const QPoint start = frameAt(window);
 
         dragBy(window, QPoint(30, 20));
-        QCOMPARE(window.pos(), QPoint(130, 120));
-        QCOMPARE(seam(window).skinPosition(), QPoint(130, 120));
+        QCOMPARE(frameAt(window), start + QPoint(30, 20));
+        QCOMPARE(seam(window).skinPosition(), start + QPoint(30, 20));
         QVERIFY(!seam(window).isSkinDragging());
 
         // The view panel around the graph drags too.
         QTest::mousePress(named<QWidget>(window, "viewPanel"), Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(named<QWidget>(window, "viewPanel"), QPoint(12, 7));
         QTest::mouseRelease(named<QWidget>(window, "viewPanel"), Qt::LeftButton, {}, QPoint(12, 7));
-        QCOMPARE(window.pos(), QPoint(140, 125));
+        QCOMPARE(frameAt(window), start + QPoint(40, 25));
 
         // A right button does not drag.
         QTest::mousePress(seam(window).pieView(), Qt::RightButton, {}, QPoint(60, 60));
@@ -224,32 +232,32 @@ private slots:
         QTest::mouseRelease(seam(window).pieView(), Qt::RightButton, {}, QPoint(60, 60));
 
         // Partly past the right edge: kept there.
-        dragBy(window, QPoint(1366 - 140 - 100, 0));
-        QCOMPARE(window.pos(), QPoint(1266, 125));
+        dragBy(window, QPoint(1366 - 100 - (start.x() + 40), 0));
+        QCOMPARE(frameAt(window), QPoint(1266, start.y() + 25));
         // The next size change pulls it back inside.
         action(window, "skinSizeM2Action")->trigger();
         QCOMPARE(window.size(), QSize(300, 238));
-        QCOMPARE(window.pos(), QPoint(1366 - 300, 125));
+        QCOMPARE(frameAt(window), QPoint(1366 - 300, start.y() + 25));
     }
 
     void leavingRestoresTheNormalWindowAndKeepsTheSize() {
         MainWindowFixture f;
         MainWindow& window = startInPie(f);
         const QSize normalSize = window.size();
-        const QPoint normalPos = window.pos();
+        const QPoint normalPos = frameAt(window);
         const QRect normalPanel = named<QWidget>(window, "viewPanel")->geometry();
         const QSize normalPie = seam(window).pieView()->size();
         seam(window).enterSkinMode();
         action(window, "skinSizeSAction")->trigger();
         dragBy(window, QPoint(15, 25));
-        const QPoint skinPos = window.pos();
+        const QPoint skinPos = frameAt(window);
 
         QTest::mouseClick(button(window, "leaveSkinButton"), Qt::LeftButton);
         QVERIFY(!seam(window).isSkinMode());
         QCOMPARE(seam(window).skinSize(), 4);
         QCOMPARE(seam(window).skinPosition(), skinPos);
         QCOMPARE(window.size(), normalSize);
-        QCOMPARE(window.pos(), normalPos);
+        QCOMPARE(frameAt(window), normalPos);
         QCOMPARE(named<QWidget>(window, "viewPanel")->geometry(), normalPanel);
         QCOMPARE(seam(window).pieView()->size(), normalPie);
         QCOMPARE(seam(window).pieView()->timeMarkSize(), 13);
@@ -265,13 +273,13 @@ private slots:
         QVERIFY(!button(window, "leaveSkinButton")->isVisible());
         // Outside skin mode the graph no longer drags the window.
         dragBy(window, QPoint(40, 40));
-        QCOMPARE(window.pos(), normalPos);
+        QCOMPARE(frameAt(window), normalPos);
 
         // Back in: size S again, where it was left.
         named<QAction>(window, "skinModeAction")->trigger();
         QVERIFY(seam(window).isSkinMode());
         QCOMPARE(window.size(), QSize(224, 178));
-        QCOMPARE(window.pos(), skinPos);
+        QCOMPARE(frameAt(window), skinPos);
         action(window, "leaveSkinAction")->trigger();
         QVERIFY(!seam(window).isSkinMode());
     }
@@ -286,13 +294,13 @@ private slots:
             action(window, "skinTransparency3Action")->trigger();
             action(window, "skinStayOnTopAction")->trigger();
             dragBy(window, QPoint(200, 150));
-            const QPoint at = window.pos();
+            const QPoint at = frameAt(window);
             f.stop();
 
             MainWindow& again = f.start();
             QVERIFY(seam(again).isSkinMode());
             QCOMPARE(seam(again).viewType(), ViewType::Pie);
-            QCOMPARE(again.pos(), at);
+            QCOMPARE(frameAt(again), at);
             QCOMPARE(again.size(), QSize(224, 178));
             QCOMPARE(alphaOf(again), 140);
             QVERIFY(!again.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -301,12 +309,12 @@ private slots:
             QVERIFY(!action(again, "skinStayOnTopAction")->isChecked());
 
             // Closed far past the screen's bottom-right corner: back inside at the next start.
-            again.move(5000, 4000);
+            dragBy(again, QPoint(5000, 4000));
             f.stop();
         }
         MainWindow& window = f.start();
         QVERIFY(seam(window).isSkinMode());
-        QCOMPARE(window.pos(), QPoint(1366 - 224, 768 - 178));
+        QCOMPARE(frameAt(window), QPoint(1366 - 224, 768 - 178));
 
         // Without "remember the view" the program starts normally.
         seam(window).setStartWithLastView(false);

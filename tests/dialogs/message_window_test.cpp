@@ -39,8 +39,9 @@ void MessageWindowTest::layoutRules() {
     const MessageWindowLayout layout = fitMessageWindow(textWidth, 13, QSize(81, 25));
     QCOMPARE(layout.windowWidth, windowWidth);
     QCOMPARE(layout.label, QRect(10, 8, windowWidth - 25, labelHeight));
-    QCOMPARE(layout.windowHeight, labelHeight + 25 + 60);
     QCOMPARE(layout.button, QRect((windowWidth - 81) / 2, 8 + labelHeight + 10, 81, 25));
+    // label + button + 60 is the outer height; the client area ends 8 pixels under OK.
+    QCOMPARE(layout.windowHeight, layout.button.bottom() + 1 + 8);
 }
 
 void MessageWindowTest::oneWordGivesNarrowWindow() {
@@ -55,7 +56,7 @@ void MessageWindowTest::oneWordGivesNarrowWindow() {
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("OK"));
     QCOMPARE(button->geometry().left(), (150 - button->width()) / 2);
-    QCOMPARE(window.height(), label->height() + button->height() + 60);
+    QCOMPARE(window.height(), button->geometry().bottom() + 1 + 8);
 }
 
 void MessageWindowTest::longTextWrapsInWideWindow() {

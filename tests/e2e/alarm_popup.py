@@ -33,7 +33,7 @@ def journey(desktop):
     desktop.write_env("--popup", "--sound", "--alarm", "10", "--alarm", "5", "--recent", day)
     app = desktop.start(faketime="@2026-12-16 10:19:00 x10")
     main = desktop.main_window()
-    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "the day to reopen", 10)
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "the day to reopen")
 
     first = desktop.wait_for(lambda: popups(desktop), "the 10-minute pop-up", 30)
     check(len(first) == 1, "one pop-up: %r" % first)

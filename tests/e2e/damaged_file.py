@@ -16,7 +16,7 @@ def journey(desktop):
 
     app = desktop.start([good])
     main = desktop.main_window()
-    desktop.wait_for(lambda: harness.shown_rows(desktop) == 2, "the good day", 10)
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 2, "the good day")
     before = desktop.grab()
 
     desktop.key(main[0], "ctrl+o")
@@ -33,7 +33,7 @@ def journey(desktop):
     after = desktop.grab()
     # The list area (left of the side panel, below the title) is unchanged.
     changed = [(x, y) for y in range(140, 400, 3) for x in range(24, 740, 3)
-               if desktop.pixel(before, x, y) != desktop.pixel(after, x, y)]
+               if desktop.client_pixel(before, main, x, y) != desktop.client_pixel(after, main, x, y)]
     check(not changed, "the list changed at %r" % changed[:5])
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
 

@@ -2,10 +2,11 @@
 // the program with the alarm types, alarm points and recent files it needs.
 //
 //   e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... [--recent PATH]...
-//                      [--last-view N]
+//                      [--last-view N] [--skin LEFT TOP]
 //
 // Each --alarm adds an enabled alarm point LEAD minutes before an item's end, playing the
-// first built-in sound. Recent files are given newest first.
+// first built-in sound. Recent files are given newest first. --skin stores skin mode as on
+// (size M1, opaque, on top) with the skin window's top-left corner at LEFT, TOP.
 
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     args.removeFirst();
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
-                             "[--recent PATH]... [--last-view N]\n");
+                             "[--recent PATH]... [--last-view N] [--skin LEFT TOP]\n");
         return 2;
     }
     const QString out = args.takeFirst();
@@ -50,6 +51,13 @@ int main(int argc, char** argv) {
         } else if (option == QLatin1String("--last-view") && !args.isEmpty()) {
             settings.startWithLastView = true;
             settings.lastViewType = quint8(args.takeFirst().toInt());
+        } else if (option == QLatin1String("--skin") && args.size() >= 2) {
+            settings.skinState.skinMode = true;
+            settings.skinState.stayOnTop = true;
+            settings.skinState.skinSize = 2;
+            settings.skinState.transparency = 0;
+            settings.skinState.left = args.takeFirst().toInt();
+            settings.skinState.top = args.takeFirst().toInt();
         } else {
             std::fprintf(stderr, "e2e_env_writer: bad option %s\n", qPrintable(option));
             return 2;

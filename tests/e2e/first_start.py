@@ -3,7 +3,6 @@
 window back and exits 0 without a window of its own."""
 
 import subprocess
-import time
 
 import harness
 from harness import check
@@ -16,21 +15,21 @@ RED = (255, 0, 0)
 def journey(desktop):
     app = desktop.start()
     main = desktop.main_window()
-    time.sleep(1)
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 1,
+                     "one row (the free frame) in the list")
     desktop.screenshot("first")
-    check(harness.shown_rows(desktop) == 1, "one row (the free frame) in the list")
 
     # Another program's window covers the first one; a second start must raise it.
     cover = subprocess.Popen(["xmessage", "-geometry", "1366x768+0+0", "-bg", "red",
                               "covered"], env=desktop.env())
     desktop.apps.append(cover)
     desktop.wait_window("^xmessage$")
-    time.sleep(0.5)
-    check(desktop.pixel(desktop.grab(), *cell(1, "memo")) == RED, "the cover is on top")
+    desktop.wait_for(lambda: desktop.client_pixel(desktop.grab(), main, *cell(1, "memo")) == RED,
+                     "the cover to be on top")
     second = desktop.start()
     check(second.wait(20) == 0, "the second start exits 0")
-    desktop.wait_for(lambda: desktop.pixel(desktop.grab(), *cell(1, "memo")) == WHITE,
-                     "the first window to come to the front", 10)
+    desktop.wait_for(lambda: desktop.client_pixel(desktop.grab(), main, *cell(1, "memo")) == WHITE,
+                     "the first window to come to the front")
     mains = [w for w in desktop.windows("^Tidemark$") if w[4] >= 900]
     check(len(mains) == 1, "one main window after the second start: %r" % mains)
     check(app.poll() is None, "the first instance still runs")

@@ -1,10 +1,14 @@
 """Shared harness of the end-to-end journeys.
 
 Each journey runs the real Tidemark binary on its own Xvfb display, with its own home,
-config and temporary folders, and drives it with xdotool as a user would. There is no
-window manager: windows are found by name and geometry, keys go to the window that has
-the input focus (set with windowfocus), and screenshots are taken of the root window.
-A failing journey leaves its screenshots in its folder under the build tree.
+config and temporary folders, and drives it with xdotool as a user would. A journey runs
+twice: bare (no window manager) and under openbox (`journey.py BUILD_DIR --wm openbox`),
+where windows get frames and the window manager places them. Windows are found by name
+and geometry, keys go to the window that has the input focus (set with windowfocus), and
+screenshots are taken of the root window. Steps wait for the window, file or pixel that
+proves them, never for a fixed time, so a busy machine only makes a journey slower.
+A failing journey leaves its screenshots in its folder under the build tree (a passing one
+too when TIDEMARK_E2E_KEEP_SCREENSHOTS is set).
 """
 
 import os
@@ -37,9 +41,10 @@ def check(condition, what):
 class Desktop:
     """One Xvfb display with a fresh user: HOME, XDG_CONFIG_HOME, TMPDIR and runtime dir."""
 
-    def __init__(self, name, binaries):
+    def __init__(self, name, binaries, window_manager=None):
         self.name = name
         self.bin = binaries
+        self.window_manager = window_manager
         self.root = os.path.join(binaries["workdir"], name)
         shutil.rmtree(self.root, ignore_errors=True)
         self.home = os.path.join(self.root, "home")
@@ -52,8 +57,11 @@ class Desktop:
         self.apps = []
         self.shot_count = 0
         self.xvfb = None
+        self.wm = None
         self.display = None
         self._start_xvfb()
+        if window_manager == "openbox":
+            self._start_openbox()
 
     # ---- X server and environment -------------------------------------------------
     def _start_xvfb(self):
@@ -73,6 +81,17 @@ class Desktop:
         os.close(read_end)
         check(number.strip().isdigit(), "Xvfb did not start")
         self.display = ":" + number.strip().decode()
+
+    def _start_openbox(self):
+        openbox = shutil.which("openbox")
+        check(openbox is not None, "openbox is not installed (scripts/setup.sh installs it)")
+        log = open(os.path.join(self.root, "openbox.log"), "wb")
+        self.wm = subprocess.Popen([openbox, "--sm-disable"], env=self.env(), cwd=self.home,
+                                   stdout=log, stderr=subprocess.STDOUT)
+        # A window manager announces itself on the root window once it manages the screen.
+        self.wait_for(lambda: "window id #" in self.run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False).stdout,
+            "openbox to manage the screen", 30)
 
     def env(self, extra=None):
         env = {
@@ -101,6 +120,9 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     app.kill()
                     app.wait()
+        if self.wm and self.wm.poll() is None:
+            self.wm.terminate()
+            self.wm.wait()
         if self.xvfb and self.xvfb.poll() is None:
             self.xvfb.terminate()
             self.xvfb.wait()
@@ -135,18 +157,34 @@ class Desktop:
         return self.run("xdotool", *map(str, args), check_rc=False).stdout
 
     def windows(self, name=".*"):
-        """Visible windows whose name matches: list of (id, name, x, y, width, height)."""
+        """Visible windows whose name matches: list of (id, name, x, y, width, height), the
+        client area's place on the screen (xwininfo's: xdotool's getwindowgeometry adds a
+        reparented window's offset in its frame twice)."""
         found = []
         for wid in self.xdo("search", "--onlyvisible", "--name", name).split():
             title = self.xdo("getwindowname", wid).rstrip("\n")
-            geometry = self.xdo("getwindowgeometry", "--shell", wid)
-            values = dict(re.findall(r"(\w+)=(-?\d+)", geometry))
-            if "WIDTH" in values:
-                found.append((wid, title, int(values["X"]), int(values["Y"]),
-                              int(values["WIDTH"]), int(values["HEIGHT"])))
+            info = self.run("xwininfo", "-id", wid, check_rc=False).stdout
+            values = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)",
+                                     info, re.M))
+            if len(values) == 4:
+                found.append((wid, title, int(values["Absolute upper-left X"]),
+                              int(values["Absolute upper-left Y"]), int(values["Width"]),
+                              int(values["Height"])))
         return found
 
-    def wait_for(self, condition, what, timeout=20.0, interval=0.2):
+    def frame_extents(self, wid):
+        """(left, right, top, bottom) of the frame the window manager put around wid; zeros
+        for a window without a frame (or without a window manager)."""
+        out = self.run("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS", check_rc=False).stdout
+        values = re.findall(r"-?\d+", out.partition("=")[2])
+        return tuple(int(v) for v in values[:4]) if len(values) >= 4 else (0, 0, 0, 0)
+
+    def frame_position(self, window):
+        """Top-left corner of a window's frame (its client corner without a frame)."""
+        left, _, top, _ = self.frame_extents(window[0])
+        return window[2] - left, window[3] - top
+
+    def wait_for(self, condition, what, timeout=30.0, interval=0.2):
         deadline = time.monotonic() + timeout
         while True:
             value = condition()
@@ -156,7 +194,7 @@ class Desktop:
                 raise JourneyFailure("timed out waiting for " + what)
             time.sleep(interval)
 
-    def wait_window(self, name, timeout=20.0, size=None):
+    def wait_window(self, name, timeout=30.0, size=None):
         """The first visible window named `name` (a regular expression), optionally of
         the given size."""
         def find():
@@ -166,7 +204,7 @@ class Desktop:
             return None
         return self.wait_for(find, "a window named %r" % name, timeout)
 
-    def wait_gone(self, wid, timeout=10.0):
+    def wait_gone(self, wid, timeout=30.0):
         self.wait_for(lambda: wid not in self.xdo("search", "--onlyvisible", "--name", ".*")
                       .split(), "window %s to close" % wid, timeout)
 
@@ -177,9 +215,18 @@ class Desktop:
             return mains[0] if mains else None
         return self.wait_for(find, "the main window", timeout)
 
-    def dialog(self, title, timeout=20.0):
-        """A dialog, message box or file dialog by its title (Qt adds the program name)."""
-        return self.wait_window("^" + re.escape(title) + "( — Tidemark)?$", timeout)
+    def dialog(self, title, timeout=30.0):
+        """A dialog, message box or file dialog by its exact title."""
+        return self.wait_window("^" + re.escape(title) + "$", timeout)
+
+    def open_menu(self, wid, keys):
+        """Opens a menu with its keys (alt+f) and waits until its pop-up is on the screen,
+        so that the next key goes to the menu and not to the window under it."""
+        before = {w[0] for w in self.windows()}
+        self.key(wid, keys)
+        return self.wait_for(
+            lambda: [w for w in self.windows() if w[0] not in before and w[4] < 900],
+            "the menu opened with " + keys)[0]
 
     # ---- input ------------------------------------------------------------------------
     def focus(self, wid):
@@ -191,6 +238,11 @@ class Desktop:
         for k in keys:
             self.xdo("key", "--clearmodifiers", k)
             time.sleep(0.15)
+
+    def press(self, *keys):
+        """Keys to whatever holds the keyboard now (an open menu grabs it)."""
+        for k in keys:
+            self.xdo("key", "--clearmodifiers", k)
 
     def type(self, wid, text):
         self.focus(wid)
@@ -231,9 +283,22 @@ class Desktop:
         i = (y * width + x) * 3
         return rgb[i], rgb[i + 1], rgb[i + 2]
 
+    @staticmethod
+    def client_pixel(image, window, x, y):
+        """The screen pixel at (x, y) of a window's client area."""
+        return Desktop.pixel(image, window[2] + x, window[3] + y)
+
+
+def window_manager_from_argv():
+    """None, or the window manager named by `--wm NAME` after the build folder."""
+    if "--wm" in sys.argv[2:]:
+        return sys.argv[sys.argv.index("--wm") + 1]
+    return None
+
 
 def binaries_from_argv():
-    """Journeys are run as: journey.py BUILD_DIR (paths of the built programs follow)."""
+    """Journeys are run as: journey.py BUILD_DIR [--wm openbox] (paths of the built
+    programs follow from BUILD_DIR)."""
     build = os.path.abspath(sys.argv[1])
     return {
         "tidemark": os.path.join(build, "src", "app", "Tidemark"),
@@ -250,9 +315,11 @@ def run_journey(name, body):
         if not os.access(binaries[program], os.X_OK):
             print("missing program: " + binaries[program])
             sys.exit(1)
+    window_manager = window_manager_from_argv()
     desktop = None
     try:
-        desktop = Desktop(name, binaries)
+        folder = name + ("_" + window_manager if window_manager else "")
+        desktop = Desktop(folder, binaries, window_manager)
         body(desktop)
     except Skip as skip:
         print("SKIPPED: %s" % skip)
@@ -265,7 +332,7 @@ def run_journey(name, body):
         code = 1
     else:
         code = 0
-        if desktop is not None:
+        if desktop is not None and not os.environ.get("TIDEMARK_E2E_KEEP_SCREENSHOTS"):
             shutil.rmtree(desktop.shots, ignore_errors=True)
     finally:
         if desktop is not None:
@@ -274,13 +341,12 @@ def run_journey(name, body):
 
 
 def stop_app(desktop, app, main_wid):
-    """Closes the main window as a user does (Alt+F4 has no window manager here: the
-    File menu's Exit, Ctrl+Q is not bound) and waits for the process to end."""
-    desktop.key(main_wid, "alt+f")
-    time.sleep(0.3)
-    desktop.key(main_wid, "x")
+    """Closes the main window as a user does (Alt+F4 needs a window manager: the File
+    menu's Exit, Ctrl+Q is not bound) and waits for the process to end."""
+    desktop.open_menu(main_wid, "alt+f")
+    desktop.press("x")
     try:
-        app.wait(15)
+        app.wait(60)
     except subprocess.TimeoutExpired:
         raise JourneyFailure("Tidemark did not exit after File > Exit")
     return app.returncode
@@ -307,8 +373,10 @@ def make_day(desktop, name, rows, title="Day"):
 def shown_rows(desktop):
     """How many list rows hold a frame: used rows are painted white, the rest grey."""
     from ui_map import cell
+    main = desktop.main_window()
     image = desktop.grab()
     count = 0
-    while count < 20 and desktop.pixel(image, *cell(count + 1, "memo")) == (255, 255, 255):
+    while count < 20 and desktop.client_pixel(image, main,
+                                              *cell(count + 1, "memo")) == (255, 255, 255):
         count += 1
     return count

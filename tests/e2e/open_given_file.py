@@ -13,12 +13,12 @@ def journey(desktop):
                                                 ("17:00", "7:00", "Home")])
     app = desktop.start([one])
     main = desktop.main_window()
-    desktop.wait_for(lambda: harness.shown_rows(desktop) == 1, "the given day", 10)
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 1, "the given day")
 
     second = desktop.start([three])
     check(second.wait(20) == 0, "the second start exits 0")
     desktop.wait_for(lambda: harness.shown_rows(desktop) == 3,
-                     "the forwarded day to open in the first window", 10)
+                     "the forwarded day to open in the first window")
     mains = [w for w in desktop.windows("^Tidemark$") if w[4] >= 900]
     check(len(mains) == 1, "one main window: %r" % mains)
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")

@@ -3,7 +3,6 @@
 Save As; the saved bytes are read back with tdmk."""
 
 import os
-import time
 
 import harness
 from harness import check
@@ -57,7 +56,7 @@ def plan_and_save(desktop, wid, path):
     plan_day(desktop, wid, DAY)
     save_as(desktop, wid, path)
     saved = path + ".dts"
-    desktop.wait_for(lambda: os.path.exists(saved), "the saved file " + saved, 10)
+    desktop.wait_for(lambda: os.path.exists(saved), "the saved file " + saved)
     return saved
 
 
@@ -78,7 +77,6 @@ def journey(desktop):
     path = os.path.join(desktop.home, "workday")
     # No extension given: the day is saved as workday.dts.
     check_saved_day(desktop, plan_and_save(desktop, main[0], path))
-    time.sleep(0.5)
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
 
 

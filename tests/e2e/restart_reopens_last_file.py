@@ -3,7 +3,6 @@
 entry 0 (in the File menu and in the stored settings)."""
 
 import os
-import time
 
 import harness
 from harness import check
@@ -21,29 +20,29 @@ def journey(desktop):
     desktop.type(dialog[0], other)
     desktop.key(dialog[0], "Return")
     desktop.wait_gone(dialog[0])
-    desktop.wait_for(lambda: harness.shown_rows(desktop) == 1, "the other day to show", 10)
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 1, "the other day to show")
     desktop.key(main[0], "ctrl+o")
     dialog = desktop.dialog("開く")
     desktop.type(dialog[0], saved)
     desktop.key(dialog[0], "Return")
     desktop.wait_gone(dialog[0])
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "the saved day to show again")
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
 
     app = desktop.start()
     main = desktop.main_window()
-    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "the saved day to reopen", 10)
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "the saved day to reopen", 60)
     # Entry 0 of the recent list (its mnemonic is its number) opens the saved day again
     # after New has cleared it.
     desktop.key(main[0], "ctrl+n")
-    desktop.wait_for(lambda: harness.shown_rows(desktop) == 1, "a new day", 10)
-    desktop.key(main[0], "alt+f")
-    time.sleep(0.5)
-    desktop.key(main[0], "0")
-    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "recent entry 0 to open", 10)
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 1, "a new day")
+    desktop.open_menu(main[0], "alt+f")
+    desktop.press("0")
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "recent entry 0 to open")
     # Overwrite writes the reopened file without asking for a name: a backup appears.
     desktop.key(main[0], "ctrl+s")
     backup = saved[: -len(".dts")] + ".BAK"
-    desktop.wait_for(lambda: os.path.exists(backup), "the backup of the reopened file", 10)
+    desktop.wait_for(lambda: os.path.exists(backup), "the backup of the reopened file")
     check_saved_day(desktop, saved)
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
 

@@ -1,52 +1,127 @@
 #!/usr/bin/env python3
-"""Skin mode round trip: the pie view enters skin mode (a small borderless window), the
-window is dragged, leaves and enters again at the dragged position."""
-
-import glob
-import os
-import time
+"""Skin mode round trips. The normal window starts at the top of the screen; the first
+entry puts the small borderless skin window where the main window was; it is dragged;
+three round trips leave both windows exactly where they were (frame positions: under a
+window manager the main window's frame includes its title bar). Closed in skin mode, the
+program starts in skin mode again, and leaving then brings the main window back at the top
+of the screen with its title bar visible."""
 
 import harness
 from harness import check
 from ui_map import PIE_VIEW_BUTTON
 
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "app")
+SCREEN_WIDTH = harness.SCREEN[0]
+DRAG = (120, 80)
+# Size M1: half the view panel of the window laid out for the 1366 x 768 screen.
+SKIN_SIZE = (375, 297)
 
 
-def skin_mode_built():
-    return any("MainWindow::enterSkinMode" in open(f, encoding="utf-8").read()
-               for f in glob.glob(os.path.join(SOURCE, "main_window_*.cpp")))
+def main_frame(desktop):
+    """The main window's frame: (window, (left, top), (width, height))."""
+    main = desktop.main_window()
+    left, right, top, bottom = desktop.frame_extents(main[0])
+    return main, desktop.frame_position(main), (main[4] + left + right, main[5] + top + bottom)
+
+
+def skin_window(desktop):
+    return desktop.wait_window("^Tidemark$", size=SKIN_SIZE)
+
+
+def settled(desktop, find, at, what):
+    """The window find() returns once its frame is at `at`."""
+    def placed():
+        window = find()
+        return window if desktop.frame_position(window) == at else None
+    try:
+        return desktop.wait_for(placed, what)
+    except harness.JourneyFailure:
+        window = find()
+        raise harness.JourneyFailure("%s: frame at %r, expected %r" % (
+            what, desktop.frame_position(window), at))
+
+
+def check_at_top(desktop, what):
+    """The main window's frame 2 pixels below the screen's top, centred across it (give or
+    take its border, unknown before the window is shown); the window and its frame
+    position."""
+    def at_top():
+        main, at, size = main_frame(desktop)
+        return (main, at) if at[1] == 2 and abs(at[0] - (SCREEN_WIDTH - size[0]) // 2) <= 2 \
+            else None
+    try:
+        return desktop.wait_for(at_top, what)
+    except harness.JourneyFailure:
+        raise harness.JourneyFailure("%s: frame at %r" % (what, main_frame(desktop)[1:]))
+
+
+def enter(desktop, main):
+    desktop.open_menu(main[0], "alt+v")
+    desktop.press("k")
+    return skin_window(desktop)
+
+
+def leave(desktop, skin):
+    desktop.click(skin[0], skin[4] - 14, skin[5] - 14)
+    return desktop.main_window()
+
+
+def drag(desktop, skin, by):
+    desktop.xdo("mousemove", "--window", skin[0], skin[4] // 2, skin[5] // 3)
+    desktop.xdo("mousedown", "1")
+    desktop.xdo("mousemove_relative", "--", by[0] // 2, by[1] // 2)
+    desktop.xdo("mousemove_relative", "--", by[0] - by[0] // 2, by[1] - by[1] // 2)
+    desktop.xdo("mouseup", "1")
+
+
+def quit_from_skin(desktop, app, skin):
+    """The skin window's pop-up menu: アプリケーションを終了する(&X)."""
+    before = {w[0] for w in desktop.windows()}
+    desktop.click(skin[0], skin[4] // 2, skin[5] // 3, button=3)
+    desktop.wait_for(lambda: [w for w in desktop.windows() if w[0] not in before],
+                     "the skin pop-up menu")
+    desktop.press("x")
+    app.wait(60)
+    check(app.returncode == 0, "Tidemark exit status in skin mode")
 
 
 def journey(desktop):
-    if not skin_mode_built():
-        raise harness.Skip("skin mode (entering and leaving it) is not in this build yet")
     app = desktop.start()
-    main = desktop.main_window()
+    main, normal = check_at_top(desktop, "the main window at the top of the screen")
     desktop.click(main[0], *PIE_VIEW_BUTTON)
-    time.sleep(0.5)
-    full = main[4], main[5]
-    desktop.key(main[0], "alt+v")
-    desktop.key(main[0], "k")
-    skin = desktop.wait_for(
-        lambda: [w for w in desktop.windows("^Tidemark$") if w[4] < full[0] // 2 + 10],
-        "the skin window", 10)[0]
-    # Drag the graph by 120, 80 pixels.
-    desktop.xdo("mousemove", "--window", skin[0], skin[4] // 2, skin[5] // 2)
-    desktop.xdo("mousedown", "1")
-    desktop.xdo("mousemove_relative", "--", "60", "40")
-    desktop.xdo("mousemove_relative", "--", "60", "40")
-    desktop.xdo("mouseup", "1")
-    moved = desktop.wait_window("^Tidemark$", size=(skin[4], skin[5]))
-    check((moved[2], moved[3]) == (skin[2] + 120, skin[3] + 80), "dragged to %r" % (moved,))
-    # Leave with the exit button in the bottom-right corner, then enter again.
-    desktop.click(skin[0], skin[4] - 14, skin[5] - 14)
-    back = desktop.wait_window("^Tidemark$", size=full)
-    desktop.key(back[0], "alt+v")
-    desktop.key(back[0], "k")
-    again = desktop.wait_window("^Tidemark$", size=(skin[4], skin[5]))
-    check((again[2], again[3]) == (moved[2], moved[3]), "skin position kept: %r" % (again,))
-    harness.terminate(app)
+    desktop.screenshot("normal")
+
+    skin = enter(desktop, main)
+    skin = settled(desktop, lambda: skin_window(desktop), normal,
+                   "the first skin window where the main window was")
+    desktop.screenshot("skin-first")
+    drag(desktop, skin, DRAG)
+    dragged = (normal[0] + DRAG[0], normal[1] + DRAG[1])
+    skin = settled(desktop, lambda: skin_window(desktop), dragged, "the dragged skin window")
+
+    for trip in range(1, 4):
+        leave(desktop, skin)
+        main = settled(desktop, lambda: desktop.main_window(), normal,
+                       "the main window after round trip %d" % trip)
+        desktop.screenshot("normal-%d" % trip)
+        skin = enter(desktop, main)
+        skin = settled(desktop, lambda: skin_window(desktop), dragged,
+                       "the skin window after round trip %d" % trip)
+        desktop.screenshot("skin-%d" % trip)
+    quit_from_skin(desktop, app, skin)
+
+    # The last run ended in skin mode (the pie view remembered): it starts in skin mode at
+    # the stored position, and leaving shows the main window at the top of the screen.
+    desktop.write_env("--last-view", "1", "--skin", "400", "300")
+    app = desktop.start()
+    skin = settled(desktop, lambda: skin_window(desktop), (400, 300), "the skin window at start")
+    leave(desktop, skin)
+    main, normal = check_at_top(desktop, "the main window after starting in skin mode")
+    desktop.screenshot("normal-after-skin-start")
+    skin = enter(desktop, main)
+    settled(desktop, lambda: skin_window(desktop), (400, 300), "the skin window again")
+    leave(desktop, skin)
+    main = settled(desktop, lambda: desktop.main_window(), normal, "the main window again")
+    check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
 
 
 if __name__ == "__main__":

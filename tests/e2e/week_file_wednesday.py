@@ -28,10 +28,10 @@ def journey(desktop):
     # 2026-12-16 is a Wednesday.
     app = desktop.start([week], faketime="@2026-12-16 09:30:00")
     main = desktop.main_window()
-    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "Wednesday's day", 10)
+    desktop.wait_for(lambda: harness.shown_rows(desktop) == 3, "Wednesday's day")
     image = desktop.grab()
     marked = [day for day, left in enumerate(WEEKDAY_LEFT)
-              if any(desktop.pixel(image, x, y) == FUCHSIA
+              if any(desktop.client_pixel(image, main, x, y) == FUCHSIA
                      for x in range(left, left + 50) for y in range(WEEK_STRIP_TOP,
                                                                     WEEK_STRIP_TOP + 32))]
     check(marked == [3], "the opened-day mark is on Wednesday only: %r" % marked)
