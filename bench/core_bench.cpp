@@ -7,6 +7,7 @@
 #include "schedule_file.h"
 #include "time_totals.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -56,11 +57,12 @@ void BM_AlarmCheck(benchmark::State& state) {
     alarm.setConfig(&config);
     alarm.applyAlarmTypes();
     alarm.watch(&frame);
+    const QDateTime midnight(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC);
     int second = 9 * 3600;
     for (auto _ : state) {
         // Seconds walk through 9:00-16:00, far from the points, and start over.
         second = second + 1 < 16 * 3600 ? second + 1 : 9 * 3600;
-        alarm.check(secondOfDay(second));
+        alarm.check(midnight.addSecs(second));
         if (alarm.rearmPending())
             alarm.watch(&frame);
     }

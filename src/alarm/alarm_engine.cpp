@@ -23,12 +23,22 @@ int secondsForward(int from, int to) {
     return ((to - from) % kDaySeconds + kDaySeconds) % kDaySeconds;
 }
 
-bool clockJumped(const ScheduleTime& previous, const ScheduleTime& now) {
+// A jump of the time of day (a clock change, daylight saving) or of the time itself (a
+// suspend, even one of whole days).
+bool clockJumped(const ScheduleTime& previous, const ScheduleTime& now, qint64 elapsed) {
     const int forward = secondsForward(secondOfDay(previous), secondOfDay(now));
-    return forward > kJumpSeconds && forward < kDaySeconds - kJumpSeconds;
+    return (forward > kJumpSeconds && forward < kDaySeconds - kJumpSeconds) ||
+           elapsed > kJumpSeconds || elapsed < -kJumpSeconds;
+}
+
+ScheduleTime timeOfDay(const QDateTime& now) {
+    const QTime time = now.time();
+    return ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
 }
 
 } // namespace
+
+AlarmEngine::AlarmEngine() : self_(std::make_shared<AlarmEngine*>(this)) {}
 
 void AlarmEngine::setConfig(const AlarmSettings* config) {
     config_ = config;
@@ -48,6 +58,7 @@ void AlarmEngine::rearm() {
     itemEnd_ = itemCopy_.end();
     itemEnd_.setSecond(0);
     armPoints();
+    keepFiredPointsFired();
     rearming_ = false;
 }
 
@@ -72,25 +83,79 @@ void AlarmEngine::armPoints() {
                      [this](int a, int b) { return armedLead_[a] < armedLead_[b]; });
 }
 
-void AlarmEngine::check(const ScheduleTime& now) {
-    if (checkedOnce_ && now == lastCheck_)
+void AlarmEngine::keepFiredPointsFired() {
+    if (!fired_ || !isFiredOccurrence(*fired_))
+        return;
+    for (qsizetype k = checkOrder_.size() - 1; k >= 0; --k) {
+        const int point = checkOrder_[k];
+        if (fired_->leads.contains(armedLead_[point])) {
+            armedLead_[point] = -1;
+            checkOrder_.remove(k);
+        }
+    }
+}
+
+void AlarmEngine::rememberFired(const QList<int>& leads) {
+    if (!fired_ || !isFiredOccurrence(*fired_)) {
+        fired_ = FiredPoints{
+            itemCopy_.name(), itemCopy_.start(), itemCopy_.duration(), occurrenceEndMinute(), {}};
+    }
+    fired_->leads.append(leads);
+}
+
+bool AlarmEngine::isFiredOccurrence(const FiredPoints& fired) const {
+    return lastCheckAt_.isValid() && itemCopy_.isUsed() && fired.name == itemCopy_.name() &&
+           fired.start == itemCopy_.start() && fired.duration == itemCopy_.duration() &&
+           fired.endMinute == occurrenceEndMinute();
+}
+
+qint64 AlarmEngine::occurrenceEndMinute() const {
+    const qint64 nowMinute = lastCheckAt_.toSecsSinceEpoch() / 60;
+    return nowMinute + remainingAt(lastCheck_).totalSeconds() / 60;
+}
+
+void AlarmEngine::check(const QDateTime& now) {
+    const ScheduleTime time = timeOfDay(now);
+    const bool first = !lastCheckAt_.isValid();
+    if (!first && time == lastCheck_ && lastCheckAt_.secsTo(now) == 0)
         return;
     const ScheduleTime previous = lastCheck_;
-    const bool first = !checkedOnce_;
-    lastCheck_ = now;
-    checkedOnce_ = true;
+    const QDateTime previousAt = lastCheckAt_;
+    lastCheck_ = time;
+    lastCheckAt_ = now;
     if (!active_ || rearming_ || rearmPending_)
         return;
     // After a jump the watched item says nothing about now: do not evaluate it.
-    if (!first && clockJumped(previous, now)) {
+    if (!first && clockJumped(previous, time, previousAt.secsTo(now))) {
         rearmPending_ = true;
+        if (previousAt < now)
+            catchUpGap_ = {previousAt, now};
         return;
     }
-    if (evaluateAndAlarm(now))
+    const QString watchedName = itemCopy_.name();
+    const ScheduleTime watchedEnd = itemEnd_.clockForm();
+    const bool fired = evaluateAndAlarm(time);
+    if (catchUpGap_)
+        reportMissed(watchedName, watchedEnd, fired ? firedLead_ : -1);
+    if (fired)
         return;
     // The item ended without an end alarm, or none is watched: follow the running one.
-    if (!itemCopy_.isUsed() || (!first && endPassed(previous, now)))
+    if (!itemCopy_.isUsed() || (!first && endPassed(previous, time)))
         rearmPending_ = true;
+}
+
+// The check after a jump forward has rung for the running item, or not: every other point
+// that fell due in the gap was skipped.
+void AlarmEngine::reportMissed(const QString& firedItem, const ScheduleTime& firedEnd,
+                               int firedLead) {
+    const auto [from, to] = *catchUpGap_;
+    catchUpGap_.reset();
+    if (!duePoints_)
+        return;
+    for (const AlarmPointDue& point : duePoints_(from, to)) {
+        if (point.item != firedItem || point.itemEnd != firedEnd || point.leadMinutes != firedLead)
+            missed_.append(point);
+    }
 }
 
 void AlarmEngine::applyAlarmTypes() {
@@ -114,10 +179,15 @@ bool AlarmEngine::endStillAhead(const ScheduleTime& now) const {
            secondsForward(secondOfDay(now), secondOfDay(itemCopy_.end())) < kJumpSeconds;
 }
 
+ScheduleTime AlarmEngine::remainingAt(const ScheduleTime& now) const {
+    const ScheduleTime remaining = itemEnd_ - ScheduleTime(now.hour(), now.minute(), 0);
+    if (remaining.hour() >= 24)
+        return ScheduleTime(quint8(remaining.hour() % 24), remaining.minute(), 0);
+    return remaining;
+}
+
 int AlarmEngine::evaluate(const ScheduleTime& now) {
-    remaining_ = itemEnd_ - ScheduleTime(now.hour(), now.minute(), 0);
-    if (remaining_.hour() >= 24)
-        remaining_ = ScheduleTime(quint8(remaining_.hour() % 24), remaining_.minute(), 0);
+    remaining_ = remainingAt(now);
     const int remainingSeconds = remaining_.totalSeconds();
     for (qsizetype k = 0; k < checkOrder_.size(); ++k) {
         const int point = checkOrder_[k];
@@ -126,8 +196,12 @@ int AlarmEngine::evaluate(const ScheduleTime& now) {
             continue;
         // A late check fires only the nearest point; the larger leads are dropped with it.
         firedLead_ = lead;
-        for (qsizetype j = k; j < checkOrder_.size(); ++j)
+        QList<int> disarmed;
+        for (qsizetype j = k; j < checkOrder_.size(); ++j) {
+            disarmed.append(armedLead_[checkOrder_[j]]);
             armedLead_[checkOrder_[j]] = -1;
+        }
+        rememberFired(disarmed);
         return point;
     }
     return -1;
@@ -166,15 +240,24 @@ void AlarmEngine::soundAlarm(int point) {
     if (config_->soundSource(point) == 1)
         playFileSound(point);
     else
-        sound_->playBuiltIn(config_->soundName(point));
+        sound_->playBuiltIn(config_->soundName(point), soundFailureHandler());
 }
 
 void AlarmEngine::playFileSound(int point) {
     const QString file = config_->soundFile(point);
     if (file.isEmpty())
         return;
-    if (const int error = messageForSoundResult(sound_->playFile(file)))
+    if (const int error = messageForSoundResult(sound_->playFile(file, soundFailureHandler())))
         showError(error);
+}
+
+// A sound that fails after it started is told as a file that cannot be played: the user
+// must learn that the alarm was silent.
+SoundOut::FailureHandler AlarmEngine::soundFailureHandler() {
+    return [self = std::weak_ptr<AlarmEngine*>(self_)](SoundOut::Result result) {
+        if (const auto engine = self.lock())
+            (*engine)->showError(messageForSoundResult(result));
+    };
 }
 
 void AlarmEngine::showError(int messageNumber) {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "alarm_points_due.h"
 #include "schedule_frame.h"
 #include "schedule_time.h"
+#include "sound_out.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 class AlarmWindows;
 class AlarmSettings;
-class SoundOut;
 
 // The alarm engine. Driven by the one-second clock tick, it watches the end of one schedule
 // item and raises an alarm (sound, pop-up or both) at each enabled alarm point: the end of
@@ -28,12 +32,24 @@ class SoundOut;
 //
 // Each tick: check(now); then, when the owner's own rearm flag or rearmPending() is set,
 // watch(running item or nullptr).
+//
+// A point that fired (or was passed over by a late check) stays fired for that occurrence
+// of its item, the same item with the same end: re-watching it after a clock jump, a file
+// reopened or an edit fires only points not yet fired.
+//
+// Catching up after a jump forward (suspend and resume, a clock set ahead): the engine
+// rings at most once, for the nearest missed point of the item that runs now; points of
+// items that ended meanwhile do not ring. Every point skipped that way is kept in
+// missedAlarms() for a summary.
 class AlarmEngine {
 public:
     // atEnd: the end alarm asks for the item running now; otherwise for the item after it.
     using NextItemProvider = std::function<const ScheduleFrame*(bool atEnd)>;
+    // The points the plan calls for in (after, upTo]: alarmPointsDue on the owner's plan.
+    using DuePointsProvider =
+        std::function<QList<AlarmPointDue>(const QDateTime& after, const QDateTime& upTo)>;
 
-    AlarmEngine() = default;
+    AlarmEngine();
     AlarmEngine(const AlarmEngine&) = delete;
     AlarmEngine& operator=(const AlarmEngine&) = delete;
 
@@ -43,8 +59,8 @@ public:
     void watch(const ScheduleFrame* item);
     // Arms the enabled points afresh for the watched item.
     void rearm();
-    // Once per clock tick, with the clock-form time of day.
-    void check(const ScheduleTime& now);
+    // Once per clock tick, with the local date and time.
+    void check(const QDateTime& now);
     // Any alarm type on: evaluate, starting from the running item (rearmPending() turns
     // true); all off: stop evaluating.
     void applyAlarmTypes();
@@ -55,6 +71,7 @@ public:
     void setLanguage(int language) { language_ = language; }
     void setPopupColor(quint32 color) { popupColor_ = color; }
     void setNextItemProvider(NextItemProvider provider) { nextItemProvider_ = std::move(provider); }
+    void setDuePointsProvider(DuePointsProvider provider) { duePoints_ = std::move(provider); }
     // Neither is owned; either may be null (no sound, no windows).
     void setSoundOut(SoundOut* sound) { sound_ = sound; }
     void setWindows(AlarmWindows* windows) { windows_ = windows; }
@@ -70,14 +87,36 @@ public:
     // Time left to itemEnd at the last evaluation.
     ScheduleTime remaining() const { return remaining_; }
     int firedLead() const { return firedLead_; }
+    // Points skipped by catching up after a jump, oldest first, until taken.
+    const QList<AlarmPointDue>& missedAlarms() const { return missed_; }
+    QList<AlarmPointDue> takeMissedAlarms() { return std::exchange(missed_, {}); }
 
 private:
+    // The points that fired for one occurrence of an item: its identity and end.
+    struct FiredPoints {
+        QString name;
+        ScheduleTime start;
+        ScheduleTime duration;
+        qint64 endMinute = 0; // minutes since the epoch
+        QList<int> leads;
+    };
+
     void armPoints();
+    // Disarms what already fired for the watched item's occurrence that ends next.
+    void keepFiredPointsFired();
+    void rememberFired(const QList<int>& leads);
+    bool isFiredOccurrence(const FiredPoints& fired) const;
+    // Minutes since the epoch of the end of the watched item's occurrence that ends next,
+    // as seen at the last check.
+    qint64 occurrenceEndMinute() const;
+    ScheduleTime remainingAt(const ScheduleTime& now) const;
+    void reportMissed(const QString& firedItem, const ScheduleTime& firedEnd, int fired);
     // Fires the first armed point due at now; answers whether one fired.
     bool evaluateAndAlarm(const ScheduleTime& now);
     // Index of the point due at now (disarming it and the larger leads), or -1.
     int evaluate(const ScheduleTime& now);
     bool endPassed(const ScheduleTime& previous, const ScheduleTime& now) const;
+    SoundOut::FailureHandler soundFailureHandler();
     bool endStillAhead(const ScheduleTime& now) const;
     void soundAlarm(int point);
     void playFileSound(int point);
@@ -87,10 +126,11 @@ private:
     bool active_ = false;
     const AlarmSettings* config_ = nullptr;
     ScheduleTime lastCheck_;
-    bool checkedOnce_ = false;
+    QDateTime lastCheckAt_;
     int language_ = 0;
     quint32 popupColor_ = 0xC0DCC0;
     NextItemProvider nextItemProvider_;
+    DuePointsProvider duePoints_;
     SoundOut* sound_ = nullptr;
     AlarmWindows* windows_ = nullptr;
     bool rearming_ = false;
@@ -102,4 +142,10 @@ private:
     ScheduleTime itemEnd_;
     int firedLead_ = -1;
     ScheduleTime remaining_;
+    std::optional<FiredPoints> fired_;
+    // The gap of the last jump forward, until the check after it has caught up.
+    std::optional<std::pair<QDateTime, QDateTime>> catchUpGap_;
+    QList<AlarmPointDue> missed_;
+    // Sound failures arrive later; they must not reach an engine that is gone.
+    std::shared_ptr<AlarmEngine*> self_;
 };

@@ -369,7 +369,8 @@ void AlarmSettingsDialog::onPlayClicked(int row) {
     if (r.fileRadio->isChecked()) {
         const QString& path = soundFiles_[size_t(row)];
         if (!path.isEmpty() && sound_) {
-            if (const int error = messageForSoundResult(sound_->playFile(path))) {
+            if (const int error =
+                    messageForSoundResult(sound_->playFile(path, reviewFailureHandler()))) {
                 showError(error);
             } else {
                 reviewing_ = true;
@@ -379,7 +380,7 @@ void AlarmSettingsDialog::onPlayClicked(int row) {
         }
     } else if (sound_) {
         const QString name = r.soundList->currentText();
-        sound_->playBuiltIn(name);
+        sound_->playBuiltIn(name, reviewFailureHandler());
         reviewing_ = true;
         // The sound may end a little before its review time: the button shows the review.
         if (const int length = reviewMillisecondsOf(name); length > 0) {
@@ -390,6 +391,16 @@ void AlarmSettingsDialog::onPlayClicked(int row) {
     // A review that could not start leaves no row reviewing, so the next click tries again.
     reviewPoint_ = reviewing_ ? row : kPoints;
     setReviewButton(row, reviewing_);
+}
+
+// A review that turns out not to play ends with the error window.
+SoundOut::FailureHandler AlarmSettingsDialog::reviewFailureHandler() {
+    return [dialog = QPointer<AlarmSettingsDialog>(this)](SoundOut::Result result) {
+        if (!dialog)
+            return;
+        dialog->stopReview();
+        dialog->showError(messageForSoundResult(result));
+    };
 }
 
 void AlarmSettingsDialog::checkReviewEnd() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound_out.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -15,7 +17,6 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
-class SoundOut;
 class MessageWindow;
 
 // The alarm configuration dialog: the sound and pop-up alarm types, and for each of the four
@@ -69,6 +70,7 @@ private:
     void showSoundFile(int row);
     void onPlayClicked(int row);
     void stopReview();
+    SoundOut::FailureHandler reviewFailureHandler();
     void checkReviewEnd();
     void setReviewButton(int row, bool playing);
     void showError(int messageNumber);

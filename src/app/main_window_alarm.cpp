@@ -1,6 +1,7 @@
 // The Alarm menu and the alarm engine's place in the window.
 
 #include "alarm_commands.h"
+#include "alarm_points_due.h"
 #include "main_window.h"
 #include "next_item_for_alarm.h"
 #include "qt_alarm_windows.h"
@@ -17,6 +18,9 @@ void MainWindow::setupAlarmCommands() {
     alarm.watch(nullptr);
     alarm.setNextItemProvider(
         [this](bool atEnd) { return nextItemForAlarm(dayPlan, currentIndex, atEnd); });
+    alarm.setDuePointsProvider([this](const QDateTime& after, const QDateTime& upTo) {
+        return alarmPointsDue(dayPlan, alarmSettings, after, upTo);
+    });
     alarmRearmPending = true;
     alarmCommands = std::make_unique<AlarmCommands>(alarmSettings, alarm, services.sound,
                                                     services.fileDialogs, services.prompter);

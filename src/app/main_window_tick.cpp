@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -16,16 +17,28 @@ ScheduleTime timeOfDay(const QDateTime& now) {
     return ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
 }
 
+// The next tick comes just after the next whole second, so an alarm shows at the start of
+// its minute rather than up to a second late; the margin keeps a timer that fires a few
+// milliseconds early inside the new second.
+constexpr int kTickMarginMs = 15;
+
+int msUntilNextTick(const QDateTime& now) {
+    return 1000 - now.time().msec() + kTickMarginMs;
+}
+
 } // namespace
 
 void MainWindow::onTimerTick() {
-    const ScheduleTime now = timeOfDay(services.clock->now());
+    const QDateTime clockNow = services.clock->now();
+    const ScheduleTime now = timeOfDay(clockNow);
+    if (tickTimer->isActive())
+        tickTimer->start(msUntilNextTick(clockNow));
     moveTimeMark(now);
 
     currentIndex = dayPlan.frameAt(now);
     refreshCurrentFrame();
 
-    alarm.check(now);
+    alarm.check(clockNow);
     // The engine also asks for the running item itself after a clock jump or a passed end.
     if (alarmRearmPending || alarm.rearmPending()) {
         alarm.watch(currentFrame);

@@ -147,6 +147,7 @@ void MainWindow::buildControls() {
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
     tickTimer->setInterval(1000);
+    tickTimer->setTimerType(Qt::PreciseTimer);
 }
 
 void MainWindow::buildMenus() {

@@ -4,7 +4,6 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -17,13 +16,20 @@ namespace {
 // Played for a name that is not one of ours, as the desktop would play its default sound.
 const QString defaultSoundName = QStringLiteral("Chime_1");
 
-// How long playFile waits for the media to load before it answers. A local file loads in
-// a few tens of milliseconds; the limit only keeps a slow disk from stalling the tick.
-constexpr int loadTimeoutMs = 1500;
-
-bool haveAudioOutput() {
+QAudioDevice audioOutputDevice() {
     // With no device QSoundEffect never fails and never finishes: check ourselves.
-    return !QMediaDevices::defaultAudioOutput().isNull();
+    return QMediaDevices::defaultAudioOutput();
+}
+
+// Cuts a play's object off from us and lets the event loop delete it, so that no signal
+// of a play that is over can reach the play that replaced it.
+template <typename MediaObject> void retire(MediaObject*& object) {
+    if (!object)
+        return;
+    QObject::disconnect(object, nullptr, nullptr, nullptr);
+    object->stop();
+    object->deleteLater();
+    object = nullptr;
 }
 
 } // namespace
@@ -39,43 +45,52 @@ QtSoundOut::~QtSoundOut() {
     stop();
 }
 
-SoundOut::Result QtSoundOut::playBuiltIn(const QString& name) {
+SoundOut::Result QtSoundOut::playBuiltIn(const QString& name, FailureHandler onFailure) {
     QString path = builtInSoundPath(name);
     if (path.isEmpty())
         path = builtInSoundPath(defaultSoundName);
     // A new built-in sound replaces the one still playing, as a second alarm should.
     stopBuiltIn();
-    if (!haveAudioOutput())
+    builtInFailure_ = std::move(onFailure);
+    const QAudioDevice device = audioOutputDevice();
+    if (device.isNull()) {
+        reportLater(builtInFailure_, builtInReports_.get());
         return Result::Played;
-    QSoundEffect& effect = effectFor(path);
-    effect.setAudioDevice(QMediaDevices::defaultAudioOutput());
-    effect.play();
+    }
+    effect_ = new QSoundEffect(device);
+    QSoundEffect* effect = effect_;
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
+        if (effect->status() == QSoundEffect::Error) {
+            retire(effect_);
+            reportLater(builtInFailure_, builtInReports_.get());
+        }
+    });
+    effect->setSource(QUrl(QStringLiteral("qrc") + path));
+    effect->play();
     return Result::Played;
 }
 
-SoundOut::Result QtSoundOut::playFile(const QString& path) {
+SoundOut::Result QtSoundOut::playFile(const QString& path, FailureHandler onFailure) {
     const QFileInfo file(path);
     if (!file.exists())
         return Result::FileMissing;
     if (!file.isFile() || !file.isReadable())
         return Result::NotPlayable;
-    if (!player_) {
-        audioOutput_ = std::make_unique<QAudioOutput>();
-        player_ = std::make_unique<QMediaPlayer>();
-        player_->setAudioOutput(audioOutput_.get());
-    }
     closeFile();
-    player_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    waitWhileLoading();
-    if (loadFailed()) {
-        closeFile();
-        return Result::NotPlayable;
-    }
-    if (!haveAudioOutput()) {
-        closeFile();
+    fileFailure_ = std::move(onFailure);
+    const QAudioDevice device = audioOutputDevice();
+    if (device.isNull()) {
+        reportLater(fileFailure_, fileReports_.get());
         return Result::Played;
     }
-    audioOutput_->setDevice(QMediaDevices::defaultAudioOutput());
+    audioOutput_ = new QAudioOutput(device);
+    player_ = new QMediaPlayer;
+    audioOutput_->setParent(player_);
+    player_->setAudioOutput(audioOutput_);
+    QObject::connect(player_, &QMediaPlayer::errorOccurred, player_, [this] { fileFailed(); });
+    QObject::connect(player_, &QMediaPlayer::mediaStatusChanged, player_,
+                     [this] { checkFileStatus(); });
+    player_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     player_->play();
     return Result::Played;
 }
@@ -86,61 +101,55 @@ void QtSoundOut::stop() {
 }
 
 bool QtSoundOut::isPlaying() const {
-    for (const auto& [path, effect] : effects_) {
-        if (effect->isPlaying())
-            return true;
-    }
-    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
-}
-
-QSoundEffect& QtSoundOut::effectFor(const QString& resourcePath) {
-    auto& effect = effects_[resourcePath];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(QStringLiteral("qrc") + resourcePath));
-    }
-    return *effect;
+    return (effect_ && effect_->isPlaying()) ||
+           (player_ && player_->playbackState() == QMediaPlayer::PlayingState);
 }
 
 void QtSoundOut::stopBuiltIn() {
-    for (const auto& [path, effect] : effects_)
-        effect->stop();
+    retire(effect_);
+    builtInFailure_ = nullptr;
+    builtInReports_ = std::make_unique<QObject>();
 }
 
 void QtSoundOut::closeFile() {
-    if (!player_)
-        return;
-    player_->stop();
-    // Release the file, so the user may move or delete it while the program runs.
-    player_->setSource(QUrl());
+    // Releases the file too, so the user may move or delete it while the program runs.
+    retire(player_);
+    audioOutput_ = nullptr; // a child of the player
+    fileFailure_ = nullptr;
+    fileReports_ = std::make_unique<QObject>();
 }
 
-// The player loads asynchronously; the caller wants to know now whether the file plays.
-// Runs a local event loop (without user input) until the media has loaded or failed.
-void QtSoundOut::waitWhileLoading() {
-    const auto loading = [this] {
-        return player_->error() == QMediaPlayer::NoError &&
-               player_->mediaStatus() == QMediaPlayer::LoadingMedia;
-    };
-    if (!loading())
+void QtSoundOut::reportLater(FailureHandler& handler, QObject* context) {
+    if (!handler)
         return;
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&] {
-        if (!loading())
-            loop.quit();
-    });
-    QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    timeout.start(loadTimeoutMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QTimer::singleShot(0, context,
+                       [handler = std::move(handler)] { handler(Result::NotPlayable); });
+    handler = nullptr;
 }
 
-// A decoder error, or media without sound (a picture, say). Media still loading after
-// the wait gets the benefit of the doubt.
-bool QtSoundOut::loadFailed() const {
-    const auto status = player_->mediaStatus();
-    return player_->error() != QMediaPlayer::NoError || status == QMediaPlayer::InvalidMedia ||
-           (status != QMediaPlayer::LoadingMedia && !player_->hasAudio());
+void QtSoundOut::fileFailed() {
+    FailureHandler handler = std::move(fileFailure_);
+    closeFile();
+    if (handler)
+        handler(Result::NotPlayable);
+}
+
+// A decoder error, or media without sound (a picture, say).
+void QtSoundOut::checkFileStatus() {
+    switch (player_->mediaStatus()) {
+    case QMediaPlayer::InvalidMedia:
+        fileFailed();
+        break;
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        if (!player_->hasAudio())
+            fileFailed();
+        break;
+    case QMediaPlayer::EndOfMedia:
+        // Played to its end: release the file and the stream.
+        closeFile();
+        break;
+    default:
+        break;
+    }
 }

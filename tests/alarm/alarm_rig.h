@@ -1,12 +1,14 @@
 #pragma once
 
 #include "alarm_engine.h"
+#include "alarm_points_due.h"
 #include "alarm_settings.h"
 #include "alarm_windows.h"
 #include "day_plan.h"
 #include "next_item_for_alarm.h"
 #include "recording_sound_out.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -40,6 +42,9 @@ public:
         alarm.watch(nullptr);
         alarm.setNextItemProvider(
             [this](bool atEnd) { return nextItemForAlarm(plan, currentIndex, atEnd); });
+        alarm.setDuePointsProvider([this](const QDateTime& after, const QDateTime& upTo) {
+            return alarmPointsDue(plan, config, after, upTo);
+        });
     }
 
     static QString pointSound(int i) {
@@ -65,13 +70,18 @@ public:
         return ScheduleTime(quint8(s / 3600), quint8(s / 60 % 60), quint8(s % 60));
     }
     static int at(int h, int m, int s = 0) { return h * 3600 + m * 60 + s; }
+    // The date and time of a second of the run; day 0 is 2026-12-14, in UTC so that no
+    // daylight-saving change moves the clock.
+    static QDateTime dateTimeOfSecond(int second) {
+        return QDateTime(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC).addSecs(second);
+    }
 
     // One tick of the main window at `second` (seconds since the start of day 0).
     void tick(int second) {
         now = second;
         const ScheduleTime time = timeOfSecond(second);
         currentIndex = plan.frameAt(time);
-        alarm.check(time);
+        alarm.check(dateTimeOfSecond(second));
         if (rearmPending || alarm.rearmPending()) {
             alarm.watch(plan.isEmptySlot(currentIndex) ? nullptr : plan.item(currentIndex));
             rearmPending = false;

@@ -53,10 +53,34 @@ private slots:
         file.close();
 
         QtSoundOut out;
-        QCOMPARE(out.playFile(path), SoundOut::Result::NotPlayable);
+        // The call does not wait for the file to load: the failure comes after it.
+        int failures = 0;
+        QCOMPARE(out.playFile(path,
+                              [&](SoundOut::Result result) {
+                                  QCOMPARE(result, SoundOut::Result::NotPlayable);
+                                  ++failures;
+                              }),
+                 SoundOut::Result::Played);
+        QTRY_COMPARE(failures, 1);
         QVERIFY(!out.isPlaying());
         // The file is released again: the user can delete it.
         QVERIFY(QFile::remove(path));
+    }
+
+    // Stopped before it failed, a play tells nothing more.
+    void stoppedFileTellsNoFailure() {
+        const QString path = dir_.filePath(QStringLiteral("notes.wav"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("not a sound\n").repeated(40));
+        file.close();
+        QtSoundOut out;
+        int failures = 0;
+        out.playFile(path, [&](SoundOut::Result) { ++failures; });
+        out.stop();
+        // A second play that fails is told: it also shows that the first one had its turn.
+        out.playFile(path, [&](SoundOut::Result) { failures += 10; });
+        QTRY_COMPARE(failures, 10);
     }
 
     void folderIsNotPlayable() {

@@ -1,63 +1,10 @@
 #include "qt_sound_out.h"
 
+#include "sink_recorder.h"
+
 #include <QDir>
-#include <QProcess>
+#include <QFile>
 #include <QTest>
-#include <QtEndian>
-#include <cmath>
-
-namespace {
-
-constexpr int rate = 44100;
-
-// Records what the test's audio sink plays, as 16-bit mono samples.
-class SinkRecorder {
-public:
-    explicit SinkRecorder(const QString& sink) {
-        parec_.setProgram(QStringLiteral("parec"));
-        parec_.setArguments({QStringLiteral("--device=%1.monitor").arg(sink),
-                             QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                             QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--channels=1"),
-                             QStringLiteral("--latency-msec=20")});
-        parec_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&parec_, &QProcess::readyReadStandardOutput,
-                         [this] { data_ += parec_.readAllStandardOutput(); });
-        parec_.start();
-    }
-    ~SinkRecorder() {
-        parec_.kill();
-        parec_.waitForFinished();
-    }
-    bool started() { return parec_.waitForStarted(); }
-    void clear() { data_.clear(); }
-    qsizetype frames() const { return data_.size() / 2; }
-
-    // Root mean square of the last `frames` samples (all when fewer), full scale = 1.
-    double rms(qsizetype last = -1) const {
-        const qsizetype n = last < 0 ? frames() : std::min(last, frames());
-        if (n == 0)
-            return 0.0;
-        double sum = 0;
-        for (qsizetype i = frames() - n; i < frames(); ++i) {
-            const double v = sample(i);
-            sum += v * v;
-        }
-        return std::sqrt(sum / static_cast<double>(n));
-    }
-    bool heard() const { return rms() > 0.02; }
-    // Quiet for at least the last quarter of a second.
-    bool fellSilent() const { return frames() >= rate / 4 && rms(rate / 4) < 0.001; }
-
-private:
-    double sample(qsizetype i) const {
-        return qFromLittleEndian<qint16>(data_.constData() + 2 * i) / 32768.0;
-    }
-
-    QProcess parec_;
-    QByteArray data_;
-};
-
-} // namespace
 
 // Each sound must reach the sink, and stop() must cut it off and keep it quiet.
 class SoundOutAudioTest : public QObject {
@@ -97,7 +44,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(recorder.fellSilent(), 5000);
         recorder.clear();
         QTest::qWait(1000);
-        QVERIFY(recorder.frames() > rate / 2);
+        QVERIFY(recorder.frames() > kSinkRate / 2);
         QCOMPARE_LT(recorder.rms(), 0.001);
     }
 
@@ -108,6 +55,76 @@ private slots:
         QCOMPARE(out.playBuiltIn(QStringLiteral("Chime_1")), SoundOut::Result::Played);
         QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!out.isPlaying(), 15000);
+    }
+
+    // Stopped 0.05 to 0.35 s after it started, a few times over: the sound still plays.
+    void stopSoonAfterStartLeavesTheSoundPlayable_data() {
+        QTest::addColumn<QString>("builtIn");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Chime_2") << QStringLiteral("Chime_2") << QString();
+        QTest::newRow("AlarmBell") << QStringLiteral("AlarmBell") << QString();
+        QTest::newRow("mp3 file") << QString() << QStringLiteral("tone.mp3");
+    }
+    void stopSoonAfterStartLeavesTheSoundPlayable() {
+        QFETCH(QString, builtIn);
+        QFETCH(QString, file);
+        SinkRecorder recorder(sink_);
+        QVERIFY(recorder.started());
+        QtSoundOut out;
+        const auto play = [&] {
+            return builtIn.isEmpty() ? out.playFile(files_.filePath(file))
+                                     : out.playBuiltIn(builtIn);
+        };
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(play(), SoundOut::Result::Played);
+            QTest::qWait(50 + 100 * i); // the user's second press
+            out.stop();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.fellSilent(), 5000);
+        recorder.clear();
+        QCOMPARE(play(), SoundOut::Result::Played);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 5000);
+    }
+
+    // The same built-in sound played to its end again and again is heard every time.
+    void builtInSoundIsHeardEveryTime() {
+        SinkRecorder recorder(sink_);
+        QVERIFY(recorder.started());
+        QtSoundOut out;
+        for (int i = 0; i < 7; ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(recorder.fellSilent(), 5000);
+            recorder.clear();
+            out.playBuiltIn(QStringLiteral("Chime_1"));
+            QTRY_VERIFY2_WITH_TIMEOUT(recorder.heard(), qPrintable(QString::number(i)), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!out.isPlaying(), 10000);
+        }
+    }
+
+    // A file that cannot be played is reported, and the next good file plays all the same.
+    void unplayableFileDoesNotBreakTheNextFile() {
+        SinkRecorder recorder(sink_);
+        QVERIFY(recorder.started());
+        QtSoundOut out;
+        const QString good = files_.filePath(QStringLiteral("tone.mp3"));
+        QCOMPARE(out.playFile(good), SoundOut::Result::Played);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 5000);
+
+        QFile bad(files_.filePath(QStringLiteral("notsound.wav")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray("not a sound at all\n").repeated(50));
+        bad.close();
+        int failures = 0;
+        QCOMPARE(out.playFile(bad.fileName(), [&](SoundOut::Result) { ++failures; }),
+                 SoundOut::Result::Played);
+        QTRY_COMPARE(failures, 1);
+        QVERIFY(!out.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.fellSilent(), 5000);
+
+        recorder.clear();
+        QCOMPARE(out.playFile(good, [&](SoundOut::Result) { ++failures; }),
+                 SoundOut::Result::Played);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 5000);
+        QCOMPARE(failures, 1);
     }
 
     void cleanupTestCase() {

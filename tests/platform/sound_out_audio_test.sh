@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Proves that QtSoundOut makes real sound: runs a private PulseAudio server whose only
 # output is a null sink, makes a .wav and an .mp3 file, and runs the test program, which
-# records the sink's monitor. Usage: sound_out_audio_test.sh <test program>
+# records the sink's monitor. Usage: sound_out_audio_test.sh <test program> [arguments]
+# Exits 77 (skipped) with the reason when the tools are missing or the server cannot start.
 set -euo pipefail
 program=$1
+shift
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+for tool in pulseaudio pactl parec sox lame; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
+done
 
 work=$(mktemp -d)
 pulse_pid=
@@ -29,11 +39,14 @@ unset PULSE_SERVER
 pulseaudio -n -D --exit-idle-time=-1 --use-pid-file=yes \
     --log-target=file:"$work/pulse.log" \
     --load=module-native-protocol-unix \
-    --load="module-null-sink sink_name=t rate=44100"
-for _ in $(seq 50); do
+    --load="module-null-sink sink_name=t rate=44100" ||
+    skip "PulseAudio does not start here: $(tail -n 3 "$work/pulse.log" 2>/dev/null)"
+# The daemon answers once its socket is up: poll for that event, not a fixed time.
+for _ in $(seq 100); do
     pactl info >/dev/null 2>&1 && break
     sleep 0.1
 done
+pactl info >/dev/null 2>&1 || skip "PulseAudio started but does not answer"
 pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
 pactl set-default-sink t
 
@@ -42,7 +55,7 @@ sox -q -n -r 44100 -c 1 -b 16 "$work/files/tone.wav" synth 8 sine 440 vol 0.5
 lame --quiet "$work/files/tone.wav" "$work/files/tone.mp3"
 
 status=0
-TIDEMARK_AUDIO_SINK=t TIDEMARK_AUDIO_FILES="$work/files" "$program" || status=$?
+TIDEMARK_AUDIO_SINK=t TIDEMARK_AUDIO_FILES="$work/files" "$program" "$@" || status=$?
 if [ "$status" -ne 0 ] && [ -f "$work/pulse.log" ]; then
     echo "--- PulseAudio log ---"
     tail -n 30 "$work/pulse.log"
