@@ -4,12 +4,39 @@
 #include "fonts.h"
 #include "ui_conflict_dialog.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace {
+
+// The field and the dialog as designed; a message that needs more room grows them.
+constexpr QSize kDesignDialog(297, 199);
+constexpr QSize kDesignText(281, 49);
+constexpr int kGap = 6;
+
+// The size the field's own text takes as the field lays it out, unwrapped.
+QSizeF laidOutSize(const QTextDocument& document) {
+    QSizeF size;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        size.rheight() += layout->blockBoundingRect(block).height();
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            size.setWidth(qMax(size.width(), block.layout()->lineAt(i).naturalTextWidth()));
+    }
+    return size;
+}
+
+} // namespace
+
 ConflictDialog::ConflictDialog(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::ConflictDialog>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(297, 199);
+    setFixedSize(kDesignDialog);
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
     ui->conflictText->setFont(fonts::font(QStringLiteral("Tahoma"), -13));
     // The message reads as part of the dialog, not as a field.
@@ -17,6 +44,10 @@ ConflictDialog::ConflictDialog(QWidget* owner)
     memoPalette.setColor(QPalette::Base, palette().color(QPalette::Window));
     ui->conflictText->setPalette(memoPalette);
     ui->conflictText->setFocusPolicy(Qt::NoFocus);
+    // The field is sized to its lines (fitToMessage): nothing wraps and nothing scrolls, so
+    // a scroll bar can never narrow the field into wrapping a line it had room for.
+    ui->conflictText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui->conflictText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->okButton, &QPushButton::clicked, this, [this] {
         onOkClicked();
         accept();
@@ -34,6 +65,7 @@ void ConflictDialog::prepare(int code, int left, int top) {
     const QStringList lines = conflict_texts::messageLines(code, language);
     if (!lines.isEmpty())
         ui->conflictText->setPlainText(lines.join(QLatin1Char('\n')));
+    fitToMessage();
     choice = ConflictChoice::Adjust;
     setWindowTitle(conflict_texts::title(language));
     move(left, top);
@@ -42,6 +74,26 @@ void ConflictDialog::prepare(int code, int left, int top) {
 int ConflictDialog::showConflict(int code, int left, int top) {
     prepare(code, left, top);
     return exec();
+}
+
+// Every line shows whole and unwrapped: the field grows to the message, the choices move
+// down below it and the dialog around both.
+void ConflictDialog::fitToMessage() {
+    QPlainTextEdit* text = ui->conflictText;
+    const QSizeF needed = laidOutSize(*text->document());
+    const int margins = 2 * qCeil(text->document()->documentMargin()) + 2 * text->frameWidth();
+    // Room for the cursor, and the pixel the field needs to show its last line without a
+    // scroll bar.
+    const int width = qMax(kDesignText.width(), qCeil(needed.width()) + margins + 2);
+    const int height = qMax(kDesignText.height(), qCeil(needed.height()) + margins + 1);
+    text->resize(width, height);
+    QFrame* choices = ui->choicePanel;
+    choices->setGeometry(choices->x(), text->geometry().bottom() + 1 + kGap, width,
+                         choices->height());
+    const int okRight = kDesignText.width() - ui->okButton->geometry().right();
+    ui->okButton->move(width - okRight - ui->okButton->width() + 1, ui->okButton->y());
+    setFixedSize(qMax(kDesignDialog.width(), choices->geometry().right() + 1 + text->x()),
+                 qMax(kDesignDialog.height(), choices->geometry().bottom() + 1 + kGap));
 }
 
 void ConflictDialog::onOkClicked() {

@@ -33,5 +33,7 @@ public:
     void onOkClicked();
 
 private:
+    void fitToMessage();
+
     std::unique_ptr<Ui::ConflictDialog> ui;
 };

@@ -7,29 +7,30 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
 constexpr int kInset = 4;
 
-// Lines a text takes when word-wrapped at a width, as the memo shows it.
-int wrappedLines(const QString& text, const QFont& font, int width) {
-    int lines = 0;
+// The heights of the lines a text takes when word-wrapped at a width, as the memo lays them
+// out: each line as tall as the fonts that draw it, fallback fonts for Japanese included.
+QList<qreal> wrappedLineHeights(const QString& text, const QFont& font, int width) {
+    QList<qreal> heights;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
-        int paragraphLines = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
             line.setLineWidth(qMax(1, width));
-            ++paragraphLines;
+            heights.append(line.height());
         }
         layout.endLayout();
-        lines += qMax(1, paragraphLines);
     }
-    return lines;
+    return heights;
 }
 
 } // namespace
@@ -69,11 +70,16 @@ void MemoPanel::setText(const QString& text) {
 
 void MemoPanel::fitHeight() {
     const int frame = 2 * m_memo->frameWidth();
-    int lines = m_emptyLines;
-    if (!m_text.isEmpty())
-        lines =
-            qBound(1, wrappedLines(m_text, m_memo->font(), m_memo->width() - frame), m_maxLines);
-    const int memoHeight = lines * lineHeight() + frame;
+    qreal textHeight = m_emptyLines * lineHeight();
+    if (!m_text.isEmpty()) {
+        const QList<qreal> lines =
+            wrappedLineHeights(m_text, m_memo->font(), m_memo->width() - frame);
+        textHeight = 0;
+        for (qsizetype i = 0; i < qMin<qsizetype>(lines.size(), m_maxLines); ++i)
+            textHeight += lines.at(i);
+    }
+    // The memo shows a scroll bar unless its lines fit with room to spare: one pixel more.
+    const int memoHeight = qCeil(textHeight) + 1 + frame;
     m_memo->resize(m_memo->width(), memoHeight);
     resize(width(), memoHeight + 2 * kInset);
 }

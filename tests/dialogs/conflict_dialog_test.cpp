@@ -2,10 +2,15 @@
 #include "conflict_texts.h"
 #include "dialog_conflict_chooser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -86,6 +91,43 @@ private slots:
         QCOMPARE(dialog.choice, ConflictChoice::Adjust);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("スケジュール エラー"));
         QCOMPARE(dialog.pos(), QPoint(120, 140));
+    }
+
+    void everyMessageLineShowsWhole_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("language");
+        for (int language : {0, 1})
+            for (int code = 1; code <= 9; ++code)
+                QTest::addRow("%s %d", language == 0 ? "ja" : "en", code) << code << language;
+    }
+    // Shown on screen: no line wraps and no scroll bar hides a line; the choices stay
+    // below the message and inside the dialog.
+    void everyMessageLineShowsWhole() {
+        QFETCH(int, code);
+        QFETCH(int, language);
+        ConflictDialog dialog;
+        dialog.language = language;
+        dialog.prepare(code, 0, 0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* text = child<QPlainTextEdit>(&dialog, "conflictText");
+        const QStringList lines = conflict_texts::messageLines(code, language);
+        QCOMPARE(text->document()->blockCount(), lines.size());
+        const qreal margin = text->document()->documentMargin();
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            text->document()->documentLayout()->blockBoundingRect(block);
+            QCOMPARE(block.layout()->lineCount(), 1);
+            QVERIFY2(block.layout()->lineAt(0).naturalTextWidth() + 2 * margin <=
+                         text->viewport()->width(),
+                     qPrintable(block.text()));
+        }
+        // The field's own judgement: every line is in view, nothing left to scroll to.
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+        const QRect choices = child<QWidget>(&dialog, "choicePanel")->geometry();
+        QVERIFY(choices.top() > text->geometry().bottom());
+        QVERIFY(dialog.rect().contains(choices));
+        QVERIFY(choices.contains(child<QWidget>(&dialog, "okButton")->geometry()));
+        QVERIFY(dialog.width() >= 297 && dialog.height() >= 199);
     }
 
     void okTakesTheCheckedChoice_data() {

@@ -1,15 +1,20 @@
+#include "fonts.h"
 #include "item_name_pool.h"
 #include "list_time_marker.h"
 #include "memo_panel.h"
 #include "scripted_prompter.h"
 #include "time_entry_combo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 Q_DECLARE_METATYPE(ScheduleTime)
 
@@ -23,6 +28,7 @@ private slots:
     void timeEntryTakesAWholeTimeTypedIntoTheHourBox();
     void timeEntryKeysMoveBetweenTheBoxesOnly();
     void memoPanelFitsItsHeightToTheText();
+    void memoPanelShowsJapaneseLinesWhole();
     void memoPanelRefusesTypingPastItsLimit();
     void memoPanelEnterCommitsAndEscHides();
     void poolLearnsNamesWithoutRegardToCase();
@@ -184,18 +190,45 @@ void EditorControlsTest::memoPanelFitsItsHeightToTheText() {
     QVERIFY(line > 0);
 
     panel->setText(QStringLiteral("1\n2\n3\n4\n5"));
-    QCOMPARE(panel->height(), 5 * line + 8);
+    // The lines, the pixel the memo needs to show them without a scroll bar, the insets.
+    QCOMPARE(panel->height(), 5 * line + 1 + 8);
     QStringList fifteen;
     for (int i = 0; i < 15; ++i)
         fifteen << QString::number(i);
     panel->setText(fifteen.join(QLatin1Char('\n')));
-    QCOMPARE(panel->height(), 10 * line + 8);
+    QCOMPARE(panel->height(), 10 * line + 1 + 8);
     panel->setText(QString());
-    QCOMPARE(panel->height(), 2 * line + 8);
+    QCOMPARE(panel->height(), 2 * line + 1 + 8);
     // A long line wraps inside the 120-pixel column.
     panel->setText(QString(40, QChar(0x4ED5)));
-    QVERIFY(panel->height() > 2 * line + 8);
+    QVERIFY(panel->height() > 2 * line + 1 + 8);
     QCOMPARE(panel->memo()->width(), 112);
+}
+
+// Japanese lines come from a fallback font taller than the memo's own: the panel is sized
+// from the lines as they are laid out, so three lines show whole and need no scroll bar.
+void EditorControlsTest::memoPanelShowsJapaneseLinesWhole() {
+    QWidget host;
+    host.resize(400, 400);
+    auto* panel = new MemoPanel(&host);
+    panel->setFont(fonts::font(QStringLiteral("MS UI Gothic"), 11)); // as the list gives it
+    panel->setBordered(false);
+    panel->setPanelWidth(300);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    panel->show();
+    panel->setText(QStringLiteral("朝の散歩\n駅まで歩く\n帰りに買い物"));
+    QCoreApplication::processEvents();
+    QPlainTextEdit* memo = panel->memo();
+    QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+    QVERIFY(!memo->verticalScrollBar()->isVisible());
+    // The last line's glyphs are painted inside the memo: its bottom rows are not blank
+    // because of clipping, and the text block fits the viewport.
+    QTextBlock last = memo->document()->lastBlock();
+    const QRectF lastLine = memo->document()->documentLayout()->blockBoundingRect(last);
+    QVERIFY2(lastLine.bottom() <= memo->viewport()->height(),
+             qPrintable(
+                 QStringLiteral("%1 > %2").arg(lastLine.bottom()).arg(memo->viewport()->height())));
 }
 
 void EditorControlsTest::memoPanelRefusesTypingPastItsLimit() {
