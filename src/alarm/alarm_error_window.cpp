@@ -36,8 +36,7 @@ MessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language) {
                               : QStringLiteral("アラーム エラー");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize();
-    const QPoint at =
-        cascadedErrorPosition(QPoint(size.width() / 2, size.height() / 2), open);
+    const QPoint at = cascadedErrorPosition(QPoint(size.width() / 2, size.height() / 2), open);
     window->showMessage(title, message(messageNumber, language), at.y(), at.x());
     return window;
 }

@@ -34,9 +34,9 @@ MessageWindowLayout fitMessageWindow(int textWidth, int lineHeight, QSize button
     const int lines = std::max(1, (textWidth + labelWidth - 1) / labelWidth);
     const int labelHeight = std::max(lineHeight * lines, wrappedHeight);
     layout.label = QRect(kLabelLeft, kLabelTop, labelWidth, labelHeight);
-    layout.button = QRect((layout.windowWidth - buttonSize.width()) / 2,
-                          layout.label.bottom() + 1 + kButtonGap, buttonSize.width(),
-                          buttonSize.height());
+    layout.button =
+        QRect((layout.windowWidth - buttonSize.width()) / 2, layout.label.bottom() + 1 + kButtonGap,
+              buttonSize.width(), buttonSize.height());
     layout.windowHeight = layout.button.bottom() + 1 + kBottomMargin;
     return layout;
 }

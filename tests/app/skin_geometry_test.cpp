@@ -75,6 +75,14 @@ TEST(SkinGeometry, KeptOnScreen) {
               QPoint(1366, 10));
 }
 
+TEST(SkinGeometry, NormalWindowStartsAtTheTopCentred) {
+    EXPECT_EQ(normalWindowStartPosition(1002, QRect(0, 0, 1366, 768)), QPoint(182, 2));
+    // Wider than the screen: at its left edge, never past it.
+    EXPECT_EQ(normalWindowStartPosition(1002, QRect(0, 0, 800, 600)), QPoint(0, 2));
+    // A second screen to the right, below a top panel.
+    EXPECT_EQ(normalWindowStartPosition(1000, QRect(1366, 30, 1920, 1050)), QPoint(1366 + 460, 32));
+}
+
 TEST(SkinGeometry, ControlPlaces) {
     const QSize button(24, 24);
     const QSize label(70, 16);

@@ -216,8 +216,12 @@ class Desktop:
         return self.wait_for(find, "the main window", timeout)
 
     def dialog(self, title, timeout=30.0):
-        """A dialog, message box or file dialog by its exact title."""
-        return self.wait_window("^" + re.escape(title) + "$", timeout)
+        """A dialog, message box or file dialog by its exact title (the name X reports,
+        compared here: xdotool's pattern match is looser)."""
+        def find():
+            found = [w for w in self.windows(re.escape(title)) if w[1] == title]
+            return found[0] if found else None
+        return self.wait_for(find, "a window titled %r" % title, timeout)
 
     def open_menu(self, wid, keys):
         """Opens a menu with its keys (alt+f) and waits until its pop-up is on the screen,
