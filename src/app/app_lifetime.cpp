@@ -56,11 +56,12 @@ AppLifetime::~AppLifetime() {
 }
 
 bool AppLifetime::eventFilter(QObject* watched, QEvent* event) {
-    // The window may refuse to close (unsaved changes, Cancel): look once it has decided.
-    if (watched == mainWindow_ && event->type() == QEvent::Close)
-        QTimer::singleShot(0, this, [this] {
-            if (!mainWindow_->isVisible())
-                QCoreApplication::quit();
-        });
-    return false;
+    if (watched != mainWindow_ || event->type() != QEvent::Close)
+        return false;
+    // The window decides first (unsaved changes: Cancel keeps it open); only a close it
+    // accepted ends the program, so a window that hides itself instead keeps it running.
+    watched->event(event);
+    if (event->isAccepted())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
 }

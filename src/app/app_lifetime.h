@@ -5,7 +5,7 @@
 class QSocketNotifier;
 class QWidget;
 
-// Ends the event loop when the main window has been closed (even while an alarm pop-up or
+// Ends the event loop when the main window accepts a close (even while an alarm pop-up or
 // another top-level window is still open) and when the session ends the program with
 // SIGTERM or SIGHUP, so main() destroys the window and its settings get written.
 class AppLifetime : public QObject {

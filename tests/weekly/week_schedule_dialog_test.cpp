@@ -203,11 +203,11 @@ private slots:
         QCOMPARE(contentOf(week), before);
         QVERIFY(rig.dialog.isVisible());
 
-        // Yes: written, the old file kept as week.BAK, the dialog closes.
+        // Yes: written, the old file kept as week.BAKW, the dialog closes.
         rig.fileDialogs.queueFileName(week);
         rig.prompter.queueAnswer(PromptAnswer::Yes);
         rig.dialog.saveWeekScheduleAs();
-        QCOMPARE(contentOf(rig.path(QStringLiteral("week.BAK"))), before);
+        QCOMPARE(contentOf(rig.path(QStringLiteral("week.BAKW"))), before);
         QCOMPARE(weekFileAt(week).dayFile(0), rig.path(QStringLiteral("sun.dts")));
         QVERIFY(!rig.dialog.isVisible());
     }
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(weekFileAt(path).dayFile(0), sunday);
         QVERIFY(rig.dialog.isSaved());
         QVERIFY(rig.dialog.isVisible());
-        QVERIFY(QFile::exists(rig.path(QStringLiteral("week.BAK"))));
+        QVERIFY(QFile::exists(rig.path(QStringLiteral("week.BAKW"))));
 
         QFile::remove(path);
         rig.dialog.saveWeekSchedule();
