@@ -44,6 +44,30 @@ private:
     std::function<bool(QObject*, QKeyEvent*)> m_handler;
 };
 
+// A line edit claims Ctrl+A (select all) and similar keys for itself before the window's
+// shortcuts see them; this gives the keys of the window's menu items back to the menus.
+class MenuShortcutsFirst final : public QObject {
+public:
+    MenuShortcutsFirst(QWidget* field, const QWidget* window) : QObject(field), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : m_window->findChildren<QAction*>()) {
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QWidget* m_window;
+};
+
 void setBackground(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
@@ -150,6 +174,7 @@ void MainWindow::setupSchedulingCommands() {
 
     titleEdit->installEventFilter(new KeyPreview(
         titleEdit, [this](QObject*, QKeyEvent* e) { return handleTitleKey(e->key()); }));
+    titleEdit->installEventFilter(new MenuShortcutsFirst(titleEdit, this));
     // The window sees every key of its controls first.
     // A key that its control leaves alone travels up to the parents: it is handled once,
     // at the control it was sent to.

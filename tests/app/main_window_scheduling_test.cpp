@@ -332,6 +332,25 @@ private slots:
         QCOMPARE(named<QLineEdit>(window, "titleEdit")->maxLength(), 64);
     }
 
+    // The menu's Save As shortcut wins over the field's select-all, as it does elsewhere.
+    void saveAsShortcutWorksInTheTitleField() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit* title = named<QLineEdit>(window, "titleEdit");
+        named<QAction>(window, "schedulingAction")->trigger();
+        title->setFocus();
+        QTest::keyClicks(title, QStringLiteral("Monday"));
+        const QString path = f.path(QStringLiteral("monday.dts"));
+        f.fileDialogs.queueFileName(path);
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.fileDialogs.requests.size(), 1);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(title->text(), QStringLiteral("Monday"));
+        QVERIFY(!title->hasSelectedText());
+    }
+
     void escapeStopsTheAlarmSoundAnywhere() {
         SchedulingFixture f;
         MainWindow& window = f.begin();
