@@ -23,7 +23,8 @@ def text_width(desktop, popup):
 
 
 def popups(desktop):
-    return [w for w in desktop.windows(".*") if (w[4], w[5]) == POPUP_SIZE]
+    # Named: a window manager's frame parts around the pop-up have its size but no name.
+    return [w for w in desktop.windows(".*") if (w[4], w[5]) == POPUP_SIZE and w[1]]
 
 
 def journey(desktop):

@@ -229,7 +229,7 @@ class Desktop:
         before = {w[0] for w in self.windows()}
         self.key(wid, keys)
         return self.wait_for(
-            lambda: [w for w in self.windows() if w[0] not in before and w[4] < 900],
+            lambda: [w for w in self.windows() if w[0] not in before and w[1] and w[4] < 900],
             "the menu opened with " + keys)[0]
 
     # ---- input ------------------------------------------------------------------------

@@ -77,7 +77,7 @@ def quit_from_skin(desktop, app, skin):
     """The skin window's pop-up menu: アプリケーションを終了する(&X)."""
     before = {w[0] for w in desktop.windows()}
     desktop.click(skin[0], skin[4] // 2, skin[5] // 3, button=3)
-    desktop.wait_for(lambda: [w for w in desktop.windows() if w[0] not in before],
+    desktop.wait_for(lambda: [w for w in desktop.windows() if w[0] not in before and w[1]],
                      "the skin pop-up menu")
     desktop.press("x")
     app.wait(60)
