@@ -9,6 +9,9 @@
 
 MessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language) {
     auto* window = new MessageWindow(owner);
+    // An error window left open must not keep the program running after its main window
+    // closed.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
     const QString title = effectiveLanguage(language) == kLanguageEnglish
                               ? QStringLiteral("Alarm Error ")
                               : QStringLiteral("アラーム エラー");
