@@ -13,6 +13,8 @@ namespace {
 constexpr int kDaySeconds = 24 * 3600;
 // A tick further than this from the last one means the clock jumped.
 constexpr int kJumpSeconds = 60;
+// Missed points kept for a summary: a week of a full plan with every point.
+constexpr qsizetype kMaxMissed = 7 * 50 * 4;
 
 int secondOfDay(const ScheduleTime& time) {
     return time.clockForm().totalSeconds();
@@ -128,8 +130,9 @@ void AlarmEngine::check(const QDateTime& now) {
     // After a jump the watched item says nothing about now: do not evaluate it.
     if (!first && clockJumped(previous, time, previousAt.secsTo(now))) {
         rearmPending_ = true;
+        // A second jump before the catch-up widens the gap.
         if (previousAt < now)
-            catchUpGap_ = {previousAt, now};
+            catchUpGap_ = {catchUpGap_ ? catchUpGap_->first : previousAt, now};
         return;
     }
     const QString watchedName = itemCopy_.name();
@@ -156,6 +159,9 @@ void AlarmEngine::reportMissed(const QString& firedItem, const ScheduleTime& fir
         if (point.item != firedItem || point.itemEnd != firedEnd || point.leadMinutes != firedLead)
             missed_.append(point);
     }
+    // Until a summary takes them, only the newest are kept.
+    if (missed_.size() > kMaxMissed)
+        missed_.remove(0, missed_.size() - kMaxMissed);
 }
 
 void AlarmEngine::applyAlarmTypes() {

@@ -31,6 +31,9 @@ MessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language) {
     const int open = openAlarmErrors();
     auto* window = new MessageWindow(owner);
     window->setObjectName(QLatin1String(alarmErrorName));
+    // An error window left open must not keep the program running after its main window
+    // closed.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
     const QString title = effectiveLanguage(language) == kLanguageEnglish
                               ? QStringLiteral("Alarm Error ")
                               : QStringLiteral("アラーム エラー");

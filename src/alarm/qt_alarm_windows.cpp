@@ -23,6 +23,8 @@ MessageWindow* QtAlarmWindows::errorWindow() const {
 void QtAlarmWindows::showPopup(const AlarmPopupContent& content, std::function<void()> stopSound) {
     if (!popup_) {
         popup_ = new AlarmPopup(owner_);
+        // Nor may a pop-up left open keep the program running after the main window.
+        popup_->setAttribute(Qt::WA_QuitOnClose, false);
         popup_->setStopCallback(std::move(stopSound));
     }
     popup_->setLanguage(content.language);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int H = 3600;
 constexpr int M = 60;
+constexpr int Day = 24 * H;
 
 struct ExpectedFire {
     int second;
@@ -358,6 +359,106 @@ TEST_F(SoundFiles, PopupAndEscStopTheSound) {
     rig.sound.playBuiltIn(QStringLiteral("Chime_1"));
     rig.alarm.stopSound(); // what Esc in the main window does
     EXPECT_FALSE(rig.sound.isPlaying());
+}
+
+// A clock jump re-watches the running item; what already fired for it stays fired.
+TEST_F(WorkDay, JumpWithinTheItemDoesNotFireAPointAgain) {
+    rig.start(10 * H + 19 * M);
+    rig.run(10 * H + 19 * M + 1, 10 * H + 20 * M + 5);
+    ASSERT_EQ(rig.fires.size(), 1);
+    rig.stopCallback();                             // Esc
+    rig.run(10 * H + 21 * M + 35, 10 * H + 30 * M); // the clock set to 10:21:35
+    expectFires(rig, {
+                         {10 * H + 20 * M, 10, 10, "仕事", "休憩"},
+                         {10 * H + 25 * M, 5, 5, "仕事", "休憩"},
+                         {10 * H + 30 * M, 0, 0, "仕事", "休憩"},
+                     });
+    EXPECT_TRUE(rig.alarm.missedAlarms().isEmpty());
+}
+
+// Reopening the file re-watches the same item: no second alarm for a point that fired.
+TEST_F(WorkDay, RewatchingTheSameItemKeepsItsFiredPoints) {
+    rig.start(10 * H + 23 * M);
+    rig.run(10 * H + 23 * M + 1, 10 * H + 24 * M);
+    ASSERT_EQ(rig.fires.size(), 1); // the late 10-minute point
+    rig.rearmPending = true;
+    rig.run(10 * H + 24 * M + 1, 10 * H + 25 * M);
+    ASSERT_EQ(rig.fires.size(), 2);
+    EXPECT_EQ(rig.fires[1].lead, 5);
+}
+
+// The same item on the next day is another occurrence: all its points fire again, also
+// after a suspend of exactly one day.
+TEST_F(WorkDay, SameItemTheNextDayFiresAgain) {
+    rig.start(10 * H + 19 * M);
+    rig.run(10 * H + 19 * M + 1, 10 * H + 20 * M + 30);
+    rig.run(Day + 10 * H + 20 * M + 31, Day + 10 * H + 25 * M);
+    ASSERT_EQ(rig.fires.size(), 3);
+    EXPECT_EQ(rig.fires[1].second, Day + 10 * H + 20 * M + 32);
+    EXPECT_EQ(rig.fires[1].lead, 10); // caught up: still running, 10 minutes missed
+    EXPECT_EQ(rig.fires[2].second, Day + 10 * H + 25 * M);
+}
+
+// After hours asleep, items that ended meanwhile do not ring; the item running on resume
+// rings once, for its nearest missed point; the rest is reported once.
+TEST(AlarmEngineCatchUp, LongSuspendRingsOnceForTheRunningItemAndReportsTheRest) {
+    AlarmRig rig;
+    rig.add(QStringLiteral("仕事"), 9, 0, 1, 30);
+    rig.add(QStringLiteral("会議"), 10, 30, 1, 0);
+    rig.add(QStringLiteral("昼食"), 11, 30, 1, 0);
+    rig.add(QStringLiteral("作業"), 12, 30, 3, 0);
+    rig.enablePoints({0, 1, 2});
+    rig.start(10 * H);
+    rig.run(10 * H + 1, 10 * H + 5 * M);
+    rig.run(15 * H + 23 * M, 15 * H + 31 * M); // asleep from 10:05 to 15:23
+    expectFires(rig, {
+                         {15 * H + 23 * M + 1, 10, 7, "作業", "仕事"},
+                         {15 * H + 25 * M, 5, 5, "作業", "仕事"},
+                         {15 * H + 30 * M, 0, 0, "作業", ""},
+                     });
+    QStringList missed;
+    for (const AlarmPointDue& point : rig.alarm.missedAlarms())
+        missed.append(QStringLiteral("%1 %2 %3")
+                          .arg(point.item)
+                          .arg(point.leadMinutes)
+                          .arg(point.due.time().toString(QStringLiteral("hh:mm"))));
+    EXPECT_EQ(missed, QStringList({"仕事 10 10:20", "仕事 5 10:25", "仕事 0 10:30", "会議 10 11:20",
+                                   "会議 5 11:25", "会議 0 11:30", "昼食 10 12:20", "昼食 5 12:25",
+                                   "昼食 0 12:30"}));
+    EXPECT_EQ(rig.alarm.takeMissedAlarms().size(), 9);
+    EXPECT_TRUE(rig.alarm.missedAlarms().isEmpty());
+}
+
+// Resumed in a gap of the plan: nothing rings, everything missed is reported.
+TEST(AlarmEngineCatchUp, ResumeInAGapRingsNothing) {
+    AlarmRig rig;
+    rig.add(QStringLiteral("仕事"), 9, 0, 1, 30);
+    rig.add(QStringLiteral("会議"), 13, 0, 1, 0);
+    rig.enablePoints({0, 1});
+    rig.start(9 * H);
+    rig.run(9 * H + 1, 9 * H + 5 * M);
+    rig.run(12 * H, 12 * H + 10 * M);
+    EXPECT_TRUE(rig.fires.isEmpty());
+    EXPECT_EQ(rig.alarm.missedAlarms().size(), 2);
+}
+
+// A sound that fails after it started (a file that does not load) is told in the error
+// window, after the pop-up that did not wait for it.
+TEST_F(SoundFiles, FileThatFailsLaterIsToldAfterThePopup) {
+    rig.sound.failLater = true;
+    fireFiveMinutePoint();
+    ASSERT_EQ(rig.fires.size(), 1);
+    EXPECT_TRUE(rig.errors.isEmpty());
+    rig.sound.failPending();
+    EXPECT_EQ(rig.errors, QList<int>({kMsgSoundFileNotPlayable}));
+}
+
+TEST_F(WorkDay, BuiltInSoundThatFailsIsTold) {
+    rig.enablePoints({1});
+    rig.start(10 * H + 24 * M);
+    rig.run(10 * H + 24 * M + 1, 10 * H + 25 * M);
+    rig.sound.failPending();
+    EXPECT_EQ(rig.errors, QList<int>({kMsgSoundFileNotPlayable}));
 }
 
 } // namespace

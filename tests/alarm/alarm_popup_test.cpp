@@ -46,6 +46,7 @@ private slots:
     void draggingMovesByTheMouseTravel();
     void soundErrorOpensAnotherMessageWindow();
     void soundErrorOpensAboveAModalDialog();
+    void windowsLeftOpenDoNotKeepTheProgramRunning();
 };
 
 void AlarmPopupTest::messageTexts_data() {
@@ -225,6 +226,22 @@ void AlarmPopupTest::soundErrorOpensAboveAModalDialog() {
     modal.hide();
     windows.showError(31, 0);
     QCOMPARE(windows.errorWindow()->parentWidget(), &owner);
+}
+
+// The pop-up and the error windows have no owner: closing the main window must still end
+// the program while they are open.
+void AlarmPopupTest::windowsLeftOpenDoNotKeepTheProgramRunning() {
+    QWidget mainWindow;
+    mainWindow.show();
+    QtAlarmWindows windows;
+    windows.showPopup(AlarmPopupContent(), {});
+    windows.showError(32, 0);
+    QVERIFY(windows.popup()->isVisible());
+    QVERIFY(windows.errorWindow()->isVisible());
+    // The event loop ends by itself when the main window closes, or after 5 s with 1.
+    QTimer::singleShot(0, &mainWindow, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(AlarmPopupTest)

@@ -44,6 +44,8 @@ public:
         return std::sqrt(sum / static_cast<double>(n));
     }
     bool heard() const { return rms() > 0.02; }
+    // Sounding half a second after the recording started: no tail of an earlier sound.
+    bool soundingNow() const { return frames() >= kSinkRate / 2 && rms(kSinkRate / 4) > 0.02; }
     // Quiet for at least the last quarter of a second.
     bool fellSilent() const { return frames() >= kSinkRate / 4 && rms(kSinkRate / 4) < 0.001; }
 
