@@ -17,6 +17,9 @@ constexpr int kBoxTop = 8;
 constexpr int kBoxLeft = 8;
 constexpr int kSeparatorWidth = 25;
 constexpr int kHourItems = 25; // "0" ... "24"
+// The end of the day; the hour list of the time-of-day columns stops at 23, but 24:00 is
+// still taken as the day's end.
+constexpr int kLastHour = kHourItems - 1;
 constexpr int kMinuteItems = 60;
 // "06:30" fits the hour box; the minute box takes two digits.
 constexpr int kHourTextLength = 5;
@@ -122,6 +125,9 @@ bool TimeEntryCombo::readValue() {
         minute = boxNumber(m_minuteBox);
     if (hour < 0 || minute < 0)
         return false;
+    // 24 ends the day: a minute past it would become a time early in the day.
+    if (hour == kLastHour)
+        minute = 0;
     setValue(ScheduleTime(quint8(hour), quint8(minute), 0));
     return true;
 }
@@ -133,15 +139,14 @@ void TimeEntryCombo::setHourRange(bool withTwentyFour) {
         m_hourBox->removeItem(kHourItems - 1);
 }
 
-// Hours past the hour list's last item (23 or 24) become it, minutes from 60 become 59.
-// A box that holds no number fails.
+// Hours from 25 become 24, minutes from 60 become 59. A box that holds no number fails.
 bool TimeEntryCombo::clamp(QComboBox* box) {
     if (box == m_hourBox)
         splitHourBox();
     const int number = boxNumber(box);
     if (number < 0)
         return false;
-    const int limit = box == m_hourBox ? m_hourBox->count() - 1 : kMinuteItems - 1;
+    const int limit = box == m_hourBox ? kLastHour : kMinuteItems - 1;
     if (number > limit)
         box->setEditText(QString::number(limit));
     return true;
@@ -183,9 +188,9 @@ bool TimeEntryCombo::handleKey(QComboBox* box, QKeyEvent* event) {
             moveTo(m_minuteBox);
         return true;
     }
-    // A digit no hour can take begins the minutes; 24 stays, to be clamped to the range.
+    // A digit no hour can take begins the minutes.
     if (hour && typed.size() == 1 && typed.at(0).isDigit() &&
-        time_entry_text::digitStartsMinutes(textAfterTyping(edit, typed), kHourItems - 1)) {
+        time_entry_text::digitStartsMinutes(textAfterTyping(edit, typed), kLastHour)) {
         m_minuteBox->setFocus(Qt::TabFocusReason);
         m_minuteBox->setEditText(typed);
         m_minuteBox->lineEdit()->deselect();
@@ -211,7 +216,9 @@ bool TimeEntryCombo::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         const int key = keyEvent->key();
-        if (watched == box->lineEdit() && handleKey(box, keyEvent))
+        // The box passes the keys it does not use on to its text: whichever sees a key
+        // first, handleKey uses it up or leaves it alone.
+        if (handleKey(box, keyEvent))
             return true;
         if (isEnter(key)) {
             // A box without a number keeps the focus and nothing is committed.

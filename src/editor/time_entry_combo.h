@@ -23,10 +23,10 @@ public:
     // Hours above 24 show 24, minutes above 59 show 59; the second is dropped.
     void setValue(const ScheduleTime& time);
     const ScheduleTime& value() const { return m_value; }
-    // Reads both boxes, clamped, into the value; false (nothing changes) when a box does
-    // not hold a whole decimal number.
+    // Reads both boxes, clamped, into the value (24 takes no minutes); false (nothing
+    // changes) when a box does not hold a whole decimal number.
     bool readValue();
-    // 0-24 for durations, 0-23 for times of day; the hour box clamps to its range.
+    // 0-24 for durations, 0-23 for times of day.
     void setHourRange(bool withTwentyFour);
 
     // Told of Enter (after the value was read) and Esc pressed in a box.

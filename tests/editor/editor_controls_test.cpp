@@ -54,8 +54,9 @@ void EditorControlsTest::timeEntryClampsAtEnterAndReportsTheValue() {
     QCOMPARE(editor->hourBox()->currentText(), QStringLiteral("24"));
     editor->minuteBox()->setEditText(QStringLiteral("75"));
     QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
-    QCOMPARE(editor->minuteBox()->currentText(), QStringLiteral("59"));
-    QCOMPARE(editor->value(), ScheduleTime(24, 59, 0));
+    // The day ends at 24:00: no minute may pass it.
+    QCOMPARE(editor->minuteBox()->currentText(), QStringLiteral("0"));
+    QCOMPARE(editor->value(), ScheduleTime(24, 0, 0));
     QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Escape);
     QCOMPARE(keys, (QList<int>{Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape}));
 }
@@ -127,7 +128,9 @@ void EditorControlsTest::timeEntryTakesAWholeTimeTypedIntoTheHourBox_data() {
     QTest::newRow("1230") << true << "1230" << ScheduleTime(12, 30, 0);
     QTest::newRow("hour only") << true << "7" << ScheduleTime(7, 45, 0);
     QTest::newRow("2400 is a duration") << false << "2400" << ScheduleTime(24, 0, 0);
-    QTest::newRow("24 ends a day at 23") << true << "24:10" << ScheduleTime(23, 10, 0);
+    QTest::newRow("24 ends the day") << true << "24" << ScheduleTime(24, 0, 0);
+    QTest::newRow("no minute past 24") << true << "24:10" << ScheduleTime(24, 0, 0);
+    QTest::newRow("25 is 2:05") << false << "25" << ScheduleTime(2, 5, 0);
     QTest::newRow("minutes clamp") << true << "7:75" << ScheduleTime(7, 59, 0);
 }
 
@@ -141,7 +144,9 @@ void EditorControlsTest::timeEntryTakesAWholeTimeTypedIntoTheHourBox() {
     f.hour()->selectAll();
     QList<int> keys;
     f.editor->setOnKey([&](int key) { keys.append(key); });
-    QTest::keyClicks(QApplication::focusWidget(), typed);
+    // Each key goes where the focus is at that moment, as from a keyboard.
+    for (QChar c : typed)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(keys, QList<int>{Qt::Key_Return});
     QCOMPARE(f.editor->value(), value);
