@@ -4,33 +4,31 @@
 
 namespace {
 
-// Whether x lies in [s, e) on a 24-hour clock; s > e means the interval passes midnight.
-bool inside(const ScheduleTime& x, const ScheduleTime& s, const ScheduleTime& e) {
-    if (s <= e)
-        return s <= x && x < e;
-    return x >= s || x <= e;
+constexpr int kDaySeconds = 24 * 3600;
+
+int clockSeconds(const ScheduleTime& t) {
+    return t.clockForm().totalSeconds();
 }
 
-} // namespace
+// Whether the clock time x falls within the frame, going forward from its start past
+// midnight. Measured by the duration, not by the clock form of the end: a frame of a whole
+// day ends where it starts, yet it covers every time rather than none.
+bool inside(int x, const ScheduleFrame& frame) {
+    const int offset = (x - clockSeconds(frame.start()) + kDaySeconds) % kDaySeconds;
+    return offset < frame.duration().totalSeconds();
+}
 
-int checkFrame(const DayPlan& plan, int i, const ScheduleFrame& frame) {
-    if (i < 0 || i >= plan.capacity() || plan.count() == 0)
+// A frame alone in the day is its own neighbour on both sides: it closes the circle only
+// when it lasts exactly a day. Comparing it with itself by clock times would find its start
+// inside itself and call a 13:00-14:00 day an overlap when it leaves 23 hours unplanned.
+int checkOnlyFrame(const ScheduleFrame& frame) {
+    const int length = frame.duration().totalSeconds();
+    if (length == kDaySeconds)
         return kCheckOk;
-    const ScheduleFrame& prev = *plan.item(plan.previousIndex(i));
-    const ScheduleFrame& next = *plan.item(plan.nextIndex(i));
-    const ScheduleTime ps = prev.start().clockForm();
-    const ScheduleTime pe = prev.end().clockForm();
-    const ScheduleTime cs = frame.start().clockForm();
-    const ScheduleTime ce = frame.end().clockForm();
-    const ScheduleTime ns = next.start().clockForm();
+    return length < kDaySeconds ? kCheckBothGap : kCheckBothOverlap;
+}
 
-    int startSide = kCheckOk;
-    if (cs != pe)
-        startSide = inside(cs, ps, pe) ? kCheckStartOverlap : kCheckStartGap;
-    int endSide = kCheckOk;
-    if (ce != ns)
-        endSide = inside(ns, cs, ce) ? kCheckEndOverlap : kCheckEndGap;
-
+int combine(int startSide, int endSide) {
     switch (startSide) {
     case kCheckOk:
         return endSide;
@@ -43,6 +41,29 @@ int checkFrame(const DayPlan& plan, int i, const ScheduleFrame& frame) {
                : endSide == kCheckEndGap   ? kCheckBothGap
                                            : kCheckStartGap;
     }
+}
+
+} // namespace
+
+int checkFrame(const DayPlan& plan, int i, const ScheduleFrame& frame) {
+    if (i < 0 || i >= plan.capacity() || plan.count() == 0)
+        return kCheckOk;
+    const int previous = plan.previousIndex(i);
+    const int following = plan.nextIndex(i);
+    if (previous == i && following == i)
+        return checkOnlyFrame(frame);
+    const ScheduleFrame& prev = *plan.item(previous);
+    const ScheduleFrame& next = *plan.item(following);
+    const int cs = clockSeconds(frame.start());
+    const int ns = clockSeconds(next.start());
+
+    int startSide = kCheckOk;
+    if (cs != clockSeconds(prev.end()))
+        startSide = inside(cs, prev) ? kCheckStartOverlap : kCheckStartGap;
+    int endSide = kCheckOk;
+    if (clockSeconds(frame.end()) != ns)
+        endSide = inside(ns, frame) ? kCheckEndOverlap : kCheckEndGap;
+    return combine(startSide, endSide);
 }
 
 PlanCheckResult checkPlan(const DayPlan& plan) {

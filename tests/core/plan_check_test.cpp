@@ -77,6 +77,55 @@ TEST(PlanCheck, CombinedCodes) {
     }
 }
 
+TEST(PlanCheck, WrapAroundMidnight) {
+    struct Case {
+        const char* what;
+        DayPlan plan;
+        QList<int> expected;
+        bool overTotal;
+    };
+    const Case cases[] = {
+        // A frame alone is its own neighbour: anything short of a day leaves a gap.
+        {"one frame of an hour", makePlan({makeFrame("A", 13, 0, 1, 0)}), {kCheckBothGap}, false},
+        {"one frame of no length", makePlan({makeFrame("A", 13, 0, 0, 0)}), {kCheckBothGap}, false},
+        {"one whole day from the evening",
+         makePlan({makeFrame("A", 22, 0, 24, 0)}),
+         {kCheckOk},
+         false},
+        {"one frame longer than a day",
+         makePlan({makeFrame("A", 6, 0, 25, 0)}),
+         {kCheckBothOverlap},
+         true},
+        {"chain across midnight",
+         makePlan({makeFrame("A", 22, 0, 4, 0), makeFrame("B", 2, 0, 20, 0)}),
+         {kCheckOk, kCheckOk},
+         false},
+        {"gap after midnight",
+         makePlan({makeFrame("A", 22, 0, 4, 0), makeFrame("B", 3, 0, 19, 0)}),
+         {kCheckEndGap, kCheckStartGap},
+         false},
+        {"overlap past midnight",
+         makePlan({makeFrame("A", 22, 0, 4, 0), makeFrame("B", 1, 0, 21, 0)}),
+         {kCheckEndOverlap, kCheckStartOverlap},
+         true},
+        // A whole day covers every time, although its clock end equals its start.
+        {"frame inside a whole day",
+         makePlan({makeFrame("A", 6, 0, 24, 0), makeFrame("B", 10, 0, 1, 0)}),
+         {kCheckStartGapEndOverlap, kCheckStartOverlapEndGap},
+         true},
+    };
+    for (const Case& c : cases) {
+        const PlanCheckResult result = checkPlan(c.plan);
+        EXPECT_EQ(result.codes.mid(0, c.plan.count()), c.expected) << c.what;
+        EXPECT_EQ(result.overTotal, c.overTotal) << c.what;
+    }
+}
+
+TEST(PlanCheck, EditedCopyOfTheOnlyFrameIsCheckedAgainstItself) {
+    DayPlan plan = makePlan({makeFrame("A", 13, 0, 1, 0)});
+    EXPECT_EQ(checkFrame(plan, 0, makeFrame("A", 5, 0, 24, 0)), kCheckOk);
+}
+
 TEST(PlanCheck, EmptyPlanAndOutOfRange) {
     DayPlan empty;
     EXPECT_EQ(empty.check(), 0);

@@ -170,6 +170,14 @@ TEST_F(TdmkCli, CheckExitsOneForAnInconsistentDay) {
         "code 5: starts: meets the previous frame; ends: leaves a gap before the next frame")))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Total: 23:00:00"))) << r.out.toStdString();
+
+    const QString oneHour = path(QStringLiteral("one-hour.dts"));
+    writePlan(oneHour, {makeFrame({13, 0, 0}, {1, 0, 0}, QStringLiteral("Meeting"))});
+    r = tdmk({QStringLiteral("check"), oneHour});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("code 6: starts: leaves a gap after the previous "
+                                              "frame; ends: leaves a gap before the next frame")))
+        << r.out.toStdString();
 }
 
 TEST_F(TdmkCli, WeekCountSkipsTheMissingDay) {
