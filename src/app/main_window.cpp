@@ -11,6 +11,7 @@
 #include "recent_files_menu.h"
 #include "schedule_list.h"
 #include "skin_geometry.h"
+#include "window_caption.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ QString quitTitle(int language) {
 MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     : QMainWindow(parent), services(services) {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Tidemark"));
+    setWindowTitle(windowCaption(QString(), QString()));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
     // No maximise button: the views are laid out for the size the window rule gives.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,6 +66,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     connect(saveFileButton, &QToolButton::clicked, this, [this] { saveScheduleFile(); });
     connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveScheduleFileAsCommand);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(titleEdit, &QLineEdit::textChanged, this, &MainWindow::refreshWindowTitle);
 }
 
 MainWindow::~MainWindow() {
@@ -143,6 +145,12 @@ bool MainWindow::hasUnsavedChanges() {
 
 void MainWindow::markSaved() {
     savedDay.take(dayPlan, titleEdit->text());
+    refreshWindowTitle();
+}
+
+void MainWindow::refreshWindowTitle() {
+    setWindowTitle(windowCaption(titleEdit->text(), currentFilePath));
+    setWindowModified(hasUnsavedChanges());
 }
 
 void MainWindow::showFileError(int code, const QString& path) {

@@ -104,6 +104,9 @@ private:
     bool hasUnsavedChanges();
     // What is on screen now counts as saved.
     void markSaved();
+    // The caption names the title and the file of the day shown, with the modified mark
+    // while the day differs from its file.
+    void refreshWindowTitle();
     // Shows a file error: the path, a blank line and the message; nothing for code 0.
     void showFileError(int code, const QString& path = QString());
 
@@ -310,8 +313,15 @@ private:
     // The side panel shown, null before the first.
     SidePanel* shownSidePanel() const;
 
+    // Undo and Redo are offered only while the edit log has something for them.
+    void refreshUndoActions();
+    void undoEdit();
+    void redoEdit();
+
     // The edit log of the mode; exists only while scheduling.
     std::unique_ptr<EditLog> editLog;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
     QAction* schedulingAction = nullptr;
     QAction* addItemAction = nullptr;
     QAction* insertItemAction = nullptr;

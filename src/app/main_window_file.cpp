@@ -87,6 +87,7 @@ bool MainWindow::openScheduleFile(const QString& path, bool addToRecent) {
     alarmRearmPending = true;
     savedDay.take(dayPlan, scheduleTitle);
     titleEdit->setToolTip(path);
+    refreshWindowTitle();
     followNewDay();
     return true;
 }
@@ -177,6 +178,7 @@ void MainWindow::newSchedule() {
         redrawSchedulingGraphs();
     currentFilePath.clear();
     titleEdit->setToolTip(QString());
+    refreshWindowTitle();
     markOpenWeekday(7);
 }
 
@@ -234,6 +236,8 @@ bool MainWindow::saveScheduleFileAs(const QString& chosenPath) {
         return false;
     currentFilePath = path;
     titleEdit->setToolTip(path);
+    // The day now lives in this file: it is the one to reopen at the next start.
+    recentFiles->add(path);
     markSaved();
     if (!weeklyMode)
         dayFilePath = currentFilePath;

@@ -3,6 +3,7 @@
 #include "help_contents.h"
 #include "help_desktop_opener.h"
 #include "main_window.h"
+#include "standard_keys.h"
 #include "version_dialog.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 
 void MainWindow::setupHelpCommands() {
     QAction* contents = addAction(helpMenu, "helpContentsAction", QStringLiteral("目次(&C)"));
+    contents->setShortcuts(standardShortcuts(QKeySequence::HelpContents, {Qt::Key_F1}));
     connect(contents, &QAction::triggered, this, [this] {
         DesktopDocumentOpener opener;
         showHelpContents(opener, *services.prompter, language, this);

@@ -1,6 +1,7 @@
 // Printing: the shown view on one page, and the printer and page set-up dialogs.
 
 #include "main_window.h"
+#include "standard_keys.h"
 
 #include "count_bar_graph.h"
 #include "file_dialogs.h"
@@ -27,7 +28,8 @@ QString pick(int language, const char* japanese, const char* english) {
 void MainWindow::setupPrintCommands() {
     printerSetupAction->setToolTip(QStringLiteral("プリンタの設定"));
     printerSetupAction->setStatusTip(QStringLiteral("プリンタの設定"));
-    printAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    printAction->setShortcuts(
+        standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
     connect(pageSetupAction, &QAction::triggered, this, &MainWindow::setUpPage);
     connect(printerSetupAction, &QAction::triggered, this, &MainWindow::setUpPrinter);
     connect(printAction, &QAction::triggered, this, &MainWindow::printSchedule);

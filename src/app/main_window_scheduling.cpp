@@ -9,6 +9,7 @@
 #include "schedule_list.h"
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
+#include "standard_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,7 @@ private:
 
 // A line edit claims Ctrl+A (select all) and similar keys for itself before the window's
 // shortcuts see them; this gives the keys of the window's menu items back to the menus.
+// Undo and redo stay with the field: they take back what was typed into it.
 class MenuShortcutsFirst final : public QObject {
 public:
     MenuShortcutsFirst(QWidget* field, const QWidget* window) : QObject(field), m_window(window) {}
@@ -54,9 +56,12 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::ShortcutOverride)
             return false;
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+            return false;
+        const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : m_window->findChildren<QAction*>()) {
-            if (action->isEnabled() && action->shortcut() == pressed) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
                 event->ignore();
                 return true;
             }
@@ -83,6 +88,14 @@ QColor buttonFace() {
 } // namespace
 
 void MainWindow::setupSchedulingCommands() {
+    undoAction = addAction(editMenu, "undoAction", tr("&Undo"));
+    undoAction->setShortcuts(
+        standardShortcuts(QKeySequence::Undo, {QKeySequence(QStringLiteral("Ctrl+Z"))}));
+    redoAction = addAction(editMenu, "redoAction", tr("Red&o"));
+    redoAction->setShortcuts(
+        standardShortcuts(QKeySequence::Redo, {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                               QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    editMenu->addSeparator();
     schedulingAction =
         addAction(editMenu, "schedulingAction", QStringLiteral("スケジュール作成(&G)..."));
     schedulingAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
@@ -157,6 +170,9 @@ void MainWindow::setupSchedulingCommands() {
     connect(deleteItemAction, &QAction::triggered, this, &MainWindow::deleteItem);
     connect(deleteItemButton, &QToolButton::clicked, this, &MainWindow::deleteItem);
     connect(cancelEditingAction, &QAction::triggered, this, &MainWindow::cancelEditing);
+    connect(undoAction, &QAction::triggered, this, &MainWindow::undoEdit);
+    connect(redoAction, &QAction::triggered, this, &MainWindow::redoEdit);
+    refreshUndoActions();
     connect(cancelEditingButton, &QToolButton::clicked, this, &MainWindow::cancelEditing);
     const std::pair<QAction*, int> retimes[] = {
         {startFromPreviousKeepDurationAction, retime_rules::StartFromPreviousKeepDuration},
@@ -236,7 +252,10 @@ void MainWindow::enterSchedulingMode() {
 
     if (!editLog)
         editLog = std::make_unique<EditLog>(logCapacity);
+    editLog->setOnChange([this] { refreshUndoActions(); });
     listView->setEditLog(editLog.get());
+    refreshUndoActions();
+    refreshWindowTitle();
 }
 
 void MainWindow::leaveSchedulingMode() {
@@ -261,6 +280,7 @@ void MainWindow::leaveSchedulingMode() {
     refreshCurrentFrame();
     scheduleTitle = titleEdit->text();
     editLog.reset();
+    refreshUndoActions();
     showSidePanel(false);
 
     setBackground(schedulingBar, buttonFace());
@@ -280,10 +300,12 @@ void MainWindow::leaveSchedulingMode() {
 
     if (edited)
         alarmRearmPending = true;
+    refreshWindowTitle();
 }
 
 void MainWindow::onListChanged(int, DayPlan*, bool) {
     redrawSchedulingGraphs();
+    refreshWindowTitle();
 }
 
 void MainWindow::addItem() {
@@ -317,6 +339,22 @@ void MainWindow::cancelEditing() {
     if (schedulingMode && listView != nullptr &&
         listView->cancelEdits(titleEdit->text() != scheduleTitle))
         titleEdit->setText(scheduleTitle);
+}
+
+void MainWindow::refreshUndoActions() {
+    const bool logged = schedulingMode && editLog != nullptr && listView != nullptr;
+    undoAction->setEnabled(logged && editLog->canUndo());
+    redoAction->setEnabled(logged && editLog->canRedo());
+}
+
+void MainWindow::undoEdit() {
+    if (schedulingMode && listView != nullptr)
+        listView->undo();
+}
+
+void MainWindow::redoEdit() {
+    if (schedulingMode && listView != nullptr)
+        listView->redo();
 }
 
 void MainWindow::retimeCurrentFrame(int kind) {
@@ -374,6 +412,7 @@ void MainWindow::discardEdits() {
     if (listView != nullptr)
         listView->discardEdits();
     titleEdit->setText(scheduleTitle);
+    refreshWindowTitle();
 }
 
 bool MainWindow::commitForSave() {

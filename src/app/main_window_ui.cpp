@@ -5,6 +5,7 @@
 #include "message_catalogue.h"
 #include "recent_files_menu.h"
 #include "skin_clock_label.h"
+#include "standard_keys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -159,13 +160,18 @@ void MainWindow::buildMenus() {
     newFileAction = addAction(fileMenu, "newFileAction", QStringLiteral("新規作成(&N)"));
     newFileAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     openFileAction = addAction(fileMenu, "openFileAction", QStringLiteral("開く(&O)..."));
-    openFileAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    openFileAction->setShortcuts(
+        standardShortcuts(QKeySequence::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}));
     openFileAction->setStatusTip(QStringLiteral("開く|既存のファイルを開く"));
     fileMenu->addSeparator();
     saveAction = addAction(fileMenu, "saveAction", QStringLiteral("上書き保存(&S)"));
-    saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    saveAction->setShortcuts(
+        standardShortcuts(QKeySequence::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}));
     saveAsAction = addAction(fileMenu, "saveAsAction", QStringLiteral("名前を付けて保存(&A)..."));
-    saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    // Ctrl+A is this program's own key for Save As, kept beside the desktop's.
+    saveAsAction->setShortcuts(
+        standardShortcuts(QKeySequence::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                                                 QKeySequence(QStringLiteral("Ctrl+A"))}));
     saveAsAction->setStatusTip(
         QStringLiteral("名前を付けて保存|現在のファイルに新しい名前をつけて保存"));
     fileMenu->addSeparator();
@@ -175,6 +181,8 @@ void MainWindow::buildMenus() {
     printAction = addAction(fileMenu, "printAction", QStringLiteral("印刷(&P)..."));
     fileMenu->addSeparator();
     quitAction = addAction(fileMenu, "quitAction", QStringLiteral("終了(&X)"));
+    quitAction->setShortcuts(
+        standardShortcuts(QKeySequence::Quit, {QKeySequence(QStringLiteral("Ctrl+Q"))}));
 
     editMenu = bar->addMenu(QStringLiteral("編集(&E)"));
     editMenu->setObjectName(QStringLiteral("editMenu"));

@@ -54,7 +54,7 @@ void MainWindow::setupViewCommands() {
     oneHourScaleAction =
         addAction(viewMenu, "oneHourScaleAction", QStringLiteral("グラフ 毎時刻表示(&G)"));
     timeMarkAction = addAction(viewMenu, "timeMarkAction", QStringLiteral("現在時刻マーク(&R)"));
-    QMenu* clockMenu = viewMenu->addMenu(QStringLiteral("時計表示(&T)"));
+    QMenu* clockMenu = viewMenu->addMenu(QStringLiteral("時計表示(&O)"));
     clockMenu->setObjectName(QStringLiteral("clockMenu"));
     clock12HourAction = addAction(clockMenu, "clock12HourAction", QStringLiteral("１２Ｈ(&1)"));
     clock24HourAction = addAction(clockMenu, "clock24HourAction", QStringLiteral("２４Ｈ(&2)"));

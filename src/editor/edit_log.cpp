@@ -11,14 +11,22 @@ void EditLog::setCapacity(int capacity) {
     }
     m_top = 0;
     m_recordCount = 0;
+    m_redo.clear();
+    changed();
 }
 
 void EditLog::push(int kind, int frameIndex, const ScheduleFrame* frame, int column) {
     if (frame == nullptr || kind == 0 || frameIndex < 0 || m_capacity == 0)
         return;
+    m_redo.clear();
+    store(EditLogEntry{kind, frameIndex, column, *frame});
+    changed();
+}
+
+void EditLog::store(const EditLogEntry& entry) {
     const int slot = m_top;
     m_top = (m_top + 1) % m_capacity;
-    m_records[slot] = EditLogEntry{kind, frameIndex, column, *frame};
+    m_records[slot] = entry;
     m_recordCount = qMin(m_recordCount + 1, m_capacity);
 }
 
@@ -28,5 +36,36 @@ bool EditLog::pop(EditLogEntry& out) {
     m_top = m_top == 0 ? m_capacity - 1 : m_top - 1;
     out = *m_records[m_top];
     --m_recordCount;
+    changed();
     return true;
+}
+
+void EditLog::undone(const EditLogEntry& redo) {
+    if (m_capacity == 0)
+        return;
+    // Never more to redo than the log could take back.
+    if (m_redo.size() == m_capacity)
+        m_redo.removeFirst();
+    m_redo.append(redo);
+    changed();
+}
+
+bool EditLog::popRedo(EditLogEntry& out) {
+    if (m_redo.isEmpty())
+        return false;
+    out = m_redo.takeLast();
+    changed();
+    return true;
+}
+
+void EditLog::redone(const EditLogEntry& undo) {
+    if (m_capacity == 0)
+        return;
+    store(undo);
+    changed();
+}
+
+void EditLog::changed() {
+    if (m_onChange)
+        m_onChange();
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 // One edit that Ctrl+Z can take back.
@@ -19,7 +20,10 @@ struct EditLogEntry {
     ScheduleFrame frameCopy;
 };
 
-// A ring of the newest edits: a full log silently forgets its oldest record.
+// A ring of the newest edits: a full log silently forgets its oldest record. Beside it, the
+// edits taken back, newest first, so that they can be done again until a new edit is made.
+// Both hold records in the same form: applying a record takes an edit back (undo) or does
+// it again (redo), and what the caller applied gives the record for the opposite way.
 class EditLog {
 public:
     explicit EditLog(int capacity = 0) { setCapacity(capacity); }
@@ -28,15 +32,34 @@ public:
     int capacity() const { return m_capacity; }
     // Records that can still be taken back.
     int recordCount() const { return m_recordCount; }
+    bool canUndo() const { return m_recordCount > 0; }
+    bool canRedo() const { return !m_redo.isEmpty(); }
 
+    // A new edit: what was taken back before it can no longer be done again.
     void push(int kind, int frameIndex, const ScheduleFrame* frame, int column);
     // Takes the newest record back; false when there is none.
     bool pop(EditLogEntry& out);
+    // After an undo applied a record: the record that does the edit again.
+    void undone(const EditLogEntry& redo);
+    // Takes the newest undone edit; false when there is none.
+    bool popRedo(EditLogEntry& out);
+    // After a redo applied a record: the record that takes it back again. The other undone
+    // edits stay available.
+    void redone(const EditLogEntry& undo);
+
+    // Called whenever canUndo or canRedo may have changed.
+    void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
 
 private:
+    void store(const EditLogEntry& entry);
+    void changed();
+
     int m_capacity = 0;
     int m_top = 0;
     int m_recordCount = 0;
     // A popped record stays in its slot until a later push reuses it.
     QList<std::optional<EditLogEntry>> m_records;
+    // Newest last.
+    QList<EditLogEntry> m_redo;
+    std::function<void()> m_onChange;
 };

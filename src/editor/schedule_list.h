@@ -3,6 +3,7 @@
 #include "conflict_blink_cells.h"
 #include "conflict_chooser.h"
 #include "day_plan.h"
+#include "edit_log.h"
 
 #include <QPointer>
 #include <QTableWidget>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class ColorPicker;
-class EditLog;
 class MemoPanel;
 class ItemNamePool;
 class TimeEntryCombo;
@@ -139,7 +139,9 @@ public:
 
     // Edit log and cell clipboard.
     void recordModify(int row, int col);
+    // Takes the newest edit back / does the newest edit taken back again.
     void undo();
+    void redo();
     bool copyCell(int row, int col);
     bool cutCell(int row, int col, bool copy);
     bool pasteCell(int row, int col);
@@ -176,6 +178,9 @@ private:
     void refreshTimeTitle();
     void fitMemoColumn();
     bool insertFrameAt(int index, ScheduleFrame frame, bool log);
+    // Applies a record of the edit log without logging; answers the record that reverses
+    // what it did, none when it changed nothing.
+    std::optional<EditLogEntry> applyLogRecord(const EditLogEntry& record);
     void removeFrameAt(int index, bool log);
     void afterFrameCountChange();
     void colorFramesNamed(const QString& name, quint32 color);

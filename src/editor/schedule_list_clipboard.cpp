@@ -37,18 +37,44 @@ void ScheduleList::undo() {
     EditLogEntry record;
     if (!m_editLog->pop(record))
         return;
+    if (const std::optional<EditLogEntry> reverse = applyLogRecord(record))
+        m_editLog->undone(*reverse);
+}
+
+void ScheduleList::redo() {
+    if (m_editLog == nullptr || !m_editing || !m_workPlan)
+        return;
+    EditLogEntry record;
+    if (!m_editLog->popRedo(record))
+        return;
+    if (const std::optional<EditLogEntry> reverse = applyLogRecord(record))
+        m_editLog->redone(*reverse);
+}
+
+std::optional<EditLogEntry> ScheduleList::applyLogRecord(const EditLogEntry& record) {
     switch (record.kind) {
-    case EditLogEntry::Delete:
-        insertFrameAt(record.frameIndex, record.frameCopy, false);
-        break;
+    case EditLogEntry::Delete: {
+        if (insertFrameAt(record.frameIndex, record.frameCopy, false))
+            return std::nullopt;
+        // The frame came back with its start joined to the frame before it.
+        const ScheduleFrame* back = m_workPlan->item(record.frameIndex);
+        if (back == nullptr || !back->isUsed())
+            return std::nullopt;
+        return EditLogEntry{EditLogEntry::Insert, record.frameIndex, -1, *back};
+    }
     case EditLogEntry::Add:
-    case EditLogEntry::Insert:
+    case EditLogEntry::Insert: {
+        if (record.frameIndex >= m_workPlan->count())
+            return std::nullopt;
+        const ScheduleFrame gone = *m_workPlan->item(record.frameIndex);
         removeFrameAt(record.frameIndex, false);
-        break;
+        return EditLogEntry{EditLogEntry::Delete, record.frameIndex, -1, gone};
+    }
     case EditLogEntry::Modify: {
         // Only a frame still in use takes its old values back.
         if (record.frameIndex >= m_workPlan->count())
-            return;
+            return std::nullopt;
+        const ScheduleFrame replaced = *m_workPlan->item(record.frameIndex);
         const ScheduleFrame& old = record.frameCopy;
         *m_workPlan->item(record.frameIndex) = old;
         if (!m_itemPool.isNull())
@@ -64,10 +90,10 @@ void ScheduleList::undo() {
         markChanged(record.frameIndex);
         refreshTimeTitle();
         viewport()->update();
-        break;
+        return EditLogEntry{EditLogEntry::Modify, record.frameIndex, record.column, replaced};
     }
     default:
-        break;
+        return std::nullopt;
     }
 }
 

@@ -16,6 +16,7 @@ namespace {
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
 } // namespace
 
 // Only item and memo cells of frames take typed text, and only while scheduling; the memo
@@ -200,6 +201,7 @@ void ScheduleList::keyPressEvent(QKeyEvent* event) {
     const int row = cursorRow();
     const int col = cursorColumn();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
     bool handled = false;
 
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
@@ -220,6 +222,9 @@ void ScheduleList::keyPressEvent(QKeyEvent* event) {
             handled = true;
         } else if (m_editing && key == Qt::Key_V) {
             pasteCell(row, col);
+            handled = true;
+        } else if (m_editing && ((key == Qt::Key_Z && shift) || key == Qt::Key_Y)) {
+            redo();
             handled = true;
         } else if (m_editing && key == Qt::Key_Z) {
             undo();

@@ -60,7 +60,6 @@ private slots:
         MainWindow& window = f.start();
         QCOMPARE(seam(window).plan().count(), 1);
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("自由"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tidemark"));
         QVERIFY(seam(window).filePath().isEmpty());
     }
 
@@ -293,6 +292,22 @@ private slots:
         QCOMPARE(seam(again).filePath(), path);
         QCOMPARE(seam(again).plan().item(0)->name(), QStringLiteral("仕事"));
         QCOMPARE(seam(again).recentFiles()->count(), 1);
+    }
+
+    void dayFirstSavedWithSaveAsReopensAtTheNextStart() {
+        MainWindowFixture f;
+        const QString path = f.path(QStringLiteral("fresh.dts"));
+        {
+            MainWindow& window = f.start();
+            changeTheDay(window);
+            f.fileDialogs.queueFileName(path);
+            named<QAction>(window, "saveAsAction")->trigger();
+            QCOMPARE(seam(window).recentFiles()->newestPath(), path);
+            f.stop();
+        }
+        MainWindow& again = f.start();
+        QCOMPARE(seam(again).filePath(), path);
+        QCOMPARE(seam(again).plan().item(0)->memo(), QStringLiteral("edited"));
     }
 };
 

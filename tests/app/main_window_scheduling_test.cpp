@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "message_catalogue.h"
+#include "plan_check.h"
 #include "schedule_file.h"
 #include "schedule_list.h"
 #include "scripted_conflict_chooser.h"
@@ -168,10 +169,11 @@ private slots:
     void menusHoldTheirItemsInOrder() {
         SchedulingFixture f;
         MainWindow& window = f.begin();
-        QCOMPARE(namesOf(named<QMenu>(window, "editMenu")->actions()),
-                 (QStringList{"schedulingAction", "-", "addItemAction", "insertItemAction",
-                              "deleteItemAction", "-", "copyAction", "pasteAction", "cutAction",
-                              "clearCellAction", "-", "cancelEditingAction"}));
+        QCOMPARE(
+            namesOf(named<QMenu>(window, "editMenu")->actions()),
+            (QStringList{"undoAction", "redoAction", "-", "schedulingAction", "-", "addItemAction",
+                         "insertItemAction", "deleteItemAction", "-", "copyAction", "pasteAction",
+                         "cutAction", "clearCellAction", "-", "cancelEditingAction"}));
         QCOMPARE(namesOf(named<QMenu>(window, "listContextMenu")->actions()),
                  (QStringList{"retimeMenu", "-", "addItemAction", "insertItemAction",
                               "deleteItemAction", "-", "copyAction", "pasteAction", "cutAction",
@@ -371,10 +373,10 @@ private slots:
         named<QAction>(window, "saveAsAction")->trigger();
         QVERIFY(QFile::exists(path));
         f.click(named<QToolButton>(window, "enterSchedulingButton"));
-        f.typeTime(1, 3, QStringLiteral("20"), QStringLiteral("00")); // overlaps itself
+        f.typeTime(1, 3, QStringLiteral("20"), QStringLiteral("00")); // leaves 20:00-24:00
         named<QAction>(window, "saveAction")->trigger();              // chooser: adjust
         QCOMPARE(f.chooser.asked.size(), 1);
-        QCOMPARE(f.chooser.asked[0].code, 3);
+        QCOMPARE(f.chooser.asked[0].code, int(kCheckBothGap));
         QCOMPARE(seam(window).plan().item(0)->duration(), ScheduleTime(24, 0, 0));
         QVERIFY(seam(window).isChanged());
 

@@ -30,7 +30,7 @@ def journey(desktop):
     check(second.wait(20) == 0, "the second start exits 0")
     desktop.wait_for(lambda: desktop.client_pixel(desktop.grab(), main, *cell(1, "memo")) == WHITE,
                      "the first window to come to the front")
-    mains = [w for w in desktop.windows("^Tidemark$") if w[4] >= 900]
+    mains = [w for w in desktop.windows(harness.MAIN_WINDOW_NAME) if w[4] >= 900]
     check(len(mains) == 1, "one main window after the second start: %r" % mains)
     check(app.poll() is None, "the first instance still runs")
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")

@@ -21,6 +21,9 @@ import time
 import traceback
 
 SKIP = 77
+# The main window's name: "Tidemark", or "TITLE — FILE.dts — Tidemark" with a file open, and
+# a "*" after the file name (or after "Tidemark") while the day is not saved.
+MAIN_WINDOW_NAME = r"Tidemark\*?$"
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 SCREEN = (1366, 768)
 
@@ -209,9 +212,9 @@ class Desktop:
                       .split(), "window %s to close" % wid, timeout)
 
     def main_window(self, timeout=30.0):
-        """The main window: the visible 'Tidemark' window of the main window's size."""
+        """The main window: the visible Tidemark window of the main window's size."""
         def find():
-            mains = [w for w in self.windows("^Tidemark$") if w[4] >= 900]
+            mains = [w for w in self.windows(MAIN_WINDOW_NAME) if w[4] >= 900]
             return mains[0] if mains else None
         return self.wait_for(find, "the main window", timeout)
 

@@ -19,7 +19,7 @@ def journey(desktop):
     check(second.wait(20) == 0, "the second start exits 0")
     desktop.wait_for(lambda: harness.shown_rows(desktop) == 3,
                      "the forwarded day to open in the first window")
-    mains = [w for w in desktop.windows("^Tidemark$") if w[4] >= 900]
+    mains = [w for w in desktop.windows(harness.MAIN_WINDOW_NAME) if w[4] >= 900]
     check(len(mains) == 1, "one main window: %r" % mains)
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
     settings = desktop.run(desktop.bin["tdmk"], "show", desktop.env_file).stdout

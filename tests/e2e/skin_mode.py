@@ -24,7 +24,7 @@ def main_frame(desktop):
 
 
 def skin_window(desktop):
-    return desktop.wait_window("^Tidemark$", size=SKIN_SIZE)
+    return desktop.wait_window(harness.MAIN_WINDOW_NAME, size=SKIN_SIZE)
 
 
 def settled(desktop, find, at, what):

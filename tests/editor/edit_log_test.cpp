@@ -58,6 +58,48 @@ TEST(EditLog, PushAfterPopReusesTheSlot) {
     EXPECT_FALSE(log.pop(record));
 }
 
+TEST(EditLog, UndoneEditsAreRedoneNewestFirstUntilANewEdit) {
+    EditLog log(5);
+    int changes = 0;
+    log.setOnChange([&changes] { ++changes; });
+    const ScheduleFrame a = named(QStringLiteral("a"));
+    const ScheduleFrame b = named(QStringLiteral("b"));
+    log.push(EditLogEntry::Modify, 0, &a, 2);
+    log.push(EditLogEntry::Modify, 1, &b, 5);
+    EXPECT_TRUE(log.canUndo());
+    EXPECT_FALSE(log.canRedo());
+
+    // The caller applies each record and hands back the one that reverses it.
+    EditLogEntry record;
+    ASSERT_TRUE(log.pop(record));
+    log.undone({EditLogEntry::Modify, 1, 5, named(QStringLiteral("b2"))});
+    ASSERT_TRUE(log.pop(record));
+    log.undone({EditLogEntry::Modify, 0, 2, named(QStringLiteral("a2"))});
+    EXPECT_FALSE(log.canUndo());
+    EXPECT_TRUE(log.canRedo());
+
+    ASSERT_TRUE(log.popRedo(record));
+    EXPECT_EQ(record.frameCopy.name(), QStringLiteral("a2"));
+    log.redone({EditLogEntry::Modify, 0, 2, a});
+    EXPECT_TRUE(log.canUndo());
+    EXPECT_TRUE(log.canRedo()); // b2 is still there to redo
+
+    // A new edit forgets what was undone (and says so); undo then takes back the new one.
+    const int changesBefore = changes;
+    log.push(EditLogEntry::Add, 2, &b, -1);
+    EXPECT_GT(changes, changesBefore);
+    EXPECT_FALSE(log.canRedo());
+    EXPECT_FALSE(log.popRedo(record));
+    ASSERT_TRUE(log.pop(record));
+    EXPECT_EQ(record.kind, EditLogEntry::Add);
+    ASSERT_TRUE(log.pop(record));
+    EXPECT_EQ(record.frameCopy.name(), QStringLiteral("a"));
+
+    log.undone(record);
+    log.setCapacity(5);
+    EXPECT_FALSE(log.canRedo());
+}
+
 TEST(FrameColorClip, RedIsFFThenZerosAndReadsBack) {
     const QByteArray block = frame_color_clip::encode(0x0000FF);
     ASSERT_EQ(block.size(), 6);

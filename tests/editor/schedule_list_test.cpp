@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 ScheduleFrame frame(int h, int m, int dh, int dm, const QString& name, quint32 color = 0xFFFFFF,
@@ -68,6 +70,7 @@ private slots:
     void chosenColourColoursEveryFrameOfThatName();
     void sixEditsSixUndosTakeBackTheNewestFive();
     void undoPutsADeletedFrameBack();
+    void redoDoesEachKindOfEditAgain();
     void copyAndPasteCells();
     void cutAndDeleteOnlyWhileScheduling();
     void leavingSchedulingCommitsDropsOrStays();
@@ -421,6 +424,65 @@ void ScheduleListTest::undoPutsADeletedFrameBack() {
     QCOMPARE(shown(10).start(), ScheduleTime(24, 0, 0));
     m_list->undo();
     QCOMPARE(m_list->workPlan()->count(), 10);
+}
+
+// Each edit, taken back and done again twice over: the day after each redo is the edited
+// day, after each undo the day before it, in the cells as well as in the working copy.
+void ScheduleListTest::redoDoesEachKindOfEditAgain() {
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"delete", [this] { m_list->removeFrame(4); }},
+        {"insert", [this] { m_list->insertFrame(2, frame(0, 0, 0, 0, QStringLiteral("New"))); }},
+        {"add", [this] { QVERIFY(!m_list->addFrame()); }},
+        {"memo",
+         [this] {
+             QApplication::clipboard()->setText(QStringLiteral("pasted"));
+             m_list->moveCursorTo(3, 5);
+             QTest::keyClick(m_list, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"time", [this] { typeTime(2, 3, QStringLiteral("09"), QStringLiteral("15")); }},
+    };
+    const auto framesOf = [this] {
+        QList<ScheduleFrame> frames;
+        for (int i = 0; i < m_list->workPlan()->count(); ++i)
+            frames << *m_list->workPlan()->item(i);
+        return frames;
+    };
+    const auto cellsOf = [this] {
+        QStringList texts;
+        for (int row = 1; row <= m_list->workPlan()->count(); ++row)
+            for (int col = 1; col <= 5; ++col)
+                texts << m_list->cellText(row, col);
+        return texts;
+    };
+    for (const Case& c : cases) {
+        init();
+        startEditing();
+        const QList<ScheduleFrame> before = framesOf();
+        const QStringList cellsBefore = cellsOf();
+        c.edit();
+        const QList<ScheduleFrame> after = framesOf();
+        const QStringList cellsAfter = cellsOf();
+        QVERIFY2(after != before, c.what);
+        QVERIFY2(!m_log.canRedo(), c.what);
+        for (int round = 0; round < 2; ++round) {
+            m_list->undo();
+            QVERIFY2(framesOf() == before, c.what);
+            QCOMPARE(cellsOf(), cellsBefore);
+            QVERIFY2(m_log.canRedo(), c.what);
+            QTest::keyClick(m_list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(framesOf() == after, c.what);
+            QCOMPARE(cellsOf(), cellsAfter);
+        }
+        m_list->undo();
+        QTest::keyClick(m_list, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY2(framesOf() == after, c.what);
+        cleanup();
+    }
+    init();
 }
 
 void ScheduleListTest::copyAndPasteCells() {
