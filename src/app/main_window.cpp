@@ -143,6 +143,9 @@ bool MainWindow::hasUnsavedChanges() {
 
 void MainWindow::markSaved() {
     savedDay.take(dayPlan, titleEdit->text());
+    // The day shown may be today's file too (a week may name one file on several days).
+    if (showsOtherWeekday())
+        followToday();
 }
 
 void MainWindow::showFileError(int code, const QString& path) {
