@@ -125,6 +125,7 @@ void AlarmEngine::check(const QDateTime& now) {
     const QDateTime previousAt = lastCheckAt_;
     lastCheck_ = time;
     lastCheckAt_ = now;
+    followUp(now);
     if (!active_ || rearming_ || rearmPending_)
         return;
     // After a jump the watched item says nothing about now: do not evaluate it.
@@ -223,6 +224,9 @@ bool AlarmEngine::evaluateAndAlarm(const ScheduleTime& now) {
         next ? std::optional<ScheduleFrame>(*next) : std::nullopt;
     if (!config_)
         return true;
+    lastAlarm_ =
+        LastAlarm{point, itemCopy_,
+                  lastCheckAt_.addSecs(qint64(remaining_.totalSeconds()) - now.second()), nextItem};
     if (config_->alarmTypes() & AlarmSettings::SoundAlarm)
         soundAlarm(point);
     if (config_->alarmTypes() & AlarmSettings::PopupAlarm)
@@ -235,34 +239,101 @@ bool AlarmEngine::evaluateAndAlarm(const ScheduleTime& now) {
 }
 
 void AlarmEngine::stopSound() {
+    ringUntil_ = QDateTime();
+    silence();
+}
+
+void AlarmEngine::silence() {
     if (sound_)
         sound_->stop();
+}
+
+void AlarmEngine::snooze() {
+    if (!lastAlarm_ || !config_ || !lastCheckAt_.isValid())
+        return;
+    stopSound();
+    snooze_ = {lastCheckAt_.addSecs(qint64(config_->snoozeMinutes()) * 60), *lastAlarm_};
+}
+
+void AlarmEngine::followUp(const QDateTime& now) {
+    if (!active_) {
+        snooze_.reset();
+        stopSound();
+        return;
+    }
+    if (ringUntil_.isValid()) {
+        if (now >= ringUntil_)
+            stopSound();
+        else if (sound_ && !sound_->isPlaying())
+            playPointSound(ringingPoint_);
+    }
+    if (snooze_ && now >= snooze_->first) {
+        lastAlarm_ = snooze_->second;
+        snooze_.reset();
+        raiseAgain(now);
+    }
+}
+
+void AlarmEngine::raiseAgain(const QDateTime& now) {
+    if (!config_ || !lastAlarm_)
+        return;
+    if (config_->alarmTypes() & AlarmSettings::SoundAlarm)
+        soundAlarm(lastAlarm_->point);
+    if (!(config_->alarmTypes() & AlarmSettings::PopupAlarm) || !windows_)
+        return;
+    AlarmPopupContent content;
+    content.language = language_;
+    // An item that has ended by now says so: no time is left.
+    content.remainingMinutes = int(
+        qMax<qint64>(0, lastAlarm_->itemEnd.toSecsSinceEpoch() / 60 - now.toSecsSinceEpoch() / 60));
+    content.currentItem = lastAlarm_->item;
+    content.nextItem = lastAlarm_->nextItem;
+    content.panelColor = popupColor_;
+    windows_->showPopup(content, actions());
 }
 
 void AlarmEngine::soundAlarm(int point) {
     stopSound();
     if (!sound_)
         return;
-    if (config_->soundSource(point) == 1)
-        playFileSound(point);
-    else
-        sound_->playBuiltIn(config_->soundName(point), soundFailureHandler());
+    if (!playPointSound(point) || !config_->ringUntilStopped())
+        return;
+    ringingPoint_ = point;
+    ringUntil_ = lastCheckAt_.addSecs(qint64(AlarmSettings::RingLimitMinutes) * 60);
 }
 
-void AlarmEngine::playFileSound(int point) {
+bool AlarmEngine::playPointSound(int point) {
+    if (config_->soundSource(point) == 1)
+        return playFileSound(point);
+    return sound_->playBuiltIn(config_->soundName(point), soundFailureHandler()) ==
+           SoundOut::Result::Played;
+}
+
+bool AlarmEngine::playFileSound(int point) {
     const QString file = config_->soundFile(point);
     if (file.isEmpty())
-        return;
-    if (const int error = messageForSoundResult(sound_->playFile(file, soundFailureHandler())))
+        return false;
+    if (const int error = messageForSoundResult(sound_->playFile(file, soundFailureHandler()))) {
         showError(error);
+        return false;
+    }
+    return true;
+}
+
+AlarmActions AlarmEngine::actions() {
+    return {[this] { stopSound(); }, [this] { snooze(); },
+            config_ ? config_->snoozeMinutes() : AlarmSettings::DefaultSnoozeMinutes};
 }
 
 // A sound that fails after it started is told as a file that cannot be played: the user
 // must learn that the alarm was silent.
 SoundOut::FailureHandler AlarmEngine::soundFailureHandler() {
     return [self = std::weak_ptr<AlarmEngine*>(self_)](SoundOut::Result result) {
-        if (const auto engine = self.lock())
+        if (const auto engine = self.lock()) {
+            // A sound that cannot play is not repeated: it would only repeat the error.
+            (*engine)->ringUntil_ = QDateTime();
             (*engine)->showError(messageForSoundResult(result));
+        }
     };
 }
 
@@ -280,5 +351,5 @@ void AlarmEngine::showPopup(const std::optional<ScheduleFrame>& nextItem) {
     content.currentItem = itemCopy_;
     content.nextItem = nextItem;
     content.panelColor = popupColor_;
-    windows_->showPopup(content, [this] { stopSound(); });
+    windows_->showPopup(content, actions());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarm_points_due.h"
+#include "alarm_windows.h"
 #include "schedule_frame.h"
 #include "schedule_time.h"
 #include "sound_out.h"
@@ -13,7 +14,6 @@
 #include <optional>
 #include <utility>
 
-class AlarmWindows;
 class AlarmSettings;
 
 // The alarm engine. Driven by the one-second clock tick, it watches the end of one schedule
@@ -66,7 +66,14 @@ public:
     void applyAlarmTypes();
     // The engine wants the item that runs now; the tick answers with watch().
     bool rearmPending() const { return rearmPending_; }
+    // The user acknowledged the alarm: the sound stops and is not repeated.
     void stopSound();
+    // The last alarm comes back after the snooze time, also when its item has ended by
+    // then; a later snooze replaces an earlier one.
+    void snooze();
+    bool isSnoozed() const { return snooze_.has_value(); }
+    // The sound repeats until stopSound() (ring until stopped) or its time limit.
+    bool isRinging() const { return ringUntil_.isValid(); }
 
     void setLanguage(int language) { language_ = language; }
     void setPopupColor(quint32 color) { popupColor_ = color; }
@@ -119,9 +126,17 @@ private:
     SoundOut::FailureHandler soundFailureHandler();
     bool endStillAhead(const ScheduleTime& now) const;
     void soundAlarm(int point);
-    void playFileSound(int point);
+    bool playFileSound(int point);
     void showError(int messageNumber);
     void showPopup(const std::optional<ScheduleFrame>& nextItem);
+    // The last alarm again: sound and windows, with the time left now.
+    void raiseAgain(const QDateTime& now);
+    // Snooze and ring-until-stopped, once per check.
+    void followUp(const QDateTime& now);
+    // True when the sound started.
+    bool playPointSound(int point);
+    void silence();
+    AlarmActions actions();
 
     bool active_ = false;
     const AlarmSettings* config_ = nullptr;
@@ -145,6 +160,19 @@ private:
     std::optional<FiredPoints> fired_;
     // The gap of the last jump forward, until the check after it has caught up.
     std::optional<std::pair<QDateTime, QDateTime>> catchUpGap_;
+    // The last alarm that rang, for a snooze: its point, item and next item.
+    struct LastAlarm {
+        int point = -1;
+        ScheduleFrame item;
+        QDateTime itemEnd;
+        std::optional<ScheduleFrame> nextItem;
+    };
+    std::optional<LastAlarm> lastAlarm_;
+    // When the snoozed alarm comes back, with what it was.
+    std::optional<std::pair<QDateTime, LastAlarm>> snooze_;
+    // Ring until stopped: the point whose sound repeats and until when.
+    int ringingPoint_ = -1;
+    QDateTime ringUntil_;
     QList<AlarmPointDue> missed_;
     // Sound failures arrive later; they must not reach an engine that is gone.
     std::shared_ptr<AlarmEngine*> self_;

@@ -88,6 +88,15 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     closeButton_->setFocusPolicy(Qt::NoFocus);
     connect(closeButton_, &QToolButton::clicked, this, &AlarmPopup::onCloseClicked);
 
+    // In the title bar, so the window keeps its size and its two buttons.
+    snoozeButton_ = new QToolButton(this);
+    snoozeButton_->setObjectName(QStringLiteral("snoozeButton"));
+    snoozeButton_->setGeometry(186, 1, 90, 16);
+    snoozeButton_->setFont(fonts::font(QStringLiteral("Tahoma"), -11));
+    snoozeButton_->setFocusPolicy(Qt::NoFocus);
+    snoozeButton_->hide();
+    connect(snoozeButton_, &QToolButton::clicked, this, &AlarmPopup::onSnoozeClicked);
+
     panel_ = new QWidget(this);
     panel_->setObjectName(QStringLiteral("messagePanel"));
     panel_->setGeometry(0, 18, 300, 136);
@@ -202,6 +211,20 @@ void AlarmPopup::refreshTexts() {
     currentTimeLabel_->setText(alarmItemTimeText(current));
     nextItemEdit_->setText(next ? next->name() : QString());
     nextTimeLabel_->setText(alarmItemTimeText(next));
+}
+
+void AlarmPopup::setSnooze(std::function<void()> callback, int minutes) {
+    snoozeCallback_ = std::move(callback);
+    snoozeButton_->setText(tr("Snooze %1 min").arg(minutes));
+    snoozeButton_->setToolTip(
+        tr("Stops the sound; the alarm comes back in %1 minutes.").arg(minutes));
+    snoozeButton_->setVisible(bool(snoozeCallback_));
+}
+
+void AlarmPopup::onSnoozeClicked() {
+    if (snoozeCallback_)
+        snoozeCallback_();
+    close();
 }
 
 void AlarmPopup::onCloseClicked() {

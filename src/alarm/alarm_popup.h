@@ -33,6 +33,9 @@ public:
     bool releaseOnClose() const { return releaseOnClose_; }
     // Stops the alarm sound; called by Esc and stopSoundButton.
     void setStopCallback(std::function<void()> callback) { stopCallback_ = std::move(callback); }
+    // The Snooze button in the title bar: shown when there is a callback; it stops the
+    // sound (through the callback) and closes the window.
+    void setSnooze(std::function<void()> callback, int minutes);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +49,7 @@ private:
     void onCloseClicked();
     void onOkClicked();
     void onStopSoundClicked();
+    void onSnoozeClicked();
     // Esc: stop the sound and close; other keys do nothing.
     bool handleKey(int key);
     void beginDrag(const QPoint& globalPos);
@@ -54,6 +58,7 @@ private:
 
     QLabel* titleLabel_;
     QToolButton* closeButton_;
+    QToolButton* snoozeButton_;
     QWidget* panel_;
     QLabel* messageLabel_;
     QLineEdit* currentItemEdit_;
@@ -72,6 +77,7 @@ private:
     std::optional<ScheduleFrame> currentItem_;
     std::optional<ScheduleFrame> nextItem_;
     std::function<void()> stopCallback_;
+    std::function<void()> snoozeCallback_;
     bool dragging_ = false;
     QPoint dragOrigin_;
     QPoint dragStartMouse_;

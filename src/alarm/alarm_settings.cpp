@@ -67,6 +67,14 @@ void AlarmSettings::setReservedText(int i, const QString& text) {
         reservedTexts_[i] = text;
 }
 
+void AlarmSettings::setSnoozeMinutes(int minutes) {
+    snoozeMinutes_ = minutes >= 1 && minutes <= MaxSnoozeMinutes ? minutes : DefaultSnoozeMinutes;
+}
+
+void AlarmSettings::setDelivery(Delivery delivery) {
+    delivery_ = delivery >= ByPopup && delivery <= ByBoth ? delivery : ByPopup;
+}
+
 void AlarmSettings::copyFrom(const AlarmSettings& other) {
     if (&other == this)
         return;

@@ -60,6 +60,22 @@ public:
     QString reservedText(int i) const;
     void setReservedText(int i, const QString& text);
 
+    // How an alarm reaches the user beyond its sound; kept outside the alarm block (in the
+    // settings block's spare bytes), so files of older versions read as before.
+    static constexpr int DefaultSnoozeMinutes = 5;
+    static constexpr int MaxSnoozeMinutes = 60;
+    // A sound repeated until stopped gives up after this long.
+    static constexpr int RingLimitMinutes = 5;
+    enum Delivery : quint8 { ByPopup = 1, ByNotification = 2, ByBoth = 3 };
+    // 1..60; anything else reads as the default.
+    int snoozeMinutes() const { return snoozeMinutes_; }
+    void setSnoozeMinutes(int minutes);
+    bool ringUntilStopped() const { return ringUntilStopped_; }
+    void setRingUntilStopped(bool on) { ringUntilStopped_ = on; }
+    // Where the pop-up alarm type shows: the pop-up window, a desktop notification or both.
+    Delivery delivery() const { return delivery_; }
+    void setDelivery(Delivery delivery);
+
     void copyFrom(const AlarmSettings& other);
 
     bool operator==(const AlarmSettings&) const = default;
@@ -74,4 +90,7 @@ private:
     QString reservedTextB_;
     QString reservedTextC_;
     QString reservedTexts_[ReservedTextCount];
+    int snoozeMinutes_ = DefaultSnoozeMinutes;
+    bool ringUntilStopped_ = false;
+    Delivery delivery_ = ByPopup;
 };

@@ -1,6 +1,7 @@
 #include "alarm_settings_dialog.h"
 
 #include "alarm_error_window.h"
+#include "alarm_reach_panel.h"
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
 #include "display_language.h"
@@ -157,7 +158,7 @@ AlarmSettingsDialog::PointRow AlarmSettingsDialog::buildRow(QWidget* parent, int
 void AlarmSettingsDialog::buildForm() {
     auto* configPanel = new QWidget(this);
     configPanel->setObjectName(QStringLiteral("alarmPointsPanel"));
-    configPanel->setGeometry(0, 0, 491, 339);
+    configPanel->setGeometry(0, 0, 491, 339 + AlarmReachPanel::Height);
 
     configLabel_ = new QLabel(configPanel);
     configLabel_->setObjectName(QStringLiteral("alarmPointsLabel"));
@@ -204,20 +205,26 @@ void AlarmSettingsDialog::buildForm() {
     userMinEdit_->installEventFilter(this);
     connect(userMinEdit_, &QLineEdit::textChanged, this, &AlarmSettingsDialog::onUserMinutesEdited);
 
+    // How alarms reach the user, between the points and the dialog's buttons.
+    reachPanel_ = new AlarmReachPanel(configPanel);
+    reachPanel_->move(8, 304);
+    connect(reachPanel_, &AlarmReachPanel::edited, this, &AlarmSettingsDialog::markModified);
+    const int bottomRow = 306 + AlarmReachPanel::Height;
+
     stopPlayButton_ = new QPushButton(configPanel);
     stopPlayButton_->setObjectName(QStringLiteral("stopPlayButton"));
-    stopPlayButton_->setGeometry(8, 306, 26, 26);
+    stopPlayButton_->setGeometry(8, bottomRow, 26, 26);
     stopPlayButton_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     stopPlayButton_->hide();
     stopPlayButton_->setEnabled(false);
     connect(stopPlayButton_, &QPushButton::clicked, this, &AlarmSettingsDialog::stopReview);
     reviewStopLabel_ = new QLabel(configPanel);
     reviewStopLabel_->setObjectName(QStringLiteral("stopPlayLabel"));
-    reviewStopLabel_->setGeometry(38, 311, 120, 16);
+    reviewStopLabel_->setGeometry(38, bottomRow + 5, 120, 16);
     reviewStopLabel_->hide();
     filePathCheck_ = new QCheckBox(QStringLiteral("  サウンド ファイル パス"), configPanel);
     filePathCheck_->setObjectName(QStringLiteral("soundFilePathCheckBox"));
-    filePathCheck_->setGeometry(120, 310, 170, 18);
+    filePathCheck_->setGeometry(120, bottomRow + 4, 170, 18);
     filePathCheck_->hide();
     filePathCheck_->setEnabled(false);
     connect(filePathCheck_, &QCheckBox::clicked, this, [this] {
@@ -227,12 +234,12 @@ void AlarmSettingsDialog::buildForm() {
 
     auto* okButton = new QPushButton(QStringLiteral("OK"), configPanel);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(316, 306, 80, 26);
+    okButton->setGeometry(316, bottomRow, 80, 26);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancelButton = new QPushButton(configPanel);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setGeometry(403, 306, 80, 26);
+    cancelButton->setGeometry(403, bottomRow, 80, 26);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(configPanel->size());
@@ -278,6 +285,7 @@ void AlarmSettingsDialog::loadFrom(const AlarmSettings* config) {
     }
     userMinEdit_->setText(QString::number(config->leadMinutes(3)));
     onUserMinutesEdited();
+    reachPanel_->loadFrom(*config);
 }
 
 int AlarmSettingsDialog::userMinutes() const {
@@ -310,6 +318,7 @@ void AlarmSettingsDialog::applyTo(AlarmSettings* config) const {
         result.setSoundFile(i, soundFiles_[size_t(i)]);
     }
     result.setLeadMinutes(3, userMinutes());
+    reachPanel_->applyTo(result);
     config->copyFrom(result);
 }
 

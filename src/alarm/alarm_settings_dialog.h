@@ -18,6 +18,7 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 class MessageWindow;
+class AlarmReachPanel;
 
 // The alarm configuration dialog: the sound and pop-up alarm types, and for each of the four
 // alarm points (end, 5, 10 and user minutes before the end) whether it is on and which sound
@@ -34,7 +35,8 @@ public:
     ~AlarmSettingsDialog() override;
 
     void loadFrom(const AlarmSettings* config);
-    // Writes four points and the two alarm types into config (the e-mail bit is cleared).
+    // Writes four points, the two alarm types and how alarms reach the user into config
+    // (the e-mail bit is cleared).
     void applyTo(AlarmSettings* config) const;
     // The user touched a setting (cleared by Cancel).
     bool modified() const { return modified_; }
@@ -99,4 +101,5 @@ private:
     QTimer* reviewTimer_ = nullptr;
     // Watches a file review for its end (the sound interface has no end notice).
     QTimer* fileReviewWatch_ = nullptr;
+    AlarmReachPanel* reachPanel_ = nullptr;
 };

@@ -20,13 +20,14 @@ MessageWindow* QtAlarmWindows::errorWindow() const {
     return errorWindow_;
 }
 
-void QtAlarmWindows::showPopup(const AlarmPopupContent& content, std::function<void()> stopSound) {
+void QtAlarmWindows::showPopup(const AlarmPopupContent& content, const AlarmActions& actions) {
     if (!popup_) {
         popup_ = new AlarmPopup(owner_);
         // Nor may a pop-up left open keep the program running after the main window.
         popup_->setAttribute(Qt::WA_QuitOnClose, false);
-        popup_->setStopCallback(std::move(stopSound));
     }
+    popup_->setStopCallback(actions.stopSound);
+    popup_->setSnooze(actions.snooze, actions.snoozeMinutes);
     popup_->setLanguage(content.language);
     popup_->setRemainingMinutes(content.remainingMinutes);
     popup_->setCurrentItem(&content.currentItem);

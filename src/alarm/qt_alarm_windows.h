@@ -19,7 +19,7 @@ public:
     QtAlarmWindows(const QtAlarmWindows&) = delete;
     QtAlarmWindows& operator=(const QtAlarmWindows&) = delete;
 
-    void showPopup(const AlarmPopupContent& content, std::function<void()> stopSound) override;
+    void showPopup(const AlarmPopupContent& content, const AlarmActions& actions) override;
     void showError(int messageNumber, int language) override;
 
     // The pop-up while it exists; the last error window while it exists.

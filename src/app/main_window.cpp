@@ -146,6 +146,9 @@ bool MainWindow::hasUnsavedChanges() {
 void MainWindow::markSaved() {
     savedDay.take(dayPlan, titleEdit->text());
     refreshWindowTitle();
+    // The day shown may be today's file too (a week may name one file on several days).
+    if (showsOtherWeekday())
+        followToday();
 }
 
 void MainWindow::refreshWindowTitle() {

@@ -357,6 +357,26 @@ private:
     void toggleWeekAutoOpen();
     // Today's weekday index from the window's clock.
     int todayWeekday() const;
+
+    // ---- today's day while a week is open (main_window_today.cpp) ----
+    // True while a week is open and the day shown is another weekday than today.
+    bool showsOtherWeekday() const;
+    // The plan the clock panel and the alarms follow: today's day file while another
+    // weekday is shown, the day shown otherwise.
+    const DayPlan& clockPlan() const;
+    // After the shown weekday or the date changed: reads today's day file when another
+    // weekday is shown, says so in the title area and follows today's running item.
+    void followToday();
+    void readTodaysPlan();
+    void showOtherWeekdayLine(bool other);
+    // The running item of the followed plan goes to the alarms and the list.
+    void followRunningItem();
+    // Today's day file while another weekday is shown (no items when today has none).
+    DayPlan todaysPlan;
+    // Today's weekday when followToday last ran; a change means midnight passed.
+    int followedWeekday = -1;
+    // The line in the title area that says the list is not today's.
+    QLabel* otherWeekdayLabel = nullptr;
     QToolButton* todayButton = nullptr;
     // sundayButton .. saturdayButton.
     class QPushButton* weekdayButtons[7] = {};

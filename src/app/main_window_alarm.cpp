@@ -17,9 +17,9 @@ void MainWindow::setupAlarmCommands() {
     alarm.setWindows(alarmWindows.get());
     alarm.watch(nullptr);
     alarm.setNextItemProvider(
-        [this](bool atEnd) { return nextItemForAlarm(dayPlan, currentIndex, atEnd); });
+        [this](bool atEnd) { return nextItemForAlarm(clockPlan(), currentIndex, atEnd); });
     alarm.setDuePointsProvider([this](const QDateTime& after, const QDateTime& upTo) {
-        return alarmPointsDue(dayPlan, alarmSettings, after, upTo);
+        return alarmPointsDue(clockPlan(), alarmSettings, after, upTo);
     });
     alarmRearmPending = true;
     alarmCommands = std::make_unique<AlarmCommands>(alarmSettings, alarm, services.sound,

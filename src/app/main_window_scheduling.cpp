@@ -435,5 +435,6 @@ bool MainWindow::commitForSave() {
 }
 
 void MainWindow::refreshCurrentFrame() {
-    currentFrame = dayPlan.isEmptySlot(currentIndex) ? nullptr : dayPlan.item(currentIndex);
+    const DayPlan& plan = clockPlan();
+    currentFrame = plan.isEmptySlot(currentIndex) ? nullptr : plan.item(currentIndex);
 }

@@ -35,7 +35,10 @@ void MainWindow::onTimerTick() {
         tickTimer->start(msUntilNextTick(clockNow));
     moveTimeMark(now);
 
-    currentIndex = dayPlan.frameAt(now);
+    // At midnight an open week's alarms move on to the new day's file.
+    if (weeklyMode && todayWeekday() != followedWeekday)
+        followToday();
+    currentIndex = clockPlan().frameAt(now);
     refreshCurrentFrame();
 
     alarm.check(clockNow);
@@ -46,7 +49,7 @@ void MainWindow::onTimerTick() {
     }
 
     if (listView != nullptr)
-        listView->setRunningIndex(currentIndex);
+        listView->setRunningIndex(showsOtherWeekday() ? dayPlan.capacity() : currentIndex);
     updateSidePanel(now);
 
     if (skinMode) {
@@ -60,11 +63,7 @@ void MainWindow::onTimerTick() {
 
 void MainWindow::followNewDay() {
     const ScheduleTime now = timeOfDayNow();
-    currentIndex = dayPlan.frameAt(now);
-    refreshCurrentFrame();
-    alarm.watch(currentFrame);
-    if (listView != nullptr)
-        listView->setRunningIndex(currentIndex);
+    followRunningItem();
     // Between two items a panel keeps showing the last one, which belongs to the other day:
     // a fresh panel starts empty.
     if (calendarSidePanel != nullptr) {

@@ -124,6 +124,12 @@ void MainWindow::buildControls() {
     titleEdit = new QLineEdit(titlePanel);
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
     titleEdit->setAlignment(Qt::AlignCenter);
+    otherWeekdayLabel = new QLabel(titlePanel);
+    otherWeekdayLabel->setObjectName(QStringLiteral("otherWeekdayLabel"));
+    otherWeekdayLabel->setAlignment(Qt::AlignCenter);
+    otherWeekdayLabel->setWordWrap(true);
+    otherWeekdayLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    otherWeekdayLabel->hide();
 
     alarmStopButton = new QToolButton(weekPanel);
     alarmStopButton->setObjectName(QStringLiteral("alarmStopButton"));

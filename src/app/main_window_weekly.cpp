@@ -131,6 +131,7 @@ void MainWindow::markOpenWeekday(int weekday) {
         openWeekdayMark->hide();
         openedWeekday = 7;
     }
+    followToday();
 }
 
 void MainWindow::markToday() {
@@ -143,6 +144,7 @@ void MainWindow::markToday() {
 
 void MainWindow::setWeeklyMode(bool on) {
     weeklyMode = on;
+    followToday();
     // The weekly display item of the View menu follows the mode.
     if (auto* item = findChild<QAction*>(QStringLiteral("weeklyDisplayAction"))) {
         item->setChecked(on);

@@ -32,7 +32,36 @@ enum OptionBit : quint8 {
 
 enum SkinBit : quint8 { SkinModeOn = 1, SkinStayOnTop = 2 };
 
-void appendSettings(ByteImageWriter& out, const EnvironmentSettings& s) {
+// The settings block's spare bytes from offset 80 hold what later versions added. Older
+// versions write zeros there and never read them, so zero must mean "as before".
+constexpr int reachOffset = headerSize + 16;
+enum ReachBit : quint8 {
+    RingUntilStopped = 1,
+    KeepRunningInTray = 2,
+    NotificationOn = 4,
+    PopupOff = 8,
+};
+
+quint8 reachFlags(const EnvironmentSettings& s, const AlarmSettings& a) {
+    const bool popup = a.delivery() & AlarmSettings::ByPopup;
+    const bool notification = a.delivery() & AlarmSettings::ByNotification;
+    return quint8((a.ringUntilStopped() ? RingUntilStopped : 0) |
+                  (s.keepRunningInTray ? KeepRunningInTray : 0) |
+                  (notification ? NotificationOn : 0) | (popup ? 0 : PopupOff));
+}
+
+void readReach(QByteArrayView image, EnvironmentSettings& s, AlarmSettings& a) {
+    const quint8 flags = quint8(image.at(reachOffset));
+    const quint8 snooze = quint8(image.at(reachOffset + 1));
+    a.setRingUntilStopped(flags & RingUntilStopped);
+    s.keepRunningInTray = flags & KeepRunningInTray;
+    const int delivery = ((flags & PopupOff) ? 0 : AlarmSettings::ByPopup) |
+                         ((flags & NotificationOn) ? AlarmSettings::ByNotification : 0);
+    a.setDelivery(AlarmSettings::Delivery(delivery));
+    a.setSnoozeMinutes(snooze);
+}
+
+void appendSettings(ByteImageWriter& out, const EnvironmentSettings& s, const AlarmSettings& a) {
     out.u8(s.language);
     out.u8((s.clock24H ? Clock24H : 0) | (s.clockSeconds ? ClockSeconds : 0) |
            (s.timeMarkOn ? TimeMarkOn : 0) | (s.oneHourScale ? OneHourScale : 0) |
@@ -46,7 +75,11 @@ void appendSettings(ByteImageWriter& out, const EnvironmentSettings& s) {
     out.u8(skin.transparency);
     out.i32(skin.top);
     out.i32(skin.left);
-    out.zeros(settingsSize - 4 - SkinStateBlock::Size);
+    out.u8(reachFlags(s, a));
+    // The default snooze is written as 0, so default settings give the bytes they always did.
+    const int snooze = a.snoozeMinutes();
+    out.u8(quint8(snooze == AlarmSettings::DefaultSnoozeMinutes ? 0 : snooze));
+    out.zeros(settingsSize - 4 - SkinStateBlock::Size - 2);
 }
 
 bool readSettings(ByteImageReader& in, EnvironmentSettings& s) {
@@ -249,7 +282,7 @@ std::optional<QByteArray> encode(const EnvironmentSettings& settings,
     ByteImageWriter out;
     out.raw(QByteArrayView(magic, magicSize));
     out.zeros(headerSize - magicSize);
-    appendSettings(out, settings);
+    appendSettings(out, settings, alarmSettings);
     out.raw(*alarm);
     out.raw(*week);
     out.raw(recentBlock(settings.recentFiles));
@@ -291,6 +324,7 @@ int decode(QByteArrayView image, EnvironmentSettings& settings, AlarmSettings& a
             return kMsgDamagedFile;
     }
     read.recentFiles = recent;
+    readReach(image, read, alarmSettings);
     settings = read;
     return kMsgNoError;
 }

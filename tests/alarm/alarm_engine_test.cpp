@@ -462,3 +462,97 @@ TEST_F(WorkDay, BuiltInSoundThatFailsIsTold) {
 }
 
 } // namespace
+
+// 仕事 09:00-10:30 with the 5-minute point only; it fires at 10:25.
+class FollowUps : public WorkDay {
+protected:
+    void SetUp() override {
+        WorkDay::SetUp();
+        rig.enablePoints({1});
+        rig.start(10 * H + 24 * M);
+        rig.run(10 * H + 24 * M + 1, 10 * H + 25 * M);
+        ASSERT_EQ(rig.fires.size(), 1);
+    }
+    int plays() const { return int(rig.sound.played.size()); }
+};
+
+TEST_F(FollowUps, SnoozeComesBackAfterItsTimeAlsoWhenTheItemHasEnded) {
+    rig.config.setSnoozeMinutes(7);
+    ASSERT_TRUE(rig.snoozeCallback);
+    rig.snoozeCallback();
+    EXPECT_FALSE(rig.sound.isPlaying());
+    EXPECT_TRUE(rig.alarm.isSnoozed());
+    rig.run(10 * H + 25 * M + 1, 10 * H + 32 * M - 1);
+    EXPECT_EQ(rig.fires.size(), 1);
+    rig.tick(10 * H + 32 * M);
+    // 仕事 ended at 10:30: the same alarm, with no time left, and its sound again.
+    expectFires(rig,
+                {{10 * H + 25 * M, 5, 5, "仕事", "休憩"}, {10 * H + 32 * M, 5, 0, "仕事", "休憩"}});
+    EXPECT_EQ(rig.sound.played, QStringList({"builtin:Chime_2", "builtin:Chime_2"}));
+    EXPECT_FALSE(rig.alarm.isSnoozed());
+    // Dismissed: it does not come back again.
+    rig.stopCallback();
+    rig.run(10 * H + 32 * M + 1, 10 * H + 50 * M);
+    EXPECT_EQ(rig.fires.size(), 2);
+}
+
+TEST_F(FollowUps, SnoozeIsDroppedWhenAlarmsAreSwitchedOff) {
+    rig.snoozeCallback();
+    rig.config.setAlarmTypes(0);
+    rig.alarm.applyAlarmTypes();
+    rig.config.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
+    rig.run(10 * H + 25 * M + 1, 10 * H + 26 * M);
+    rig.alarm.applyAlarmTypes();
+    rig.run(10 * H + 26 * M + 1, 10 * H + 35 * M);
+    EXPECT_EQ(rig.fires.size(), 1);
+}
+
+TEST_F(FollowUps, WithoutRingUntilStoppedTheSoundPlaysOnce) {
+    rig.sound.finish();
+    rig.run(10 * H + 25 * M + 1, 10 * H + 26 * M);
+    EXPECT_EQ(plays(), 1);
+}
+
+TEST(AlarmEngineRinging, RepeatsUntilStoppedOrFiveMinutesHavePassed) {
+    for (const bool stopped : {true, false}) {
+        AlarmRig rig;
+        rig.add(QStringLiteral("仕事"), 9, 0, 1, 30);
+        rig.enablePoints({1});
+        rig.config.setRingUntilStopped(true);
+        rig.start(10 * H + 24 * M);
+        rig.run(10 * H + 24 * M + 1, 10 * H + 25 * M);
+        // The sound ends three times; each end starts it again.
+        for (int s = 1; s <= 3; ++s) {
+            rig.sound.finish();
+            rig.tick(10 * H + 25 * M + s);
+        }
+        EXPECT_EQ(rig.sound.played.size(), 4);
+        EXPECT_TRUE(rig.sound.isPlaying());
+        if (stopped)
+            rig.stopCallback(); // Esc or Stop in the pop-up
+        // A one-second sound: it ends before every tick.
+        for (int s = 4; s <= 6 * 60; ++s) {
+            rig.sound.finish();
+            rig.tick(10 * H + 25 * M + s);
+        }
+        EXPECT_FALSE(rig.alarm.isRinging());
+        // Unstopped, it rings each second until 10:30, five minutes after the alarm.
+        EXPECT_EQ(rig.sound.played.size(), stopped ? 4 : 4 + (5 * 60 - 4));
+    }
+}
+
+TEST(AlarmEngineRinging, ASoundThatFailsIsNotRepeated) {
+    AlarmRig rig;
+    rig.add(QStringLiteral("仕事"), 9, 0, 1, 30);
+    rig.enablePoints({1});
+    rig.config.setRingUntilStopped(true);
+    rig.config.setSoundSource(1, 1);
+    rig.config.setSoundFile(1, QStringLiteral("/music/bell.mp3"));
+    rig.sound.failLater = true;
+    rig.start(10 * H + 24 * M);
+    rig.run(10 * H + 24 * M + 1, 10 * H + 25 * M);
+    rig.sound.failPending();
+    rig.run(10 * H + 25 * M + 1, 10 * H + 26 * M);
+    EXPECT_EQ(rig.sound.played.size(), 1);
+    EXPECT_EQ(rig.errors.size(), 1);
+}

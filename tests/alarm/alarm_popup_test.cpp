@@ -43,6 +43,7 @@ private slots:
     void closingButtons_data();
     void closingButtons();
     void escStopsSoundFromAButton();
+    void snoozeButtonSnoozesAndCloses();
     void draggingMovesByTheMouseTravel();
     void soundErrorOpensAnotherMessageWindow();
     void soundErrorOpensAboveAModalDialog();
@@ -164,6 +165,27 @@ void AlarmPopupTest::escStopsSoundFromAButton() {
     QTest::keyClick(popup.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::Key_Escape);
     QCOMPARE(stops, 1);
     QVERIFY(!popup.isVisible()); // not released: only hidden
+}
+
+void AlarmPopupTest::snoozeButtonSnoozesAndCloses() {
+    auto* popup = new AlarmPopup;
+    popup->setReleaseOnClose(true);
+    auto* snooze = popup->findChild<QToolButton*>(QStringLiteral("snoozeButton"));
+    QVERIFY(snooze->isHidden()); // offered only when the alarm can be snoozed
+    int snoozes = 0;
+    popup->setSnooze([&snoozes] { ++snoozes; }, 7);
+    QSignalSpy destroyed(popup, &QObject::destroyed);
+    popup->show();
+    QVERIFY(snooze->isVisible());
+    QVERIFY(snooze->text().contains(QLatin1Char('7')));
+    // Whole in the title bar, clear of the close button.
+    QVERIFY(QRect(0, 0, 300, 18).contains(snooze->geometry()));
+    QVERIFY(!snooze->geometry().intersects(
+        popup->findChild<QToolButton*>(QStringLiteral("closeButton"))->geometry()));
+    QTest::mouseClick(snooze, Qt::LeftButton);
+    flushDeletes();
+    QCOMPARE(snoozes, 1);
+    QCOMPARE(destroyed.count(), 1);
 }
 
 void AlarmPopupTest::draggingMovesByTheMouseTravel() {

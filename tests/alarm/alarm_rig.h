@@ -97,7 +97,7 @@ public:
         tick(second);
     }
 
-    void showPopup(const AlarmPopupContent& content, std::function<void()> stopSound) override {
+    void showPopup(const AlarmPopupContent& content, const AlarmActions& actions) override {
         Fire fire;
         fire.second = now;
         fire.lead = alarm.firedLead();
@@ -107,7 +107,8 @@ public:
         fire.next = content.nextItem ? content.nextItem->name() : QString();
         fires.append(fire);
         lastContent = content;
-        stopCallback = std::move(stopSound);
+        stopCallback = actions.stopSound;
+        snoozeCallback = actions.snooze;
     }
     void showError(int messageNumber, int language) override {
         errors.append(messageNumber);
@@ -126,4 +127,5 @@ public:
     QList<int> errorLanguages;
     AlarmPopupContent lastContent;
     std::function<void()> stopCallback;
+    std::function<void()> snoozeCallback;
 };

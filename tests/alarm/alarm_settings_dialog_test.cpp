@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -57,6 +58,7 @@ class AlarmSettingsDialogTest : public QObject {
 private slots:
     void freshConfigurationWritesFourPoints();
     void loadsAndAppliesASettledConfiguration();
+    void reachSettingsLoadAndApply();
     void userMinutesBox_data();
     void userMinutesBox();
     void deleteInAFileBoxForgetsThePath();
@@ -77,7 +79,8 @@ private:
 void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
     AlarmSettings fresh;
     AlarmSettingsDialog dialog(nullptr, &fresh, 0, &sound, &files, &prompter);
-    QCOMPARE(dialog.size(), QSize(491, 339));
+    // The form's size plus the row of snooze, ringing and notification settings.
+    QCOMPARE(dialog.size(), QSize(491, 339 + 56));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("アラーム設定"));
     QCOMPARE(child<QCheckBox>(&dialog, QStringLiteral("userMinutePointCheckBox"))->text(),
              QStringLiteral("                分前"));
@@ -131,6 +134,38 @@ void AlarmSettingsDialogTest::loadsAndAppliesASettledConfiguration() {
     QCOMPARE(out.soundFile(1), QStringLiteral("/sounds/gong.wav"));
     QCOMPARE(out.leadMinutes(3), 20);
     QVERIFY(out.isPointEnabled(0) && out.isPointEnabled(3) && !out.isPointEnabled(1));
+}
+
+void AlarmSettingsDialogTest::reachSettingsLoadAndApply() {
+    AlarmSettings config = filledConfig();
+    config.setSnoozeMinutes(9);
+    config.setRingUntilStopped(true);
+    config.setDelivery(AlarmSettings::ByBoth);
+    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    auto* snooze = child<QSpinBox>(&dialog, QStringLiteral("snoozeMinutesSpin"));
+    auto* ring = child<QCheckBox>(&dialog, QStringLiteral("ringUntilStoppedCheckBox"));
+    auto* delivery = child<QComboBox>(&dialog, QStringLiteral("alarmDeliveryList"));
+    QCOMPARE(snooze->value(), 9);
+    QVERIFY(ring->isChecked());
+    QCOMPARE(delivery->currentData().toInt(), int(AlarmSettings::ByBoth));
+    QCOMPARE(snooze->minimum(), 1);
+    QCOMPARE(snooze->maximum(), 60);
+    QVERIFY(!dialog.modified());
+
+    snooze->setValue(25);
+    QVERIFY(dialog.modified());
+    ring->click();
+    delivery->setCurrentIndex(delivery->findData(int(AlarmSettings::ByNotification)));
+    AlarmSettings out;
+    dialog.applyTo(&out);
+    QCOMPARE(out.snoozeMinutes(), 25);
+    QVERIFY(!out.ringUntilStopped());
+    QCOMPARE(out.delivery(), AlarmSettings::ByNotification);
+    // The new controls sit between the points and the buttons, inside the dialog.
+    const QRect panel = child<QWidget>(&dialog, QStringLiteral("alarmReachPanel"))->geometry();
+    QVERIFY(panel.bottom() < child<QPushButton>(&dialog, QStringLiteral("okButton"))->y());
+    QVERIFY(dialog.rect().contains(
+        child<QPushButton>(&dialog, QStringLiteral("okButton"))->geometry()));
 }
 
 void AlarmSettingsDialogTest::userMinutesBox_data() {

@@ -42,6 +42,8 @@ public:
     bool alarmRearmPending() const { return w.alarmRearmPending; }
     // The item the alarms watch (a copy; unused when none).
     const ScheduleFrame& alarmWatchedItem() const { return w.alarm.watchedItem(); }
+    // The alarm settings in use; applyAlarmSettings() after changing them.
+    AlarmSettings& alarmSettings() const { return w.alarmSettings; }
     bool timeMarkOn() const { return w.timeMarkOn; }
     bool oneHourScale() const { return w.oneHourScale; }
     bool clock24H() const { return w.clock24H; }
@@ -82,6 +84,7 @@ public:
     // ---- commands ----
     // One clock tick, as the window's timer runs it.
     void tick() { w.onTimerTick(); }
+    void applyAlarmSettings() { w.applyAlarmSettings(); }
     void selectView(ViewType type) { w.selectView(type); }
     void restoreLastView() { w.restoreLastView(); }
     bool openScheduleFile(const QString& path, bool addToRecent) {

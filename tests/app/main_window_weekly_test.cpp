@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include "calendar_side_panel.h"
+#include "current_item_view.h"
 #include "help_contents.h"
 #include "message_catalogue.h"
 #include "recent_files_menu.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -42,6 +45,38 @@ QString writeDay(MainWindowFixture& f, const QString& fileName, const QString& i
     file.setSaveFlags(0);
     file.write(dayWith(itemName));
     return path;
+}
+
+// A day of one item.
+QString writeItem(MainWindowFixture& f, const QString& fileName, const QString& name,
+                  const QTime& start, const QTime& duration) {
+    DayPlan plan;
+    ScheduleFrame frame;
+    frame.setStart(ScheduleTime(quint8(start.hour()), quint8(start.minute()), 0));
+    frame.setDuration(ScheduleTime(quint8(duration.hour()), quint8(duration.minute()), 0));
+    frame.setName(name);
+    plan.append(frame);
+    const QString path = f.path(fileName);
+    ScheduleFile file;
+    file.setPath(path);
+    file.setSaveFlags(0);
+    file.write(plan);
+    return path;
+}
+
+// A sound at the end of every item.
+void ringAtItemEnds(MainWindow& window) {
+    AlarmSettings& settings = seam(window).alarmSettings();
+    settings.setAlarmTypes(AlarmSettings::SoundAlarm);
+    settings.setPointCount(4);
+    settings.setPointEnabledMask(1);
+    settings.setLeadMinutes(0, 0);
+    settings.setSoundName(0, u"Chime_1"_qs);
+    seam(window).applyAlarmSettings();
+}
+
+QString runningItemShown(MainWindow& window) {
+    return seam(window).calendarSidePanel()->currentItemView->itemNameEdit->text();
 }
 
 QString writeWeek(MainWindowFixture& f, const QString& fileName,
@@ -230,6 +265,80 @@ private slots:
         // Today's button keeps its state until the week is opened again.
         QVERIFY(named<QToolButton>(window, "todayButton")->isEnabled());
         QCOMPARE(seam(window).openedWeekday(), wednesday);
+    }
+
+    // Looking at Saturday on a Wednesday: the list shows Saturday, but the clock panel and
+    // the alarms stay with Wednesday's file, and the window says the list is not today's.
+    void anotherWeekdayLeavesTheClockAndAlarmsOnToday() {
+        MainWindowFixture f;
+        const QString wed =
+            writeItem(f, u"wed.dts"_qs, u"水曜の会議"_qs, QTime(8, 30), QTime(1, 0));
+        const QString sat =
+            writeItem(f, u"sat.dts"_qs, u"土曜の買物"_qs, QTime(8, 0), QTime(1, 15));
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}, {6, sat}});
+        MainWindow& window = f.start();
+        ringAtItemEnds(window);
+        seam(window).openRecent(week);
+        auto* notToday = named<QLabel>(window, "otherWeekdayLabel");
+        QVERIFY(notToday->isHidden());
+
+        QTest::mouseClick(seam(window).weekdayButton(6), Qt::LeftButton);
+        seam(window).tick();
+        QCOMPARE(seam(window).plan().item(0)->name(), u"土曜の買物"_qs);
+        QCOMPARE(seam(window).alarmWatchedItem().name(), u"水曜の会議"_qs);
+        QCOMPARE(runningItemShown(window), u"水曜の会議"_qs);
+        QVERIFY(notToday->isVisibleTo(&window));
+        QVERIFY(notToday->text().contains(u"土"_qs) && notToday->text().contains(u"水"_qs));
+        QVERIFY(
+            !notToday->geometry().intersects(named<QLineEdit>(window, "titleEdit")->geometry()));
+        QVERIFY(seam(window).weekdayButton(6)->font().bold());
+        QVERIFY(!seam(window).weekdayButton(wednesday)->font().bold());
+
+        // Saturday's 09:15 end stays silent; Wednesday's 09:30 end rings.
+        const auto ticksUntil = [&](const QTime& until) {
+            while (f.clock.now().time() < until) {
+                f.clock.advanceSeconds(30);
+                seam(window).tick();
+            }
+        };
+        ticksUntil(QTime(9, 20));
+        QVERIFY(f.sound.played.isEmpty());
+        ticksUntil(QTime(9, 31));
+        QCOMPARE(f.sound.played, QStringList{u"builtin:Chime_1"_qs});
+
+        // Today brings Wednesday back, and with it the plain title area.
+        QTest::mouseClick(named<QToolButton>(window, "todayButton"), Qt::LeftButton);
+        QCOMPARE(seam(window).plan().item(0)->name(), u"水曜の会議"_qs);
+        QVERIFY(notToday->isHidden());
+        QVERIFY(!seam(window).weekdayButton(6)->font().bold());
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->width(),
+                 named<QWidget>(window, "titlePanel")->width());
+    }
+
+    // At midnight the alarms move on to the new day's file, also while the list still shows
+    // the day before; a weekday without a file leaves no item to watch.
+    void atMidnightTheAlarmsMoveOnToTheNewDay() {
+        MainWindowFixture f;
+        const QString wed = writeItem(f, u"wed.dts"_qs, u"水曜"_qs, QTime(20, 0), QTime(4, 0));
+        const QString thu = writeItem(f, u"thu.dts"_qs, u"木曜の朝"_qs, QTime(0, 0), QTime(2, 0));
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}, {wednesday + 1, thu}});
+        f.clock.setTime(QTime(23, 59, 30));
+        MainWindow& window = f.start();
+        seam(window).openRecent(week);
+        seam(window).tick();
+        QCOMPARE(seam(window).alarmWatchedItem().name(), u"水曜"_qs);
+
+        f.clock.advanceSeconds(30); // 00:00:00 on Thursday
+        seam(window).tick();
+        QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
+        QCOMPARE(seam(window).alarmWatchedItem().name(), u"木曜の朝"_qs);
+        QCOMPARE(runningItemShown(window), u"木曜の朝"_qs);
+        QVERIFY(named<QLabel>(window, "otherWeekdayLabel")->isVisibleTo(&window));
+
+        // Friday has no file: no alarm is left watching Thursday's or Wednesday's item.
+        f.clock.advanceSeconds(24 * 3600);
+        seam(window).tick();
+        QVERIFY(seam(window).alarmWatchedItem().name().isEmpty());
     }
 
     void weekFileFailures() {

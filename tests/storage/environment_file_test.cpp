@@ -334,3 +334,40 @@ TEST(AlarmConfig, CopyFromTakesEveryPointAndText) {
     EXPECT_EQ(copy.leadMinutes(0), -1);
     EXPECT_TRUE(copy.soundName(0).isEmpty());
 }
+
+// How alarms reach the user and the tray option live in the settings block's spare bytes:
+// they travel through the file, and a file of an older version (zeros there) reads as the
+// behaviour it always had.
+TEST(EnvironmentFileFormat, AlarmReachAndTrayTravelInTheSpareSettingsBytes) {
+    EnvironmentSettings s = fullSettings();
+    s.keepRunningInTray = true;
+    AlarmSettings alarm = fullAlarm();
+    alarm.setSnoozeMinutes(12);
+    alarm.setRingUntilStopped(true);
+    alarm.setDelivery(AlarmSettings::ByNotification);
+    const QByteArray image = *environment_file_format::encode(s, alarm, fullWeek());
+    EXPECT_EQ(image.size(), fixture("full.dev").size());
+
+    EnvironmentSettings readSettings;
+    AlarmSettings readAlarm;
+    WeekSchedule readWeek;
+    ASSERT_EQ(environment_file_format::decode(image, readSettings, readAlarm, readWeek), 0);
+    EXPECT_EQ(readSettings, s);
+    EXPECT_EQ(readAlarm, alarm);
+
+    // The golden file was written before these settings existed.
+    readSettings.keepRunningInTray = true;
+    readAlarm.setSnoozeMinutes(30);
+    ASSERT_EQ(
+        environment_file_format::decode(fixture("full.dev"), readSettings, readAlarm, readWeek), 0);
+    EXPECT_FALSE(readSettings.keepRunningInTray);
+    EXPECT_EQ(readAlarm.snoozeMinutes(), AlarmSettings::DefaultSnoozeMinutes);
+    EXPECT_FALSE(readAlarm.ringUntilStopped());
+    EXPECT_EQ(readAlarm.delivery(), AlarmSettings::ByPopup);
+
+    // Out-of-range snooze bytes read as the default.
+    QByteArray odd = image;
+    odd[81] = char(200);
+    ASSERT_EQ(environment_file_format::decode(odd, readSettings, readAlarm, readWeek), 0);
+    EXPECT_EQ(readAlarm.snoozeMinutes(), AlarmSettings::DefaultSnoozeMinutes);
+}

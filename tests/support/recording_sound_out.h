@@ -29,6 +29,9 @@ public:
     }
     bool isPlaying() const override { return playing_; }
 
+    // The sound that is playing comes to its end.
+    void finish() { playing_ = false; }
+
     // The sound that is playing turns out not to play.
     void failPending() {
         playing_ = false;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class AlarmSettings;
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+
+// The part of the alarm settings about how an alarm reaches the user: the snooze time,
+// ringing until stopped and where the pop-up alarm shows (pop-up, notification or both).
+class AlarmReachPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Height = 56;
+
+    explicit AlarmReachPanel(QWidget* parent = nullptr);
+
+    void loadFrom(const AlarmSettings& config);
+    void applyTo(AlarmSettings& config) const;
+
+signals:
+    void edited();
+
+private:
+    QSpinBox* snoozeSpin_;
+    QCheckBox* ringCheck_;
+    QComboBox* deliveryList_;
+};
