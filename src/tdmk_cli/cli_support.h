@@ -35,11 +35,11 @@ int failWithMessage(const QString& path, int number);
 // A note on the standard error (terminal-safe) that does not stop the command.
 void note(const QString& text);
 
-// The whole content of an input file; none after reporting a missing, unreadable or
-// oversized file.
+// The whole content of an input file ("-": the standard input); none after reporting a
+// missing, unreadable or oversized file.
 std::optional<QByteArray> readInput(const QString& path);
 // Writes `bytes` to `path` through the program's atomic writer (no backup), or to the
-// standard output when `path` is empty; false after reporting the failure.
+// standard output when `path` is empty or "-"; false after reporting the failure.
 bool writeOutput(const QString& path, const QByteArray& bytes);
 
 // Reports the last failed write of `handler` (its path and reason); answers kExitError.
