@@ -13,6 +13,7 @@ int runCheck(const QStringList& args);
 int runExport(const QStringList& args);
 int runImport(const QStringList& args);
 int runWeek(const QStringList& args);
+int runPublish(const QStringList& args);
 
 // Writes `day` to the schedule file `out` ("-": the standard output), its gaps filled
 // first when asked, and reports the gaps and overlaps left; answers the exit status.

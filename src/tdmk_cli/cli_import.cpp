@@ -1,4 +1,5 @@
 // tdmk import: a schedule file from JSON, CSV or iCalendar.
+#include "cli_caldav.h"
 #include "cli_check_report.h"
 #include "cli_commands.h"
 #include "cli_options.h"
@@ -21,7 +22,8 @@ namespace {
 
 const QString importHelp = QStringLiteral(
     "Usage: tdmk import IN -o OUT.dts [--title T] [--format json|csv|ics]\n"
-    "                   [--date YYYY-MM-DD] [--fill-gaps]\n\n"
+    "                   [--date YYYY-MM-DD] [--fill-gaps]\n"
+    "       tdmk import --caldav URL --date YYYY-MM-DD -o OUT.dts [--user U] ...\n\n"
     "Makes a schedule file from JSON, CSV or iCalendar (told by --format or by the\n"
     "extension of IN; - reads the standard input and needs --format). From a calendar,\n"
     "--date picks the day: repeating events are expanded for it, cancelled events left\n"
@@ -32,7 +34,9 @@ const QString importHelp = QStringLiteral(
     "error. The gaps and overlaps of the day are reported as tdmk check tells them and\n"
     "the exit status is then 1 (the file is still written); --fill-gaps fills each gap\n"
     "with a free frame. An existing OUT is kept as OUT.BAK; OUT is written whole or not\n"
-    "at all; -o - writes the schedule file to the standard output.\n");
+    "at all; -o - writes the schedule file to the standard output. With --caldav the\n"
+    "day's events come from that CalDAV calendar (the password from TDMK_CALDAV_PASSWORD\n"
+    "or the desktop's secret store) and go through the same rules.\n");
 
 std::optional<DaySchedule> decodeDay(const QString& format, const QByteArray& bytes,
                                      std::optional<QDate> date, const QString& path,
@@ -66,6 +70,34 @@ int writeSchedule(const QString& out, const DayPlan& plan, const QString& title)
 
 } // namespace
 
+int importFromCalendar(const QCommandLineParser& parser, const QCommandLineOption& urlOption,
+                       const QCommandLineOption& userOption, const QCommandLineOption& dateOption,
+                       const QCommandLineOption& outOption, const QCommandLineOption& titleOption,
+                       const QCommandLineOption& fillOption) {
+    const QString address = parser.value(urlOption);
+    const QString out = parser.value(outOption);
+    if (!parser.positionalArguments().isEmpty() || out.isEmpty() || !parser.isSet(dateOption))
+        return fail(address, QStringLiteral("use tdmk import --caldav URL --date YYYY-MM-DD -o "
+                                            "OUT.dts"));
+    const auto date = chooseDate(parser.value(dateOption), address, std::nullopt);
+    if (!date)
+        return kExitError;
+    const std::optional<CalDavTarget> target = calDavTarget(address, parser.value(userOption));
+    if (!target)
+        return kExitError;
+    const std::optional<QByteArray> bytes = fetchDay(*target, **date);
+    if (!bytes)
+        return kExitError;
+    const QString source = target->url.toString();
+    QString error;
+    std::optional<DaySchedule> day = decodeDay(QStringLiteral("ics"), *bytes, *date, source, error);
+    if (!day)
+        return fail(source, error);
+    if (parser.isSet(titleOption))
+        day->title = parser.value(titleOption);
+    return importDay(*day, parser.isSet(fillOption), source, out);
+}
+
 int importDay(DaySchedule day, bool fillGaps, const QString& path, const QString& out) {
     QString error;
     DayPlan plan;
@@ -98,9 +130,19 @@ int runImport(const QStringList& args) {
     const QCommandLineOption titleOption(QStringLiteral("title"), QString(),
                                          QStringLiteral("title"));
     const QCommandLineOption fillOption(QStringLiteral("fill-gaps"));
-    parser.addOptions({formatOption, dateOption, outOption, titleOption, fillOption});
-    if (const auto done = parse(parser, args, importHelp, 1))
+    const QCommandLineOption urlOption(QStringLiteral("caldav"), QString(), QStringLiteral("url"));
+    const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
+    parser.addOptions(
+        {formatOption, dateOption, outOption, titleOption, fillOption, urlOption, userOption});
+    if (const auto done = parse(parser, args, importHelp, -1))
         return *done;
+    if (parser.isSet(urlOption))
+        return importFromCalendar(parser, urlOption, userOption, dateOption, outOption, titleOption,
+                                  fillOption);
+    if (parser.positionalArguments().size() != 1 || parser.isSet(userOption)) {
+        note(QStringLiteral("tdmk: wrong number of arguments; see --help"));
+        return kExitError;
+    }
     const QString path = parser.positionalArguments().first();
     const QString out = parser.value(outOption);
     if (out.isEmpty())

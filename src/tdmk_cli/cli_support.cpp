@@ -55,7 +55,7 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
         printOut(help);
         return kExitOk;
     }
-    if (parser.positionalArguments().size() != positionals) {
+    if (positionals >= 0 && parser.positionalArguments().size() != positionals) {
         note(QStringLiteral("tdmk: wrong number of arguments; see --help"));
         return kExitError;
     }

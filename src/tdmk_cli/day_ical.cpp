@@ -136,39 +136,83 @@ std::optional<QDate> dayOfEvents(const QList<ical_events::Event>& events, QStrin
 
 } // namespace
 
-QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp) {
+namespace {
+
+Component newCalendar(const DaySchedule& day) {
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(),
                                icalproperty_new_prodid("-//Orbelin//Tidemark tdmk//EN"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     if (!day.title.isEmpty())
         addXProperty(calendar.get(), titleProperty, day.title);
+    return calendar;
+}
 
-    const icaltimetype dtstamp = icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0,
-                                                               icaltimezone_get_utc_timezone());
-    const QDateTime midnight(date, QTime(0, 0), QTimeZone::utc());
-    for (qsizetype i = 0; i < day.frames.size(); ++i) {
-        const DayFrame& frame = day.frames[i];
-        const QDateTime start = midnight.addSecs(frame.start.totalSeconds());
-        const QDateTime end = start.addSecs(frame.duration.totalSeconds());
-        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_property(
-            event, icalproperty_new_uid(event_uid::uidOf(day, date, i).toUtf8().constData()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(ical_time::floatingTime(start)));
-        icalcomponent_add_property(event, icalproperty_new_dtend(ical_time::floatingTime(end)));
-        icalcomponent_add_property(event,
-                                   icalproperty_new_summary(frame.item.toUtf8().constData()));
-        if (!frame.memo.isEmpty())
-            icalcomponent_add_property(
-                event, icalproperty_new_description(frame.memo.toUtf8().constData()));
-        addXProperty(event, colorProperty, interchange::colorText(frame.color));
-        icalcomponent_add_component(calendar.get(), event);
-    }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+QByteArray textOf(icalcomponent* calendar) {
+    char* text = icalcomponent_as_ical_string_r(calendar);
     QByteArray bytes(text);
     std::free(text);
     return bytes;
+}
+
+// A display alarm `minutes` before the end of the event, as the program rings them.
+icalcomponent* newAlarm(const DayFrame& frame, int minutes) {
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icalcomponent_add_property(alarm,
+                               icalproperty_new_description(frame.item.toUtf8().constData()));
+    icalproperty* trigger = icalproperty_new_trigger(icaltriggertype_from_int(-minutes * 60));
+    icalproperty_add_parameter(trigger, icalparameter_new_related(ICAL_RELATED_END));
+    icalcomponent_add_property(alarm, trigger);
+    return alarm;
+}
+
+icalcomponent* newEvent(const DaySchedule& day, QDate date, qsizetype i, icaltimetype dtstamp,
+                        const QList<int>& alarmMinutes) {
+    const DayFrame& frame = day.frames[i];
+    const QDateTime start =
+        QDateTime(date, QTime(0, 0), QTimeZone::utc()).addSecs(frame.start.totalSeconds());
+    const QDateTime end = start.addSecs(frame.duration.totalSeconds());
+    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_property(
+        event, icalproperty_new_uid(event_uid::uidOf(day, date, i).toUtf8().constData()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(ical_time::floatingTime(start)));
+    icalcomponent_add_property(event, icalproperty_new_dtend(ical_time::floatingTime(end)));
+    icalcomponent_add_property(event, icalproperty_new_summary(frame.item.toUtf8().constData()));
+    if (!frame.memo.isEmpty())
+        icalcomponent_add_property(event,
+                                   icalproperty_new_description(frame.memo.toUtf8().constData()));
+    addXProperty(event, colorProperty, interchange::colorText(frame.color));
+    for (const int minutes : alarmMinutes)
+        icalcomponent_add_component(event, newAlarm(frame, minutes));
+    return event;
+}
+
+icaltimetype stampOf(const QDateTime& stamp) {
+    return icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0,
+                                         icaltimezone_get_utc_timezone());
+}
+
+} // namespace
+
+QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp) {
+    Component calendar = newCalendar(day);
+    for (qsizetype i = 0; i < day.frames.size(); ++i)
+        icalcomponent_add_component(calendar.get(), newEvent(day, date, i, stampOf(stamp), {}));
+    return textOf(calendar.get());
+}
+
+QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTime& stamp,
+                              const QList<int>& alarmMinutes) {
+    QList<EventObject> objects;
+    for (qsizetype i = 0; i < day.frames.size(); ++i) {
+        Component calendar = newCalendar(day);
+        icalcomponent_add_component(calendar.get(),
+                                    newEvent(day, date, i, stampOf(stamp), alarmMinutes));
+        objects.append({event_uid::uidOf(day, date, i), textOf(calendar.get())});
+    }
+    return objects;
 }
 
 std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error,

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,16 @@ namespace day_ical {
 
 // `stamp` becomes every event's DTSTAMP. A frame that passes midnight ends on the next day.
 QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp);
+
+// One event alone in a calendar, as a CalDAV server stores it.
+struct EventObject {
+    QString uid;
+    QByteArray data;
+};
+// The frames as one calendar object each, with a display alarm `alarmMinutes` (each) before
+// the frame's end.
+QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTime& stamp,
+                              const QList<int>& alarmMinutes);
 
 // The day's events, ordered by their start: repeating events expanded for the day (EXDATE and
 // RECURRENCE-ID overrides applied), cancelled events left out. Another program's event is
