@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
   libqt6opengl6-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libical-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libical-dev qtkeychain-qt6-dev
   # run
   qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipaexfont-gothic fonts-dejavu-core xdg-utils
@@ -16,6 +16,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox
+  # calendar tests: a CalDAV server, a second client, a secret store on a private bus
+  radicale python3-caldav gnome-keyring dbus-daemon dbus-bin
 )
 
 missing=()

@@ -1,4 +1,5 @@
 // tdmk show and tdmk check: a file printed for reading.
+#include "cli_check_report.h"
 #include "cli_commands.h"
 #include "cli_support.h"
 #include "day_schedule.h"
@@ -136,46 +137,6 @@ int showEnvironment(const QString& path) {
     return kExitOk;
 }
 
-QString codeMeaning(int code) {
-    int start = 0; // 0 meets, 1 overlap, 2 gap
-    int end = 0;
-    switch (code) {
-    case kCheckStartOverlap:
-        start = 1;
-        break;
-    case kCheckEndOverlap:
-        end = 1;
-        break;
-    case kCheckBothOverlap:
-        start = end = 1;
-        break;
-    case kCheckStartGap:
-        start = 2;
-        break;
-    case kCheckEndGap:
-        end = 2;
-        break;
-    case kCheckBothGap:
-        start = end = 2;
-        break;
-    case kCheckStartGapEndOverlap:
-        start = 2, end = 1;
-        break;
-    case kCheckStartOverlapEndGap:
-        start = 1, end = 2;
-        break;
-    default:
-        break;
-    }
-    static const char* const startTexts[] = {"meets the previous frame",
-                                             "overlaps the previous frame",
-                                             "leaves a gap after the previous frame"};
-    static const char* const endTexts[] = {"meets the next frame", "overlaps the next frame",
-                                           "leaves a gap before the next frame"};
-    return QStringLiteral("starts: %1; ends: %2")
-        .arg(QLatin1String(startTexts[start]), QLatin1String(endTexts[end]));
-}
-
 } // namespace
 
 QString dayName(int day) {
@@ -228,31 +189,8 @@ int runCheck(const QStringList& args) {
     if (!readSchedule(path, plan, title))
         return kExitError;
     const PlanCheckResult result = checkPlan(plan);
-    qsizetype itemWidth = 0;
-    for (int i = 0; i < plan.count(); ++i)
-        itemWidth = std::max(itemWidth, plan.item(i)->name().size());
-    QString out;
-    for (int i = 0; i < plan.count(); ++i) {
-        const ScheduleFrame& frame = *plan.item(i);
-        out += QStringLiteral("%1  %2-%3  %4  code %5: %6\n")
-                   .arg(i + 1, 2)
-                   .arg(interchange::timeText(frame.start()),
-                        interchange::timeText(frame.end().clockForm()),
-                        frame.name().leftJustified(itemWidth))
-                   .arg(result.codes.value(i))
-                   .arg(codeMeaning(result.codes.value(i)));
-    }
-    out += QStringLiteral("Total: %1%2\n")
-               .arg(interchange::timeText(plan.totalTime()),
-                    result.overTotal ? QStringLiteral(" (over 24 hours)") : QString());
-    const bool consistent = result.problems == 0 && !result.overTotal;
-    out += consistent
-               ? QStringLiteral("The day is consistent.\n")
-               : QStringLiteral("The day is not consistent: %1 frame(s) with a gap or "
-                                "an overlap%2.\n")
-                     .arg(result.problems)
-                     .arg(result.overTotal ? QStringLiteral(", total over 24 hours") : QString());
-    printOut(out);
+    printOut(checkReport(plan, result, false));
+    const bool consistent = isConsistent(result);
     return consistent ? kExitOk : kExitInconsistent;
 }
 

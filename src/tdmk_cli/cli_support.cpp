@@ -22,6 +22,24 @@ void writeTo(FILE* stream, const QByteArray& bytes) {
     std::fflush(stream);
 }
 
+std::optional<QByteArray> readStandardInput() {
+    QByteArray bytes;
+    char buffer[65536];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+        bytes.append(buffer, qsizetype(n));
+        if (bytes.size() > kMaxInputSize) {
+            fail(QStringLiteral("-"), QStringLiteral("the input is too large (over 16 MiB)"));
+            return std::nullopt;
+        }
+    }
+    if (std::ferror(stdin)) {
+        fail(QStringLiteral("-"), QStringLiteral("the standard input cannot be read"));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, const QString& help,
@@ -37,7 +55,7 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
         printOut(help);
         return kExitOk;
     }
-    if (parser.positionalArguments().size() != positionals) {
+    if (positionals >= 0 && parser.positionalArguments().size() != positionals) {
         note(QStringLiteral("tdmk: wrong number of arguments; see --help"));
         return kExitError;
     }
@@ -82,6 +100,8 @@ int failWithMessage(const QString& path, int number) {
 }
 
 std::optional<QByteArray> readInput(const QString& path) {
+    if (path == QLatin1String("-"))
+        return readStandardInput();
     // Only a regular file is read, and never more than the cap: a pipe or a device such
     // as /dev/zero would otherwise wait or fill memory.
     const RegularFileReader file(path);
@@ -102,7 +122,7 @@ std::optional<QByteArray> readInput(const QString& path) {
 }
 
 bool writeOutput(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || path == QLatin1String("-")) {
         writeTo(stdout, bytes);
         return true;
     }

@@ -19,7 +19,8 @@ namespace cli {
 
 // Parses a command's arguments (without "tdmk" and the command words). Answers an exit
 // status when the command is done already: 0 after printing `help` for -h/--help, 2 after
-// printing a parse error or when the number of positional arguments is not `positionals`.
+// printing a parse error or when the number of positional arguments is not `positionals`
+// (any number when it is negative).
 std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, const QString& help,
                          int positionals);
 
@@ -35,11 +36,11 @@ int failWithMessage(const QString& path, int number);
 // A note on the standard error (terminal-safe) that does not stop the command.
 void note(const QString& text);
 
-// The whole content of an input file; none after reporting a missing, unreadable or
-// oversized file.
+// The whole content of an input file ("-": the standard input); none after reporting a
+// missing, unreadable or oversized file.
 std::optional<QByteArray> readInput(const QString& path);
 // Writes `bytes` to `path` through the program's atomic writer (no backup), or to the
-// standard output when `path` is empty; false after reporting the failure.
+// standard output when `path` is empty or "-"; false after reporting the failure.
 bool writeOutput(const QString& path, const QByteArray& bytes);
 
 // Reports the last failed write of `handler` (its path and reason); answers kExitError.

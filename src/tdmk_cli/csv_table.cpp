@@ -29,7 +29,31 @@ QByteArray encode(const QList<QStringList>& records) {
     return text.toUtf8();
 }
 
-std::optional<QList<QStringList>> decode(QByteArrayView bytes, QString& error) {
+QChar guessSeparator(QByteArrayView bytes) {
+    int commas = 0;
+    int semicolons = 0;
+    int tabs = 0;
+    bool inQuotes = false;
+    for (const char c : bytes) {
+        if (c == '"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes && (c == '\n' || c == '\r'))
+            break;
+        else if (!inQuotes && c == ',')
+            ++commas;
+        else if (!inQuotes && c == ';')
+            ++semicolons;
+        else if (!inQuotes && c == '\t')
+            ++tabs;
+    }
+    if (semicolons > commas && semicolons >= tabs)
+        return QLatin1Char(';');
+    if (tabs > commas && tabs > semicolons)
+        return QLatin1Char('\t');
+    return QLatin1Char(',');
+}
+
+std::optional<QList<QStringList>> decode(QByteArrayView bytes, QString& error, QChar separator) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
@@ -71,7 +95,7 @@ std::optional<QList<QStringList>> decode(QByteArrayView bytes, QString& error) {
             }
             continue;
         }
-        if (c == QLatin1Char(',')) {
+        if (c == separator) {
             record.append(field);
             field.clear();
             wasQuoted = false;

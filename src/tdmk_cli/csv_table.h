@@ -14,8 +14,14 @@ namespace csv_table {
 
 QByteArray encode(const QList<QStringList>& records);
 
-// Reads records (CRLF or LF line ends, a UTF-8 byte order mark allowed); a blank line holds
+// Reads records separated by `separator` (CRLF or LF line ends, a UTF-8 byte order mark
+// allowed); a blank line holds
 // no record. None with a one-line `error` for bytes that are not UTF-8 or broken quoting.
-std::optional<QList<QStringList>> decode(QByteArrayView bytes, QString& error);
+std::optional<QList<QStringList>> decode(QByteArrayView bytes, QString& error,
+                                         QChar separator = QLatin1Char(','));
+
+// The separator of a table exported with another locale's list separator: the one of
+// ',', ';' and tab that the first line holds most often outside quotes (',' when none).
+QChar guessSeparator(QByteArrayView bytes);
 
 } // namespace csv_table

@@ -28,7 +28,8 @@ QByteArray encode(const DaySchedule& day) {
 }
 
 std::optional<DaySchedule> decode(QByteArrayView bytes, QString& error) {
-    const std::optional<QList<QStringList>> records = csv_table::decode(bytes, error);
+    const QChar separator = csv_table::guessSeparator(bytes);
+    const std::optional<QList<QStringList>> records = csv_table::decode(bytes, error, separator);
     if (!records)
         return std::nullopt;
     if (records->isEmpty()) {
@@ -40,8 +41,12 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, QString& error) {
     for (int i = 0; i < header.size(); ++i) {
         const QString name = header[i].trimmed().toLower();
         if (!headerNames().contains(name, Qt::CaseInsensitive)) {
-            error = QStringLiteral("unknown column \"%1\" in the header row (expected %2)")
-                        .arg(header[i], headerNames().join(QLatin1String(", ")));
+            error =
+                QStringLiteral("unknown column \"%1\" in the header row (expected %2; "
+                               "the separator read is %3)")
+                    .arg(header[i], headerNames().join(QLatin1String(", ")),
+                         separator == QLatin1Char('\t') ? QStringLiteral("a tab")
+                                                        : QStringLiteral("\"%1\"").arg(separator));
             return std::nullopt;
         }
         column.insert(name, i);
@@ -93,7 +98,8 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, QString& error) {
         if (endGiven && !time("end", end))
             return std::nullopt;
         if (hasDuration && !cell("duration").trimmed().isEmpty()) {
-            if (!time("duration", frame.duration))
+            if (!time("duration", frame.duration) ||
+                !interchange::checkDuration(frame.duration, where, error))
                 return std::nullopt;
             if (endGiven && (frame.start + frame.duration).clockForm() != end.clockForm()) {
                 error = where + QStringLiteral("End %1 is not Start + Duration").arg(cell("end"));

@@ -1,8 +1,11 @@
 #include "day_ical.h"
 
+#include "event_uid.h"
+#include "ical_events.h"
+#include "ical_time.h"
+
 #include <QStringDecoder>
 #include <QTimeZone>
-#include <QUuid>
 
 #include <libical/ical.h>
 
@@ -22,62 +25,11 @@ struct ComponentDeleter {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
-// Wall-clock date-times are carried as UTC QDateTimes so that adding seconds never meets a
-// daylight-saving jump.
-icaltimetype floatingTime(const QDateTime& wall) {
-    icaltimetype t = icaltime_null_time();
-    t.year = wall.date().year();
-    t.month = wall.date().month();
-    t.day = wall.date().day();
-    t.hour = wall.time().hour();
-    t.minute = wall.time().minute();
-    t.second = wall.time().second();
-    t.is_date = 0;
-    return t;
-}
-
-QDateTime wallClockOf(icaltimetype t) {
-    if (icaltime_is_date(t))
-        return QDateTime(QDate(t.year, t.month, t.day), QTime(0, 0), QTimeZone::utc());
-    if (t.zone == nullptr && !icaltime_is_utc(t))
-        return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second),
-                         QTimeZone::utc());
-    const icaltimezone* zone = t.zone ? t.zone : icaltimezone_get_utc_timezone();
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(
-        qint64(icaltime_as_timet_with_zone(t, zone)), QTimeZone::systemTimeZone());
-    return QDateTime(local.date(), local.time(), QTimeZone::utc());
-}
-
 void addXProperty(icalcomponent* component, const char* name, const QString& value) {
     icalproperty* property = icalproperty_new_x(value.toUtf8().constData());
     icalproperty_set_x_name(property, name);
     icalcomponent_add_property(component, property);
 }
-
-QString xProperty(icalcomponent* component, const char* name) {
-    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
-         p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
-        const char* x = icalproperty_get_x_name(p);
-        if (x && qstricmp(x, name) == 0)
-            return QString::fromUtf8(icalproperty_get_x(p));
-    }
-    return QString();
-}
-
-// Same frame on the same day, same UID: a calendar that imports the file twice updates
-// the events instead of doubling them.
-QString uidOf(const DaySchedule& day, QDate date, qsizetype index) {
-    const DayFrame& frame = day.frames[index];
-    const QString key = date.toString(Qt::ISODate) + QLatin1Char('/') + QString::number(index) +
-                        QLatin1Char('/') + interchange::timeText(frame.start) + frame.item;
-    const QUuid uuid = QUuid::createUuidV5(QUuid(), key);
-    return uuid.toString(QUuid::WithoutBraces) + QStringLiteral("@tidemark");
-}
-
-struct Event {
-    QDateTime start;
-    DayFrame frame;
-};
 
 // Bounds that keep a hostile calendar from taking the parser's stack or hours of time:
 // components nested deeper than any real calendar, and more of them than 16 MiB of events
@@ -152,51 +104,119 @@ bool checkTimeZones(icalcomponent* calendar, QString& error) {
     return true;
 }
 
-// A real calendar date (no month 13, no year 0) and, for a date-time, a real time.
-bool isValidDateTime(icaltimetype t) {
-    if (!QDate::isValid(t.year, t.month, t.day))
-        return false;
-    return icaltime_is_date(t) || QTime::isValid(t.hour, t.minute, qMin(t.second, 59));
+// Without --date: the day the single events start on; with none, the first day a repeating
+// event starts.
+std::optional<QDate> dayOfEvents(const QList<ical_events::Event>& events, QString& error) {
+    std::optional<QDate> single;
+    std::optional<QDate> repeating;
+    bool any = false;
+    for (const ical_events::Event& event : events) {
+        if (event.cancelled)
+            continue;
+        any = true;
+        const QDate date = event.localStart.date();
+        if (event.repeats) {
+            if (!repeating || date < *repeating)
+                repeating = date;
+        } else if (!event.isOverride) {
+            if (single && *single != date) {
+                error = QStringLiteral(
+                    "the calendar holds events on several days; choose one with --date");
+                return std::nullopt;
+            }
+            single = date;
+        }
+    }
+    if (!any) {
+        error = QStringLiteral("the calendar holds no events");
+        return std::nullopt;
+    }
+    return single ? single : repeating;
 }
 
 } // namespace
 
-QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp) {
+namespace {
+
+Component newCalendar(const DaySchedule& day) {
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(),
                                icalproperty_new_prodid("-//Orbelin//Tidemark tdmk//EN"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     if (!day.title.isEmpty())
         addXProperty(calendar.get(), titleProperty, day.title);
+    return calendar;
+}
 
-    const icaltimetype dtstamp = icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0,
-                                                               icaltimezone_get_utc_timezone());
-    const QDateTime midnight(date, QTime(0, 0), QTimeZone::utc());
-    for (qsizetype i = 0; i < day.frames.size(); ++i) {
-        const DayFrame& frame = day.frames[i];
-        const QDateTime start = midnight.addSecs(frame.start.totalSeconds());
-        const QDateTime end = start.addSecs(frame.duration.totalSeconds());
-        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_property(event,
-                                   icalproperty_new_uid(uidOf(day, date, i).toUtf8().constData()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(floatingTime(start)));
-        icalcomponent_add_property(event, icalproperty_new_dtend(floatingTime(end)));
-        icalcomponent_add_property(event,
-                                   icalproperty_new_summary(frame.item.toUtf8().constData()));
-        if (!frame.memo.isEmpty())
-            icalcomponent_add_property(
-                event, icalproperty_new_description(frame.memo.toUtf8().constData()));
-        addXProperty(event, colorProperty, interchange::colorText(frame.color));
-        icalcomponent_add_component(calendar.get(), event);
-    }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+QByteArray textOf(icalcomponent* calendar) {
+    char* text = icalcomponent_as_ical_string_r(calendar);
     QByteArray bytes(text);
     std::free(text);
     return bytes;
 }
 
-std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error) {
+// A display alarm `minutes` before the end of the event, as the program rings them.
+icalcomponent* newAlarm(const DayFrame& frame, int minutes) {
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icalcomponent_add_property(alarm,
+                               icalproperty_new_description(frame.item.toUtf8().constData()));
+    icalproperty* trigger = icalproperty_new_trigger(icaltriggertype_from_int(-minutes * 60));
+    icalproperty_add_parameter(trigger, icalparameter_new_related(ICAL_RELATED_END));
+    icalcomponent_add_property(alarm, trigger);
+    return alarm;
+}
+
+icalcomponent* newEvent(const DaySchedule& day, QDate date, qsizetype i, icaltimetype dtstamp,
+                        const QList<int>& alarmMinutes) {
+    const DayFrame& frame = day.frames[i];
+    const QDateTime start =
+        QDateTime(date, QTime(0, 0), QTimeZone::utc()).addSecs(frame.start.totalSeconds());
+    const QDateTime end = start.addSecs(frame.duration.totalSeconds());
+    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_property(
+        event, icalproperty_new_uid(event_uid::uidOf(day, date, i).toUtf8().constData()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(ical_time::floatingTime(start)));
+    icalcomponent_add_property(event, icalproperty_new_dtend(ical_time::floatingTime(end)));
+    icalcomponent_add_property(event, icalproperty_new_summary(frame.item.toUtf8().constData()));
+    if (!frame.memo.isEmpty())
+        icalcomponent_add_property(event,
+                                   icalproperty_new_description(frame.memo.toUtf8().constData()));
+    addXProperty(event, colorProperty, interchange::colorText(frame.color));
+    for (const int minutes : alarmMinutes)
+        icalcomponent_add_component(event, newAlarm(frame, minutes));
+    return event;
+}
+
+icaltimetype stampOf(const QDateTime& stamp) {
+    return icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0,
+                                         icaltimezone_get_utc_timezone());
+}
+
+} // namespace
+
+QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp) {
+    Component calendar = newCalendar(day);
+    for (qsizetype i = 0; i < day.frames.size(); ++i)
+        icalcomponent_add_component(calendar.get(), newEvent(day, date, i, stampOf(stamp), {}));
+    return textOf(calendar.get());
+}
+
+QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTime& stamp,
+                              const QList<int>& alarmMinutes) {
+    QList<EventObject> objects;
+    for (qsizetype i = 0; i < day.frames.size(); ++i) {
+        Component calendar = newCalendar(day);
+        icalcomponent_add_component(calendar.get(),
+                                    newEvent(day, date, i, stampOf(stamp), alarmMinutes));
+        objects.append({event_uid::uidOf(day, date, i), textOf(calendar.get())});
+    }
+    return objects;
+}
+
+std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error,
+                                  QStringList* warnings) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString checked = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0')) {
@@ -221,81 +241,64 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
              c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
             calendars.append(c);
 
-    for (icalcomponent* calendar : calendars)
+    DaySchedule day;
+    for (icalcomponent* calendar : calendars) {
         if (!checkTimeZones(calendar, error))
             return std::nullopt;
-
-    DaySchedule day;
-    QList<Event> events;
-    for (icalcomponent* calendar : calendars) {
         if (day.title.isEmpty())
-            day.title = xProperty(calendar, titleProperty);
-        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-             c; c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            const QString summary = QString::fromUtf8(icalcomponent_get_summary(c));
-            const QString where = QStringLiteral("event \"%1\": ").arg(summary);
-            const icaltimetype dtstart = icalcomponent_get_dtstart(c);
-            if (icaltime_is_null_time(dtstart) || !icaltime_is_valid_time(dtstart) ||
-                !isValidDateTime(dtstart)) {
-                error = where + QStringLiteral("no valid DTSTART");
-                return std::nullopt;
-            }
-            const QDateTime start = wallClockOf(dtstart);
-            const icaltimetype dtend = icalcomponent_get_dtend(c);
-            if (!icaltime_is_null_time(dtend) && !isValidDateTime(dtend)) {
-                error = where + QStringLiteral("no valid DTEND");
-                return std::nullopt;
-            }
-            // Without DTEND or DURATION an event lasts no time, or one day for a date.
-            QDateTime end = icaltime_is_null_time(dtend)
-                                ? (icaltime_is_date(dtstart) ? start.addDays(1) : start)
-                                : wallClockOf(dtend);
-            const qint64 seconds = start.secsTo(end);
-            if (seconds < 0 || seconds > 255 * 3600 + 59 * 60 + 59) {
-                error = where + QStringLiteral("it ends before it starts or lasts over 255 hours");
-                return std::nullopt;
-            }
-            Event event;
-            event.start = start;
-            const QTime startTime = start.time();
-            event.frame.start = ScheduleTime(quint8(startTime.hour()), quint8(startTime.minute()),
-                                             quint8(startTime.second()));
-            event.frame.duration = ScheduleTime(quint8(seconds / 3600), quint8(seconds / 60 % 60),
-                                                quint8(seconds % 60));
-            event.frame.item = summary;
-            event.frame.memo = QString::fromUtf8(icalcomponent_get_description(c));
-            const QString color = xProperty(c, colorProperty);
-            if (!color.isEmpty()) {
-                const std::optional<quint32> value = interchange::parseColorText(color);
-                if (!value) {
-                    error =
-                        where +
-                        QStringLiteral("bad %1 \"%2\"").arg(QLatin1String(colorProperty), color);
-                    return std::nullopt;
-                }
-                event.frame.color = *value;
-            }
-            events.append(event);
-        }
+            day.title = ical_events::xProperty(calendar, titleProperty);
     }
-    if (events.isEmpty()) {
-        error = QStringLiteral("the calendar holds no events");
+    const std::optional<QList<ical_events::Event>> events =
+        ical_events::readEvents(calendars, error, warnings);
+    if (!events)
         return std::nullopt;
+    if (!date)
+        date = dayOfEvents(*events, error);
+    if (!date)
+        return std::nullopt;
+
+    const QDateTime dayStart(*date, QTime(0, 0), QTimeZone::utc());
+    const QDateTime dayEnd = dayStart.addDays(1);
+    qint64 longest = 0;
+    for (const ical_events::Event& event : *events)
+        longest = std::max(longest, event.seconds);
+    const std::optional<QList<ical_events::Occurrence>> occurrences =
+        ical_events::occurrences(*events, dayStart.addSecs(-longest), dayEnd, error);
+    if (!occurrences)
+        return std::nullopt;
+
+    QList<std::pair<QDateTime, DayFrame>> frames;
+    for (const ical_events::Occurrence& occurrence : *occurrences) {
+        const ical_events::Event& event = *occurrence.event;
+        QDateTime start = occurrence.start;
+        QDateTime end = start.addSecs(event.seconds);
+        if (event.fromTidemark) {
+            // A frame of a day written by tdmk: that day's plan, which may wrap past midnight.
+            if (start.date() != *date)
+                continue;
+        } else {
+            const bool touches = (start < dayEnd && end > dayStart) ||
+                                 (start == end && start >= dayStart && start < dayEnd);
+            if (!touches)
+                continue;
+            // Another calendar's event is cut to the chosen day: an all-day or multi-day
+            // event covers it whole, one that crosses midnight keeps its part of the day.
+            start = std::max(start, dayStart);
+            end = std::min(end, dayEnd);
+        }
+        DayFrame frame = event.frame;
+        const QTime time = start.time();
+        const qint64 seconds = start.secsTo(end);
+        frame.start =
+            ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
+        frame.duration =
+            ScheduleTime(quint8(seconds / 3600), quint8(seconds / 60 % 60), quint8(seconds % 60));
+        frames.append({start, frame});
     }
-    if (!date) {
-        date = events.first().start.date();
-        for (const Event& event : events)
-            if (event.start.date() != *date) {
-                error = QStringLiteral("the calendar holds events on several days; choose one "
-                                       "with --date");
-                return std::nullopt;
-            }
-    }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.start < b.start; });
-    for (const Event& event : events)
-        if (event.start.date() == *date)
-            day.frames.append(event.frame);
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : frames)
+        day.frames.append(entry.second);
     if (day.frames.isEmpty()) {
         error =
             QStringLiteral("the calendar holds no events on %1").arg(date->toString(Qt::ISODate));

@@ -6,7 +6,9 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,11 +20,26 @@ namespace day_ical {
 // `stamp` becomes every event's DTSTAMP. A frame that passes midnight ends on the next day.
 QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp);
 
-// The events that start on `date`, ordered by their start; without a date the calendar's
-// events must all start on one day. Times with a zone are taken in this computer's local
-// time. None with a one-line `error` for text that is not an iCalendar calendar, an event
-// without a start, an event that ends before it starts or lasts over 255 hours, or no event
-// on the day.
-std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error);
+// One event alone in a calendar, as a CalDAV server stores it.
+struct EventObject {
+    QString uid;
+    QByteArray data;
+};
+// The frames as one calendar object each, with a display alarm `alarmMinutes` (each) before
+// the frame's end.
+QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTime& stamp,
+                              const QList<int>& alarmMinutes);
+
+// The day's events, ordered by their start: repeating events expanded for the day (EXDATE and
+// RECURRENCE-ID overrides applied), cancelled events left out. Another program's event is
+// cut to the day (an all-day event covers it whole); an event written by tdmk counts on
+// the day it starts and is kept whole. Without a date the single events must all start on
+// one day (with none, the first day a repeating event starts). Times with a zone (a
+// VTIMEZONE, an IANA or a Windows name) are taken in this computer's local time; an
+// unknown zone adds a line to `warnings` and reads as local time. None with a one-line
+// `error` for text that is not an iCalendar calendar, an event without a start or that
+// ends before it starts, or no event on the day.
+std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error,
+                                  QStringList* warnings = nullptr);
 
 } // namespace day_ical

@@ -98,6 +98,7 @@ std::optional<DaySchedule> decode(QByteArrayView json, QString& error) {
         if (!timeMember(object, "start", where, frame.start, error) ||
             !interchange::checkStartOfDay(frame.start, where, error) ||
             !timeMember(object, "duration", where, frame.duration, error) ||
+            !interchange::checkDuration(frame.duration, where, error) ||
             !stringMember(object, "item", where, frame.item, error, true) ||
             !stringMember(object, "color", where, color, error, false) ||
             !stringMember(object, "memo", where, frame.memo, error, false))

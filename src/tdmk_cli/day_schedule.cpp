@@ -49,6 +49,8 @@ bool dayToPlan(const DaySchedule& day, DayPlan& plan, QString& error) {
                             .arg(ScheduleFrame::kMaxNameLength);
             return false;
         }
+        if (!checkDuration(frame.duration, where, error))
+            return false;
         if (frame.memo.size() > ScheduleFrame::kMaxMemoLength) {
             error = where + QStringLiteral("the memo has %1 characters; at most %2 are allowed")
                                 .arg(frame.memo.size())
@@ -92,6 +94,15 @@ bool checkStartOfDay(const ScheduleTime& start, const QString& where, QString& e
         return true;
     error = where + QStringLiteral("the start %1 is not a time of day (00:00:00 to 23:59:59)")
                         .arg(timeText(start));
+    return false;
+}
+
+bool checkDuration(const ScheduleTime& duration, const QString& where, QString& error) {
+    if (duration.totalSeconds() <= 24 * 3600)
+        return true;
+    error =
+        where +
+        QStringLiteral("the duration %1 is over a day (at most 24:00:00)").arg(timeText(duration));
     return false;
 }
 

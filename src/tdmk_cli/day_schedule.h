@@ -39,8 +39,9 @@ inline constexpr int maxFrameCount = 50;  // the slots of a day plan
 DaySchedule dayFromPlan(const DayPlan& plan, const QString& title);
 
 // Checks the limits of the program (a named item of at most 72 characters per frame, a memo
-// of at most 256, a title of at most 64, 1 to 50 frames) and fills `plan`. Anything over a
-// limit is an error with a one-line text, never a silent cut; `plan` is untouched then.
+// of at most 256, a title of at most 64, a duration of at most 24 hours, 1 to 50 frames) and fills
+// `plan`. Anything over a limit is an error with a one-line text, never a silent cut; `plan` is
+// untouched then.
 bool dayToPlan(const DaySchedule& day, DayPlan& plan, QString& error);
 
 // "HH:MM:SS" with leading zeros; hours may pass 24 (a duration, or an end after midnight).
@@ -51,6 +52,10 @@ std::optional<ScheduleTime> parseTimeText(QStringView text);
 // A frame starts at a time of day, 00:00:00 to 23:59:59; false with `error` (prefixed by
 // `where`) for anything later.
 bool checkStartOfDay(const ScheduleTime& start, const QString& where, QString& error);
+
+// A frame lasts at most a whole day, 24:00:00, as the program's editor allows; false with
+// `error` (prefixed by `where`) for anything longer.
+bool checkDuration(const ScheduleTime& duration, const QString& where, QString& error);
 
 // 0x00BBGGRR as "#RRGGBB". A value with a non-zero top byte (never produced by the program,
 // but a file may hold one) is written "#TTRRGGBB" so that nothing is lost.

@@ -13,8 +13,13 @@ inline std::optional<QJsonDocument> parseJson(QByteArrayView json, QString& erro
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("malformed JSON at offset %1: %2")
-                    .arg(parseError.offset)
+        // Line and column (in characters) are what an editor shows.
+        const QByteArrayView before = json.first(qBound(0, parseError.offset, json.size()));
+        const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+        const qsizetype column = QString::fromUtf8(before.sliced(lineStart)).toUcs4().size() + 1;
+        error = QStringLiteral("malformed JSON at line %1, column %2: %3")
+                    .arg(before.count('\n') + 1)
+                    .arg(column)
                     .arg(parseError.errorString());
         return std::nullopt;
     }

@@ -13,6 +13,8 @@ const QString usage = QStringLiteral(
     "  check FILE.dts            check a day for gaps, overlaps and over 24 hours\n"
     "  export FILE.dts --format json|csv|ics [--date YYYY-MM-DD] [-o OUT]\n"
     "  import IN -o OUT.dts [--title T] [--format json|csv|ics] [--date YYYY-MM-DD]\n"
+    "  import --caldav URL --date YYYY-MM-DD -o OUT.dts [--user U]\n"
+    "  publish FILE.dts --caldav URL [--date YYYY-MM-DD] [--user U] [--alarm 10,5,0]\n"
     "  week show|export|import|count ...   week schedule files (.dtw)\n\n"
     "tdmk COMMAND --help tells more. Exit status: 0 done, 1 check found a problem, 2 error.\n");
 
@@ -32,6 +34,8 @@ int main(int argc, char* argv[]) {
         return cli::runExport(rest);
     if (command == QLatin1String("import"))
         return cli::runImport(rest);
+    if (command == QLatin1String("publish"))
+        return cli::runPublish(rest);
     if (command == QLatin1String("week"))
         return cli::runWeek(rest);
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {

@@ -159,6 +159,12 @@ TEST(DayJson, BadInputIsOneLineError) {
         const char* error;
     } cases[] = {
         {"{\"frames\": [", "malformed JSON"},
+        // Where an editor shows it: counted in characters, not bytes.
+        {"{\"title\": \"x\",\n \"frames\": [\n\"\xe6\x97\xa5\xe6\x9c\xac\", x]}",
+         "malformed JSON at line 3, column 7"},
+        // The program keeps a frame within one day.
+        {"{\"frames\": [{\"start\": \"7:00\", \"duration\": \"25:00\", \"item\": \"A\"}]}",
+         "frame 1: the duration 25:00:00 is over a day"},
         {"[1, 2]", "not an object"},
         {"{\"title\": \"t\"}", "\"frames\" is missing"},
         {"{\"frames\": [{\"start\": \"7:00\", \"item\": \"A\"}]}",
@@ -222,6 +228,16 @@ TEST(DayCsv, ReadsWhatSpreadsheetsWrite) {
     ASSERT_TRUE(day) << error.toStdString();
     EXPECT_EQ(day->frames[0].duration, ScheduleTime(8, 0, 0));
     EXPECT_EQ(day->frames[1].duration, ScheduleTime(24, 0, 0));
+
+    // A spreadsheet of a locale whose list separator is ';', and a tab-separated export;
+    // a comma inside a field stays text.
+    for (const char* table : {"Start;Duration;Item\r\n7:00;1:00;\"Work, office\"\r\n",
+                              "Start\tDuration\tItem\n7:00\t1:00\tWork, office\n"}) {
+        day = day_csv::decode(QByteArray(table), error);
+        ASSERT_TRUE(day) << table << error.toStdString();
+        ASSERT_EQ(day->frames.size(), 1);
+        EXPECT_EQ(day->frames[0], frame({7, 0, 0}, {1, 0, 0}, QStringLiteral("Work, office")));
+    }
 }
 
 TEST(DayCsv, BadInputIsOneLineErrorNamingTheRow) {
@@ -248,6 +264,11 @@ TEST(DayCsv, BadInputIsOneLineErrorNamingTheRow) {
          "row 2: the Memo field holds a NUL character"},
         {"start after the day", "Start,Duration,Item\r\n7:00,1:00,A\r\n30:00,1:00,B\r\n",
          "row 3: the start 30:00:00 is not a time of day"},
+        {"two days", "Start,Duration,Item\r\n7:00,1:00,A\r\n8:00,48:00,B\r\n",
+         "row 3: the duration 48:00:00 is over a day"},
+        {"start at the end of the day", "Start,Duration,Item\r\n24:00,1:00,A\r\n",
+         "row 2: the start 24:00:00 is not a time of day"},
+        {"unknown separator", "Start|Duration|Item\r\n", "the separator read is \",\""},
     };
     for (const Case& c : cases) {
         QString error;

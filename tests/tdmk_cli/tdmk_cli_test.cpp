@@ -21,9 +21,11 @@ struct Outcome {
     QString err;
 };
 
-Outcome tdmk(const QStringList& args) {
+Outcome tdmk(const QStringList& args, const QByteArray& input = QByteArray()) {
     QProcess process;
     process.start(QStringLiteral(TDMK_BINARY), args);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
@@ -361,3 +363,57 @@ TEST_F(TdmkCli, HelpForEachCommand) {
 }
 
 } // namespace
+
+// An import of appointments only: the gaps are told as tdmk check tells them, with exit 1
+// and the file written; --fill-gaps makes a whole day that passes the check.
+TEST_F(TdmkCli, ImportReportsGapsAndFillsThemOnRequest) {
+    const QString csv = path(QStringLiteral("appointments.csv"));
+    writeBytes(csv, "Start,Duration,Item\r\n09:00,1:00,Standup\r\n13:00,2:00,Review\r\n");
+    const QString out = path(QStringLiteral("day.dts"));
+    Outcome r = tdmk({QStringLiteral("import"), csv, QStringLiteral("-o"), out});
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String(
+        " 1  09:00:00-10:00:00  Standup  code 6: starts: leaves a gap after the previous frame; "
+        "ends: leaves a gap before the next frame\n")))
+        << r.err.toStdString();
+    EXPECT_EQ(framesOf(out).size(), 2) << "written all the same";
+
+    r = tdmk(
+        {QStringLiteral("import"), csv, QStringLiteral("-o"), out, QStringLiteral("--fill-gaps")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    const QList<ScheduleFrame> frames = framesOf(out);
+    ASSERT_EQ(frames.size(), 4);
+    EXPECT_EQ(frames[1].start(), ScheduleTime(10, 0, 0));
+    EXPECT_EQ(frames[1].duration(), ScheduleTime(3, 0, 0));
+    EXPECT_EQ(frames[3].start(), ScheduleTime(15, 0, 0));
+    EXPECT_EQ(frames[3].duration(), ScheduleTime(18, 0, 0));
+    EXPECT_EQ(tdmk({QStringLiteral("check"), out}).status, 0);
+
+    // One appointment alone becomes that and a free rest of the day.
+    writeBytes(csv, "Start,Duration,Item\r\n09:00,1:00,Standup\r\n");
+    r = tdmk(
+        {QStringLiteral("import"), csv, QStringLiteral("-o"), out, QStringLiteral("--fill-gaps")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(framesOf(out).size(), 2);
+}
+
+TEST_F(TdmkCli, DashIsTheStandardInputAndOutput) {
+    // The schedule file is binary: it goes straight from tdmk's output into a file.
+    const QString copy = path(QStringLiteral("copy.dts"));
+    QProcess process;
+    process.setStandardOutputFile(copy);
+    process.start(QStringLiteral(TDMK_BINARY),
+                  {QStringLiteral("import"), QStringLiteral("-"), QStringLiteral("--format"),
+                   QStringLiteral("csv"), QStringLiteral("-o"), QStringLiteral("-")});
+    process.write("Start;Duration;Item\n0:00;24:00;Free\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QList<ScheduleFrame> frames = framesOf(copy);
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0].name(), QStringLiteral("Free"));
+    const Outcome json = tdmk({QStringLiteral("export"), copy, QStringLiteral("--format"),
+                               QStringLiteral("json"), QStringLiteral("-o"), QStringLiteral("-")});
+    EXPECT_TRUE(json.out.contains(QLatin1String("\"duration\": \"24:00:00\"")))
+        << json.err.toStdString();
+}

@@ -1,0 +1,193 @@
+// tdmk publish, and tdmk import --caldav: a day to and from a CalDAV calendar.
+#include "cli_caldav.h"
+#include "caldav_client.h"
+#include "caldav_password.h"
+#include "cli_commands.h"
+#include "cli_options.h"
+#include "cli_support.h"
+#include "day_ical.h"
+#include "day_schedule.h"
+#include "event_uid.h"
+
+#include "alarm_settings.h"
+#include "day_plan.h"
+#include "environment_file.h"
+#include "week_schedule.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+// The alarm points of the user's settings: minutes before an item's end.
+QList<int> alarmMinutesOfSettings() {
+    AlarmSettings alarm;
+    WeekSchedule week;
+    EnvironmentFile env(alarm, week);
+    QList<int> minutes;
+    if (env.read(EnvironmentFile::environmentPath()) != 0)
+        return minutes;
+    for (int i = 0; i < alarm.pointCount(); ++i)
+        if (alarm.isPointEnabled(i) && alarm.leadMinutes(i) >= 0)
+            minutes.append(alarm.leadMinutes(i));
+    return minutes;
+}
+
+// "10,5,0" as minutes; none after reporting a bad list.
+std::optional<QList<int>> parseAlarms(const QString& text, const QString& path) {
+    QList<int> minutes;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int value = part.trimmed().toInt(&ok);
+        if (!ok || value < 0 || value > 24 * 60) {
+            fail(path, QStringLiteral("--alarm takes minutes before the end, 0 to 1440, "
+                                      "separated by commas (\"10,5,0\")"));
+            return std::nullopt;
+        }
+        minutes.append(value);
+    }
+    std::sort(minutes.begin(), minutes.end(), std::greater<int>());
+    minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
+    return minutes;
+}
+
+} // namespace
+
+std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& userOption) {
+    QUrl url(address, QUrl::StrictMode);
+    CalDavTarget target;
+    target.user = userOption.isEmpty() ? url.userName() : userOption;
+    if (!url.password().isEmpty()) {
+        // A password in an argument shows in every process list.
+        fail(url.toString(QUrl::RemoveUserInfo),
+             QStringLiteral("put the password in TDMK_CALDAV_PASSWORD or the secret store, "
+                            "not in the address"));
+        return std::nullopt;
+    }
+    url.setUserInfo(QString());
+    target.url = url;
+    target.password = target.user.isEmpty() ? QString() : caldav_password::find(url, target.user);
+    const CalDavClient probe(target.url, target.user, target.password);
+    if (const QString refusal = probe.refusal(); !refusal.isEmpty()) {
+        fail(address, refusal);
+        return std::nullopt;
+    }
+    if (!target.user.isEmpty() && target.password.isEmpty()) {
+        fail(url.toString(), QStringLiteral("no password for %1: set TDMK_CALDAV_PASSWORD or "
+                                            "keep it in the secret store from Tidemark")
+                                 .arg(target.user));
+        return std::nullopt;
+    }
+    return target;
+}
+
+std::optional<QByteArray> fetchDay(const CalDavTarget& target, QDate date) {
+    CalDavClient client(target.url, target.user, target.password);
+    const std::optional<QList<CalDavClient::Object>> objects = client.eventsAround(date);
+    if (!objects) {
+        fail(target.url.toString(), client.lastError());
+        return std::nullopt;
+    }
+    QByteArray all;
+    for (const CalDavClient::Object& object : *objects)
+        all += object.data.endsWith('\n') ? object.data : object.data + "\r\n";
+    if (all.isEmpty())
+        all = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
+    return all;
+}
+
+int runPublish(const QStringList& args) {
+    QCommandLineParser parser;
+    const QCommandLineOption urlOption(QStringLiteral("caldav"), QString(), QStringLiteral("url"));
+    const QCommandLineOption dateOption(QStringLiteral("date"), QString(), QStringLiteral("day"));
+    const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
+    const QCommandLineOption alarmOption(QStringLiteral("alarm"), QString(),
+                                         QStringLiteral("minutes"));
+    parser.addOptions({urlOption, dateOption, userOption, alarmOption});
+    if (const auto done = parse(
+            parser, args,
+            QStringLiteral(
+                "Usage: tdmk publish DAY.dts --caldav URL [--date YYYY-MM-DD] [--user U]\n"
+                "                    [--alarm 10,5,0]\n\n"
+                "Puts the day's items as events into the CalDAV calendar at URL, on --date\n"
+                "(today by default), each with display alarms at the alarm points of your\n"
+                "settings or at the minutes before its end given by --alarm. Publishing the\n"
+                "day again replaces its events and deletes those no longer in the day; other\n"
+                "programs' events are never touched. The password is taken from\n"
+                "TDMK_CALDAV_PASSWORD or the desktop's secret store. A password goes only\n"
+                "over https, or over http to this computer.\n"),
+            1))
+        return *done;
+    const QString path = parser.positionalArguments().first();
+    if (!parser.isSet(urlOption))
+        return fail(path, QStringLiteral("give the calendar with --caldav URL"));
+    const auto date = chooseDate(parser.value(dateOption), path, QDate::currentDate());
+    if (!date)
+        return kExitError;
+    const std::optional<QList<int>> alarms = parser.isSet(alarmOption)
+                                                 ? parseAlarms(parser.value(alarmOption), path)
+                                                 : alarmMinutesOfSettings();
+    if (!alarms)
+        return kExitError;
+    DayPlan plan;
+    QString title;
+    if (!readSchedule(path, plan, title))
+        return kExitError;
+    const std::optional<CalDavTarget> target =
+        calDavTarget(parser.value(urlOption), parser.value(userOption));
+    if (!target)
+        return kExitError;
+    const PublishResult result =
+        publishDay(*target, interchange::dayFromPlan(plan, title), **date, *alarms);
+    if (!result.error.isEmpty())
+        return fail(target->url.toString(), result.error);
+    printOut(QStringLiteral("Published %1 event(s) on %2 to %3; removed %4.\n")
+                 .arg(result.stored)
+                 .arg((*date)->toString(Qt::ISODate), target->url.toString())
+                 .arg(result.removed));
+    return kExitOk;
+}
+
+PublishResult publishDay(const CalDavTarget& target, const DaySchedule& day, QDate date,
+                         const QList<int>& alarmMinutes) {
+    PublishResult result;
+    CalDavClient client(target.url, target.user, target.password);
+    const std::optional<QList<CalDavClient::Object>> existing = client.eventsAround(date);
+    if (!existing) {
+        result.error = client.lastError();
+        return result;
+    }
+    QHash<QString, QString> hrefOfUid; // this day's events of ours already on the server
+    for (const CalDavClient::Object& object : *existing)
+        if (event_uid::isUidOfDay(object.uid, date))
+            hrefOfUid.insert(object.uid, object.href);
+    const QList<day_ical::EventObject> events =
+        day_ical::encodeEach(day, date, QDateTime::currentDateTimeUtc(), alarmMinutes);
+    QSet<QString> kept;
+    for (const day_ical::EventObject& event : events) {
+        const QString href = hrefOfUid.value(event.uid, event.uid + QStringLiteral(".ics"));
+        if (!client.put(href, event.data)) {
+            result.error = client.lastError();
+            return result;
+        }
+        kept.insert(event.uid);
+        ++result.stored;
+    }
+    for (auto it = hrefOfUid.cbegin(); it != hrefOfUid.cend(); ++it) {
+        if (kept.contains(it.key()))
+            continue;
+        if (!client.remove(it.value())) {
+            result.error = client.lastError();
+            return result;
+        }
+        ++result.removed;
+    }
+    return result;
+}
+
+} // namespace cli

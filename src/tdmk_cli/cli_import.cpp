@@ -1,0 +1,171 @@
+// tdmk import: a schedule file from JSON, CSV or iCalendar.
+#include "cli_caldav.h"
+#include "cli_check_report.h"
+#include "cli_commands.h"
+#include "cli_options.h"
+#include "cli_support.h"
+#include "day_csv.h"
+#include "day_gaps.h"
+#include "day_ical.h"
+#include "day_json.h"
+#include "day_schedule.h"
+
+#include "day_plan.h"
+#include "message_catalogue.h"
+#include "plan_check.h"
+#include "schedule_file.h"
+#include "schedule_file_format.h"
+
+namespace cli {
+
+namespace {
+
+const QString importHelp = QStringLiteral(
+    "Usage: tdmk import IN -o OUT.dts [--title T] [--format json|csv|ics]\n"
+    "                   [--date YYYY-MM-DD] [--fill-gaps]\n"
+    "       tdmk import --caldav URL --date YYYY-MM-DD -o OUT.dts [--user U] ...\n\n"
+    "Makes a schedule file from JSON, CSV or iCalendar (told by --format or by the\n"
+    "extension of IN; - reads the standard input and needs --format). From a calendar,\n"
+    "--date picks the day: repeating events are expanded for it, cancelled events left\n"
+    "out, and other programs' events cut to the day. Without --date the single events\n"
+    "must all start on one day. --title replaces the title read (a CSV table has none).\n"
+    "The program's limits apply: 1 to 50 frames, durations of at most 24 hours, items of\n"
+    "at most 72 characters, memos of at most 256, a title of at most 64; more is an\n"
+    "error. The gaps and overlaps of the day are reported as tdmk check tells them and\n"
+    "the exit status is then 1 (the file is still written); --fill-gaps fills each gap\n"
+    "with a free frame. An existing OUT is kept as OUT.BAK; OUT is written whole or not\n"
+    "at all; -o - writes the schedule file to the standard output. With --caldav the\n"
+    "day's events come from that CalDAV calendar (the password from TDMK_CALDAV_PASSWORD\n"
+    "or the desktop's secret store) and go through the same rules.\n");
+
+std::optional<DaySchedule> decodeDay(const QString& format, const QByteArray& bytes,
+                                     std::optional<QDate> date, const QString& path,
+                                     QString& error) {
+    if (format == QLatin1String("json"))
+        return day_json::decode(bytes, error);
+    if (format == QLatin1String("csv"))
+        return day_csv::decode(bytes, error);
+    QStringList warnings;
+    std::optional<DaySchedule> day = day_ical::decode(bytes, date, error, &warnings);
+    for (const QString& warning : warnings)
+        note(QStringLiteral("tdmk: %1: warning: %2").arg(path, warning));
+    return day;
+}
+
+int writeSchedule(const QString& out, const DayPlan& plan, const QString& title) {
+    if (out == QLatin1String("-"))
+        return writeOutput(QString(), schedule_file_format::encode(plan, title)) ? kExitOk
+                                                                                 : kExitError;
+    ScheduleFile file;
+    file.setPath(out);
+    file.setTitle(title);
+    // No one to ask: replace the file, keeping the previous one as .BAK.
+    file.setSaveFlags(ScheduleFile::KeepBackup);
+    if (FileHandler::isReadOnly(out))
+        return failWithMessage(out, kMsgReadOnly);
+    if (file.write(plan) != kMsgNoError)
+        return failWrite(file);
+    return kExitOk;
+}
+
+} // namespace
+
+int importFromCalendar(const QCommandLineParser& parser, const QCommandLineOption& urlOption,
+                       const QCommandLineOption& userOption, const QCommandLineOption& dateOption,
+                       const QCommandLineOption& outOption, const QCommandLineOption& titleOption,
+                       const QCommandLineOption& fillOption) {
+    const QString address = parser.value(urlOption);
+    const QString out = parser.value(outOption);
+    if (!parser.positionalArguments().isEmpty() || out.isEmpty() || !parser.isSet(dateOption))
+        return fail(address, QStringLiteral("use tdmk import --caldav URL --date YYYY-MM-DD -o "
+                                            "OUT.dts"));
+    const auto date = chooseDate(parser.value(dateOption), address, std::nullopt);
+    if (!date)
+        return kExitError;
+    const std::optional<CalDavTarget> target = calDavTarget(address, parser.value(userOption));
+    if (!target)
+        return kExitError;
+    const std::optional<QByteArray> bytes = fetchDay(*target, **date);
+    if (!bytes)
+        return kExitError;
+    const QString source = target->url.toString();
+    QString error;
+    std::optional<DaySchedule> day = decodeDay(QStringLiteral("ics"), *bytes, *date, source, error);
+    if (!day)
+        return fail(source, error);
+    if (parser.isSet(titleOption))
+        day->title = parser.value(titleOption);
+    return importDay(*day, parser.isSet(fillOption), source, out);
+}
+
+int importDay(DaySchedule day, bool fillGaps, const QString& path, const QString& out) {
+    QString error;
+    DayPlan plan;
+    if (!interchange::dayToPlan(day, plan, error))
+        return fail(path, error);
+    if (fillGaps) {
+        day = interchange::withGapsFilled(plan, day.title);
+        if (!interchange::dayToPlan(day, plan, error))
+            return fail(path, QStringLiteral("with the gaps filled, ") + error);
+    }
+    if (const int written = writeSchedule(out, plan, day.title); written != kExitOk)
+        return written;
+    const PlanCheckResult result = checkPlan(plan);
+    if (isConsistent(result))
+        return kExitOk;
+    QString report = checkReport(plan, result, true);
+    report.chop(1); // note() ends the line
+    note(
+        QStringLiteral("tdmk: %1: the imported day does not pass the check:\n%2").arg(out, report));
+    return kExitInconsistent;
+}
+
+int runImport(const QStringList& args) {
+    QCommandLineParser parser;
+    const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
+                                          QStringLiteral("format"));
+    const QCommandLineOption dateOption(QStringLiteral("date"), QString(), QStringLiteral("day"));
+    const QCommandLineOption outOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                       QStringLiteral("file"));
+    const QCommandLineOption titleOption(QStringLiteral("title"), QString(),
+                                         QStringLiteral("title"));
+    const QCommandLineOption fillOption(QStringLiteral("fill-gaps"));
+    const QCommandLineOption urlOption(QStringLiteral("caldav"), QString(), QStringLiteral("url"));
+    const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
+    parser.addOptions(
+        {formatOption, dateOption, outOption, titleOption, fillOption, urlOption, userOption});
+    if (const auto done = parse(parser, args, importHelp, -1))
+        return *done;
+    if (parser.isSet(urlOption))
+        return importFromCalendar(parser, urlOption, userOption, dateOption, outOption, titleOption,
+                                  fillOption);
+    if (parser.positionalArguments().size() != 1 || parser.isSet(userOption)) {
+        note(QStringLiteral("tdmk: wrong number of arguments; see --help"));
+        return kExitError;
+    }
+    const QString path = parser.positionalArguments().first();
+    const QString out = parser.value(outOption);
+    if (out.isEmpty())
+        return fail(path, QStringLiteral("give the schedule file to write with -o OUT.dts"));
+    const QString format = chooseFormat(parser.value(formatOption), path, path);
+    if (format.isEmpty())
+        return kExitError;
+    if (parser.isSet(dateOption) && format != QLatin1String("ics"))
+        return fail(path, QStringLiteral("--date is for the ics format"));
+    const auto date = chooseDate(parser.value(dateOption), path, std::nullopt);
+    if (!date)
+        return kExitError;
+
+    const std::optional<QByteArray> bytes = readInput(path);
+    if (!bytes)
+        return kExitError;
+    QString error;
+    std::optional<DaySchedule> day = decodeDay(format, *bytes, *date, path, error);
+    if (!day)
+        return fail(path, error);
+    if (parser.isSet(titleOption))
+        day->title = parser.value(titleOption);
+    return importDay(*day, parser.isSet(fillOption), path, out);
+}
+
+} // namespace cli

@@ -1,0 +1,234 @@
+// tdmk publish and tdmk import --caldav against a real Radicale on a free local port, with a
+// throwaway user and storage; curl is the second client that reads the calendar back.
+#include "day_plan.h"
+#include "schedule_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QString& program, const QStringList& args,
+            const QString& password = QStringLiteral("pw-7f3k")) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TDMK_CALDAV_PASSWORD"), password);
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+Outcome tdmk(const QStringList& args, const QString& password = QStringLiteral("pw-7f3k")) {
+    return run(QStringLiteral(TDMK_BINARY), args, password);
+}
+
+ScheduleFrame makeFrame(ScheduleTime start, ScheduleTime duration, const QString& name) {
+    ScheduleFrame f;
+    f.setStart(start);
+    f.setDuration(duration);
+    f.setName(name);
+    return f;
+}
+
+void writePlan(const QString& path, const QList<ScheduleFrame>& frames) {
+    DayPlan plan;
+    for (const ScheduleFrame& f : frames)
+        plan.append(f);
+    ScheduleFile file;
+    file.setPath(path);
+    file.setSaveFlags(0);
+    ASSERT_EQ(file.write(plan), 0);
+}
+
+class CalDav : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty())
+            << "radicale is missing; run scripts/setup.sh";
+        QTcpServer probe; // a free port, handed to the server
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QFile users(dir.filePath(QStringLiteral("users")));
+        ASSERT_TRUE(users.open(QIODevice::WriteOnly));
+        users.write("alice:pw-7f3k\n");
+        users.close();
+        QFile config(dir.filePath(QStringLiteral("config")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
+                                    "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
+                                    "htpasswd_encryption = plain\n"
+                                    "[storage]\nfilesystem_folder = %3\n"
+                                    "[rights]\ntype = owner_only\n[logging]\nlevel = info\n")
+                         .arg(port)
+                         .arg(users.fileName(), dir.filePath(QStringLiteral("collections")))
+                         .toUtf8());
+        config.close();
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        server.start(QStringLiteral("radicale"), {QStringLiteral("--config"), config.fileName()});
+        // Ready when it says so; every wait returns on new output, not after a fixed time.
+        QByteArray log;
+        while (!log.contains("Radicale server ready") && server.state() != QProcess::NotRunning &&
+               server.waitForReadyRead(60000))
+            log += server.readAll();
+        ASSERT_TRUE(log.contains("Radicale server ready")) << log.toStdString();
+        base = QStringLiteral("http://127.0.0.1:%1/alice/").arg(port);
+        calendar = base + QStringLiteral("day/");
+        ASSERT_EQ(curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), calendar}).status, 0);
+    }
+    void TearDown() override {
+        server.terminate();
+        server.waitForFinished(30000);
+    }
+
+    Outcome curl(QStringList args) {
+        return run(QStringLiteral("curl"), QStringList{QStringLiteral("-sf"), QStringLiteral("-u"),
+                                                       QStringLiteral("alice:pw-7f3k")} +
+                                               args);
+    }
+    // The calendar as the second client reads it: every object's data.
+    QString readBack() {
+        const Outcome r = curl(
+            {QStringLiteral("-X"), QStringLiteral("REPORT"), QStringLiteral("-H"),
+             QStringLiteral("Depth: 1"), QStringLiteral("--data"),
+             QStringLiteral("<C:calendar-query xmlns:D=\"DAV:\" "
+                            "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:prop><C:calendar-data/>"
+                            "</D:prop><C:filter><C:comp-filter name=\"VCALENDAR\"/></C:filter>"
+                            "</C:calendar-query>"),
+             calendar});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return r.out;
+    }
+    // "UID DTSTART SUMMARY" of every event, sorted.
+    QStringList eventsOf(const QString& xml) {
+        static const QRegularExpression uid(QStringLiteral("UID:(\\S+)"));
+        static const QRegularExpression start(QStringLiteral("DTSTART[^:]*:(\\S+)"));
+        static const QRegularExpression summary(QStringLiteral("SUMMARY:([^\\r\\n]*)"));
+        QStringList events;
+        for (const QString& part : xml.split(QStringLiteral("BEGIN:VEVENT")).mid(1))
+            events.append(uid.match(part).captured(1) + QLatin1Char(' ') +
+                          start.match(part).captured(1) + QLatin1Char(' ') +
+                          summary.match(part).captured(1));
+        events.sort();
+        return events;
+    }
+    QStringList publish(const QString& day) {
+        const Outcome r =
+            tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"), calendar,
+                  QStringLiteral("--user"), QStringLiteral("alice"), QStringLiteral("--date"),
+                  QStringLiteral("2024-03-05"), QStringLiteral("--alarm"), QStringLiteral("10,0")});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return eventsOf(readBack());
+    }
+
+    QTemporaryDir dir;
+    QProcess server;
+    QString base;
+    QString calendar;
+};
+
+TEST_F(CalDav, PublishAgainReplacesTheDayAndLeavesOtherEventsAlone) {
+    // Another program's event on the same day.
+    QFile foreign(dir.filePath(QStringLiteral("foreign.ics")));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//other//EN\r\nBEGIN:VEVENT\r\n"
+                  "UID:dentist-1\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T140000\r\n"
+                  "DTEND:20240305T150000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    foreign.close();
+    ASSERT_EQ(curl({QStringLiteral("-T"), foreign.fileName(), QStringLiteral("-H"),
+                    QStringLiteral("Content-Type: text/calendar"),
+                    calendar + QStringLiteral("dentist.ics")})
+                  .status,
+              0);
+
+    const QString day = dir.filePath(QStringLiteral("day.dts"));
+    writePlan(day, {makeFrame({0, 0, 0}, {9, 0, 0}, QStringLiteral("Sleep")),
+                    makeFrame({9, 0, 0}, {3, 0, 0}, QStringLiteral("Work")),
+                    makeFrame({12, 0, 0}, {1, 0, 0}, QStringLiteral("Lunch")),
+                    makeFrame({13, 0, 0}, {11, 0, 0}, QStringLiteral("Free"))});
+    const QStringList first = publish(day);
+    ASSERT_EQ(first.size(), 5) << first.join(u'\n').toStdString();
+    EXPECT_TRUE(readBack().contains(QLatin1String("TRIGGER;RELATED=END:-PT10M")));
+
+    // Work moves to 10:00, Lunch goes; published again: Work is the same event at its new
+    // time, Lunch is deleted, the dentist stays, nothing is doubled.
+    writePlan(day, {makeFrame({0, 0, 0}, {10, 0, 0}, QStringLiteral("Sleep")),
+                    makeFrame({10, 0, 0}, {3, 0, 0}, QStringLiteral("Work")),
+                    makeFrame({13, 0, 0}, {11, 0, 0}, QStringLiteral("Free"))});
+    const QStringList second = publish(day);
+    ASSERT_EQ(second.size(), 4) << second.join(u'\n').toStdString();
+    auto find = [](const QStringList& events, const char* summary) {
+        for (const QString& e : events)
+            if (e.endsWith(QLatin1Char(' ') + QLatin1String(summary)))
+                return e;
+        return QString();
+    };
+    EXPECT_EQ(find(second, "Dentist"), find(first, "Dentist"));
+    EXPECT_TRUE(find(second, "Lunch").isEmpty());
+    const QString workBefore = find(first, "Work");
+    const QString workAfter = find(second, "Work");
+    EXPECT_EQ(workBefore.section(u' ', 0, 0), workAfter.section(u' ', 0, 0)) << "same UID";
+    EXPECT_TRUE(workAfter.contains(QLatin1String("20240305T100000"))) << workAfter.toStdString();
+
+    // Read back by tdmk through the import rules: the day with the dentist in it.
+    const QString back = dir.filePath(QStringLiteral("back.dts"));
+    const Outcome r =
+        tdmk({QStringLiteral("import"), QStringLiteral("--caldav"), calendar,
+              QStringLiteral("--user"), QStringLiteral("alice"), QStringLiteral("--date"),
+              QStringLiteral("2024-03-05"), QStringLiteral("-o"), back});
+    EXPECT_EQ(r.status, 1) << "the dentist overlaps Free: " << r.err.toStdString();
+    ScheduleFile file;
+    file.setPath(back);
+    const DayPlan* plan = file.read();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(plan->count(), 4);
+    EXPECT_EQ(plan->item(1)->name(), QStringLiteral("Work"));
+    EXPECT_EQ(plan->item(1)->start(), ScheduleTime(10, 0, 0));
+    EXPECT_EQ(plan->item(3)->name(), QStringLiteral("Dentist"));
+}
+
+TEST_F(CalDav, RefusalsAreClearErrors) {
+    const QString day = dir.filePath(QStringLiteral("day.dts"));
+    writePlan(day, {makeFrame({0, 0, 0}, {24, 0, 0}, QStringLiteral("Free"))});
+    struct Case {
+        const char* what;
+        QString url;
+        QString password;
+        const char* error;
+    } cases[] = {
+        {"wrong password", calendar, QStringLiteral("wrong"), "refused the user name or password"},
+        {"no such calendar", base + QStringLiteral("nothing/"), QStringLiteral("pw-7f3k"),
+         "there is no calendar at"},
+        {"password over plain http elsewhere", QStringLiteral("http://calendar.example/alice/"),
+         QStringLiteral("pw-7f3k"), "a password is sent only over https"},
+        {"password in the address", QStringLiteral("https://alice:pw-7f3k@calendar.example/"),
+         QStringLiteral("pw-7f3k"), "not in the address"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"), c.url,
+                                QStringLiteral("--user"), QStringLiteral("alice")},
+                               c.password);
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.error)))
+            << c.what << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QLatin1String("pw-7f3k"))) << "the password is never printed";
+    }
+    EXPECT_TRUE(eventsOf(readBack()).isEmpty());
+}
+
+} // namespace
