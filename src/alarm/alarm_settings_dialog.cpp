@@ -3,6 +3,7 @@
 #include "alarm_error_window.h"
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
+#include "dialog_start_path.h"
 #include "display_language.h"
 #include "file_dialogs.h"
 #include "fonts.h"
@@ -332,7 +333,7 @@ void AlarmSettingsDialog::openAlarmConfigDialog(int row) {
                              "(*.*)|*.*");
     const QString chosen = fileDialogs_->openFileName(
         byLanguage(language_, "Open Sound File", "サウンド ファイルを開く"),
-        QFileInfo(soundFiles_[size_t(row)]).fileName(), qtFilter(filter), 0);
+        dialogStartPath({soundFiles_[size_t(row)]}), qtFilter(filter), 0);
     if (chosen.isEmpty())
         return;
     if (!QFileInfo::exists(chosen)) {

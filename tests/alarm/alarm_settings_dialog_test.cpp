@@ -214,7 +214,10 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
     files.queueFileName(chosen);
     child<QToolButton>(&dialog, QStringLiteral("fiveMinutePointChooseSoundFileButton"))->click();
     QCOMPARE(files.requests.size(), 1);
-    QCOMPARE(files.requests[0].directory, QStringLiteral("gong.wav"));
+    // A bare name of a sound says nothing of its folder: not the working directory, but
+    // Documents (or home).
+    QVERIFY(QDir::isAbsolutePath(files.requests[0].directory));
+    QVERIFY(files.requests[0].directory != QDir::currentPath());
     QVERIFY(files.requests[0].filter.startsWith(
         QStringLiteral("再生可能 ファイル (*.wav *.mp3);;WAV ファイル (*.wav)")));
     QCOMPARE(child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit"))->text(),
@@ -225,6 +228,7 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
     files.queueFileName(dir.filePath(QStringLiteral("gone.wav")));
     QTest::mouseDClick(child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit")),
                        Qt::LeftButton);
+    QCOMPARE(files.requests.last().directory, chosen); // where the last choice was
     QVERIFY(dialog.errorWindow());
     QCOMPARE(dialog.errorWindow()->parentWidget(), &dialog); // above the modal dialog
     QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("アラーム エラー"));

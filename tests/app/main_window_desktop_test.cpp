@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,6 +226,35 @@ private slots:
         QVERIFY(!f.fileDialogs.requests.last().save);
         QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window.isVisible());
+    }
+
+    void fileDialogsStartWhereTheUserWorks() {
+        MainWindowFixture f;
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", f.dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", f.path(QStringLiteral("xdg")).toUtf8());
+        const QString documents = f.path(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        MainWindow& window = startShown(f);
+
+        named<QAction>(window, "openFileAction")->trigger();
+        named<QAction>(window, "saveAsAction")->trigger();
+        QCOMPARE(f.fileDialogs.requests.size(), 2);
+        QCOMPARE(f.fileDialogs.requests[0].directory, documents);
+        QCOMPARE(f.fileDialogs.requests[1].directory, documents);
+
+        const QString day = f.path(QStringLiteral("plans/monday.dts"));
+        QVERIFY(QDir().mkpath(f.path(QStringLiteral("plans"))));
+        f.fileDialogs.queueFileName(day);
+        named<QAction>(window, "saveAsAction")->trigger();
+        QVERIFY(QFile::exists(day));
+        named<QAction>(window, "openFileAction")->trigger();
+        named<QAction>(window, "saveAsAction")->trigger();
+        QCOMPARE(f.fileDialogs.requests[3].directory, day);
+        QCOMPARE(f.fileDialogs.requests[4].directory, day);
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
     }
 
     void noMenuHasTwoItemsOnOneAccelerator() {
