@@ -65,6 +65,7 @@ private slots:
     void reviewsPlayAndStop();
     void fileReviewErrors();
     void cancelReportsNoChange();
+    void aPointWithoutASoundIsNotSwitchedOn();
     void commandsOpenTheDialogAndSwitchTypes();
     void placeAlarmStopButton();
 
@@ -102,6 +103,34 @@ void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
         QCOMPARE(out.soundName(i), QString()); // what the list shows: nothing
         QVERIFY(!out.isPointEnabled(i));
     }
+}
+
+void AlarmSettingsDialogTest::aPointWithoutASoundIsNotSwitchedOn() {
+    AlarmSettings fresh;
+    AlarmSettingsDialog dialog(nullptr, &fresh, 0, &sound, &files, &prompter);
+    dialog.show();
+    prompter.asked.clear();
+    auto* end = child<QCheckBox>(&dialog, row(0, "CheckBox"));
+    end->click();
+    QVERIFY(!end->isChecked());
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].icon, PromptIcon::Warning);
+
+    child<QComboBox>(&dialog, row(0, "SoundList"))->setCurrentIndex(1);
+    end->click();
+    QVERIFY(end->isChecked());
+    QCOMPARE(prompter.asked.size(), 1);
+
+    // The sound taken away afterwards (a file source without a file): OK refuses the point
+    // and the dialog stays open.
+    child<QRadioButton>(&dialog, row(0, "SoundFileRadio"))->setChecked(true);
+    child<QPushButton>(&dialog, QStringLiteral("okButton"))->click();
+    QCOMPARE(prompter.asked.size(), 2);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!end->isChecked());
+    child<QPushButton>(&dialog, QStringLiteral("okButton"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
 }
 
 void AlarmSettingsDialogTest::loadsAndAppliesASettledConfiguration() {
@@ -319,6 +348,8 @@ void AlarmSettingsDialogTest::commandsOpenTheDialogAndSwitchTypes() {
         auto* dialog = qobject_cast<AlarmSettingsDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         child<QCheckBox>(dialog, QStringLiteral("popupCheckBox"))->click();
+        // A fresh point has no sound yet; one is chosen before it is switched on.
+        child<QComboBox>(dialog, QStringLiteral("endPointSoundList"))->setCurrentIndex(0);
         child<QCheckBox>(dialog, QStringLiteral("endPointCheckBox"))->click();
         child<QPushButton>(dialog, QStringLiteral("okButton"))->click();
     });
