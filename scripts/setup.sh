@@ -20,9 +20,14 @@ packages=(
   radicale python3-caldav gnome-keyring dbus-daemon dbus-bin
 )
 
+# One query for all of them, no process per package: a start of the program runs this.
+declare -A installed=()
+while read -r status name; do
+  if [ "$status" = installed ]; then installed[$name]=1; fi
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

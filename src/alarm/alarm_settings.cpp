@@ -1,5 +1,7 @@
 #include "alarm_settings.h"
 
+#include "built_in_alarm_sounds.h"
+
 AlarmSettings::AlarmSettings(int pointCount) {
     setPointCount(pointCount);
 }
@@ -79,4 +81,24 @@ void AlarmSettings::copyFrom(const AlarmSettings& other) {
     if (&other == this)
         return;
     *this = other;
+}
+
+AlarmSettings AlarmSettings::firstStart() {
+    // Lead minutes and sounds of the end, 5, 10 and user (15) minute points: short chimes,
+    // the gentler one for the end.
+    struct Point {
+        qint32 lead;
+        int sound;
+        bool on;
+    };
+    static constexpr Point points[] = {{0, 0, true}, {5, 1, true}, {10, 1, false}, {15, 1, false}};
+    AlarmSettings settings(int(std::size(points)));
+    for (int i = 0; i < settings.pointCount(); ++i) {
+        settings.setLeadMinutes(i, points[i].lead);
+        settings.setSoundSource(i, 0);
+        settings.setSoundName(i,
+                              QString::fromUtf16(BuiltInAlarmSounds[size_t(points[i].sound)].name));
+        settings.setPointEnabled(i, points[i].on);
+    }
+    return settings;
 }

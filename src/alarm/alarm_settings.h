@@ -78,6 +78,11 @@ public:
 
     void copyFrom(const AlarmSettings& other);
 
+    // What a user starts with before any settings were saved: the four points of the
+    // configuration dialog, each with a built-in sound, the end and the 5-minute point on,
+    // and both alarm types off, so that switching alarms on is one click.
+    static AlarmSettings firstStart();
+
     bool operator==(const AlarmSettings&) const = default;
 
 private:

@@ -4,6 +4,7 @@
 #include "alarm_reach_panel.h"
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
+#include "dialog_start_path.h"
 #include "display_language.h"
 #include "file_dialogs.h"
 #include "fonts.h"
@@ -116,6 +117,7 @@ AlarmSettingsDialog::PointRow AlarmSettingsDialog::buildRow(QWidget* parent, int
     row.check->setObjectName(prefix + QStringLiteral("CheckBox"));
     row.check->setGeometry(6, 4, 150, 20);
     connect(row.check, &QCheckBox::clicked, this, &AlarmSettingsDialog::markModified);
+    connect(row.check, &QCheckBox::clicked, this, [this, index] { refuseSilentPoint(index); });
 
     row.playButton = new QToolButton(row.panel);
     row.playButton->setObjectName(prefix + QStringLiteral("PlayButton"));
@@ -341,7 +343,7 @@ void AlarmSettingsDialog::openAlarmConfigDialog(int row) {
                              "(*.*)|*.*");
     const QString chosen = fileDialogs_->openFileName(
         byLanguage(language_, "Open Sound File", "サウンド ファイルを開く"),
-        QFileInfo(soundFiles_[size_t(row)]).fileName(), qtFilter(filter), 0);
+        dialogStartPath({soundFiles_[size_t(row)]}), qtFilter(filter), 0);
     if (chosen.isEmpty())
         return;
     if (!QFileInfo::exists(chosen)) {
@@ -447,7 +449,34 @@ void AlarmSettingsDialog::showError(int messageNumber) {
     errorWindow_ = showAlarmError(this, messageNumber, language_);
 }
 
+bool AlarmSettingsDialog::rowHasSound(int row) const {
+    const PointRow& r = rows_[size_t(row)];
+    return r.fileRadio->isChecked() ? !soundFiles_[size_t(row)].isEmpty()
+                                    : r.soundList->currentIndex() >= 0;
+}
+
+bool AlarmSettingsDialog::refuseSilentPoint(int row) {
+    QCheckBox* check = rows_[size_t(row)].check;
+    if (!check->isChecked() || rowHasSound(row))
+        return false;
+    check->setChecked(false);
+    if (prompter_)
+        prompter_->inform(windowTitle(),
+                          tr("This alarm point has no sound yet. Choose one of the built-in "
+                             "sounds or a sound file for it, then switch it on."),
+                          PromptIcon::Warning);
+    return true;
+}
+
 void AlarmSettingsDialog::done(int result) {
+    // A point left on after its sound went (another source chosen, the file box emptied) is
+    // refused as switching it on is; the dialog stays open to choose a sound.
+    if (result == QDialog::Accepted) {
+        for (int i = 0; i < kPoints; ++i) {
+            if (refuseSilentPoint(i))
+                return;
+        }
+    }
     if (result != QDialog::Accepted)
         modified_ = false;
     stopReview();

@@ -76,6 +76,11 @@ private:
     void checkReviewEnd();
     void setReviewButton(int row, bool playing);
     void showError(int messageNumber);
+    // Whether the row names a sound to play: a built-in one chosen, or a sound file.
+    bool rowHasSound(int row) const;
+    // A point switched on without a sound would never ring: the switch is undone, and the
+    // user is told why. Answers whether the row was refused.
+    bool refuseSilentPoint(int row);
 
     int language_;
     SoundOut* sound_;

@@ -1,5 +1,6 @@
 // The File menu: New, Open, Overwrite, Save As, the recent files and the start-up file.
 
+#include "dialog_start_path.h"
 #include "file_dialogs.h"
 #include "free_frame.h"
 #include "main_window.h"
@@ -122,7 +123,8 @@ void MainWindow::openFileFromDialog() {
         askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
         return;
     const QString path = services.fileDialogs->openFileName(
-        message(kMsgOpen, language), QFileInfo(currentFilePath).path(), openFilter(language), 0);
+        message(kMsgOpen, language), dialogStartPath({currentFilePath, weekFilePath}),
+        openFilter(language), 0);
     if (path.isEmpty())
         return;
     openFileOfAnyKind(path, false);
@@ -214,7 +216,7 @@ bool MainWindow::saveScheduleFile() {
 
 void MainWindow::saveScheduleFileAsCommand() {
     const QString chosen = services.fileDialogs->saveFileName(
-        message(kMsgSaveAs, language), currentFilePath, saveFilter(language), 0);
+        message(kMsgSaveAs, language), dialogStartPath({currentFilePath}), saveFilter(language), 0);
     saveAsCancelled = chosen.isEmpty();
     lastSaveSucceeded = !saveAsCancelled && saveScheduleFileAs(chosen);
 }

@@ -1,5 +1,6 @@
 // Printing: the shown view on one page, and the printer and page set-up dialogs.
 
+#include "dialog_start_path.h"
 #include "main_window.h"
 #include "standard_keys.h"
 
@@ -120,7 +121,10 @@ bool MainWindow::printPage(const std::function<void(QPainter&)>& paint) {
         device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty();
     if (askedForFile) {
         QString path = services.fileDialogs->saveFileName(
-            pick(language, "PDF ファイルに印刷", "Print to PDF File"), QString(),
+            pick(language, "PDF ファイルに印刷", "Print to PDF File"),
+            dialogStartPath({currentFilePath.isEmpty()
+                                 ? QString()
+                                 : QFileInfo(currentFilePath).absolutePath()}),
             pick(language, "PDF ファイル (*.pdf)", "PDF Files (*.pdf)"));
         if (path.isEmpty())
             return false;

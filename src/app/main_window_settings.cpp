@@ -15,8 +15,12 @@ QString MainWindow::environmentPath() const {
 
 void MainWindow::readEnvironment() {
     const QString path = environmentPath();
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        // A first start: alarms that are ready to be switched on.
+        alarmSettings.copyFrom(AlarmSettings::firstStart());
+        applyAlarmSettings();
         return;
+    }
     EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
     if (env.read(path) != 0)
         return;

@@ -1,5 +1,6 @@
 #include "week_schedule_dialog.h"
 
+#include "dialog_start_path.h"
 #include "file_dialogs.h"
 #include "message_catalogue.h"
 #include "prompter.h"
@@ -235,7 +236,8 @@ void WeekScheduleDialog::chooseDayFile(int day) {
     if (day < 0 || day > 6 || !fileDialogs_)
         return;
     const QString path = fileDialogs_->openFileName(
-        message(kMsgOpen, language_), dayFiles_.dayFile(day), dayFilter(language_), 0);
+        message(kMsgOpen, language_), dialogStartPath({dayFiles_.dayFile(day), fileName_}),
+        dayFilter(language_), 0);
     if (!path.isEmpty()) {
         if (!isUsableDayFile(path)) {
             showError(kMsgDamagedFile, path);
@@ -271,8 +273,8 @@ void WeekScheduleDialog::newWeekSchedule() {
 void WeekScheduleDialog::openWeekSchedule() {
     if (!fileDialogs_)
         return;
-    const QString path = fileDialogs_->openFileName(message(kMsgOpen, language_), QString(),
-                                                    weekFilter(language_), 0);
+    const QString path = fileDialogs_->openFileName(
+        message(kMsgOpen, language_), dialogStartPath({fileName_}), weekFilter(language_), 0);
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path))
@@ -300,8 +302,8 @@ bool WeekScheduleDialog::saveTo(const QString& path) {
 void WeekScheduleDialog::saveWeekScheduleAs() {
     if (!fileDialogs_)
         return;
-    QString path = fileDialogs_->saveFileName(message(kMsgSaveAs, language_), fileName_,
-                                              weekFilter(language_), 0);
+    QString path = fileDialogs_->saveFileName(
+        message(kMsgSaveAs, language_), dialogStartPath({fileName_}), weekFilter(language_), 0);
     if (path.isEmpty())
         return;
     path = appendWeekFileExtension(path);

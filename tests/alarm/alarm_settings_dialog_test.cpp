@@ -67,6 +67,7 @@ private slots:
     void reviewsPlayAndStop();
     void fileReviewErrors();
     void cancelReportsNoChange();
+    void aPointWithoutASoundIsNotSwitchedOn();
     void commandsOpenTheDialogAndSwitchTypes();
     void placeAlarmStopButton();
 
@@ -105,6 +106,34 @@ void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
         QCOMPARE(out.soundName(i), QString()); // what the list shows: nothing
         QVERIFY(!out.isPointEnabled(i));
     }
+}
+
+void AlarmSettingsDialogTest::aPointWithoutASoundIsNotSwitchedOn() {
+    AlarmSettings fresh;
+    AlarmSettingsDialog dialog(nullptr, &fresh, 0, &sound, &files, &prompter);
+    dialog.show();
+    prompter.asked.clear();
+    auto* end = child<QCheckBox>(&dialog, row(0, "CheckBox"));
+    end->click();
+    QVERIFY(!end->isChecked());
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].icon, PromptIcon::Warning);
+
+    child<QComboBox>(&dialog, row(0, "SoundList"))->setCurrentIndex(1);
+    end->click();
+    QVERIFY(end->isChecked());
+    QCOMPARE(prompter.asked.size(), 1);
+
+    // The sound taken away afterwards (a file source without a file): OK refuses the point
+    // and the dialog stays open.
+    child<QRadioButton>(&dialog, row(0, "SoundFileRadio"))->setChecked(true);
+    child<QPushButton>(&dialog, QStringLiteral("okButton"))->click();
+    QCOMPARE(prompter.asked.size(), 2);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!end->isChecked());
+    child<QPushButton>(&dialog, QStringLiteral("okButton"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
 }
 
 void AlarmSettingsDialogTest::loadsAndAppliesASettledConfiguration() {
@@ -249,7 +278,10 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
     files.queueFileName(chosen);
     child<QToolButton>(&dialog, QStringLiteral("fiveMinutePointChooseSoundFileButton"))->click();
     QCOMPARE(files.requests.size(), 1);
-    QCOMPARE(files.requests[0].directory, QStringLiteral("gong.wav"));
+    // A bare name of a sound says nothing of its folder: not the working directory, but
+    // Documents (or home).
+    QVERIFY(QDir::isAbsolutePath(files.requests[0].directory));
+    QVERIFY(files.requests[0].directory != QDir::currentPath());
     QVERIFY(files.requests[0].filter.startsWith(
         QStringLiteral("再生可能 ファイル (*.wav *.mp3);;WAV ファイル (*.wav)")));
     QCOMPARE(child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit"))->text(),
@@ -260,6 +292,7 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
     files.queueFileName(dir.filePath(QStringLiteral("gone.wav")));
     QTest::mouseDClick(child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit")),
                        Qt::LeftButton);
+    QCOMPARE(files.requests.last().directory, chosen); // where the last choice was
     QVERIFY(dialog.errorWindow());
     QCOMPARE(dialog.errorWindow()->parentWidget(), &dialog); // above the modal dialog
     QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("アラーム エラー"));
@@ -350,6 +383,8 @@ void AlarmSettingsDialogTest::commandsOpenTheDialogAndSwitchTypes() {
         auto* dialog = qobject_cast<AlarmSettingsDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         child<QCheckBox>(dialog, QStringLiteral("popupCheckBox"))->click();
+        // A fresh point has no sound yet; one is chosen before it is switched on.
+        child<QComboBox>(dialog, QStringLiteral("endPointSoundList"))->setCurrentIndex(0);
         child<QCheckBox>(dialog, QStringLiteral("endPointCheckBox"))->click();
         child<QPushButton>(dialog, QStringLiteral("okButton"))->click();
     });

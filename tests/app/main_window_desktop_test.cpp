@@ -2,6 +2,8 @@
 // file, Undo and Redo in the Edit menu, the desktop's standard keys and menu accelerators.
 #include "main_window_fixture.h"
 
+#include "alarm_settings.h"
+#include "environment_file.h"
 #include "recent_files_menu.h"
 #include "schedule_file.h"
 #include "schedule_list.h"
@@ -10,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,6 +228,58 @@ private slots:
         QVERIFY(!f.fileDialogs.requests.last().save);
         QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window.isVisible());
+    }
+
+    void fileDialogsStartWhereTheUserWorks() {
+        MainWindowFixture f;
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", f.dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", f.path(QStringLiteral("xdg")).toUtf8());
+        const QString documents = f.path(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        MainWindow& window = startShown(f);
+
+        named<QAction>(window, "openFileAction")->trigger();
+        named<QAction>(window, "saveAsAction")->trigger();
+        QCOMPARE(f.fileDialogs.requests.size(), 2);
+        QCOMPARE(f.fileDialogs.requests[0].directory, documents);
+        QCOMPARE(f.fileDialogs.requests[1].directory, documents);
+
+        const QString day = f.path(QStringLiteral("plans/monday.dts"));
+        QVERIFY(QDir().mkpath(f.path(QStringLiteral("plans"))));
+        f.fileDialogs.queueFileName(day);
+        named<QAction>(window, "saveAsAction")->trigger();
+        QVERIFY(QFile::exists(day));
+        named<QAction>(window, "openFileAction")->trigger();
+        named<QAction>(window, "saveAsAction")->trigger();
+        QCOMPARE(f.fileDialogs.requests[3].directory, day);
+        QCOMPARE(f.fileDialogs.requests[4].directory, day);
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    }
+
+    void firstStartAlarmsRingAfterOneClick() {
+        MainWindowFixture f;
+        f.clock.setTime(QTime(23, 54, 58)); // the new day's free frame ends at 24:00
+        MainWindow& window = startShown(f);
+        named<QAction>(window, "soundAlarmAction")->trigger();
+        for (const QTime& at : {QTime(23, 54, 59), QTime(23, 55, 0), QTime(23, 55, 1)}) {
+            f.clock.setTime(at);
+            seam(window).tick();
+        }
+        QCOMPARE(f.sound.played, QStringList{QStringLiteral("builtin:Chime_2")});
+
+        // The settings a first start chose are kept as the user's.
+        f.stop();
+        AlarmSettings stored;
+        WeekSchedule week;
+        EnvironmentFile env(stored, week, nullptr);
+        QCOMPARE(env.read(f.path(QStringLiteral("config/TidemarkEnv.dev"))), 0);
+        QCOMPARE(stored.pointCount(), 4);
+        for (int i = 0; i < stored.pointCount(); ++i)
+            QVERIFY(!stored.soundName(i).isEmpty());
+        QVERIFY(stored.isPointEnabled(0) && stored.isPointEnabled(1));
     }
 
     void noMenuHasTwoItemsOnOneAccelerator() {

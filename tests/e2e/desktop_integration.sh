@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The desktop entry validates, and after `cmake --install` into a temporary prefix the
 # programs, the icon and the file types are in place: a .dts and a .dtw file (with
-# misleading names too) are recognised by their magic.
+# misleading names too) are recognised by their magic, and open with Tidemark.
 #   desktop_integration.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src=$1
 build=$2
-for tool in desktop-file-validate update-mime-database xdg-mime gio; do
+for tool in desktop-file-validate update-mime-database update-desktop-database xdg-mime gio; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -46,4 +46,25 @@ expect "$work/day.dts" application/x-tidemark-schedule
 expect "$work/week.dtw" application/x-tidemark-week-schedule
 expect "$work/no-extension" application/x-tidemark-schedule
 expect "$work/renamed.bin" application/x-tidemark-week-schedule
+
+# The README's last per-user step: with the desktop database updated, xdg-open hands both
+# kinds of file to Tidemark, on GNOME (through gio) and on a desktop xdg-utils knows nothing
+# of (the generic way, which reads only the database).
+update-desktop-database "$XDG_DATA_HOME/applications"
+# File managers that read only the database (mimeinfo.cache) find Tidemark there.
+for type in application/x-tidemark-schedule application/x-tidemark-week-schedule; do
+  if ! grep -qx "$type=tidemark.desktop;" "$XDG_DATA_HOME/applications/mimeinfo.cache"; then
+    echo "the desktop database does not hand $type to tidemark.desktop"
+    status=1
+  fi
+done
+for desktop in GNOME ""; do
+  for type in application/x-tidemark-schedule application/x-tidemark-week-schedule; do
+    got=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query default "$type")
+    if [ "$got" != tidemark.desktop ]; then
+      echo "${desktop:-generic}: $type opens with '$got', expected tidemark.desktop"
+      status=1
+    fi
+  done
+done
 exit $status

@@ -100,13 +100,14 @@ private slots:
         QCOMPARE(m_chooser.asked[0].code, 5);
     }
 
-    // Gaps and more than 24 hours: the gaps first; once they are gone, the total.
+    // A frame's problem and more than 24 hours: the frame first; once it is fixed, the total.
     void overTotalIsAskedOnlyWhenNoFrameHasAProblem() {
         setDay(m_plan, {{0, 0, 24, 0}, {1, 0, 1, 0}});
         edit();
         QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::KeepEditing);
         QCOMPARE(m_chooser.asked.size(), 1);
-        QCOMPARE(m_chooser.asked[0].code, 6);
+        // The whole day holds the second frame: a gap after it, and an overlap.
+        QCOMPARE(m_chooser.asked[0].code, 7);
 
         ScheduleFrame& b = *m_list->workPlan()->item(1);
         b.setStart(ScheduleTime(0, 0, 0));
@@ -128,11 +129,11 @@ private slots:
         edit();
         QList<bool> cleared;
         m_list->setOnChange([&](int, DayPlan*, bool wasCleared) { cleared << wasCleared; });
-        m_list->removeFrame(1); // A alone overlaps itself
+        m_list->removeFrame(1); // A alone leaves 22 hours unplanned
         m_chooser.queueChoice(ConflictChoice::Reschedule);
         QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::KeepEditing);
         QCOMPARE(m_list->workPlan()->count(), 2);
-        QCOMPARE(m_chooser.asked[0].code, 3);
+        QCOMPARE(m_chooser.asked[0].code, 6);
         QVERIFY(!m_list->isDirty());
         QCOMPARE(cleared.last(), true);
         QCOMPARE(m_list->cellText(2, 2), QStringLiteral("B"));
