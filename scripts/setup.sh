@@ -16,6 +16,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox
+  # notifications, tray and sleep signals, each on private buses in the journeys
+  dbus-daemon dbus-bin dunst trayer python3-dbusmock
 )
 
 missing=()

@@ -6,9 +6,11 @@
 #include "alarm_engine.h"
 #include "alarm_settings.h"
 #include "day_plan.h"
+#include "desktop_notifier.h"
 #include "edit_log.h"
 #include "environment_settings.h"
 #include "main_layout.h"
+#include "notifying_alarm_windows.h"
 #include "print_dialogs.h"
 #include "prompter.h"
 #include "saved_day.h"
@@ -68,6 +70,8 @@ struct TidemarkServices {
     PrintDialogs* printDialogs = nullptr;
     // Answers conflict questions; null means the conflict dialog.
     ConflictChooser* conflictChooser = nullptr;
+    // Desktop notifications; null means the session bus's notification service.
+    DesktopNotifier* notifier = nullptr;
     // Where the settings live; empty means the user's settings folder.
     QString environmentPath;
     // The screen the layout rule reads; empty means the primary screen.
@@ -268,6 +272,10 @@ private:
     void stopAlarmSound();
     AlarmEngine alarm;
     std::unique_ptr<QtAlarmWindows> alarmWindows;
+    // The pop-up, a notification or both, as the alarm settings ask.
+    std::unique_ptr<NotifyingAlarmWindows> reachingAlarmWindows;
+    // The session bus's notifications when the services bring none.
+    std::unique_ptr<DesktopNotifier> ownNotifier;
     std::unique_ptr<AlarmCommands> alarmCommands;
     QAction* soundAlarmAction = nullptr;
     QAction* popupAlarmAction = nullptr;

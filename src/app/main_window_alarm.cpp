@@ -2,8 +2,10 @@
 
 #include "alarm_commands.h"
 #include "alarm_points_due.h"
+#include "dbus_notifier.h"
 #include "main_window.h"
 #include "next_item_for_alarm.h"
+#include "notifying_alarm_windows.h"
 #include "qt_alarm_windows.h"
 
 #include <QAction>
@@ -12,9 +14,15 @@
 
 void MainWindow::setupAlarmCommands() {
     alarmWindows = std::make_unique<QtAlarmWindows>();
+    if (services.notifier == nullptr) {
+        ownNotifier = std::make_unique<DbusNotifier>();
+        services.notifier = ownNotifier.get();
+    }
+    reachingAlarmWindows =
+        std::make_unique<NotifyingAlarmWindows>(*alarmWindows, services.notifier, alarmSettings);
     alarm.setConfig(&alarmSettings);
     alarm.setSoundOut(services.sound);
-    alarm.setWindows(alarmWindows.get());
+    alarm.setWindows(reachingAlarmWindows.get());
     alarm.watch(nullptr);
     alarm.setNextItemProvider(
         [this](bool atEnd) { return nextItemForAlarm(clockPlan(), currentIndex, atEnd); });
