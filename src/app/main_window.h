@@ -270,7 +270,12 @@ private:
     void setupAlarmCommands();
     // The alarm sound stops: the Stop action and button, and Esc anywhere in the window.
     void stopAlarmSound();
+    // After a sleep or a clock jump: one summary of the alarms skipped, as a notification
+    // when the settings ask for one and a service answers, else in a message window.
+    void reportMissedAlarms();
     AlarmEngine alarm;
+    // The summary window while it is open; a later summary replaces its text.
+    QPointer<class MessageWindow> missedAlarmsWindow;
     std::unique_ptr<QtAlarmWindows> alarmWindows;
     // The pop-up, a notification or both, as the alarm settings ask.
     std::unique_ptr<NotifyingAlarmWindows> reachingAlarmWindows;

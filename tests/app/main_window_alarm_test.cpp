@@ -1,9 +1,11 @@
 #include "main_window_fixture.h"
 
 #include "alarm_popup.h"
+#include "message_window.h"
 #include "schedule_file.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -105,6 +107,37 @@ private slots:
         QCOMPARE(f.notifier.shown.size(), 2);
         QVERIFY(f.notifier.shown[1].summary.contains(u"仕事"_qs));
         QVERIFY(f.sound.isPlaying());
+    }
+
+    // After a jump of the clock only the nearest point of the running item rings, and one
+    // summary tells what was skipped.
+    void aClockJumpRingsOnceAndSummarisesTheRest() {
+        MainWindowFixture f;
+        MainWindow& window = startWithAlarms(f, AlarmSettings::ByPopup);
+        f.clock.advanceSeconds(60);
+        seam(window).tick();
+        f.clock.setTime(QTime(9, 57)); // past 仕事's 09:05 and 休憩's 09:55 points
+        for (int i = 0; i < 3; ++i) {
+            f.clock.advanceSeconds(1);
+            seam(window).tick();
+        }
+        QCOMPARE(f.sound.played.size(), 1); // 休憩's, once
+        auto* summary = window.findChild<MessageWindow*>(u"missedAlarmsWindow"_qs);
+        QVERIFY(summary != nullptr && summary->isVisible());
+        const QString text = summary->findChild<QLabel*>()->text();
+        QVERIFY(text.contains(u"仕事"_qs) && text.contains(u"09:10"_qs));
+        QVERIFY(!text.contains(u"休憩"_qs));
+
+        // As a notification when notifications are asked for.
+        summary->close();
+        seam(window).alarmSettings().setDelivery(AlarmSettings::ByNotification);
+        f.clock.advanceSeconds(24 * 3600); // the next day's 仕事 point is skipped again
+        for (int i = 0; i < 3; ++i) {
+            f.clock.advanceSeconds(1);
+            seam(window).tick();
+        }
+        QVERIFY(!f.notifier.shown.isEmpty());
+        QVERIFY(f.notifier.shown.last().body.contains(u"仕事"_qs));
     }
 
     // Without a notification service the pop-up shows, so no alarm is lost; with both
