@@ -52,6 +52,12 @@ bool DbusNotifier::notify(const QString& summary, const QString& body, bool with
 void DbusNotifier::onActionInvoked(uint id, const QString& key) {
     if (id != shownId_ || id == 0)
         return;
+    // Answered: some servers keep a notification with actions on screen until told.
+    QDBusConnection::sessionBus().asyncCall(
+        QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                       QStringLiteral("CloseNotification"))
+        << id);
+    shownId_ = 0;
     if (key == kStopKey)
         actionInvoked(Action::StopSound);
     else if (key == kSnoozeKey)

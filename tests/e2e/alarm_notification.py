@@ -68,7 +68,7 @@ def journey(desktop):
     day = harness.make_day(desktop, "alarm-day", [("00:00", "9:00", "Sleep"),
                                                   ("09:00", "1:30", "Work"),
                                                   ("10:30", "13:30", "Free")])
-    desktop.write_env("--popup", "--sound", "--alarm", "5", "--notification",
+    desktop.write_env("--popup", "--alarm", "5", "--notification",
                       "--snooze", "1", "--recent", day)
     app = desktop.start(faketime="@2026-12-16 10:24:00 x10")
     main = desktop.main_window()
