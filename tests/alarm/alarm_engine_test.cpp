@@ -502,7 +502,10 @@ TEST_F(FollowUps, SnoozeIsDroppedWhenAlarmsAreSwitchedOff) {
     rig.config.setAlarmTypes(0);
     rig.alarm.applyAlarmTypes();
     rig.config.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
+    // A sound reviewed meanwhile (same output) is left alone by the ticks.
+    rig.sound.playBuiltIn(QStringLiteral("AlarmBell"));
     rig.run(10 * H + 25 * M + 1, 10 * H + 26 * M);
+    EXPECT_TRUE(rig.sound.isPlaying());
     rig.alarm.applyAlarmTypes();
     rig.run(10 * H + 26 * M + 1, 10 * H + 35 * M);
     EXPECT_EQ(rig.fires.size(), 1);
