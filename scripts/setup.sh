@@ -16,8 +16,9 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox
-  # calendar tests: a CalDAV server, a second client, a secret store on a private bus
-  radicale python3-caldav gnome-keyring dbus-daemon dbus-bin
+  # private session buses for the journeys: notifications (dunst), a CalDAV server and a
+  # secret store for the calendar tests
+  dbus-daemon dbus-bin dunst radicale gnome-keyring
 )
 
 # One query for all of them, no process per package: a start of the program runs this.

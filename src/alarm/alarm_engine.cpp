@@ -258,7 +258,9 @@ void AlarmEngine::snooze() {
 void AlarmEngine::followUp(const QDateTime& now) {
     if (!active_) {
         snooze_.reset();
-        stopSound();
+        // Only a sound of the engine's own: the settings dialog reviews sounds meanwhile.
+        if (ringUntil_.isValid())
+            stopSound();
         return;
     }
     if (ringUntil_.isValid()) {

@@ -6,9 +6,11 @@
 #include "alarm_engine.h"
 #include "alarm_settings.h"
 #include "day_plan.h"
+#include "desktop_notifier.h"
 #include "edit_log.h"
 #include "environment_settings.h"
 #include "main_layout.h"
+#include "notifying_alarm_windows.h"
 #include "print_dialogs.h"
 #include "prompter.h"
 #include "saved_day.h"
@@ -68,6 +70,8 @@ struct TidemarkServices {
     PrintDialogs* printDialogs = nullptr;
     // Answers conflict questions; null means the conflict dialog.
     ConflictChooser* conflictChooser = nullptr;
+    // Desktop notifications; null means the session bus's notification service.
+    DesktopNotifier* notifier = nullptr;
     // Where the settings live; empty means the user's settings folder.
     QString environmentPath;
     // The screen the layout rule reads; empty means the primary screen.
@@ -269,8 +273,17 @@ private:
     void setupAlarmCommands();
     // The alarm sound stops: the Stop action and button, and Esc anywhere in the window.
     void stopAlarmSound();
+    // After a sleep or a clock jump: one summary of the alarms skipped, as a notification
+    // when the settings ask for one and a service answers, else in a message window.
+    void reportMissedAlarms();
     AlarmEngine alarm;
+    // The summary window while it is open; a later summary replaces its text.
+    QPointer<class MessageWindow> missedAlarmsWindow;
     std::unique_ptr<QtAlarmWindows> alarmWindows;
+    // The pop-up, a notification or both, as the alarm settings ask.
+    std::unique_ptr<NotifyingAlarmWindows> reachingAlarmWindows;
+    // The session bus's notifications when the services bring none.
+    std::unique_ptr<DesktopNotifier> ownNotifier;
     std::unique_ptr<AlarmCommands> alarmCommands;
     QAction* soundAlarmAction = nullptr;
     QAction* popupAlarmAction = nullptr;

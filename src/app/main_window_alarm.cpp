@@ -2,8 +2,12 @@
 
 #include "alarm_commands.h"
 #include "alarm_points_due.h"
+#include "dbus_notifier.h"
 #include "main_window.h"
+#include "message_window.h"
+#include "missed_alarms_summary.h"
 #include "next_item_for_alarm.h"
+#include "notifying_alarm_windows.h"
 #include "qt_alarm_windows.h"
 
 #include <QAction>
@@ -12,9 +16,15 @@
 
 void MainWindow::setupAlarmCommands() {
     alarmWindows = std::make_unique<QtAlarmWindows>();
+    if (services.notifier == nullptr) {
+        ownNotifier = std::make_unique<DbusNotifier>();
+        services.notifier = ownNotifier.get();
+    }
+    reachingAlarmWindows =
+        std::make_unique<NotifyingAlarmWindows>(*alarmWindows, services.notifier, alarmSettings);
     alarm.setConfig(&alarmSettings);
     alarm.setSoundOut(services.sound);
-    alarm.setWindows(alarmWindows.get());
+    alarm.setWindows(reachingAlarmWindows.get());
     alarm.watch(nullptr);
     alarm.setNextItemProvider(
         [this](bool atEnd) { return nextItemForAlarm(clockPlan(), currentIndex, atEnd); });
@@ -65,6 +75,21 @@ void MainWindow::applyAlarmSettings() {
 
 void MainWindow::placeAlarmStopButton() {
     AlarmCommands::placeAlarmStopButton(alarmStopButton, weekPanel);
+}
+
+void MainWindow::reportMissedAlarms() {
+    const QString summary = missedAlarmsSummary(alarm.takeMissedAlarms());
+    const QString title = tr("Missed alarms");
+    if ((alarmSettings.delivery() & AlarmSettings::ByNotification) &&
+        services.notifier->notify(title, summary, false))
+        return;
+    if (missedAlarmsWindow == nullptr) {
+        missedAlarmsWindow = new MessageWindow(this);
+        missedAlarmsWindow->setObjectName(QStringLiteral("missedAlarmsWindow"));
+        missedAlarmsWindow->setReleaseOnClose(true);
+    }
+    const QRect screen = skinScreen();
+    missedAlarmsWindow->showMessage(title, summary, screen.center().y(), screen.center().x());
 }
 
 void MainWindow::stopAlarmSound() {

@@ -47,6 +47,8 @@ void MainWindow::onTimerTick() {
         alarm.watch(currentFrame);
         alarmRearmPending = false;
     }
+    if (!alarm.missedAlarms().isEmpty())
+        reportMissedAlarms();
 
     if (listView != nullptr)
         listView->setRunningIndex(showsOtherWeekday() ? dayPlan.capacity() : currentIndex);

@@ -37,24 +37,21 @@ enum SkinBit : quint8 { SkinModeOn = 1, SkinStayOnTop = 2 };
 constexpr int reachOffset = headerSize + 16;
 enum ReachBit : quint8 {
     RingUntilStopped = 1,
-    KeepRunningInTray = 2,
     NotificationOn = 4,
     PopupOff = 8,
 };
 
-quint8 reachFlags(const EnvironmentSettings& s, const AlarmSettings& a) {
+quint8 reachFlags(const AlarmSettings& a) {
     const bool popup = a.delivery() & AlarmSettings::ByPopup;
     const bool notification = a.delivery() & AlarmSettings::ByNotification;
     return quint8((a.ringUntilStopped() ? RingUntilStopped : 0) |
-                  (s.keepRunningInTray ? KeepRunningInTray : 0) |
                   (notification ? NotificationOn : 0) | (popup ? 0 : PopupOff));
 }
 
-void readReach(QByteArrayView image, EnvironmentSettings& s, AlarmSettings& a) {
+void readReach(QByteArrayView image, AlarmSettings& a) {
     const quint8 flags = quint8(image.at(reachOffset));
     const quint8 snooze = quint8(image.at(reachOffset + 1));
     a.setRingUntilStopped(flags & RingUntilStopped);
-    s.keepRunningInTray = flags & KeepRunningInTray;
     const int delivery = ((flags & PopupOff) ? 0 : AlarmSettings::ByPopup) |
                          ((flags & NotificationOn) ? AlarmSettings::ByNotification : 0);
     a.setDelivery(AlarmSettings::Delivery(delivery));
@@ -75,7 +72,7 @@ void appendSettings(ByteImageWriter& out, const EnvironmentSettings& s, const Al
     out.u8(skin.transparency);
     out.i32(skin.top);
     out.i32(skin.left);
-    out.u8(reachFlags(s, a));
+    out.u8(reachFlags(a));
     // The default snooze is written as 0, so default settings give the bytes they always did.
     const int snooze = a.snoozeMinutes();
     out.u8(quint8(snooze == AlarmSettings::DefaultSnoozeMinutes ? 0 : snooze));
@@ -324,7 +321,7 @@ int decode(QByteArrayView image, EnvironmentSettings& settings, AlarmSettings& a
             return kMsgDamagedFile;
     }
     read.recentFiles = recent;
-    readReach(image, read, alarmSettings);
+    readReach(image, alarmSettings);
     settings = read;
     return kMsgNoError;
 }

@@ -29,8 +29,6 @@ struct EnvironmentSettings {
     quint8 lastViewType = 0; // 0 list, 1 pie, 2 timeline, 3 count, 4 week schedule count
     SkinStateBlock skinState;
     QStringList recentFiles; // newest first
-    // Closing the window leaves the program running in the tray.
-    bool keepRunningInTray = false;
 
     bool operator==(const EnvironmentSettings&) const = default;
 };

@@ -1,4 +1,5 @@
 #include "alarm_rig.h"
+#include "missed_alarms_summary.h"
 
 #include "message_catalogue.h"
 
@@ -501,7 +502,10 @@ TEST_F(FollowUps, SnoozeIsDroppedWhenAlarmsAreSwitchedOff) {
     rig.config.setAlarmTypes(0);
     rig.alarm.applyAlarmTypes();
     rig.config.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
+    // A sound reviewed meanwhile (same output) is left alone by the ticks.
+    rig.sound.playBuiltIn(QStringLiteral("AlarmBell"));
     rig.run(10 * H + 25 * M + 1, 10 * H + 26 * M);
+    EXPECT_TRUE(rig.sound.isPlaying());
     rig.alarm.applyAlarmTypes();
     rig.run(10 * H + 26 * M + 1, 10 * H + 35 * M);
     EXPECT_EQ(rig.fires.size(), 1);
@@ -555,4 +559,28 @@ TEST(AlarmEngineRinging, ASoundThatFailsIsNotRepeated) {
     rig.run(10 * H + 25 * M + 1, 10 * H + 26 * M);
     EXPECT_EQ(rig.sound.played.size(), 1);
     EXPECT_EQ(rig.errors.size(), 1);
+}
+
+TEST(MissedAlarmsSummary, OnePartPerPointOldestFirstAndALongListCounted) {
+    const QDateTime day(QDate(2026, 12, 16), QTime(0, 0));
+    const auto point = [&](const char* item, int endH, int endM, int lead) {
+        return AlarmPointDue{QString::fromUtf8(item), ScheduleTime(quint8(endH), quint8(endM), 0),
+                             lead, day.addSecs(endH * 3600 + (endM - lead) * 60)};
+    };
+    EXPECT_EQ(missedAlarmsSummary({}), QString());
+    // Names, times and leads in order, whatever language the texts are in.
+    const QString two = missedAlarmsSummary({point("仕事", 10, 30, 0), point("会議", 11, 0, 5)});
+    const qsizetype work = two.indexOf(QStringLiteral("仕事"));
+    const qsizetype meeting = two.indexOf(QStringLiteral("会議"));
+    EXPECT_TRUE(work >= 0 && work < two.indexOf(QStringLiteral("10:30")));
+    EXPECT_TRUE(two.indexOf(QStringLiteral("10:30")) < meeting);
+    EXPECT_TRUE(meeting < two.indexOf(QStringLiteral("11:00")));
+    EXPECT_TRUE(two.mid(meeting).contains(QLatin1Char('5')));
+    QList<AlarmPointDue> many;
+    for (int i = 0; i < 11; ++i)
+        many.append(point("x", 12, i, 0));
+    const QString text = missedAlarmsSummary(many);
+    EXPECT_TRUE(text.contains(QStringLiteral("12:07")));
+    EXPECT_FALSE(text.contains(QStringLiteral("12:08")));
+    EXPECT_TRUE(text.contains(QLatin1Char('3')));
 }

@@ -6,6 +6,7 @@
 #include "recording_sound_out.h"
 #include "scripted_color_picker.h"
 #include "scripted_file_dialogs.h"
+#include "scripted_notifier.h"
 #include "scripted_prompter.h"
 
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ struct MainWindowFixture {
     ScriptedColorPicker colorPicker;
     FakeClock clock;
     RecordingSoundOut sound;
+    ScriptedNotifier notifier;
     std::unique_ptr<MainWindow> window;
 
     TidemarkServices services() {
@@ -28,6 +30,7 @@ struct MainWindowFixture {
         result.colorPicker = &colorPicker;
         result.clock = &clock;
         result.sound = &sound;
+        result.notifier = &notifier;
         result.environmentPath = dir.filePath(QStringLiteral("config/TidemarkEnv.dev"));
         result.screenSize = QSize(1366, 768);
         return result;

@@ -44,6 +44,7 @@ public:
     const ScheduleFrame& alarmWatchedItem() const { return w.alarm.watchedItem(); }
     // The alarm settings in use; applyAlarmSettings() after changing them.
     AlarmSettings& alarmSettings() const { return w.alarmSettings; }
+    const AlarmEngine& alarm() const { return w.alarm; }
     bool timeMarkOn() const { return w.timeMarkOn; }
     bool oneHourScale() const { return w.oneHourScale; }
     bool clock24H() const { return w.clock24H; }

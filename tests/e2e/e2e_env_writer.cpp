@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     args.removeFirst();
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
-                             "[--recent PATH]... [--last-view N] [--skin LEFT TOP]\n");
+                             "[--notification] [--snooze MIN] [--recent PATH]... [--last-view N] "
+                             "[--skin LEFT TOP]\n");
         return 2;
     }
     const QString out = args.takeFirst();
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
             alarmSettings.setSoundName(points, QString::fromUtf16(BuiltInAlarmSounds[0].name));
             alarmSettings.setPointEnabled(points, true);
             ++points;
+        } else if (option == QLatin1String("--notification")) {
+            alarmSettings.setDelivery(AlarmSettings::ByNotification);
+        } else if (option == QLatin1String("--snooze") && !args.isEmpty()) {
+            alarmSettings.setSnoozeMinutes(args.takeFirst().toInt());
         } else if (option == QLatin1String("--recent") && !args.isEmpty()) {
             settings.recentFiles.append(args.takeFirst());
         } else if (option == QLatin1String("--last-view") && !args.isEmpty()) {

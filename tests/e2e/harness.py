@@ -61,6 +61,8 @@ class Desktop:
         self.shot_count = 0
         self.xvfb = None
         self.wm = None
+        self.bus_address = None
+        self.services = []
         self.display = None
         self._start_xvfb()
         if window_manager == "openbox":
@@ -111,8 +113,40 @@ class Desktop:
             "QT_ACCESSIBILITY": "0",
             "NO_AT_BRIDGE": "1",
         }
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         env.update(extra or {})
         return env
+
+    def start_session_bus(self):
+        """A private session bus for this desktop; later programs find it in env()."""
+        check(shutil.which("dbus-daemon") is not None,
+              "dbus-daemon is not installed (scripts/setup.sh installs it)")
+        read_end, write_end = os.pipe()
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                "--print-address=%d" % write_end],
+                               pass_fds=(write_end,), env=self.env(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.services.append(bus)
+        os.close(write_end)
+        address = b""
+        deadline = time.monotonic() + 20
+        while not address.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_end, 256)
+            if not chunk:
+                break
+            address += chunk
+        os.close(read_end)
+        check(address.strip() != b"", "the session bus did not start")
+        self.bus_address = address.strip().decode()
+
+    def start_service(self, *cmd):
+        """A helper program (notification server, tray) ended with the desktop."""
+        log = open(os.path.join(self.root, os.path.basename(cmd[0]) + ".log"), "wb")
+        service = subprocess.Popen(list(cmd), env=self.env(), cwd=self.home, stdout=log,
+                                   stderr=subprocess.STDOUT)
+        self.services.append(service)
+        return service
 
     def close(self):
         for app in self.apps:
@@ -123,6 +157,15 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     app.kill()
                     app.wait()
+        # Newest first: the programs on the bus before the bus itself.
+        for service in reversed(self.services):
+            if service.poll() is None:
+                service.terminate()
+                try:
+                    service.wait(5)
+                except subprocess.TimeoutExpired:
+                    service.kill()
+                    service.wait()
         if self.wm and self.wm.poll() is None:
             self.wm.terminate()
             self.wm.wait()

@@ -335,12 +335,11 @@ TEST(AlarmConfig, CopyFromTakesEveryPointAndText) {
     EXPECT_TRUE(copy.soundName(0).isEmpty());
 }
 
-// How alarms reach the user and the tray option live in the settings block's spare bytes:
+// How alarms reach the user lives in the settings block's spare bytes:
 // they travel through the file, and a file of an older version (zeros there) reads as the
 // behaviour it always had.
-TEST(EnvironmentFileFormat, AlarmReachAndTrayTravelInTheSpareSettingsBytes) {
-    EnvironmentSettings s = fullSettings();
-    s.keepRunningInTray = true;
+TEST(EnvironmentFileFormat, AlarmReachTravelsInTheSpareSettingsBytes) {
+    const EnvironmentSettings s = fullSettings();
     AlarmSettings alarm = fullAlarm();
     alarm.setSnoozeMinutes(12);
     alarm.setRingUntilStopped(true);
@@ -356,11 +355,9 @@ TEST(EnvironmentFileFormat, AlarmReachAndTrayTravelInTheSpareSettingsBytes) {
     EXPECT_EQ(readAlarm, alarm);
 
     // The golden file was written before these settings existed.
-    readSettings.keepRunningInTray = true;
     readAlarm.setSnoozeMinutes(30);
     ASSERT_EQ(
         environment_file_format::decode(fixture("full.dev"), readSettings, readAlarm, readWeek), 0);
-    EXPECT_FALSE(readSettings.keepRunningInTray);
     EXPECT_EQ(readAlarm.snoozeMinutes(), AlarmSettings::DefaultSnoozeMinutes);
     EXPECT_FALSE(readAlarm.ringUntilStopped());
     EXPECT_EQ(readAlarm.delivery(), AlarmSettings::ByPopup);

@@ -1,0 +1,33 @@
+#include "missed_alarms_summary.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// More than this many points are told as a count: the summary must stay readable.
+constexpr int kListed = 8;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("MissedAlarms", text);
+}
+
+QString pointText(const AlarmPointDue& point) {
+    const QString end = point.itemEnd.formatTime(QLatin1Char(':'), true, false);
+    if (point.leadMinutes == 0)
+        return tr("%1 ended at %2").arg(point.item, end);
+    return tr("%1: %2 min before its end at %3").arg(point.item).arg(point.leadMinutes).arg(end);
+}
+
+} // namespace
+
+QString missedAlarmsSummary(const QList<AlarmPointDue>& missed) {
+    if (missed.isEmpty())
+        return QString();
+    QStringList parts;
+    for (qsizetype i = 0; i < missed.size() && i < kListed; ++i)
+        parts.append(pointText(missed[i]));
+    if (missed.size() > kListed)
+        parts.append(tr("and %1 more").arg(missed.size() - kListed));
+    return tr("While the computer slept: %1").arg(parts.join(QStringLiteral("; ")));
+}

@@ -1,0 +1,34 @@
+#include "notifying_alarm_windows.h"
+
+#include "alarm_notification_text.h"
+#include "alarm_settings.h"
+#include "desktop_notifier.h"
+
+NotifyingAlarmWindows::NotifyingAlarmWindows(AlarmWindows& popups, DesktopNotifier* notifier,
+                                             const AlarmSettings& settings)
+    : popups_(popups), notifier_(notifier), settings_(settings) {
+    if (notifier_ == nullptr)
+        return;
+    notifier_->setActionHandler([this](DesktopNotifier::Action action) {
+        const std::function<void()>& answer =
+            action == DesktopNotifier::Action::Snooze ? actions_.snooze : actions_.stopSound;
+        if (answer)
+            answer();
+    });
+}
+
+void NotifyingAlarmWindows::showPopup(const AlarmPopupContent& content,
+                                      const AlarmActions& actions) {
+    bool notified = false;
+    if (notifier_ != nullptr && (settings_.delivery() & AlarmSettings::ByNotification)) {
+        actions_ = actions;
+        const AlarmNotificationText text = alarmNotificationText(content);
+        notified = notifier_->notify(text.summary, text.body, bool(actions.snooze));
+    }
+    if (!notified || (settings_.delivery() & AlarmSettings::ByPopup))
+        popups_.showPopup(content, actions);
+}
+
+void NotifyingAlarmWindows::showError(int messageNumber, int language) {
+    popups_.showError(messageNumber, language);
+}

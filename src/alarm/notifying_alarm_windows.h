@@ -1,0 +1,25 @@
+#pragma once
+
+#include "alarm_windows.h"
+
+class AlarmSettings;
+class DesktopNotifier;
+
+// The alarm's windows as the settings ask: the pop-up, a desktop notification or both.
+// When no notification service answers, the pop-up shows instead, so no alarm is lost.
+class NotifyingAlarmWindows final : public AlarmWindows {
+public:
+    // None is owned; notifier may be null (pop-ups only).
+    NotifyingAlarmWindows(AlarmWindows& popups, DesktopNotifier* notifier,
+                          const AlarmSettings& settings);
+
+    void showPopup(const AlarmPopupContent& content, const AlarmActions& actions) override;
+    void showError(int messageNumber, int language) override;
+
+private:
+    AlarmWindows& popups_;
+    DesktopNotifier* notifier_;
+    const AlarmSettings& settings_;
+    // What the notification's actions do: those of the alarm it shows.
+    AlarmActions actions_;
+};

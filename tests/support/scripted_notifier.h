@@ -1,0 +1,28 @@
+#pragma once
+
+#include "desktop_notifier.h"
+
+#include <QList>
+#include <QString>
+
+// Records the notifications asked for; with serviceAbsent, answers as a desktop without a
+// notification service. invoke() stands for the user picking an action.
+class ScriptedNotifier final : public DesktopNotifier {
+public:
+    struct Shown {
+        QString summary;
+        QString body;
+        bool withSnooze = false;
+    };
+
+    bool notify(const QString& summary, const QString& body, bool withSnooze) override {
+        if (serviceAbsent)
+            return false;
+        shown.append({summary, body, withSnooze});
+        return true;
+    }
+    void invoke(Action action) { actionInvoked(action); }
+
+    bool serviceAbsent = false;
+    QList<Shown> shown;
+};
