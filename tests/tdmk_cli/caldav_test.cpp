@@ -1,6 +1,7 @@
 // tdmk publish and tdmk import --caldav against a real Radicale on a free local port, with a
 // throwaway user and storage; curl is the second client that reads the calendar back.
 #include "day_plan.h"
+#include "radicale_server.h"
 #include "schedule_file.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
@@ -58,42 +57,12 @@ void writePlan(const QString& path, const QList<ScheduleFrame>& frames) {
 class CalDav : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty())
-            << "radicale is missing; run scripts/setup.sh";
-        QTcpServer probe; // a free port, handed to the server
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
-        QFile users(dir.filePath(QStringLiteral("users")));
-        ASSERT_TRUE(users.open(QIODevice::WriteOnly));
-        users.write("alice:pw-7f3k\n");
-        users.close();
-        QFile config(dir.filePath(QStringLiteral("config")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
-                                    "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
-                                    "htpasswd_encryption = plain\n"
-                                    "[storage]\nfilesystem_folder = %3\n"
-                                    "[rights]\ntype = owner_only\n[logging]\nlevel = info\n")
-                         .arg(port)
-                         .arg(users.fileName(), dir.filePath(QStringLiteral("collections")))
-                         .toUtf8());
-        config.close();
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        server.start(QStringLiteral("radicale"), {QStringLiteral("--config"), config.fileName()});
-        // Ready when it says so; every wait returns on new output, not after a fixed time.
-        QByteArray log;
-        while (!log.contains("Radicale server ready") && server.state() != QProcess::NotRunning &&
-               server.waitForReadyRead(60000))
-            log += server.readAll();
-        ASSERT_TRUE(log.contains("Radicale server ready")) << log.toStdString();
-        base = QStringLiteral("http://127.0.0.1:%1/alice/").arg(port);
+        server.start();
+        if (HasFatalFailure())
+            return;
+        base = server.base();
         calendar = base + QStringLiteral("day/");
         ASSERT_EQ(curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), calendar}).status, 0);
-    }
-    void TearDown() override {
-        server.terminate();
-        server.waitForFinished(30000);
     }
 
     Outcome curl(QStringList args) {
@@ -137,7 +106,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QProcess server;
+    RadicaleServer server;
     QString base;
     QString calendar;
 };
