@@ -55,6 +55,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupAlarmCommands();
     setupHelpCommands();
     setupPrintCommands();
+    setupPublishCommand();
     setupSkinCommands();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     connect(newFileAction, &QAction::triggered, this, &MainWindow::newSchedule);

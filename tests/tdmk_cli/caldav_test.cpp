@@ -7,33 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Outcome run(const QString& program, const QStringList& args,
-            const QString& password = QStringLiteral("pw-7f3k")) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TDMK_CALDAV_PASSWORD"), password);
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-Outcome tdmk(const QStringList& args, const QString& password = QStringLiteral("pw-7f3k")) {
-    return run(QStringLiteral(TDMK_BINARY), args, password);
+ProcessOutcome tdmk(const QStringList& args,
+                    const QString& password = QLatin1String(RadicaleServer::password)) {
+    return runProcess(QStringLiteral(TDMK_BINARY), args, password);
 }
 
 ScheduleFrame makeFrame(ScheduleTime start, ScheduleTime duration, const QString& name) {
@@ -58,31 +39,12 @@ class CalDav : public ::testing::Test {
 protected:
     void SetUp() override {
         server.start();
-        if (HasFatalFailure())
-            return;
         base = server.base();
-        calendar = base + QStringLiteral("day/");
-        ASSERT_EQ(curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), calendar}).status, 0);
+        calendar = server.calendar();
     }
 
-    Outcome curl(QStringList args) {
-        return run(QStringLiteral("curl"), QStringList{QStringLiteral("-sf"), QStringLiteral("-u"),
-                                                       QStringLiteral("alice:pw-7f3k")} +
-                                               args);
-    }
-    // The calendar as the second client reads it: every object's data.
-    QString readBack() {
-        const Outcome r = curl(
-            {QStringLiteral("-X"), QStringLiteral("REPORT"), QStringLiteral("-H"),
-             QStringLiteral("Depth: 1"), QStringLiteral("--data"),
-             QStringLiteral("<C:calendar-query xmlns:D=\"DAV:\" "
-                            "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:prop><C:calendar-data/>"
-                            "</D:prop><C:filter><C:comp-filter name=\"VCALENDAR\"/></C:filter>"
-                            "</C:calendar-query>"),
-             calendar});
-        EXPECT_EQ(r.status, 0) << r.err.toStdString();
-        return r.out;
-    }
+    ProcessOutcome curl(const QStringList& args) { return server.curl(args); }
+    QString readBack() { return server.readBack(); }
     // "UID DTSTART SUMMARY" of every event, sorted.
     QStringList eventsOf(const QString& xml) {
         static const QRegularExpression uid(QStringLiteral("UID:(\\S+)"));
@@ -97,7 +59,7 @@ protected:
         return events;
     }
     QStringList publish(const QString& day) {
-        const Outcome r =
+        const ProcessOutcome r =
             tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"), calendar,
                   QStringLiteral("--user"), QStringLiteral("alice"), QStringLiteral("--date"),
                   QStringLiteral("2024-03-05"), QStringLiteral("--alarm"), QStringLiteral("10,0")});
@@ -156,7 +118,7 @@ TEST_F(CalDav, PublishAgainReplacesTheDayAndLeavesOtherEventsAlone) {
 
     // Read back by tdmk through the import rules: the day with the dentist in it.
     const QString back = dir.filePath(QStringLiteral("back.dts"));
-    const Outcome r =
+    const ProcessOutcome r =
         tdmk({QStringLiteral("import"), QStringLiteral("--caldav"), calendar,
               QStringLiteral("--user"), QStringLiteral("alice"), QStringLiteral("--date"),
               QStringLiteral("2024-03-05"), QStringLiteral("-o"), back});
@@ -189,9 +151,9 @@ TEST_F(CalDav, RefusalsAreClearErrors) {
          QStringLiteral("pw-7f3k"), "not in the address"},
     };
     for (const Case& c : cases) {
-        const Outcome r = tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"), c.url,
-                                QStringLiteral("--user"), QStringLiteral("alice")},
-                               c.password);
+        const ProcessOutcome r = tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"),
+                                       c.url, QStringLiteral("--user"), QStringLiteral("alice")},
+                                      c.password);
         EXPECT_EQ(r.status, 2) << c.what;
         EXPECT_TRUE(r.err.contains(QLatin1String(c.error)))
             << c.what << ": " << r.err.toStdString();

@@ -9,22 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
-int publish(const QString& day, const QString& calendar, QString& err) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("TDMK_CALDAV_PASSWORD"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TDMK_BINARY),
-                  {QStringLiteral("publish"), day, QStringLiteral("--caldav"), calendar,
-                   QStringLiteral("--user"), QLatin1String(RadicaleServer::user)});
-    process.waitForFinished(120000);
-    err = QString::fromUtf8(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+ProcessOutcome publish(const QString& day, const QString& calendar) {
+    return runProcess(QStringLiteral(TDMK_BINARY),
+                      {QStringLiteral("publish"), day, QStringLiteral("--caldav"), calendar,
+                       QStringLiteral("--user"), QLatin1String(RadicaleServer::user)});
 }
 
 } // namespace
@@ -35,15 +27,7 @@ TEST(SecretStore, ThePasswordTheProgramStoresIsTheOneTdmkUses) {
     RadicaleServer server;
     server.start();
     ASSERT_FALSE(HasFatalFailure());
-    const QString calendar = server.base() + QStringLiteral("day/");
-    QProcess curl;
-    curl.start(QStringLiteral("curl"),
-               {QStringLiteral("-sf"), QStringLiteral("-u"),
-                QLatin1String(RadicaleServer::user) + QLatin1Char(':') +
-                    QLatin1String(RadicaleServer::password),
-                QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), calendar});
-    ASSERT_TRUE(curl.waitForFinished(60000));
-    ASSERT_EQ(curl.exitCode(), 0);
+    const QString calendar = server.calendar();
 
     QTemporaryDir dir;
     const QString day = dir.filePath(QStringLiteral("day.dts"));
@@ -54,15 +38,16 @@ TEST(SecretStore, ThePasswordTheProgramStoresIsTheOneTdmkUses) {
     file.setSaveFlags(0);
     ASSERT_EQ(file.write(plan), 0);
 
-    QString err;
-    EXPECT_EQ(publish(day, calendar, err), 2) << "nothing stored yet";
-    EXPECT_TRUE(err.contains(QLatin1String("no password"))) << err.toStdString();
+    const ProcessOutcome before = publish(day, calendar);
+    EXPECT_EQ(before.status, 2) << "nothing stored yet";
+    EXPECT_TRUE(before.err.contains(QLatin1String("no password"))) << before.err.toStdString();
 
     QString error;
     ASSERT_TRUE(caldav_password::store(QUrl(calendar), QLatin1String(RadicaleServer::user),
                                        QLatin1String(RadicaleServer::password), error))
         << error.toStdString();
-    EXPECT_EQ(publish(day, calendar, err), 0) << err.toStdString();
+    const ProcessOutcome after = publish(day, calendar);
+    EXPECT_EQ(after.status, 0) << after.err.toStdString();
 }
 
 int main(int argc, char** argv) {

@@ -10,12 +10,35 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+struct ProcessOutcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs `program` to its end with TDMK_CALDAV_PASSWORD set to `password` (unset when empty).
+inline ProcessOutcome runProcess(const QString& program, const QStringList& args,
+                                 const QString& password = QString()) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TDMK_CALDAV_PASSWORD"));
+    if (!password.isEmpty())
+        env.insert(QStringLiteral("TDMK_CALDAV_PASSWORD"), password);
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 class RadicaleServer {
 public:
     static constexpr const char* user = "alice";
     static constexpr const char* password = "pw-7f3k";
 
-    // Starts the server; a gtest failure when it cannot.
+    // Starts the server and makes the user's calendar "day" with curl, the second client;
+    // a gtest failure when it cannot.
     void start() {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty())
             << "radicale is missing; run scripts/setup.sh";
@@ -47,6 +70,31 @@ public:
             log += process_.readAll();
         ASSERT_TRUE(log.contains("Radicale server ready")) << log.toStdString();
         base_ = QStringLiteral("http://127.0.0.1:%1/%2/").arg(port).arg(QLatin1String(user));
+        const ProcessOutcome made =
+            curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), calendar()});
+        ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    }
+
+    // curl as the user.
+    ProcessOutcome curl(const QStringList& args) const {
+        return runProcess(
+            QStringLiteral("curl"),
+            QStringList{QStringLiteral("-sf"), QStringLiteral("-u"),
+                        QLatin1String(user) + QLatin1Char(':') + QLatin1String(password)} +
+                args);
+    }
+    // Every object of the calendar as a second client reads it (a REPORT of all its data).
+    QString readBack() const {
+        const ProcessOutcome r = curl(
+            {QStringLiteral("-X"), QStringLiteral("REPORT"), QStringLiteral("-H"),
+             QStringLiteral("Depth: 1"), QStringLiteral("--data"),
+             QStringLiteral("<C:calendar-query xmlns:D=\"DAV:\" "
+                            "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:prop><C:calendar-data/>"
+                            "</D:prop><C:filter><C:comp-filter name=\"VCALENDAR\"/></C:filter>"
+                            "</C:calendar-query>"),
+             calendar()});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return r.out;
     }
     ~RadicaleServer() {
         process_.terminate();
@@ -55,6 +103,8 @@ public:
 
     // The user's collection: "http://127.0.0.1:PORT/alice/".
     QString base() const { return base_; }
+    // The calendar start() made in it.
+    QString calendar() const { return base_ + QStringLiteral("day/"); }
 
 private:
     QTemporaryDir dir_;
