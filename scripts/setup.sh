@@ -17,7 +17,7 @@ packages=(
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox
   # calendar tests: a CalDAV server, a second client, a secret store on a private bus
-  radicale python3-caldav gnome-keyring dbus-daemon dbus-bin
+  radicale python3-caldav gnome-keyring dbus-daemon dbus-bin openssl curl
 )
 
 missing=()

@@ -162,4 +162,21 @@ TEST_F(CalDav, RefusalsAreClearErrors) {
     EXPECT_TRUE(eventsOf(readBack()).isEmpty());
 }
 
+// The certificate is checked: a server that a self-signed certificate does not vouch for
+// gets no password and no event.
+TEST(CalDavTls, AnUntrustedCertificateIsRefused) {
+    RadicaleServer server;
+    server.start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    QTemporaryDir dir;
+    const QString day = dir.filePath(QStringLiteral("day.dts"));
+    writePlan(day, {makeFrame({0, 0, 0}, {24, 0, 0}, QStringLiteral("Free"))});
+    const ProcessOutcome r =
+        tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"), server.calendar(),
+              QStringLiteral("--user"), QLatin1String(RadicaleServer::user)});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QLatin1String("certificate is not trusted"))) << r.err.toStdString();
+    EXPECT_FALSE(server.readBack().contains(QLatin1String("BEGIN:VEVENT")));
+}
+
 } // namespace

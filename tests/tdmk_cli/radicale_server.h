@@ -37,9 +37,10 @@ public:
     static constexpr const char* user = "alice";
     static constexpr const char* password = "pw-7f3k";
 
-    // Starts the server and makes the user's calendar "day" with curl, the second client;
-    // a gtest failure when it cannot.
-    void start() {
+    // Starts the server (over https with a self-signed certificate when `tls`) and makes the
+    // user's calendar "day" with curl, the second client; a gtest failure when it cannot.
+    void start(bool tls = false) {
+        tls_ = tls;
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty())
             << "radicale is missing; run scripts/setup.sh";
         QTcpServer probe; // a free port, handed to the server
@@ -50,16 +51,30 @@ public:
         ASSERT_TRUE(users.open(QIODevice::WriteOnly));
         users.write(QByteArray(user) + ':' + password + '\n');
         users.close();
+        QString server = QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n").arg(port);
+        if (tls) {
+            const QString key = dir_.filePath(QStringLiteral("key.pem"));
+            const QString certificate = dir_.filePath(QStringLiteral("certificate.pem"));
+            const ProcessOutcome made = runProcess(
+                QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                 QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                 QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate});
+            ASSERT_EQ(made.status, 0) << made.err.toStdString();
+            server +=
+                QStringLiteral("ssl = True\ncertificate = %1\nkey = %2\n").arg(certificate, key);
+        }
         QFile config(dir_.filePath(QStringLiteral("config")));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
-                                    "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
-                                    "htpasswd_encryption = plain\n"
-                                    "[storage]\nfilesystem_folder = %3\n"
-                                    "[rights]\ntype = owner_only\n[logging]\nlevel = info\n")
-                         .arg(port)
-                         .arg(users.fileName(), dir_.filePath(QStringLiteral("collections")))
-                         .toUtf8());
+        config.write(
+            (server + QStringLiteral("[auth]\ntype = htpasswd\nhtpasswd_filename = %1\n"
+                                     "htpasswd_encryption = plain\n"
+                                     "[storage]\nfilesystem_folder = %2\n"
+                                     "[rights]\ntype = owner_only\n"
+                                     "[logging]\nlevel = info\n")
+                          .arg(users.fileName(), dir_.filePath(QStringLiteral("collections"))))
+                .toUtf8());
         config.close();
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start(QStringLiteral("radicale"), {QStringLiteral("--config"), config.fileName()});
@@ -69,7 +84,10 @@ public:
                process_.waitForReadyRead(60000))
             log += process_.readAll();
         ASSERT_TRUE(log.contains("Radicale server ready")) << log.toStdString();
-        base_ = QStringLiteral("http://127.0.0.1:%1/%2/").arg(port).arg(QLatin1String(user));
+        base_ = QStringLiteral("%1://127.0.0.1:%2/%3/")
+                    .arg(tls ? QStringLiteral("https") : QStringLiteral("http"))
+                    .arg(port)
+                    .arg(QLatin1String(user));
         const ProcessOutcome made =
             curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), calendar()});
         ASSERT_EQ(made.status, 0) << made.err.toStdString();
@@ -79,7 +97,7 @@ public:
     ProcessOutcome curl(const QStringList& args) const {
         return runProcess(
             QStringLiteral("curl"),
-            QStringList{QStringLiteral("-sf"), QStringLiteral("-u"),
+            QStringList{QString::fromLatin1(tls_ ? "-skf" : "-sf"), QStringLiteral("-u"),
                         QLatin1String(user) + QLatin1Char(':') + QLatin1String(password)} +
                 args);
     }
@@ -110,4 +128,5 @@ private:
     QTemporaryDir dir_;
     QProcess process_;
     QString base_;
+    bool tls_ = false;
 };
