@@ -12,7 +12,7 @@ seconds=${FUZZ_SECONDS:-30}
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTIDEMARK_FUZZ=ON >/dev/null
 targets=(fuzz_schedule_file fuzz_environment_file fuzz_week_schedule_file
-         fuzz_day_json fuzz_day_csv fuzz_day_ical fuzz_week_json)
+         fuzz_day_json fuzz_day_csv fuzz_day_ical fuzz_week_json fuzz_caldav_multistatus)
 cmake --build "$dir" --target "${targets[@]}"
 
 seeds_for() {
@@ -22,8 +22,9 @@ seeds_for() {
     fuzz_week_schedule_file) echo tests/data/*.dtw ;;
     fuzz_day_json) echo fuzz/seeds/day.json ;;
     fuzz_day_csv) echo fuzz/seeds/day.csv ;;
-    fuzz_day_ical) echo fuzz/seeds/day.ics ;;
+    fuzz_day_ical) echo fuzz/seeds/day.ics tests/data/calendars/*.ics ;;
     fuzz_week_json) echo fuzz/seeds/week.json ;;
+    fuzz_caldav_multistatus) echo fuzz/seeds/multistatus.xml ;;
   esac
 }
 

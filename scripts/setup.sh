@@ -16,9 +16,9 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox
-  # private session buses for the journeys: notifications (dunst), a CalDAV server and a
-  # secret store for the calendar tests
-  dbus-daemon dbus-bin dunst radicale gnome-keyring
+  # private session buses and servers for the journeys: notifications (dunst), and for the
+  # calendar tests a CalDAV server, a secret store, a certificate and a second client
+  dbus-daemon dbus-bin dunst radicale gnome-keyring openssl curl
 )
 
 # One query for all of them, no process per package: a start of the program runs this.

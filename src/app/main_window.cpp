@@ -56,6 +56,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupAlarmCommands();
     setupHelpCommands();
     setupPrintCommands();
+    setupPublishCommand();
     setupSkinCommands();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     connect(newFileAction, &QAction::triggered, this, &MainWindow::newSchedule);

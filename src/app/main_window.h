@@ -402,6 +402,12 @@ private:
     // The weekday the today mark sits on (-1 before it is first placed).
     int todayMarkedWeekday = -1;
 
+    // ---- publishing (main_window_publish.cpp) ----
+    // File → Publish to calendar: the day into a CalDAV calendar.
+    void setupPublishCommand();
+    void publishToCalendar();
+    QAction* publishAction = nullptr;
+
     // ---- printing (main_window_print.cpp) ----
     // The File menu's print, printer set-up and page set-up commands.
     void setupPrintCommands();

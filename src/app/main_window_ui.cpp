@@ -186,6 +186,8 @@ void MainWindow::buildMenus() {
         addAction(fileMenu, "printerSetupAction", QStringLiteral("プリンタの設定(&R)..."));
     printAction = addAction(fileMenu, "printAction", QStringLiteral("印刷(&P)..."));
     fileMenu->addSeparator();
+    publishAction = addAction(fileMenu, "publishAction", tr("Pu&blish to calendar..."));
+    fileMenu->addSeparator();
     quitAction = addAction(fileMenu, "quitAction", QStringLiteral("終了(&X)"));
     quitAction->setShortcuts(
         standardShortcuts(QKeySequence::Quit, {QKeySequence(QStringLiteral("Ctrl+Q"))}));

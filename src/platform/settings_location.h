@@ -1,7 +1,7 @@
 #pragma once
 
-// The location of the environment file, shared by Tidemark and DelTdmkCfg (and
-// nothing else is shared between the two programs). Header-only on purpose.
+// The location of the settings files, shared by Tidemark and DelTdmkCfg (and nothing
+// else is shared between the two programs). Header-only on purpose.
 
 #include <QDir>
 #include <QStandardPaths>
@@ -28,6 +28,12 @@ inline QString productFolder() {
 // ~/.config/Orbelin/Tidemark/TidemarkEnv.dev
 inline QString environmentFile() {
     return productFolder() + QLatin1Char('/') + QLatin1String(environmentFileName);
+}
+
+// ~/.config/Orbelin/Tidemark/Calendar.ini: the calendar the day was last published to
+// (address and user; the password is in the desktop's secret store).
+inline QString calendarFile() {
+    return productFolder() + QStringLiteral("/Calendar.ini");
 }
 
 } // namespace settings_location

@@ -36,6 +36,7 @@ int removeSettings() {
     const bool makerFolderShared = entryCount(makerFolder) >= 2;
     // A file that cannot be deleted shows up as the folder removal failing.
     QFile::remove(settings_location::environmentFile());
+    QFile::remove(settings_location::calendarFile());
     const bool settingsFolderRemoved = removeEmptyFolder(settingsFolder);
     if (makerFolderShared)
         return settingsFolderRemoved ? RemoveDone : RemoveFailed;

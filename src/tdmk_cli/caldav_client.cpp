@@ -21,8 +21,9 @@ bool isLoopback(const QUrl& url) {
     return !address.isNull() && address.isLoopback();
 }
 
-// The responses of a multistatus answer that hold calendar data.
-QList<CalDavClient::Object> objectsOf(const QByteArray& xml) {
+} // namespace
+
+QList<CalDavClient::Object> CalDavClient::objectsOf(const QByteArray& xml) {
     QList<CalDavClient::Object> objects;
     QXmlStreamReader reader(xml);
     CalDavClient::Object current;
@@ -44,8 +45,6 @@ QList<CalDavClient::Object> objectsOf(const QByteArray& xml) {
     }
     return objects;
 }
-
-} // namespace
 
 CalDavClient::CalDavClient(const QUrl& calendar, const QString& user, const QString& password)
     : calendar_(calendar), user_(user), password_(password) {

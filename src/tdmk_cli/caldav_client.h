@@ -32,6 +32,9 @@ public:
     // Stores `data` at `href` (a path on the server, or a name inside the calendar).
     bool put(const QString& href, const QByteArray& data);
     bool remove(const QString& href);
+    // The responses of a multistatus answer that hold calendar data.
+    static QList<Object> objectsOf(const QByteArray& xml);
+
     // The URL of `href`.
     QUrl resolve(const QString& href) const;
 

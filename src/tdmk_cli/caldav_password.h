@@ -13,4 +13,7 @@ QString storeKey(const QUrl& calendar, const QString& user);
 // Empty when there is none.
 QString find(const QUrl& calendar, const QString& user);
 
+// Keeps `password` in the secret store; false with the store's `error` when it cannot.
+bool store(const QUrl& calendar, const QString& user, const QString& password, QString& error);
+
 } // namespace caldav_password

@@ -2,12 +2,12 @@
 #include "cli_caldav.h"
 #include "caldav_client.h"
 #include "caldav_password.h"
+#include "caldav_publish.h"
 #include "cli_commands.h"
 #include "cli_options.h"
 #include "cli_support.h"
 #include "day_ical.h"
 #include "day_schedule.h"
-#include "event_uid.h"
 
 #include "alarm_settings.h"
 #include "day_plan.h"
@@ -15,8 +15,6 @@
 #include "week_schedule.h"
 
 #include <QDateTime>
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -29,13 +27,9 @@ QList<int> alarmMinutesOfSettings() {
     AlarmSettings alarm;
     WeekSchedule week;
     EnvironmentFile env(alarm, week);
-    QList<int> minutes;
     if (env.read(EnvironmentFile::environmentPath()) != 0)
-        return minutes;
-    for (int i = 0; i < alarm.pointCount(); ++i)
-        if (alarm.isPointEnabled(i) && alarm.leadMinutes(i) >= 0)
-            minutes.append(alarm.leadMinutes(i));
-    return minutes;
+        return {};
+    return caldav_publish::alarmMinutesOf(alarm);
 }
 
 // "10,5,0" as minutes; none after reporting a bad list.
@@ -142,8 +136,8 @@ int runPublish(const QStringList& args) {
         calDavTarget(parser.value(urlOption), parser.value(userOption));
     if (!target)
         return kExitError;
-    const PublishResult result =
-        publishDay(*target, interchange::dayFromPlan(plan, title), **date, *alarms);
+    const caldav_publish::Result result =
+        caldav_publish::publishDay(*target, interchange::dayFromPlan(plan, title), **date, *alarms);
     if (!result.error.isEmpty())
         return fail(target->url.toString(), result.error);
     printOut(QStringLiteral("Published %1 event(s) on %2 to %3; removed %4.\n")
@@ -151,43 +145,6 @@ int runPublish(const QStringList& args) {
                  .arg((*date)->toString(Qt::ISODate), target->url.toString())
                  .arg(result.removed));
     return kExitOk;
-}
-
-PublishResult publishDay(const CalDavTarget& target, const DaySchedule& day, QDate date,
-                         const QList<int>& alarmMinutes) {
-    PublishResult result;
-    CalDavClient client(target.url, target.user, target.password);
-    const std::optional<QList<CalDavClient::Object>> existing = client.eventsAround(date);
-    if (!existing) {
-        result.error = client.lastError();
-        return result;
-    }
-    QHash<QString, QString> hrefOfUid; // this day's events of ours already on the server
-    for (const CalDavClient::Object& object : *existing)
-        if (event_uid::isUidOfDay(object.uid, date))
-            hrefOfUid.insert(object.uid, object.href);
-    const QList<day_ical::EventObject> events =
-        day_ical::encodeEach(day, date, QDateTime::currentDateTimeUtc(), alarmMinutes);
-    QSet<QString> kept;
-    for (const day_ical::EventObject& event : events) {
-        const QString href = hrefOfUid.value(event.uid, event.uid + QStringLiteral(".ics"));
-        if (!client.put(href, event.data)) {
-            result.error = client.lastError();
-            return result;
-        }
-        kept.insert(event.uid);
-        ++result.stored;
-    }
-    for (auto it = hrefOfUid.cbegin(); it != hrefOfUid.cend(); ++it) {
-        if (kept.contains(it.key()))
-            continue;
-        if (!client.remove(it.value())) {
-            result.error = client.lastError();
-            return result;
-        }
-        ++result.removed;
-    }
-    return result;
 }
 
 } // namespace cli

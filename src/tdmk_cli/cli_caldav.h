@@ -1,6 +1,6 @@
 #pragma once
 
-#include "day_schedule.h"
+#include "caldav_publish.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -12,12 +12,7 @@
 
 namespace cli {
 
-// A calendar to talk to, with the password found for its user.
-struct CalDavTarget {
-    QUrl url;
-    QString user;
-    QString password;
-};
+using CalDavTarget = caldav_publish::Target;
 
 // The calendar at `address` for `user` (else the user in the address), its password from
 // TDMK_CALDAV_PASSWORD or the secret store; none after reporting an address that may not
@@ -27,16 +22,5 @@ std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& 
 // The calendar objects with events around `date`, as one iCalendar text; none after
 // reporting the failure.
 std::optional<QByteArray> fetchDay(const CalDavTarget& target, QDate date);
-
-struct PublishResult {
-    int stored = 0;
-    int removed = 0;
-    QString error; // empty when done
-};
-// Puts the frames of `day` on `date` into the calendar (replacing the events of ours for
-// that day, which the UID rule finds) and deletes the day's events of ours that are no
-// longer in it. Other programs' events are never touched.
-PublishResult publishDay(const CalDavTarget& target, const DaySchedule& day, QDate date,
-                         const QList<int>& alarmMinutes);
 
 } // namespace cli

@@ -104,7 +104,7 @@ private slots:
             QVERIFY2(!keys.contains(key), qPrintable(text));
             keys << key;
         }
-        QCOMPARE(keys.size(), 8);
+        QCOMPARE(keys.size(), 9); // with Publish to calendar
     }
 
     void openShowsTheDayAndTitleAndRemembersTheFile() {

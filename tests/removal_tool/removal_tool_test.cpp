@@ -67,6 +67,10 @@ ScriptedPrompter::Prompt RemovalToolTest::runOk() {
 
 void RemovalToolTest::removesFileSettingsFolderAndLoneMakerFolder() {
     createSettings();
+    // The remembered calendar is a settings file of the program too.
+    QFile calendar(settings_location::calendarFile());
+    QVERIFY(calendar.open(QIODevice::WriteOnly));
+    calendar.close();
     QCOMPARE(removal::removeSettings(), int(removal::RemoveDone));
     QVERIFY(!QFileInfo::exists(settings_location::environmentFile()));
     QVERIFY(!QFileInfo::exists(settings_location::productFolder()));

@@ -1,40 +1,20 @@
 // tdmk publish and tdmk import --caldav against a real Radicale on a free local port, with a
 // throwaway user and storage; curl is the second client that reads the calendar back.
 #include "day_plan.h"
+#include "radicale_server.h"
 #include "schedule_file.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Outcome run(const QString& program, const QStringList& args,
-            const QString& password = QStringLiteral("pw-7f3k")) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TDMK_CALDAV_PASSWORD"), password);
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-Outcome tdmk(const QStringList& args, const QString& password = QStringLiteral("pw-7f3k")) {
-    return run(QStringLiteral(TDMK_BINARY), args, password);
+ProcessOutcome tdmk(const QStringList& args,
+                    const QString& password = QLatin1String(RadicaleServer::password)) {
+    return runProcess(QStringLiteral(TDMK_BINARY), args, password);
 }
 
 ScheduleFrame makeFrame(ScheduleTime start, ScheduleTime duration, const QString& name) {
@@ -58,62 +38,13 @@ void writePlan(const QString& path, const QList<ScheduleFrame>& frames) {
 class CalDav : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty())
-            << "radicale is missing; run scripts/setup.sh";
-        QTcpServer probe; // a free port, handed to the server
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
-        QFile users(dir.filePath(QStringLiteral("users")));
-        ASSERT_TRUE(users.open(QIODevice::WriteOnly));
-        users.write("alice:pw-7f3k\n");
-        users.close();
-        QFile config(dir.filePath(QStringLiteral("config")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
-                                    "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
-                                    "htpasswd_encryption = plain\n"
-                                    "[storage]\nfilesystem_folder = %3\n"
-                                    "[rights]\ntype = owner_only\n[logging]\nlevel = info\n")
-                         .arg(port)
-                         .arg(users.fileName(), dir.filePath(QStringLiteral("collections")))
-                         .toUtf8());
-        config.close();
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        server.start(QStringLiteral("radicale"), {QStringLiteral("--config"), config.fileName()});
-        // Ready when it says so; every wait returns on new output, not after a fixed time.
-        QByteArray log;
-        while (!log.contains("Radicale server ready") && server.state() != QProcess::NotRunning &&
-               server.waitForReadyRead(60000))
-            log += server.readAll();
-        ASSERT_TRUE(log.contains("Radicale server ready")) << log.toStdString();
-        base = QStringLiteral("http://127.0.0.1:%1/alice/").arg(port);
-        calendar = base + QStringLiteral("day/");
-        ASSERT_EQ(curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), calendar}).status, 0);
-    }
-    void TearDown() override {
-        server.terminate();
-        server.waitForFinished(30000);
+        server.start();
+        base = server.base();
+        calendar = server.calendar();
     }
 
-    Outcome curl(QStringList args) {
-        return run(QStringLiteral("curl"), QStringList{QStringLiteral("-sf"), QStringLiteral("-u"),
-                                                       QStringLiteral("alice:pw-7f3k")} +
-                                               args);
-    }
-    // The calendar as the second client reads it: every object's data.
-    QString readBack() {
-        const Outcome r = curl(
-            {QStringLiteral("-X"), QStringLiteral("REPORT"), QStringLiteral("-H"),
-             QStringLiteral("Depth: 1"), QStringLiteral("--data"),
-             QStringLiteral("<C:calendar-query xmlns:D=\"DAV:\" "
-                            "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:prop><C:calendar-data/>"
-                            "</D:prop><C:filter><C:comp-filter name=\"VCALENDAR\"/></C:filter>"
-                            "</C:calendar-query>"),
-             calendar});
-        EXPECT_EQ(r.status, 0) << r.err.toStdString();
-        return r.out;
-    }
+    ProcessOutcome curl(const QStringList& args) { return server.curl(args); }
+    QString readBack() { return server.readBack(); }
     // "UID DTSTART SUMMARY" of every event, sorted.
     QStringList eventsOf(const QString& xml) {
         static const QRegularExpression uid(QStringLiteral("UID:(\\S+)"));
@@ -128,7 +59,7 @@ protected:
         return events;
     }
     QStringList publish(const QString& day) {
-        const Outcome r =
+        const ProcessOutcome r =
             tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"), calendar,
                   QStringLiteral("--user"), QStringLiteral("alice"), QStringLiteral("--date"),
                   QStringLiteral("2024-03-05"), QStringLiteral("--alarm"), QStringLiteral("10,0")});
@@ -137,7 +68,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QProcess server;
+    RadicaleServer server;
     QString base;
     QString calendar;
 };
@@ -187,7 +118,7 @@ TEST_F(CalDav, PublishAgainReplacesTheDayAndLeavesOtherEventsAlone) {
 
     // Read back by tdmk through the import rules: the day with the dentist in it.
     const QString back = dir.filePath(QStringLiteral("back.dts"));
-    const Outcome r =
+    const ProcessOutcome r =
         tdmk({QStringLiteral("import"), QStringLiteral("--caldav"), calendar,
               QStringLiteral("--user"), QStringLiteral("alice"), QStringLiteral("--date"),
               QStringLiteral("2024-03-05"), QStringLiteral("-o"), back});
@@ -220,15 +151,32 @@ TEST_F(CalDav, RefusalsAreClearErrors) {
          QStringLiteral("pw-7f3k"), "not in the address"},
     };
     for (const Case& c : cases) {
-        const Outcome r = tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"), c.url,
-                                QStringLiteral("--user"), QStringLiteral("alice")},
-                               c.password);
+        const ProcessOutcome r = tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"),
+                                       c.url, QStringLiteral("--user"), QStringLiteral("alice")},
+                                      c.password);
         EXPECT_EQ(r.status, 2) << c.what;
         EXPECT_TRUE(r.err.contains(QLatin1String(c.error)))
             << c.what << ": " << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QLatin1String("pw-7f3k"))) << "the password is never printed";
     }
     EXPECT_TRUE(eventsOf(readBack()).isEmpty());
+}
+
+// The certificate is checked: a server that a self-signed certificate does not vouch for
+// gets no password and no event.
+TEST(CalDavTls, AnUntrustedCertificateIsRefused) {
+    RadicaleServer server;
+    server.start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    QTemporaryDir dir;
+    const QString day = dir.filePath(QStringLiteral("day.dts"));
+    writePlan(day, {makeFrame({0, 0, 0}, {24, 0, 0}, QStringLiteral("Free"))});
+    const ProcessOutcome r =
+        tdmk({QStringLiteral("publish"), day, QStringLiteral("--caldav"), server.calendar(),
+              QStringLiteral("--user"), QLatin1String(RadicaleServer::user)});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QLatin1String("certificate is not trusted"))) << r.err.toStdString();
+    EXPECT_FALSE(server.readBack().contains(QLatin1String("BEGIN:VEVENT")));
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#include "caldav_client.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Reads any answer a server may send to a calendar query within bounded time and memory;
+// every object read has its data.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray xml(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const CalDavClient::Object& object : CalDavClient::objectsOf(xml))
+        if (object.uid.size() > object.data.size())
+            __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+
+class QDateEdit;
+class QLineEdit;
+
+// File → Publish to calendar: the calendar's address, the user, the password (kept in the
+// desktop's secret store, never shown again) and the date the day is published on.
+class PublishDialog : public QDialog {
+    Q_OBJECT
+public:
+    PublishDialog(const QString& url, const QString& user, QDate date, QWidget* parent = nullptr);
+
+    QString url() const;
+    QString user() const;
+    // Empty: use the password already in the secret store.
+    QString password() const;
+    QDate date() const;
+
+private:
+    QLineEdit* urlEdit_;
+    QLineEdit* userEdit_;
+    QLineEdit* passwordEdit_;
+    QDateEdit* dateEdit_;
+};

@@ -1,0 +1,59 @@
+#include "caldav_publish.h"
+
+#include "alarm_settings.h"
+#include "caldav_client.h"
+#include "day_ical.h"
+#include "event_uid.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+namespace caldav_publish {
+
+QList<int> alarmMinutesOf(const AlarmSettings& settings) {
+    QList<int> minutes;
+    for (int i = 0; i < settings.pointCount(); ++i)
+        if (settings.isPointEnabled(i) && settings.leadMinutes(i) >= 0)
+            minutes.append(settings.leadMinutes(i));
+    return minutes;
+}
+
+Result publishDay(const Target& target, const DaySchedule& day, QDate date,
+                  const QList<int>& alarmMinutes) {
+    Result result;
+    CalDavClient client(target.url, target.user, target.password);
+    const std::optional<QList<CalDavClient::Object>> existing = client.eventsAround(date);
+    if (!existing) {
+        result.error = client.lastError();
+        return result;
+    }
+    QHash<QString, QString> hrefOfUid; // this day's events of ours already on the server
+    for (const CalDavClient::Object& object : *existing)
+        if (event_uid::isUidOfDay(object.uid, date))
+            hrefOfUid.insert(object.uid, object.href);
+    const QList<day_ical::EventObject> events =
+        day_ical::encodeEach(day, date, QDateTime::currentDateTimeUtc(), alarmMinutes);
+    QSet<QString> kept;
+    for (const day_ical::EventObject& event : events) {
+        const QString href = hrefOfUid.value(event.uid, event.uid + QStringLiteral(".ics"));
+        if (!client.put(href, event.data)) {
+            result.error = client.lastError();
+            return result;
+        }
+        kept.insert(event.uid);
+        ++result.stored;
+    }
+    for (auto it = hrefOfUid.cbegin(); it != hrefOfUid.cend(); ++it) {
+        if (kept.contains(it.key()))
+            continue;
+        if (!client.remove(it.value())) {
+            result.error = client.lastError();
+            return result;
+        }
+        ++result.removed;
+    }
+    return result;
+}
+
+} // namespace caldav_publish
