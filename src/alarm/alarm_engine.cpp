@@ -268,14 +268,13 @@ SoundOut::FailureHandler AlarmEngine::soundFailureHandler() {
 
 void AlarmEngine::showError(int messageNumber) {
     if (windows_)
-        windows_->showError(messageNumber, language_);
+        windows_->showError(messageNumber);
 }
 
 void AlarmEngine::showPopup(const std::optional<ScheduleFrame>& nextItem) {
     if (!windows_)
         return;
     AlarmPopupContent content;
-    content.language = language_;
     content.remainingMinutes = remaining_.hour() * 60 + remaining_.minute();
     content.currentItem = itemCopy_;
     content.nextItem = nextItem;

@@ -29,7 +29,7 @@ public:
 
     // sound plays the reviews; fileDialogs chooses sound files; prompter shows the message
     // box of a typed file box. None is owned.
-    AlarmSettingsDialog(QWidget* owner, const AlarmSettings* config, int language, SoundOut* sound,
+    AlarmSettingsDialog(QWidget* owner, const AlarmSettings* config, SoundOut* sound,
                         FileDialogs* fileDialogs, Prompter* prompter);
     ~AlarmSettingsDialog() override;
 
@@ -75,7 +75,6 @@ private:
     void setReviewButton(int row, bool playing);
     void showError(int messageNumber);
 
-    int language_;
     SoundOut* sound_;
     FileDialogs* fileDialogs_;
     Prompter* prompter_;

@@ -27,7 +27,6 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, std::function<v
         popup_->setAttribute(Qt::WA_QuitOnClose, false);
         popup_->setStopCallback(std::move(stopSound));
     }
-    popup_->setLanguage(content.language);
     popup_->setRemainingMinutes(content.remainingMinutes);
     popup_->setCurrentItem(&content.currentItem);
     popup_->setNextItem(content.nextItem ? &*content.nextItem : nullptr);
@@ -37,11 +36,11 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, std::function<v
     popup_->raise();
 }
 
-void QtAlarmWindows::showError(int messageNumber, int language) {
+void QtAlarmWindows::showError(int messageNumber) {
     // Above a modal dialog that is open (the alarm settings), not blocked behind it.
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* owner = modal != nullptr ? modal : owner_;
-    errorWindow_ = showAlarmError(owner, messageNumber, language);
+    errorWindow_ = showAlarmError(owner, messageNumber);
     if (!owner)
         ownerlessErrors_.append(errorWindow_);
 }

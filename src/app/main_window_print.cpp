@@ -16,17 +16,9 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace {
-
-QString pick(int language, const char* japanese, const char* english) {
-    return QString::fromUtf8(language == 1 ? english : japanese);
-}
-
-} // namespace
+namespace {} // namespace
 
 void MainWindow::setupPrintCommands() {
-    printerSetupAction->setToolTip(QStringLiteral("プリンタの設定"));
-    printerSetupAction->setStatusTip(QStringLiteral("プリンタの設定"));
     printAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     connect(pageSetupAction, &QAction::triggered, this, &MainWindow::setUpPage);
     connect(printerSetupAction, &QAction::triggered, this, &MainWindow::setUpPrinter);
@@ -55,8 +47,7 @@ void MainWindow::setUpPage() {
 }
 
 void MainWindow::setUpPrinter() {
-    printDialogsInUse().setUpPrinter(printerInUse(),
-                                     pick(language, "プリンタの設定", "Printer Setup"));
+    printDialogsInUse().setUpPrinter(printerInUse(), tr("Printer Setup"));
 }
 
 void MainWindow::printSchedule() {
@@ -117,9 +108,8 @@ bool MainWindow::printPage(const std::function<void(QPainter&)>& paint) {
     const bool askedForFile =
         device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty();
     if (askedForFile) {
-        QString path = services.fileDialogs->saveFileName(
-            pick(language, "PDF ファイルに印刷", "Print to PDF File"), QString(),
-            pick(language, "PDF ファイル (*.pdf)", "PDF Files (*.pdf)"));
+        QString path = services.fileDialogs->saveFileName(tr("Print to PDF File"), QString(),
+                                                          tr("PDF Files (*.pdf)"));
         if (path.isEmpty())
             return false;
         if (QFileInfo(path).suffix().isEmpty())

@@ -109,10 +109,7 @@ public:
         lastContent = content;
         stopCallback = std::move(stopSound);
     }
-    void showError(int messageNumber, int language) override {
-        errors.append(messageNumber);
-        errorLanguages.append(language);
-    }
+    void showError(int messageNumber) override { errors.append(messageNumber); }
 
     DayPlan plan;
     AlarmSettings config;
@@ -123,7 +120,6 @@ public:
     int now = 0;
     QList<Fire> fires;
     QList<int> errors;
-    QList<int> errorLanguages;
     AlarmPopupContent lastContent;
     std::function<void()> stopCallback;
 };

@@ -6,6 +6,7 @@
 #include "recording_sound_out.h"
 #include "scripted_file_dialogs.h"
 #include "scripted_prompter.h"
+#include "test_language.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,7 +77,7 @@ private:
 
 void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
     AlarmSettings fresh;
-    AlarmSettingsDialog dialog(nullptr, &fresh, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &fresh, &sound, &files, &prompter);
     QCOMPARE(dialog.size(), QSize(491, 339));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("アラーム設定"));
     QCOMPARE(child<QCheckBox>(&dialog, QStringLiteral("userMinutePointCheckBox"))->text(),
@@ -106,7 +107,7 @@ void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
 
 void AlarmSettingsDialogTest::loadsAndAppliesASettledConfiguration() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     QVERIFY(child<QCheckBox>(&dialog, QStringLiteral("alarmCheckBox"))->isChecked());
     QVERIFY(!child<QCheckBox>(&dialog, QStringLiteral("popupCheckBox"))->isChecked());
     QVERIFY(
@@ -151,7 +152,7 @@ void AlarmSettingsDialogTest::userMinutesBox() {
     QFETCH(bool, enabled);
     QFETCH(int, lead);
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     auto* edit = child<QLineEdit>(&dialog, QStringLiteral("userMinutesEdit"));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -167,7 +168,7 @@ void AlarmSettingsDialogTest::userMinutesBox() {
 
 void AlarmSettingsDialogTest::deleteInAFileBoxForgetsThePath() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     auto* edit = child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit"));
     // The "-1" left as a lone minus sign counts as an empty box.
     auto* minutes = child<QLineEdit>(&dialog, QStringLiteral("userMinutesEdit"));
@@ -189,7 +190,7 @@ void AlarmSettingsDialogTest::deleteInAFileBoxForgetsThePath() {
 
 void AlarmSettingsDialogTest::otherKeysInAFileBoxAskForTheButton() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     prompter.asked.clear();
     auto* edit = child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit"));
     QTest::keyClick(edit, Qt::Key_Left); // moving about says nothing
@@ -209,7 +210,7 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
 
     const AlarmSettings config = filledConfig();
     QWidget owner;
-    AlarmSettingsDialog dialog(&owner, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(&owner, &config, &sound, &files, &prompter);
     files.requests.clear();
     files.queueFileName(chosen);
     child<QToolButton>(&dialog, QStringLiteral("fiveMinutePointChooseSoundFileButton"))->click();
@@ -235,7 +236,7 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
 
 void AlarmSettingsDialogTest::reviewsPlayAndStop() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     sound.played.clear();
     auto* endButton = child<QToolButton>(&dialog, QStringLiteral("endPointPlayButton"));
     auto* tenButton = child<QToolButton>(&dialog, QStringLiteral("tenMinutePointPlayButton"));
@@ -274,19 +275,21 @@ void AlarmSettingsDialogTest::reviewsPlayAndStop() {
 
 void AlarmSettingsDialogTest::fileReviewErrors() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 1, &sound, &files, &prompter);
+    useLanguage(kLanguageEnglish);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     auto* button = child<QToolButton>(&dialog, QStringLiteral("fiveMinutePointPlayButton"));
     sound.fileResult = SoundOut::Result::NotPlayable;
     button->click();
     QVERIFY(dialog.errorWindow());
-    QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("Alarm Error "));
+    QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("Alarm Error"));
     QCOMPARE(dialog.errorWindow()->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
-             QStringLiteral("The alarm sound file cannot be reproduced."));
-    QCOMPARE(button->toolTip(), QStringLiteral("Sound Review"));
+             QStringLiteral("The alarm sound file cannot be played."));
+    QCOMPARE(button->toolTip(), QStringLiteral("Play the Sound"));
     sound.fileResult = SoundOut::Result::Played;
     button->click(); // a failed review leaves nothing to stop: the click tries again
     QCOMPARE(sound.played.last(), QStringLiteral("file:/sounds/gong.wav"));
-    QCOMPARE(button->toolTip(), QStringLiteral("Stop Sound Review"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Stop the Sound"));
+    useLanguage(kLanguageJapanese);
 }
 
 void AlarmSettingsDialogTest::cancelReportsNoChange() {

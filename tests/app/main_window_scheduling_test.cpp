@@ -244,7 +244,7 @@ private slots:
         named<QAction>(window, "insertItemAction")->trigger(); // an insert needs a spare slot
         QCOMPARE(f.work().count(), 49);
         QCOMPARE(f.prompter.asked.size(), 1);
-        QCOMPARE(f.prompter.asked[0].text, message(kMsgScheduleFull, 0));
+        QCOMPARE(f.prompter.asked[0].text, message(kMsgScheduleFull));
         QCOMPARE(f.prompter.asked[0].text,
                  QStringLiteral("スケジューラーは一杯です。追加できません。"));
         QCOMPARE(f.prompter.asked[0].icon, PromptIcon::Warning);
@@ -256,7 +256,7 @@ private slots:
         named<QAction>(window, "addItemAction")->trigger(); // the 51st
         QCOMPARE(f.work().count(), 50);
         QCOMPARE(f.prompter.asked.size(), 2);
-        QCOMPARE(f.prompter.asked[1].text, message(kMsgScheduleFull, 0));
+        QCOMPARE(f.prompter.asked[1].text, message(kMsgScheduleFull));
         QCOMPARE(seam(window).editLog()->recordCount(), 1);
     }
 
@@ -298,7 +298,7 @@ private slots:
         f.click(named<QToolButton>(window, "addItemButton"));
         f.prompter.queueAnswer(PromptAnswer::No);
         f.click(named<QToolButton>(window, "cancelEditingButton"));
-        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion, 0));
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion));
         QCOMPARE(f.work().count(), 2);
         QVERIFY(seam(window).isChanged());
         f.prompter.queueAnswer(PromptAnswer::Yes);
@@ -470,7 +470,7 @@ private slots:
         title->setText(QStringLiteral("cancelled"));
         f.prompter.queueAnswer(PromptAnswer::Yes);
         named<QToolButton>(window, "cancelEditingButton")->click();
-        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion, 0));
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion));
         QCOMPARE(title->text(), QStringLiteral("renamed"));
         named<QAction>(window, "saveAction")->trigger();
         ScheduleFile file;
