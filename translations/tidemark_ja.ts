@@ -713,6 +713,22 @@
         <source>Week Schedule Count</source>
         <translation>週間スケジュール集計</translation>
     </message>
+    <message>
+        <source>Start from the Previous End, Keep the Duration (&amp;J)</source>
+        <translation>開始時刻 &lt;- 直前の終了時間／時間固定(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Start from the Previous End, Keep the End (&amp;K)</source>
+        <translation>開始時刻 &lt;- 直前の終了時間／終了時刻固定(&amp;K)</translation>
+    </message>
+    <message>
+        <source>End at the Next Start, Keep the Duration (&amp;O)</source>
+        <translation>終了時刻 &lt;- 直後の開始時間／時間固定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>End at the Next Start, Keep the Start (&amp;P)</source>
+        <translation>終了時刻 &lt;- 直後の開始時間／開始時間固定(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>MemoPanel</name>

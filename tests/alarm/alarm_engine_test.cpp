@@ -2,6 +2,8 @@
 
 #include "message_catalogue.h"
 
+#include "test_language.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -319,6 +321,7 @@ TEST_F(SoundFiles, PlayedFileRaisesNoError) {
 }
 
 TEST(AlarmEngineSound, MissingOrUnplayableFileShowsItsMessageAndThePopup) {
+    useLanguage(kLanguageJapanese);
     const struct {
         SoundOut::Result result;
         int message;

@@ -2,7 +2,9 @@
 // Qt's own texts following it, and files that do not depend on it.
 
 #include "main_window_fixture.h"
+#include "message_catalogue.h"
 #include "schedule_file.h"
+#include "schedule_list.h"
 #include "test_language.h"
 
 #include <QCalendarWidget>
@@ -18,10 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-MainWindowTestSeam seam(MainWindow& window) {
-    return MainWindowTestSeam(window);
-}
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);
@@ -47,37 +45,37 @@ QString actionText(MainWindow& w, const char* name) {
 
 const std::vector<ShownText>& shownTexts() {
     static const std::vector<ShownText> table{
-        {"File menu", [](MainWindow& w) { return named<QMenu>(w, "fileMenu")->title(); }, "&File",
-         u"ファイル(&F)"_qs},
-        {"Save As", [](MainWindow& w) { return actionText(w, "saveAsAction"); }, "Save &As...",
-         u"名前を付けて保存(&A)..."_qs},
+        {"File menu", [](MainWindow& w) { return named<QMenu>(w, "fileMenu")->title(); },
+         QStringLiteral("&File"), u"ファイル(&F)"_qs},
+        {"Save As", [](MainWindow& w) { return actionText(w, "saveAsAction"); },
+         QStringLiteral("Save &As..."), u"名前を付けて保存(&A)..."_qs},
         {"Alarm settings", [](MainWindow& w) { return actionText(w, "alarmSettingsAction"); },
-         "Alarm &Settings...", u"アラーム設定(&C)..."_qs},
+         QStringLiteral("Alarm &Settings..."), u"アラーム設定(&C)..."_qs},
         {"scheduling", [](MainWindow& w) { return actionText(w, "schedulingAction"); },
-         "Schedulin&g...", u"スケジュール作成(&G)..."_qs},
+         QStringLiteral("Schedulin&g..."), u"スケジュール作成(&G)..."_qs},
         {"skin menu size", [](MainWindow& w) { return named<QMenu>(w, "skinSizeMenu")->title(); },
-         "&Size", u"サイズ(&S)"_qs},
+         QStringLiteral("&Size"), u"サイズ(&S)"_qs},
         {"save hint",
-         [](MainWindow& w) { return named<QToolButton>(w, "saveFileButton")->toolTip(); }, "Save",
-         u"上書き保存"_qs},
+         [](MainWindow& w) { return named<QToolButton>(w, "saveFileButton")->toolTip(); },
+         QStringLiteral("Save"), u"上書き保存"_qs},
         {"enter scheduling button",
          [](MainWindow& w) { return named<QToolButton>(w, "enterSchedulingButton")->text(); },
-         "Edit", u"作成"_qs},
-        {"Sunday button", [](MainWindow& w) { return seam(w).weekdayButton(0)->text(); }, "SUN",
-         u"日"_qs},
+         QStringLiteral("Edit"), u"作成"_qs},
+        {"Sunday button", [](MainWindow& w) { return seam(w).weekdayButton(0)->text(); },
+         QStringLiteral("SUN"), u"日"_qs},
         {"start column",
          [](MainWindow& w) {
              return seam(w).listView()->horizontalHeaderItem(kColumnStartTime)->text();
          },
-         "Start Time", u"開始時刻"_qs},
+         QStringLiteral("Start Time"), u"開始時刻"_qs},
         {"current item panel",
          [](MainWindow& w) { return named<QLabel>(w, "currentItemTitleLabel")->text(); },
-         "Current Item", u"現在のスケジュール"_qs},
+         QStringLiteral("Current Item"), u"現在のスケジュール"_qs},
         {"calendar month",
          [](MainWindow& w) {
              return named<QCalendarWidget>(w, "monthCalendar")->locale().monthName(1);
          },
-         "January", u"1月"_qs},
+         QStringLiteral("January"), u"1月"_qs},
     };
     return table;
 }

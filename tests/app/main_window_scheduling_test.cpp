@@ -153,8 +153,9 @@ private slots:
         QVERIFY(seam(window).editLog() == nullptr);
         QVERIFY(named<QLineEdit>(window, "titleEdit")->isReadOnly());
         QVERIFY(!named<QAction>(window, "schedulingAction")->isChecked());
+        // Back to the caption it had before the mode.
         QCOMPARE(named<QAction>(window, "schedulingAction")->text(),
-                 QStringLiteral("スケジュール作成(&G)"));
+                 QStringLiteral("スケジュール作成(&G)..."));
         QVERIFY(named<QToolButton>(window, "enterSchedulingButton")->isVisibleTo(&window));
         for (QAction* action : modeActions)
             QVERIFY(!action->isEnabled());

@@ -76,8 +76,9 @@ TEST(MessageCatalogue, EveryTextHasAJapaneseTranslation) {
         hints << buttonHint(control);
     useLanguage(kLanguageJapanese);
     for (int number = 0; number < kMessageCount; ++number) {
-        if (number != kMsgEmpty)
+        if (number != kMsgEmpty) {
             EXPECT_NE(message(number), english.at(number)) << number;
+        }
     }
     for (int i = 0; i < hints.size(); ++i) {
         EXPECT_FALSE(hints.at(i).isEmpty()) << i;

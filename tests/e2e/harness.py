@@ -41,8 +41,10 @@ def check(condition, what):
 class Desktop:
     """One Xvfb display with a fresh user: HOME, XDG_CONFIG_HOME, TMPDIR and runtime dir."""
 
-    def __init__(self, name, binaries, window_manager=None):
+    def __init__(self, name, binaries, window_manager=None, language="ja"):
         self.name = name
+        # The desktop's locale: Tidemark's first start follows it.
+        self.language = language
         self.bin = binaries
         self.window_manager = window_manager
         self.root = os.path.join(binaries["workdir"], name)
@@ -62,6 +64,10 @@ class Desktop:
         self._start_xvfb()
         if window_manager == "openbox":
             self._start_openbox()
+
+    def says(self, japanese, english):
+        """The text Tidemark shows in this desktop's language."""
+        return japanese if self.language == "ja" else english
 
     # ---- X server and environment -------------------------------------------------
     def _start_xvfb(self):
@@ -103,7 +109,7 @@ class Desktop:
             "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
             # The single-instance socket and its lock live in the private runtime folder.
             "TMPDIR": os.path.join(self.root, "tmp"),
-            "LANG": "C.UTF-8",
+            "LANG": "ja_JP.UTF-8" if self.language == "ja" else "en_US.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "0",
             "NO_AT_BRIDGE": "1",
@@ -312,8 +318,9 @@ def binaries_from_argv():
     }
 
 
-def run_journey(name, body):
-    """Runs body(desktop); exit 0 passed, 1 failed (screenshots kept), 77 skipped."""
+def run_journey(name, body, language="ja"):
+    """Runs body(desktop) on a desktop in `language` ("ja" or "en"); exit 0 passed,
+    1 failed (screenshots kept), 77 skipped."""
     binaries = binaries_from_argv()
     for program in ("tidemark", "tdmk", "env_writer"):
         if not os.access(binaries[program], os.X_OK):
@@ -323,7 +330,7 @@ def run_journey(name, body):
     desktop = None
     try:
         folder = name + ("_" + window_manager if window_manager else "")
-        desktop = Desktop(folder, binaries, window_manager)
+        desktop = Desktop(folder, binaries, window_manager, language)
         body(desktop)
     except Skip as skip:
         print("SKIPPED: %s" % skip)

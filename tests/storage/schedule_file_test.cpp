@@ -5,6 +5,7 @@
 #include "schedule_file.h"
 #include "schedule_file_format.h"
 #include "scripted_prompter.h"
+#include "test_language.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,8 @@ protected:
 } // namespace
 
 TEST(ScheduleFileFormat, OneFreeFramePlanWithEmptyTitleIs268Bytes) {
+    // The fixture is a day made in the Japanese interface: its free frame is "自由".
+    useLanguage(kLanguageJapanese);
     DayPlan plan;
     plan.clear(true);
     const QByteArray image = schedule_file_format::encode(plan, QString());
@@ -271,6 +274,7 @@ TEST_F(ScheduleFileOnDisk, ReplaceQuestionNamesTheFileAndCancelWritesNothing) {
     EXPECT_FALSE(QFile::exists(pathOf(u"plan.BAK"_qs)));
 
     prompter.queueAnswer(PromptAnswer::Ok);
+    useLanguage(kLanguageEnglish);
     EXPECT_EQ(file.write(threeFramePlan()), 0);
     // The file name reads as the sentence's subject.
     EXPECT_EQ(prompter.asked[1].text, u"plan.dts already exists. Do you want to replace it?"_qs);
