@@ -38,10 +38,14 @@ QStringList uiLanguageCodes() {
 }
 
 int languageOfLocale(const QLocale& locale) {
+    // The desktop's interface languages in its order of preference (LANGUAGE, then the
+    // messages locale), the first one Tidemark has.
     const QStringList codes = uiLanguageCodes();
-    for (int i = 0; i < codes.size(); ++i) {
-        if (QLocale(codes.at(i)).language() == locale.language())
-            return i;
+    for (const QString& wanted : locale.uiLanguages()) {
+        for (int i = 0; i < codes.size(); ++i) {
+            if (QLocale(codes.at(i)).language() == QLocale(wanted).language())
+                return i;
+        }
     }
     return kLanguageEnglish;
 }

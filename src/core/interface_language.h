@@ -13,8 +13,8 @@ constexpr int kLanguageEnglish = 1;
 // Language codes of every interface language, in byte order ("ja", "en", ...).
 QStringList uiLanguageCodes();
 
-// The byte of the language a desktop locale asks for: its own when the program has it,
-// English otherwise.
+// The byte of the language a desktop locale asks for: the first of its interface languages
+// the program has, English when it has none.
 int languageOfLocale(const QLocale& locale);
 
 // Switches every text of the program and of Qt (dialogs, buttons, calendar names) to

@@ -65,6 +65,13 @@ class Desktop:
         if window_manager == "openbox":
             self._start_openbox()
 
+    def program_env(self, extra=None):
+        """The environment of Tidemark's programs: the desktop's interface language
+        (LANGUAGE; the C locale stays C.UTF-8, which every machine has)."""
+        env = {"LANGUAGE": self.language}
+        env.update(extra or {})
+        return self.env(env)
+
     def says(self, japanese, english):
         """The text Tidemark shows in this desktop's language."""
         return japanese if self.language == "ja" else english
@@ -109,7 +116,8 @@ class Desktop:
             "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
             # The single-instance socket and its lock live in the private runtime folder.
             "TMPDIR": os.path.join(self.root, "tmp"),
-            "LANG": "ja_JP.UTF-8" if self.language == "ja" else "en_US.UTF-8",
+            # The tools (xdotool's title patterns) need an installed UTF-8 locale.
+            "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "0",
             "NO_AT_BRIDGE": "1",
@@ -142,7 +150,7 @@ class Desktop:
             extra = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME": faketime,
                      "FAKETIME_NO_CACHE": "1"}
         log = open(os.path.join(self.root, "tidemark-%d.log" % len(self.apps)), "wb")
-        app = subprocess.Popen([self.bin["tidemark"], *args], env=self.env(extra),
+        app = subprocess.Popen([self.bin["tidemark"], *args], env=self.program_env(extra),
                                cwd=self.home, stdout=log, stderr=subprocess.STDOUT)
         self.apps.append(app)
         return app
