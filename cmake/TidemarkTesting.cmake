@@ -2,7 +2,8 @@
 #   A GoogleTest executable for the layers without widgets.
 # tidemark_add_qtest(<name> SOURCES <files...> LIBS <targets...>)
 #   A QtTest executable; runs on the offscreen platform with a short watchdog so a
-#   stray modal dialog fails the test instead of hanging it.
+#   stray modal dialog fails the test instead of hanging it, in the Japanese interface
+#   until the test chooses another language.
 set(TIDEMARK_TEST_ENV
     QT_QPA_PLATFORM=offscreen
     QTEST_FUNCTION_TIMEOUT=60000
@@ -20,7 +21,7 @@ endfunction()
 function(tidemark_add_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tdmk_test_japanese Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TIDEMARK_TEST_ENV}" TIMEOUT 300)
 endfunction()

@@ -7,10 +7,11 @@ packages=(
   # build
   build-essential cmake ninja-build ccache clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
+  qt6-tools-dev qt6-l10n-tools
   libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libical-dev qtkeychain-qt6-dev
   # run
-  qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-qpa-plugins qt6-translations-l10n libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipaexfont-gothic fonts-dejavu-core xdg-utils
   # tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox

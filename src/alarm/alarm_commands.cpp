@@ -39,7 +39,7 @@ void AlarmCommands::stopSound() {
 }
 
 bool AlarmCommands::openAlarmDialog(QWidget* owner) {
-    AlarmSettingsDialog dialog(owner, &config_, 0, reviewSound_, fileDialogs_, prompter_);
+    AlarmSettingsDialog dialog(owner, &config_, reviewSound_, fileDialogs_, prompter_);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.applyTo(&config_);

@@ -284,7 +284,6 @@ void AlarmEngine::raiseAgain(const QDateTime& now) {
     if (!(config_->alarmTypes() & AlarmSettings::PopupAlarm) || !windows_)
         return;
     AlarmPopupContent content;
-    content.language = language_;
     // An item that has ended by now says so: no time is left.
     content.remainingMinutes = int(
         qMax<qint64>(0, lastAlarm_->itemEnd.toSecsSinceEpoch() / 60 - now.toSecsSinceEpoch() / 60));
@@ -341,14 +340,13 @@ SoundOut::FailureHandler AlarmEngine::soundFailureHandler() {
 
 void AlarmEngine::showError(int messageNumber) {
     if (windows_)
-        windows_->showError(messageNumber, language_);
+        windows_->showError(messageNumber);
 }
 
 void AlarmEngine::showPopup(const std::optional<ScheduleFrame>& nextItem) {
     if (!windows_)
         return;
     AlarmPopupContent content;
-    content.language = language_;
     content.remainingMinutes = remaining_.hour() * 60 + remaining_.minute();
     content.currentItem = itemCopy_;
     content.nextItem = nextItem;

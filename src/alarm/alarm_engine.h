@@ -75,7 +75,6 @@ public:
     // The sound repeats until stopSound() (ring until stopped) or its time limit.
     bool isRinging() const { return ringUntil_.isValid(); }
 
-    void setLanguage(int language) { language_ = language; }
     void setPopupColor(quint32 color) { popupColor_ = color; }
     void setNextItemProvider(NextItemProvider provider) { nextItemProvider_ = std::move(provider); }
     void setDuePointsProvider(DuePointsProvider provider) { duePoints_ = std::move(provider); }
@@ -142,7 +141,6 @@ private:
     const AlarmSettings* config_ = nullptr;
     ScheduleTime lastCheck_;
     QDateTime lastCheckAt_;
-    int language_ = 0;
     quint32 popupColor_ = 0xC0DCC0;
     NextItemProvider nextItemProvider_;
     DuePointsProvider duePoints_;

@@ -1,6 +1,5 @@
 #include "alarm_error_window.h"
 
-#include "display_language.h"
 #include "message_catalogue.h"
 #include "message_window.h"
 
@@ -27,19 +26,17 @@ QPoint cascadedErrorPosition(QPoint first, int open) {
     return first + QPoint(step, step) * (open % perCascade);
 }
 
-MessageWindow* showAlarmError(QWidget* owner, int messageNumber, int language) {
+MessageWindow* showAlarmError(QWidget* owner, int messageNumber) {
     const int open = openAlarmErrors();
     auto* window = new MessageWindow(owner);
     window->setObjectName(QLatin1String(alarmErrorName));
     // An error window left open must not keep the program running after its main window
     // closed.
     window->setAttribute(Qt::WA_QuitOnClose, false);
-    const QString title = effectiveLanguage(language) == kLanguageEnglish
-                              ? QStringLiteral("Alarm Error ")
-                              : QStringLiteral("アラーム エラー");
+    const QString title = QCoreApplication::translate("AlarmError", "Alarm Error");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize();
     const QPoint at = cascadedErrorPosition(QPoint(size.width() / 2, size.height() / 2), open);
-    window->showMessage(title, message(messageNumber, language), at.y(), at.x());
+    window->showMessage(title, message(messageNumber), at.y(), at.x());
     return window;
 }

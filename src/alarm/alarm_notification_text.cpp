@@ -6,9 +6,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("AlarmNotification", text);
-}
+// Texts of this file, translated under one context.
+struct AlarmNotification {
+    Q_DECLARE_TR_FUNCTIONS(AlarmNotification)
+};
 
 } // namespace
 
@@ -16,12 +17,14 @@ AlarmNotificationText alarmNotificationText(const AlarmPopupContent& content) {
     const ScheduleFrame& item = content.currentItem;
     AlarmNotificationText text;
     text.summary = content.remainingMinutes > 0
-                       ? tr("%1: %2 min left").arg(item.name()).arg(content.remainingMinutes)
-                       : tr("%1 has ended").arg(item.name());
+                       ? AlarmNotification::tr("%1: %2 min left")
+                             .arg(item.name())
+                             .arg(content.remainingMinutes)
+                       : AlarmNotification::tr("%1 has ended").arg(item.name());
     text.body = alarmItemTimeText(&item);
     if (content.nextItem)
         text.body += QLatin1Char('\n') +
-                     tr("Next: %1 (%2)")
+                     AlarmNotification::tr("Next: %1 (%2)")
                          .arg(content.nextItem->name(), alarmItemTimeText(&*content.nextItem));
     return text;
 }

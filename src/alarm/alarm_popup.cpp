@@ -2,7 +2,6 @@
 
 #include "alarm_popup_texts.h"
 #include "color_value.h"
-#include "display_language.h"
 #include "fonts.h"
 
 #include <QFontMetrics>
@@ -25,7 +24,7 @@ const QColor kNavy(0, 0, 128);
 const QColor kCream(255, 251, 240);
 
 QLineEdit* itemEdit(QWidget* parent, const char* name, int top) {
-    auto* edit = new QLineEdit(QStringLiteral("項目"), parent);
+    auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(20, top, 272, 14);
     edit->setReadOnly(true);
@@ -66,7 +65,7 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
-    titleLabel_ = new QLabel(QStringLiteral("\u3000スケジューラー・アラーム"), this);
+    titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("dialogTitleLabel"));
     titleLabel_->setGeometry(0, 0, 300, 18);
     titleLabel_->setFont(fonts::font(QStringLiteral("Tahoma"), -11, true));
@@ -104,7 +103,7 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     panel_->setFont(fonts::font(QStringLiteral("Tahoma"), -12));
     setBackground(panel_, kMoneyGreen);
 
-    messageLabel_ = new QLabel(QStringLiteral("Alarm Message"), panel_);
+    messageLabel_ = new QLabel(panel_);
     messageLabel_->setObjectName(QStringLiteral("alarmMessageLabel"));
     messageLabel_->setGeometry(8, 4, 284, 23);
     messageLabel_->setAlignment(Qt::AlignCenter);
@@ -119,56 +118,57 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     }
 
     currentItemEdit_ = itemEdit(panel_, "currentItemEdit", 34);
-    currentTimeLabel_ = plainLabel(panel_, "currentItemTimeLabel", QStringLiteral("時間"), 20, 52);
+    currentTimeLabel_ = plainLabel(panel_, "currentItemTimeLabel", QString(), 20, 52);
     splitter_ = new QFrame(panel_);
     splitter_->setObjectName(QStringLiteral("separatorLine"));
     splitter_->setGeometry(4, 72, 292, 2);
     splitter_->setAutoFillBackground(true);
     setBackground(splitter_, Qt::gray);
-    nextTitleLabel_ =
-        plainLabel(panel_, "nextItemTitleLabel", QStringLiteral("次のスケジュール"), 12, 80);
+    nextTitleLabel_ = plainLabel(panel_, "nextItemTitleLabel", QString(), 12, 80);
     nextItemEdit_ = itemEdit(panel_, "nextItemEdit", 98);
-    nextTimeLabel_ = plainLabel(panel_, "nextItemTimeLabel", QStringLiteral("時間"), 20, 116);
+    nextTimeLabel_ = plainLabel(panel_, "nextItemTimeLabel", QString(), 20, 116);
 
-    okButton_ = new QPushButton(QStringLiteral("閉じる（アラーム音 非停止）"), this);
+    okButton_ = new QPushButton(this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(0, 156, 148, 25);
-    okButton_->setToolTip(QStringLiteral("アラーム音停止せず、ウィンドウを閉じます（ESC "
-                                         "キーでアラーム音停止しウィンドウを閉じます）。"));
-    soundStopButton_ = new QPushButton(QStringLiteral("閉じる（アラーム音 停止）"), this);
+    soundStopButton_ = new QPushButton(this);
     soundStopButton_->setObjectName(QStringLiteral("stopSoundButton"));
     soundStopButton_->setGeometry(152, 156, 148, 25);
-    soundStopButton_->setToolTip(
-        QStringLiteral("アラーム音停止し、ウィンドウを閉じます（ESC キーでも同様）。"));
     for (QPushButton* button : {okButton_, soundStopButton_}) {
-        // The Japanese captions are wider at this size than the gothic face the form was
-        // drawn with: a smaller size keeps them whole instead of cut at both ends.
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
+    connect(okButton_, &QPushButton::clicked, this, &AlarmPopup::onOkClicked);
+    connect(soundStopButton_, &QPushButton::clicked, this, &AlarmPopup::onStopSoundClicked);
+    retranslate();
+}
+
+void AlarmPopup::retranslate() {
+    titleLabel_->setText(tr(" Tidemark Alarm"));
+    nextTitleLabel_->setText(tr("Next Item"));
+    okButton_->setText(tr("Close (sound goes on)"));
+    okButton_->setToolTip(
+        tr("Closes the window without stopping the alarm sound (Esc stops the sound and "
+           "closes the window)."));
+    soundStopButton_->setText(tr("Close (stop sound)"));
+    soundStopButton_->setToolTip(tr("Stops the alarm sound and closes the window (as Esc does)."));
+    for (QPushButton* button : {okButton_, soundStopButton_}) {
+        // Captions wider than the button at this size get a smaller one, so they stay whole
+        // instead of cut at both ends.
         int pixels = 11;
         QFont font = fonts::font(QStringLiteral("Tahoma"), -pixels);
         while (pixels > 8 &&
                QFontMetrics(font).horizontalAdvance(button->text()) + 8 > button->width())
             font = fonts::font(QStringLiteral("Tahoma"), -(--pixels));
         button->setFont(font);
-        button->setAutoDefault(false);
-        button->installEventFilter(this);
     }
-    connect(okButton_, &QPushButton::clicked, this, &AlarmPopup::onOkClicked);
-    connect(soundStopButton_, &QPushButton::clicked, this, &AlarmPopup::onStopSoundClicked);
+    refreshTexts();
 }
 
-void AlarmPopup::setLanguage(int language) {
-    if (language == language_)
-        return;
-    language_ = language;
-    const bool english = effectiveLanguage(language) == kLanguageEnglish;
-    titleLabel_->setText(english ? QStringLiteral(" Scheduler Alarm")
-                                 : QStringLiteral(" スケジューラー・アラーム"));
-    currentItemEdit_->setText(english ? QStringLiteral("Item") : QStringLiteral("項目"));
-    currentTimeLabel_->setText(english ? QStringLiteral("Time") : QStringLiteral("時間"));
-    nextTitleLabel_->setText(english ? QStringLiteral("Next Schedule")
-                                     : QStringLiteral("次のスケジュール"));
-    nextItemEdit_->setText(english ? QStringLiteral("Item") : QStringLiteral("項目"));
-    nextTimeLabel_->setText(english ? QStringLiteral("Time") : QStringLiteral("時間"));
+void AlarmPopup::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void AlarmPopup::setRemainingMinutes(int minutes) {
@@ -204,7 +204,7 @@ void AlarmPopup::setReleaseOnClose(bool on) {
 }
 
 void AlarmPopup::refreshTexts() {
-    messageLabel_->setText(alarmMessageText(language_, remainingMinutes_));
+    messageLabel_->setText(alarmMessageText(remainingMinutes_));
     const ScheduleFrame* current = currentItem_ ? &*currentItem_ : nullptr;
     const ScheduleFrame* next = nextItem_ ? &*nextItem_ : nullptr;
     currentItemEdit_->setText(current ? current->name() : QString());

@@ -22,7 +22,6 @@ class AlarmPopup : public QDialog {
 public:
     explicit AlarmPopup(QWidget* owner = nullptr);
 
-    void setLanguage(int language);
     void setRemainingMinutes(int minutes);
     // The items are copied: the plan they came from may change while the window is open.
     void setCurrentItem(const ScheduleFrame* item);
@@ -43,8 +42,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void refreshTexts();
     void onCloseClicked();
     void onOkClicked();
@@ -70,7 +71,6 @@ private:
     QPushButton* okButton_;
     QPushButton* soundStopButton_;
 
-    int language_ = 0;
     bool releaseOnClose_ = false;
     quint32 popupColor_ = 0;
     int remainingMinutes_ = 0;

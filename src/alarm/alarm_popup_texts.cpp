@@ -1,19 +1,13 @@
 #include "alarm_popup_texts.h"
 
-#include "display_language.h"
 #include "schedule_frame.h"
+#include <QCoreApplication>
 
-QString alarmMessageText(int language, int remainingMinutes) {
-    if (effectiveLanguage(language) == kLanguageEnglish) {
-        if (remainingMinutes == 0)
-            return QStringLiteral("Time to end the schedule.");
-        return QStringLiteral("Time before ") + QString::number(remainingMinutes) +
-               QStringLiteral("[min] before the end of schedule.");
-    }
+QString alarmMessageText(int remainingMinutes) {
     if (remainingMinutes == 0)
-        return QStringLiteral("終了時間になりました。");
-    return QStringLiteral("終了時間、") + QString::number(remainingMinutes) +
-           QStringLiteral("分前になりました。");
+        return QCoreApplication::translate("AlarmPopup", "The item has come to its end.");
+    return QCoreApplication::translate("AlarmPopup", "%1 min before the item's end.")
+        .arg(remainingMinutes);
 }
 
 QString alarmItemTimeText(const ScheduleFrame* item) {

@@ -5,7 +5,6 @@
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
 #include "dialog_start_path.h"
-#include "display_language.h"
 #include "file_dialogs.h"
 #include "fonts.h"
 #include "message_catalogue.h"
@@ -42,10 +41,6 @@ const RowNames kRowNames[AlarmSettingsDialog::kPoints] = {
     {"tenMinutePointPanel", "tenMinutePoint"},
     {"userMinutePointPanel", "userMinutePoint"}};
 
-QString byLanguage(int language, const char* english, const char* japanese) {
-    return QString::fromUtf8(effectiveLanguage(language) == kLanguageEnglish ? english : japanese);
-}
-
 // "Text|*.a;*.b|..." pairs become Qt's "Text (*.a *.b);;...": Qt reads the patterns from the
 // parentheses, where the commas of the shown text would spoil them.
 QString qtFilter(const QString& pipeFilter) {
@@ -78,11 +73,10 @@ public:
 
 } // namespace
 
-AlarmSettingsDialog::AlarmSettingsDialog(QWidget* owner, const AlarmSettings* config, int language,
+AlarmSettingsDialog::AlarmSettingsDialog(QWidget* owner, const AlarmSettings* config,
                                          SoundOut* sound, FileDialogs* fileDialogs,
                                          Prompter* prompter)
-    : QDialog(owner), language_(language), sound_(sound), fileDialogs_(fileDialogs),
-      prompter_(prompter) {
+    : QDialog(owner), sound_(sound), fileDialogs_(fileDialogs), prompter_(prompter) {
     setObjectName(QStringLiteral("AlarmSettingsDialog"));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
     buildForm();
@@ -190,7 +184,7 @@ void AlarmSettingsDialog::buildForm() {
     auto* soundPanel = new QWidget(configPanel);
     soundPanel->setObjectName(QStringLiteral("alarmSoundPanel"));
     soundPanel->setGeometry(8, 62, 475, 238);
-    auto* soundLabel = new QLabel(QStringLiteral("アラーム タイミング／サウンド 設定"), soundPanel);
+    auto* soundLabel = new QLabel(tr("Alarm Timing / Sound"), soundPanel);
     soundLabel->setObjectName(QStringLiteral("alarmSoundLabel"));
     soundLabel->setGeometry(0, 0, 475, 18);
     for (int i = 0; i < kPoints; ++i)
@@ -224,7 +218,7 @@ void AlarmSettingsDialog::buildForm() {
     reviewStopLabel_->setObjectName(QStringLiteral("stopPlayLabel"));
     reviewStopLabel_->setGeometry(38, bottomRow + 5, 120, 16);
     reviewStopLabel_->hide();
-    filePathCheck_ = new QCheckBox(QStringLiteral("  サウンド ファイル パス"), configPanel);
+    filePathCheck_ = new QCheckBox(tr("  Sound File Paths"), configPanel);
     filePathCheck_->setObjectName(QStringLiteral("soundFilePathCheckBox"));
     filePathCheck_->setGeometry(120, bottomRow + 4, 170, 18);
     filePathCheck_->hide();
@@ -234,7 +228,7 @@ void AlarmSettingsDialog::buildForm() {
             showSoundFile(i);
     });
 
-    auto* okButton = new QPushButton(QStringLiteral("OK"), configPanel);
+    auto* okButton = new QPushButton(tr("OK"), configPanel);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(316, bottomRow, 80, 26);
     okButton->setDefault(true);
@@ -248,24 +242,21 @@ void AlarmSettingsDialog::buildForm() {
 }
 
 void AlarmSettingsDialog::setTexts() {
-    const int l = language_;
-    setWindowTitle(byLanguage(l, "Alarm Configuration", "アラーム設定"));
+    setWindowTitle(tr("Alarm Settings"));
     configLabel_->setText(windowTitle());
-    rows_[0].check->setText(byLanguage(l, "   End", "   終了"));
-    rows_[1].check->setText(byLanguage(l, "    5min before", "    ５分前"));
-    rows_[2].check->setText(byLanguage(l, "   10min before", "   １０分前"));
-    rows_[3].check->setText(byLanguage(l, "            min before", "                分前"));
-    onOffLabel_->setText(byLanguage(l, "Alarm Type", "アラーム タイプ"));
-    alarmCheck_->setText(byLanguage(l, " Sound", " サウンド"));
-    popupCheck_->setText(byLanguage(l, " Popup", " ポップアップ"));
+    rows_[0].check->setText(tr("   End"));
+    rows_[1].check->setText(tr("    5 min before"));
+    rows_[2].check->setText(tr("   10 min before"));
+    rows_[3].check->setText(tr("            min before"));
+    onOffLabel_->setText(tr("Alarm Type"));
+    alarmCheck_->setText(tr(" Sound"));
+    popupCheck_->setText(tr(" Pop-up"));
     userMinEdit_->setText(QStringLiteral("15"));
-    reviewStopLabel_->setText(byLanguage(l, "Stop Sound Review", "視聴停止"));
-    findChild<QPushButton*>(QStringLiteral("cancelButton"))
-        ->setText(byLanguage(l, "Cancel", "キャンセル"));
+    reviewStopLabel_->setText(tr("Stop the Sound"));
+    findChild<QPushButton*>(QStringLiteral("cancelButton"))->setText(tr("Cancel"));
     for (int i = 0; i < kPoints; ++i) {
         setReviewButton(i, false);
-        rows_[size_t(i)].fileButton->setToolTip(
-            byLanguage(l, "Open Sound File", "サウンド ファイルを開く"));
+        rows_[size_t(i)].fileButton->setToolTip(tr("Open Sound File"));
     }
 }
 
@@ -334,16 +325,10 @@ void AlarmSettingsDialog::showSoundFile(int row) {
 void AlarmSettingsDialog::openAlarmConfigDialog(int row) {
     if (row < 0 || row >= kPoints || !fileDialogs_)
         return;
-    const QString filter =
-        effectiveLanguage(language_) == kLanguageEnglish
-            ? QStringLiteral("Reproduce-able files (*.wav, *.mp3)|*.wav;*.mp3|WAV files "
-                             "(*.wav)|*.wav|MP3 files (*.mp3)|*.mp3|All Files (*.*)|*.*")
-            : QStringLiteral("再生可能 ファイル (*.wav, *.mp3)|*.wav;*.mp3|WAV ファイル "
-                             "(*.wav)|*.wav|MP3 ファイル (*.mp3)|*.mp3|すべてのファイル "
-                             "(*.*)|*.*");
+    const QString filter = tr("Playable files (*.wav, *.mp3)|*.wav;*.mp3|WAV files "
+                              "(*.wav)|*.wav|MP3 files (*.mp3)|*.mp3|All Files (*.*)|*.*");
     const QString chosen = fileDialogs_->openFileName(
-        byLanguage(language_, "Open Sound File", "サウンド ファイルを開く"),
-        dialogStartPath({soundFiles_[size_t(row)]}), qtFilter(filter), 0);
+        tr("Open Sound File"), dialogStartPath({soundFiles_[size_t(row)]}), qtFilter(filter), 0);
     if (chosen.isEmpty())
         return;
     if (!QFileInfo::exists(chosen)) {
@@ -366,8 +351,7 @@ void AlarmSettingsDialog::handleSoundFileKey(int row, int key, const QString& te
             return; // moving about the box, or a key of the dialog itself
     }
     if (prompter_)
-        prompter_->inform(message(kMsgErrorTitle, language_),
-                          message(kMsgSelectSoundFile, language_), PromptIcon::Error);
+        prompter_->inform(message(kMsgErrorTitle), message(kMsgSelectSoundFile), PromptIcon::Error);
 }
 
 void AlarmSettingsDialog::onPlayClicked(int row) {
@@ -438,15 +422,14 @@ void AlarmSettingsDialog::stopReview() {
 void AlarmSettingsDialog::setReviewButton(int row, bool playing) {
     QToolButton* button = rows_[size_t(row)].playButton;
     button->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
-    button->setToolTip(playing ? byLanguage(language_, "Stop Sound Review", "視聴停止")
-                               : byLanguage(language_, "Sound Review", "視聴"));
+    button->setToolTip(playing ? tr("Stop the Sound") : tr("Play the Sound"));
     button->setProperty("playing", playing);
 }
 
 void AlarmSettingsDialog::showError(int messageNumber) {
     // Owned by this modal dialog: owned by the main window it would open behind the dialog,
     // blocked until the dialog closes.
-    errorWindow_ = showAlarmError(this, messageNumber, language_);
+    errorWindow_ = showAlarmError(this, messageNumber);
 }
 
 bool AlarmSettingsDialog::rowHasSound(int row) const {

@@ -30,7 +30,7 @@ public:
 
     // sound plays the reviews; fileDialogs chooses sound files; prompter shows the message
     // box of a typed file box. None is owned.
-    AlarmSettingsDialog(QWidget* owner, const AlarmSettings* config, int language, SoundOut* sound,
+    AlarmSettingsDialog(QWidget* owner, const AlarmSettings* config, SoundOut* sound,
                         FileDialogs* fileDialogs, Prompter* prompter);
     ~AlarmSettingsDialog() override;
 
@@ -82,7 +82,6 @@ private:
     // user is told why. Answers whether the row was refused.
     bool refuseSilentPoint(int row);
 
-    int language_;
     SoundOut* sound_;
     FileDialogs* fileDialogs_;
     Prompter* prompter_;

@@ -9,7 +9,6 @@
 // What the alarm pop-up shows for one alarm. The items are copies: the plan they came from
 // may change while the window is open.
 struct AlarmPopupContent {
-    int language = 0;
     // Minutes until the end of currentItem; 0 when the end has come.
     int remainingMinutes = 0;
     ScheduleFrame currentItem;
@@ -33,5 +32,5 @@ public:
     // its Esc key and sound-stop button call actions.stopSound, its Snooze actions.snooze.
     virtual void showPopup(const AlarmPopupContent& content, const AlarmActions& actions) = 0;
     // Opens one more modeless error window with catalogue message messageNumber.
-    virtual void showError(int messageNumber, int language) = 0;
+    virtual void showError(int messageNumber) = 0;
 };

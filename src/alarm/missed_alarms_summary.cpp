@@ -8,15 +8,19 @@ namespace {
 // More than this many points are told as a count: the summary must stay readable.
 constexpr int kListed = 8;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("MissedAlarms", text);
-}
+// Texts of this file, translated under one context.
+struct MissedAlarms {
+    Q_DECLARE_TR_FUNCTIONS(MissedAlarms)
+};
 
 QString pointText(const AlarmPointDue& point) {
     const QString end = point.itemEnd.formatTime(QLatin1Char(':'), true, false);
     if (point.leadMinutes == 0)
-        return tr("%1 ended at %2").arg(point.item, end);
-    return tr("%1: %2 min before its end at %3").arg(point.item).arg(point.leadMinutes).arg(end);
+        return MissedAlarms::tr("%1 ended at %2").arg(point.item, end);
+    return MissedAlarms::tr("%1: %2 min before its end at %3")
+        .arg(point.item)
+        .arg(point.leadMinutes)
+        .arg(end);
 }
 
 } // namespace
@@ -28,6 +32,6 @@ QString missedAlarmsSummary(const QList<AlarmPointDue>& missed) {
     for (qsizetype i = 0; i < missed.size() && i < kListed; ++i)
         parts.append(pointText(missed[i]));
     if (missed.size() > kListed)
-        parts.append(tr("and %1 more").arg(missed.size() - kListed));
-    return tr("While the computer slept: %1").arg(parts.join(QStringLiteral("; ")));
+        parts.append(MissedAlarms::tr("and %1 more").arg(missed.size() - kListed));
+    return MissedAlarms::tr("While the computer slept: %1").arg(parts.join(QStringLiteral("; ")));
 }

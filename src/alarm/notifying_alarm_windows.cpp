@@ -29,6 +29,6 @@ void NotifyingAlarmWindows::showPopup(const AlarmPopupContent& content,
         popups_.showPopup(content, actions);
 }
 
-void NotifyingAlarmWindows::showError(int messageNumber, int language) {
-    popups_.showError(messageNumber, language);
+void NotifyingAlarmWindows::showError(int messageNumber) {
+    popups_.showError(messageNumber);
 }

@@ -14,7 +14,7 @@ public:
                           const AlarmSettings& settings);
 
     void showPopup(const AlarmPopupContent& content, const AlarmActions& actions) override;
-    void showError(int messageNumber, int language) override;
+    void showError(int messageNumber) override;
 
 private:
     AlarmWindows& popups_;

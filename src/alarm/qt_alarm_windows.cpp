@@ -28,7 +28,6 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, const AlarmActi
     }
     popup_->setStopCallback(actions.stopSound);
     popup_->setSnooze(actions.snooze, actions.snoozeMinutes);
-    popup_->setLanguage(content.language);
     popup_->setRemainingMinutes(content.remainingMinutes);
     popup_->setCurrentItem(&content.currentItem);
     popup_->setNextItem(content.nextItem ? &*content.nextItem : nullptr);
@@ -38,11 +37,11 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, const AlarmActi
     popup_->raise();
 }
 
-void QtAlarmWindows::showError(int messageNumber, int language) {
+void QtAlarmWindows::showError(int messageNumber) {
     // Above a modal dialog that is open (the alarm settings), not blocked behind it.
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* owner = modal != nullptr ? modal : owner_;
-    errorWindow_ = showAlarmError(owner, messageNumber, language);
+    errorWindow_ = showAlarmError(owner, messageNumber);
     if (!owner)
         ownerlessErrors_.append(errorWindow_);
 }

@@ -20,7 +20,7 @@ public:
     QtAlarmWindows& operator=(const QtAlarmWindows&) = delete;
 
     void showPopup(const AlarmPopupContent& content, const AlarmActions& actions) override;
-    void showError(int messageNumber, int language) override;
+    void showError(int messageNumber) override;
 
     // The pop-up while it exists; the last error window while it exists.
     AlarmPopup* popup() const;

@@ -1,5 +1,6 @@
 #include "app_lifetime.h"
 #include "clock.h"
+#include "interface_language.h"
 #include "main_window.h"
 #include "message_box_prompter.h"
 #include "message_catalogue.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tidemark"));
     // No display name: Qt would append it to every caption.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tidemark.svg")));
+    // The desktop's language until the settings are read (the window applies the stored one).
+    setUiLanguage(languageOfLocale(QLocale::system()));
 
     // A file given by the desktop (file manager, xdg-open) opens as Open does.
     const QStringList arguments = QApplication::arguments();
@@ -34,8 +37,8 @@ int main(int argc, char** argv) {
         return 0;
     if (forwarded == SingleInstance::Forward::NotAnswering) {
         // Said, not swallowed: the user asked for a window and would otherwise get nothing.
-        std::fprintf(stderr, "Tidemark: %s\n", qPrintable(message(kMsgInstanceNotAnswering, 1)));
-        prompter.inform(message(kMsgErrorTitle, 0), message(kMsgInstanceNotAnswering, 0),
+        std::fprintf(stderr, "Tidemark: %s\n", qPrintable(message(kMsgInstanceNotAnswering)));
+        prompter.inform(message(kMsgErrorTitle), message(kMsgInstanceNotAnswering),
                         PromptIcon::Error);
         return 1;
     }

@@ -32,8 +32,8 @@ QSize screenSizeFor(const TidemarkServices& services) {
 }
 
 // The save question on quitting is titled after the File menu's Exit.
-QString quitTitle(int language) {
-    return language == 1 ? QStringLiteral("Exit") : QStringLiteral("終了");
+QString quitTitle() {
+    return MainWindow::tr("Exit");
 }
 
 } // namespace
@@ -55,6 +55,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupSchedulingCommands();
     setupAlarmCommands();
     setupHelpCommands();
+    setupLanguageMenu();
     setupPrintCommands();
     setupPublishCommand();
     setupSkinCommands();
@@ -77,7 +78,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::initialize() {
     schedulingMode = false;
-    dayPlan.append(freeFrame(language));
+    applyStoredLanguage();
+    dayPlan.append(freeFrame());
     savedDay.take(dayPlan, QString());
     fillItemPool();
 
@@ -111,7 +113,6 @@ void MainWindow::initialize() {
     placeSkinControls();
 
     setupWeekPanel();
-    setButtonHints();
 
     readEnvironment();
     openStartupFile();
@@ -130,7 +131,7 @@ PromptAnswer MainWindow::askSaveChanges(const QString& title) {
     if (!hasUnsavedChanges())
         return PromptAnswer::Yes;
     const PromptAnswer answer = services.prompter->ask(
-        title.isEmpty() ? quitTitle(language) : title, message(kMsgSaveChangesQuestion, language),
+        title.isEmpty() ? quitTitle() : title, message(kMsgSaveChangesQuestion),
         PromptButtons::YesNoCancel, PromptIcon::Question);
     if (answer == PromptAnswer::Cancel)
         return PromptAnswer::Cancel;
@@ -160,8 +161,8 @@ void MainWindow::refreshWindowTitle() {
 void MainWindow::showFileError(int code, const QString& path) {
     if (code == 0)
         return;
-    services.prompter->ask(message(1, language), fileErrorText(code, path, language),
-                           PromptButtons::Ok, PromptIcon::Error);
+    services.prompter->ask(message(1), fileErrorText(code, path), PromptButtons::Ok,
+                           PromptIcon::Error);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -93,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Tests and benchmarks read the window's state and run its commands through this seam
@@ -436,9 +437,15 @@ private:
     void buildMenus();
     void applyLayout();
     void setButtonHints();
+    // Sets every text in the interface language (also the open views').
+    void retranslate();
+    void retranslateViews();
+    void setupLanguageMenu();
+    void applyStoredLanguage();
+    // A flat tool button; its caption comes from retranslate() unless it shows a symbol.
     QToolButton* addToolButton(QWidget* parent, const char* name, int left, int width,
-                               const QString& text);
-    QAction* addAction(QMenu* menu, const char* name, const QString& caption);
+                               const QString& symbol = QString());
+    QAction* addAction(QMenu* menu, const char* name);
 
     // ---- help (main_window_help.cpp) ----
     void setupHelpCommands();
@@ -452,7 +459,6 @@ private:
     // ---- members (names shared by every concern) ----
 
     TidemarkServices services;
-    int language = 0;
     DayPlan dayPlan;
     AlarmSettings alarmSettings;
     WeekSchedule weekSchedule;
@@ -528,6 +534,7 @@ private:
     QMenu* alarmMenu = nullptr;
     QMenu* weekMenu = nullptr;
     QMenu* helpMenu = nullptr;
+    QMenu* languageMenu = nullptr;
     QMenu* listContextMenu = nullptr;
     QMenu* skinContextMenu = nullptr;
 

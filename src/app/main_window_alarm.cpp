@@ -35,20 +35,15 @@ void MainWindow::setupAlarmCommands() {
     alarmCommands = std::make_unique<AlarmCommands>(alarmSettings, alarm, services.sound,
                                                     services.fileDialogs, services.prompter);
 
-    soundAlarmAction =
-        addAction(alarmMenu, "soundAlarmAction", QStringLiteral("サウンド アラーム(&S)"));
-    popupAlarmAction =
-        addAction(alarmMenu, "popupAlarmAction", QStringLiteral("ポップアップ アラーム(&P)"));
+    soundAlarmAction = addAction(alarmMenu, "soundAlarmAction");
+    popupAlarmAction = addAction(alarmMenu, "popupAlarmAction");
     // The e-mail switch is kept with the other types but sits on no menu.
-    emailAlarmAction =
-        addAction(nullptr, "emailAlarmAction", QStringLiteral("メール アラーム(&M)"));
+    emailAlarmAction = addAction(nullptr, "emailAlarmAction");
     for (QAction* action : {soundAlarmAction, popupAlarmAction, emailAlarmAction})
         action->setCheckable(true);
     alarmMenu->addSeparator();
-    stopSoundAction =
-        addAction(alarmMenu, "stopSoundAction", QStringLiteral("アラーム音 停止(&Q)"));
-    alarmSettingsAction =
-        addAction(alarmMenu, "alarmSettingsAction", QStringLiteral("アラーム設定(&C)..."));
+    stopSoundAction = addAction(alarmMenu, "stopSoundAction");
+    alarmSettingsAction = addAction(alarmMenu, "alarmSettingsAction");
 
     const std::pair<QAction*, qint32> typeSwitches[] = {
         {soundAlarmAction, AlarmSettings::SoundAlarm},

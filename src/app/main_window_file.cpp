@@ -14,18 +14,13 @@
 
 namespace {
 
-QString openFilter(int language) {
-    return language == 1
-               ? QStringLiteral("All Scheduler Files (*.dts *.dtw);;Schedule File (*.dts);;"
-                                "Week Schedule File (*.dtw);;All Files (*)")
-               : QStringLiteral("すべてのスケジューラー・ファイル (*.dts *.dtw);;"
-                                "スケジュール・ファイル (*.dts);;"
-                                "週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)");
+QString openFilter() {
+    return MainWindow::tr("All Tidemark Files (*.dts *.dtw);;Schedule Files (*.dts);;"
+                          "Week Schedule Files (*.dtw);;All Files (*)");
 }
 
-QString saveFilter(int language) {
-    return language == 1 ? QStringLiteral("Scheduler File (*.dts);;All Files (*)")
-                         : QStringLiteral("スケジューラー・ファイル (*.dts);;すべてのファイル (*)");
+QString saveFilter() {
+    return MainWindow::tr("Schedule Files (*.dts);;All Files (*)");
 }
 
 } // namespace
@@ -52,9 +47,8 @@ int MainWindow::unknownKindMessage(const QString& path) {
 bool MainWindow::leaveSchedulingForFile() {
     if (!schedulingMode)
         return true;
-    if (services.prompter->ask(message(kMsgWarningTitle, language),
-                               message(kMsgQuitSchedulingAndOpen, language), PromptButtons::YesNo,
-                               PromptIcon::Warning) != PromptAnswer::Yes)
+    if (services.prompter->ask(message(kMsgWarningTitle), message(kMsgQuitSchedulingAndOpen),
+                               PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
         return false;
     discardEdits();
     leaveSchedulingMode();
@@ -119,12 +113,10 @@ void MainWindow::openFileOfAnyKind(const QString& path, bool atStartup) {
 }
 
 void MainWindow::openFileFromDialog() {
-    if (!leaveSchedulingForFile() ||
-        askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
+    if (!leaveSchedulingForFile() || askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
         return;
     const QString path = services.fileDialogs->openFileName(
-        message(kMsgOpen, language), dialogStartPath({currentFilePath, weekFilePath}),
-        openFilter(language), 0);
+        message(kMsgOpen), dialogStartPath({currentFilePath, weekFilePath}), openFilter(), 0);
     if (path.isEmpty())
         return;
     openFileOfAnyKind(path, false);
@@ -132,7 +124,7 @@ void MainWindow::openFileFromDialog() {
 
 void MainWindow::openRecent(const QString& path) {
     if (path.isEmpty() || !leaveSchedulingForFile() ||
-        askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
+        askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
         return;
     openFileOfAnyKind(path, false);
 }
@@ -153,24 +145,23 @@ void MainWindow::newSchedule() {
     if (schedulingMode) {
         if (!hasListView())
             return;
-        if (services.prompter->ask(message(kMsgNewTitle, language),
-                                   message(kMsgCancelAndNewQuestion, language),
+        if (services.prompter->ask(message(kMsgNewTitle), message(kMsgCancelAndNewQuestion),
                                    PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
             return;
         target = listWorkPlan();
         if (target == nullptr)
             return;
     } else if (hasUnsavedChanges()) {
-        const PromptAnswer answer = services.prompter->ask(
-            message(kMsgNewTitle, language), message(kMsgSaveChangesQuestion, language),
-            PromptButtons::YesNoCancel, PromptIcon::Question);
+        const PromptAnswer answer =
+            services.prompter->ask(message(kMsgNewTitle), message(kMsgSaveChangesQuestion),
+                                   PromptButtons::YesNoCancel, PromptIcon::Question);
         if (answer == PromptAnswer::Cancel)
             return;
         if (answer == PromptAnswer::Yes && !saveScheduleFile())
             return;
     }
     target->clear(false);
-    target->append(freeFrame(language));
+    target->append(freeFrame());
     scheduleTitle.clear();
     titleEdit->setText(scheduleTitle);
     // A blank day has nothing to save.
@@ -216,7 +207,7 @@ bool MainWindow::saveScheduleFile() {
 
 void MainWindow::saveScheduleFileAsCommand() {
     const QString chosen = services.fileDialogs->saveFileName(
-        message(kMsgSaveAs, language), dialogStartPath({currentFilePath}), saveFilter(language), 0);
+        message(kMsgSaveAs), dialogStartPath({currentFilePath}), saveFilter(), 0);
     saveAsCancelled = chosen.isEmpty();
     lastSaveSucceeded = !saveAsCancelled && saveScheduleFileAs(chosen);
 }

@@ -18,17 +18,9 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace {
-
-QString pick(int language, const char* japanese, const char* english) {
-    return QString::fromUtf8(language == 1 ? english : japanese);
-}
-
-} // namespace
+namespace {} // namespace
 
 void MainWindow::setupPrintCommands() {
-    printerSetupAction->setToolTip(QStringLiteral("プリンタの設定"));
-    printerSetupAction->setStatusTip(QStringLiteral("プリンタの設定"));
     printAction->setShortcuts(
         standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
     connect(pageSetupAction, &QAction::triggered, this, &MainWindow::setUpPage);
@@ -58,8 +50,7 @@ void MainWindow::setUpPage() {
 }
 
 void MainWindow::setUpPrinter() {
-    printDialogsInUse().setUpPrinter(printerInUse(),
-                                     pick(language, "プリンタの設定", "Printer Setup"));
+    printDialogsInUse().setUpPrinter(printerInUse(), tr("Printer Setup"));
 }
 
 void MainWindow::printSchedule() {
@@ -121,11 +112,11 @@ bool MainWindow::printPage(const std::function<void(QPainter&)>& paint) {
         device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty();
     if (askedForFile) {
         QString path = services.fileDialogs->saveFileName(
-            pick(language, "PDF ファイルに印刷", "Print to PDF File"),
+            tr("Print to PDF File"),
             dialogStartPath({currentFilePath.isEmpty()
                                  ? QString()
                                  : QFileInfo(currentFilePath).absolutePath()}),
-            pick(language, "PDF ファイル (*.pdf)", "PDF Files (*.pdf)"));
+            tr("PDF Files (*.pdf)"));
         if (path.isEmpty())
             return false;
         if (QFileInfo(path).suffix().isEmpty())

@@ -10,16 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QSettings>
-
-namespace {
-
-QString text(const char* source) {
-    return QCoreApplication::translate("MainWindow", source);
-}
-
-} // namespace
 
 void MainWindow::setupPublishCommand() {
     connect(publishAction, &QAction::triggered, this, &MainWindow::publishToCalendar);
@@ -37,20 +28,20 @@ void MainWindow::publishToCalendar() {
     remembered.setValue(QStringLiteral("user"), dialog.user());
     remembered.sync();
 
-    const QString title = text("Publish to calendar");
+    const QString title = tr("Publish to calendar");
     caldav_publish::Target target{QUrl(dialog.url(), QUrl::StrictMode), dialog.user(),
                                   dialog.password()};
     QString problem = CalDavClient(target.url, target.user, target.password).refusal();
     if (problem.isEmpty() && !target.url.password().isEmpty())
-        problem = text("Put the password in the password field, not in the address.");
+        problem = tr("Put the password in the password field, not in the address.");
     if (problem.isEmpty() && !target.user.isEmpty()) {
         if (target.password.isEmpty())
             target.password = caldav_password::find(target.url, target.user);
         else if (QString error;
                  !caldav_password::store(target.url, target.user, target.password, error))
-            problem = text("The password cannot be kept in the secret store: %1").arg(error);
+            problem = tr("The password cannot be kept in the secret store: %1").arg(error);
         if (problem.isEmpty() && target.password.isEmpty())
-            problem = text("Give the password: the secret store holds none for this user.");
+            problem = tr("Give the password: the secret store holds none for this user.");
     }
     caldav_publish::Result result;
     if (problem.isEmpty()) {
@@ -66,7 +57,7 @@ void MainWindow::publishToCalendar() {
         return;
     }
     services.prompter->inform(title,
-                              text("Published %1 event(s) on %2; removed %3.")
+                              tr("Published %1 event(s) on %2; removed %3.")
                                   .arg(result.stored)
                                   .arg(dialog.date().toString(Qt::ISODate))
                                   .arg(result.removed),

@@ -88,67 +88,51 @@ QColor buttonFace() {
 } // namespace
 
 void MainWindow::setupSchedulingCommands() {
-    undoAction = addAction(editMenu, "undoAction", tr("&Undo"));
+    undoAction = addAction(editMenu, "undoAction");
     undoAction->setShortcuts(
         standardShortcuts(QKeySequence::Undo, {QKeySequence(QStringLiteral("Ctrl+Z"))}));
-    redoAction = addAction(editMenu, "redoAction", tr("Red&o"));
+    redoAction = addAction(editMenu, "redoAction");
     redoAction->setShortcuts(
         standardShortcuts(QKeySequence::Redo, {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                                QKeySequence(QStringLiteral("Ctrl+Y"))}));
     editMenu->addSeparator();
-    schedulingAction =
-        addAction(editMenu, "schedulingAction", QStringLiteral("スケジュール作成(&G)..."));
+    schedulingAction = addAction(editMenu, "schedulingAction");
     schedulingAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     schedulingAction->setCheckable(true);
     editMenu->addSeparator();
-    addItemAction = addAction(editMenu, "addItemAction", QStringLiteral("スケジュール追加(&A)"));
-    insertItemAction =
-        addAction(editMenu, "insertItemAction", QStringLiteral("スケジュール挿入(&I)"));
-    deleteItemAction =
-        addAction(editMenu, "deleteItemAction", QStringLiteral("スケジュール削除(&R)"));
+    addItemAction = addAction(editMenu, "addItemAction");
+    insertItemAction = addAction(editMenu, "insertItemAction");
+    deleteItemAction = addAction(editMenu, "deleteItemAction");
     editMenu->addSeparator();
-    copyAction = addAction(editMenu, "copyAction", QStringLiteral("コピー(&C)"));
-    pasteAction = addAction(editMenu, "pasteAction", QStringLiteral("貼り付け(&P)"));
-    cutAction = addAction(editMenu, "cutAction", QStringLiteral("切り取り(&X)"));
-    clearCellAction = addAction(editMenu, "clearCellAction", QStringLiteral("削除(&D)"));
+    copyAction = addAction(editMenu, "copyAction");
+    pasteAction = addAction(editMenu, "pasteAction");
+    cutAction = addAction(editMenu, "cutAction");
+    clearCellAction = addAction(editMenu, "clearCellAction");
     editMenu->addSeparator();
-    cancelEditingAction = addAction(editMenu, "cancelEditingAction", QStringLiteral("&キャンセル"));
+    cancelEditingAction = addAction(editMenu, "cancelEditingAction");
 
-    fitToNeighboursAction = addAction(nullptr, "fitToNeighboursAction",
-                                      QStringLiteral("開始、終了時刻　<- 直前、直後時刻(&V)"));
-    startFromPreviousKeepDurationAction =
-        addAction(nullptr, "startFromPreviousKeepDurationAction",
-                  QStringLiteral("開始時刻 <- 直前の終了時間／時間固定(&J)"));
-    startFromPreviousKeepEndAction =
-        addAction(nullptr, "startFromPreviousKeepEndAction",
-                  QStringLiteral("開始時刻 <- 直前の終了時間／終了時刻固定(&K)"));
-    endToNextKeepDurationAction =
-        addAction(nullptr, "endToNextKeepDurationAction",
-                  QStringLiteral("終了時刻 <- 直後の開始時間／時間固定(&O)"));
-    endToNextKeepStartAction =
-        addAction(nullptr, "endToNextKeepStartAction",
-                  QStringLiteral("終了時刻 <- 直後の開始時間／開始時間固定(&P)"));
+    fitToNeighboursAction = addAction(nullptr, "fitToNeighboursAction");
+    startFromPreviousKeepDurationAction = addAction(nullptr, "startFromPreviousKeepDurationAction");
+    startFromPreviousKeepEndAction = addAction(nullptr, "startFromPreviousKeepEndAction");
+    endToNextKeepDurationAction = addAction(nullptr, "endToNextKeepDurationAction");
+    endToNextKeepStartAction = addAction(nullptr, "endToNextKeepStartAction");
 
     // The pop-up's retime items carry captions of their own and run the actions.
-    QMenu* retimeMenu = listContextMenu->addMenu(QStringLiteral("連続時刻設定(&T)"));
+    QMenu* retimeMenu = listContextMenu->addMenu(QString());
     retimeMenu->setObjectName(QStringLiteral("retimeMenu"));
     retimeMenu->addAction(fitToNeighboursAction);
-    const auto addRetimeItem = [&](QAction* action, const QString& caption) {
-        QAction* item = retimeMenu->addAction(caption);
+    const auto addRetimeItem = [&](QAction* action) {
+        QAction* item = retimeMenu->addAction(QString());
         item->setObjectName(
             action->objectName().replace(QStringLiteral("Action"), QStringLiteral("Item")));
         connect(item, &QAction::triggered, action, &QAction::trigger);
     };
     retimeMenu->addSeparator();
-    addRetimeItem(startFromPreviousKeepDurationAction,
-                  QStringLiteral("開始時刻 <- 直前の終了時刻／時間固定(&J)"));
-    addRetimeItem(startFromPreviousKeepEndAction,
-                  QStringLiteral("開始時刻 <- 直前の終了時刻／終了時刻固定(&K)"));
+    addRetimeItem(startFromPreviousKeepDurationAction);
+    addRetimeItem(startFromPreviousKeepEndAction);
     retimeMenu->addSeparator();
-    addRetimeItem(endToNextKeepDurationAction,
-                  QStringLiteral("終了時刻 <- 直後の開始時刻／時間固定(&O)"));
-    addRetimeItem(endToNextKeepStartAction,
-                  QStringLiteral("終了時刻 <- 直後の開始時刻／開始時刻固定(&P)"));
+    addRetimeItem(endToNextKeepDurationAction);
+    addRetimeItem(endToNextKeepStartAction);
     listContextMenu->addSeparator();
     listContextMenu->addActions({addItemAction, insertItemAction, deleteItemAction});
     listContextMenu->addSeparator();
@@ -242,7 +226,7 @@ void MainWindow::enterSchedulingMode() {
     enterSchedulingButton->hide();
     leaveSchedulingButton->show();
     schedulingAction->setChecked(true);
-    schedulingAction->setText(QStringLiteral("スケジュール作成 終了(&E)"));
+    schedulingAction->setText(tr("&End Scheduling"));
     for (QAction* action : {addItemAction, insertItemAction, deleteItemAction, pasteAction,
                             cutAction, clearCellAction})
         action->setEnabled(true);
@@ -290,7 +274,7 @@ void MainWindow::leaveSchedulingMode() {
     enterSchedulingButton->show();
     leaveSchedulingButton->hide();
     schedulingAction->setChecked(false);
-    schedulingAction->setText(QStringLiteral("スケジュール作成(&G)"));
+    schedulingAction->setText(tr("Schedulin&g..."));
     for (QAction* action : {addItemAction, insertItemAction, deleteItemAction, pasteAction,
                             cutAction, clearCellAction})
         action->setEnabled(false);
@@ -312,21 +296,19 @@ void MainWindow::addItem() {
     if (!schedulingMode || listView == nullptr)
         return;
     if (listView->addFrame())
-        services.prompter->ask(message(kMsgWarningTitle, language),
-                               message(kMsgScheduleFull, language), PromptButtons::Ok,
-                               PromptIcon::Warning);
+        services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
+                               PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void MainWindow::insertItem() {
     if (!schedulingMode || listView == nullptr)
         return;
     ScheduleFrame frame;
-    frame.setName(freeFrameName(language));
+    frame.setName(freeFrameName());
     frame.setColor(0xFFFFFF);
     if (listView->insertFrame(listView->currentFrameIndex(), frame))
-        services.prompter->ask(message(kMsgWarningTitle, language),
-                               message(kMsgScheduleFull, language), PromptButtons::Ok,
-                               PromptIcon::Warning);
+        services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
+                               PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void MainWindow::deleteItem() {

@@ -1,6 +1,7 @@
 // The environment file: read once at start-up, written once at shutdown.
 
 #include "environment_file.h"
+#include "interface_language.h"
 #include "main_window.h"
 #include "recent_files_menu.h"
 
@@ -11,6 +12,19 @@
 QString MainWindow::environmentPath() const {
     return services.environmentPath.isEmpty() ? EnvironmentFile::environmentPath()
                                               : services.environmentPath;
+}
+
+void MainWindow::applyStoredLanguage() {
+    // The language chosen last; at first start (or without usable settings) the one in
+    // effect, which the program took from the desktop.
+    // Read into scratch copies: the other settings are applied later, by readEnvironment.
+    AlarmSettings alarms;
+    WeekSchedule week;
+    EnvironmentFile env(alarms, week, nullptr);
+    const QString path = environmentPath();
+    if (QFileInfo::exists(path) && env.read(path) == 0)
+        setUiLanguage(env.settings().language);
+    retranslate();
 }
 
 void MainWindow::readEnvironment() {
@@ -24,7 +38,6 @@ void MainWindow::readEnvironment() {
     EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
     if (env.read(path) != 0)
         return;
-    // The stored language is not applied: the window keeps its own.
     const EnvironmentSettings& settings = env.settings();
     setClock24H(settings.clock24H, nullptr);
     setClockSeconds(settings.clockSeconds, nullptr);
@@ -42,7 +55,7 @@ void MainWindow::readEnvironment() {
 void MainWindow::writeEnvironment() {
     EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
     EnvironmentSettings settings;
-    settings.language = quint8(language);
+    settings.language = quint8(uiLanguage());
     settings.clock24H = clock24H;
     settings.clockSeconds = clockSeconds;
     settings.timeMarkOn = timeMarkOn;

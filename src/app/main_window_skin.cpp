@@ -96,38 +96,27 @@ void MainWindow::setupSkinCommands() {
     skinClockLabel->setAutoFillBackground(false);
 
     QMenu* menu = skinContextMenu;
-    skinStayOnTopAction =
-        addAction(menu, "skinStayOnTopAction", QStringLiteral("常に手前に表示(&V)"));
+    skinStayOnTopAction = addAction(menu, "skinStayOnTopAction");
     skinStayOnTopAction->setCheckable(true);
     menu->addSeparator();
 
-    QMenu* sizeMenu = menu->addMenu(QStringLiteral("サイズ(&S)"));
+    QMenu* sizeMenu = menu->addMenu(QString());
     sizeMenu->setObjectName(QStringLiteral("skinSizeMenu"));
-    skinSizeActions[SkinSizeL] =
-        addAction(sizeMenu, "skinSizeLAction", QStringLiteral("サイズ L(&L)"));
-    skinSizeActions[SkinSizeM1] =
-        addAction(sizeMenu, "skinSizeM1Action", QStringLiteral("サイズ M１(&M)"));
-    skinSizeActions[SkinSizeM2] =
-        addAction(sizeMenu, "skinSizeM2Action", QStringLiteral("サイズ M２(&N)"));
-    skinSizeActions[SkinSizeS] =
-        addAction(sizeMenu, "skinSizeSAction", QStringLiteral("サイズ S(&S)"));
+    skinSizeActions[SkinSizeL] = addAction(sizeMenu, "skinSizeLAction");
+    skinSizeActions[SkinSizeM1] = addAction(sizeMenu, "skinSizeM1Action");
+    skinSizeActions[SkinSizeM2] = addAction(sizeMenu, "skinSizeM2Action");
+    skinSizeActions[SkinSizeS] = addAction(sizeMenu, "skinSizeSAction");
     sizeMenu->addSeparator();
-    skinSizeActions[SkinSizeOrg] =
-        addAction(sizeMenu, "skinSizeOriginalAction", QStringLiteral("元のサイズ (&O)"));
+    skinSizeActions[SkinSizeOrg] = addAction(sizeMenu, "skinSizeOriginalAction");
 
-    QMenu* transparencyMenu = menu->addMenu(QStringLiteral("透過度(&T)"));
+    QMenu* transparencyMenu = menu->addMenu(QString());
     transparencyMenu->setObjectName(QStringLiteral("skinTransparencyMenu"));
-    const QString levelCaptions[] = {
-        QStringLiteral("０－透過無し(&0)"), QStringLiteral("１(&1)"), QStringLiteral("２(&2)"),
-        QStringLiteral("３(&3)"),           QStringLiteral("４(&4)"), QStringLiteral("５(&5)"),
-    };
     for (int level = 1; level <= 6; ++level) {
         const int shown = level % 6; // 1 .. 5, then 0 after a separator
         if (shown == 0)
             transparencyMenu->addSeparator();
         const QByteArray name = "skinTransparency" + QByteArray::number(shown) + "Action";
-        skinTransparencyActions[shown] =
-            addAction(transparencyMenu, name.constData(), levelCaptions[shown]);
+        skinTransparencyActions[shown] = addAction(transparencyMenu, name.constData());
     }
 
     menu->addAction(oneHourScaleAction);
@@ -135,11 +124,10 @@ void MainWindow::setupSkinCommands() {
     menu->addAction(stopSoundAction);
     menu->addAction(alarmSettingsAction);
     menu->addSeparator();
-    leaveSkinAction = addAction(menu, "leaveSkinAction", QStringLiteral("通常モードに戻る"));
+    leaveSkinAction = addAction(menu, "leaveSkinAction");
     menu->addSeparator();
     // The File menu's Exit under the caption this menu gives it.
-    QAction* exitItem =
-        addAction(menu, "skinQuitAction", QStringLiteral("アプリケーションを終了する(&X)"));
+    QAction* exitItem = addAction(menu, "skinQuitAction");
     connect(exitItem, &QAction::triggered, quitAction, &QAction::trigger);
 
     for (int size = 0; size < 5; ++size) {

@@ -55,9 +55,9 @@ void MainWindow::showOtherWeekdayLine(bool other) {
         titleEdit->setGeometry(0, editTop, titlePanel->width(), editHeight);
         return;
     }
-    otherWeekdayLabel->setText(tr("Not today: %1 is shown; the clock and alarms follow %2")
-                                   .arg(weekday::caption(openedWeekday, language),
-                                        weekday::caption(todayWeekday(), language)));
+    otherWeekdayLabel->setText(
+        tr("Not today: %1 is shown; the clock and alarms follow %2")
+            .arg(weekday::caption(openedWeekday), weekday::caption(todayWeekday())));
     const int labelWidth = otherWeekdayLabel->sizeHint().width() + 8;
     const int titleWidth = qMax(titlePanel->width() / 3, titlePanel->width() - labelWidth);
     titleEdit->setGeometry(0, editTop, titleWidth, editHeight);

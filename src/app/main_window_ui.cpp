@@ -32,17 +32,17 @@ constexpr int editButtonWidth = 80;
 } // namespace
 
 QToolButton* MainWindow::addToolButton(QWidget* parent, const char* name, int left, int width,
-                                       const QString& text) {
+                                       const QString& symbol) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
-    button->setText(text);
+    button->setText(symbol);
     button->setGeometry(left, 1, width, toolButtonHeight);
     return button;
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption) {
-    auto* action = new QAction(caption, this);
+QAction* MainWindow::addAction(QMenu* menu, const char* name) {
+    auto* action = new QAction(this);
     action->setObjectName(QLatin1String(name));
     if (menu)
         menu->addAction(action);
@@ -79,12 +79,12 @@ void MainWindow::buildControls() {
         x += width + gapAfter;
         return left;
     };
-    newFileButton = addToolButton(viewButtonPanel, "newFileButton", nextLeft(viewButtonWidth),
-                                  viewButtonWidth, QStringLiteral("新"));
+    newFileButton =
+        addToolButton(viewButtonPanel, "newFileButton", nextLeft(viewButtonWidth), viewButtonWidth);
     openFileButton = addToolButton(viewButtonPanel, "openFileButton", nextLeft(viewButtonWidth),
-                                   viewButtonWidth, QStringLiteral("開"));
+                                   viewButtonWidth);
     saveFileButton = addToolButton(viewButtonPanel, "saveFileButton", nextLeft(viewButtonWidth, 12),
-                                   viewButtonWidth, QStringLiteral("保"));
+                                   viewButtonWidth);
     listViewButton = addToolButton(viewButtonPanel, "listViewButton", nextLeft(viewButtonWidth),
                                    viewButtonWidth, QStringLiteral("☰"));
     pieViewButton = addToolButton(viewButtonPanel, "pieViewButton", nextLeft(viewButtonWidth),
@@ -95,31 +95,25 @@ void MainWindow::buildControls() {
     dayCountViewButton =
         addToolButton(viewButtonPanel, "dayCountViewButton", nextLeft(viewButtonWidth),
                       viewButtonWidth, QStringLiteral("Σ"));
-    weekCountViewButton =
-        addToolButton(viewButtonPanel, "weekCountViewButton", nextLeft(viewButtonWidth, 2),
-                      viewButtonWidth, QStringLiteral("週"));
+    weekCountViewButton = addToolButton(viewButtonPanel, "weekCountViewButton",
+                                        nextLeft(viewButtonWidth, 2), viewButtonWidth);
     viewButtonPanel->resize(x, MainLayout::controlPanelHeight);
 
     // Scheduling buttons; Enter and Exit share one place and only one is visible.
     x = 2;
-    enterSchedulingButton =
-        addToolButton(editButtonPanel, "enterSchedulingButton", nextLeft(editButtonWidth, 8),
-                      editButtonWidth, QStringLiteral("作成"));
-    leaveSchedulingButton =
-        addToolButton(editButtonPanel, "leaveSchedulingButton", enterSchedulingButton->x(),
-                      editButtonWidth, QStringLiteral("作成 終了"));
+    enterSchedulingButton = addToolButton(editButtonPanel, "enterSchedulingButton",
+                                          nextLeft(editButtonWidth, 8), editButtonWidth);
+    leaveSchedulingButton = addToolButton(editButtonPanel, "leaveSchedulingButton",
+                                          enterSchedulingButton->x(), editButtonWidth);
     leaveSchedulingButton->hide();
     addItemButton = addToolButton(editButtonPanel, "addItemButton", nextLeft(editButtonWidth / 2),
-                                  editButtonWidth / 2, QStringLiteral("追加"));
-    insertItemButton =
-        addToolButton(editButtonPanel, "insertItemButton", nextLeft(editButtonWidth / 2),
-                      editButtonWidth / 2, QStringLiteral("挿入"));
-    deleteItemButton =
-        addToolButton(editButtonPanel, "deleteItemButton", nextLeft(editButtonWidth / 2, 8),
-                      editButtonWidth / 2, QStringLiteral("削除"));
-    cancelEditingButton =
-        addToolButton(editButtonPanel, "cancelEditingButton", nextLeft(editButtonWidth / 2),
-                      editButtonWidth / 2, QStringLiteral("取消"));
+                                  editButtonWidth / 2);
+    insertItemButton = addToolButton(editButtonPanel, "insertItemButton",
+                                     nextLeft(editButtonWidth / 2), editButtonWidth / 2);
+    deleteItemButton = addToolButton(editButtonPanel, "deleteItemButton",
+                                     nextLeft(editButtonWidth / 2, 8), editButtonWidth / 2);
+    cancelEditingButton = addToolButton(editButtonPanel, "cancelEditingButton",
+                                        nextLeft(editButtonWidth / 2), editButtonWidth / 2);
 
     titleEdit = new QLineEdit(titlePanel);
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
@@ -133,7 +127,6 @@ void MainWindow::buildControls() {
 
     alarmStopButton = new QToolButton(weekPanel);
     alarmStopButton->setObjectName(QStringLiteral("alarmStopButton"));
-    alarmStopButton->setText(QStringLiteral("アラーム音 停止"));
     alarmStopButton->resize(100, 24);
 
     enterSkinButton = new QToolButton(viewPanel);
@@ -161,46 +154,42 @@ void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mainMenuBar"));
 
-    fileMenu = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    fileMenu = bar->addMenu(QString());
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    newFileAction = addAction(fileMenu, "newFileAction", QStringLiteral("新規作成(&N)"));
+    newFileAction = addAction(fileMenu, "newFileAction");
     newFileAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    openFileAction = addAction(fileMenu, "openFileAction", QStringLiteral("開く(&O)..."));
+    openFileAction = addAction(fileMenu, "openFileAction");
     openFileAction->setShortcuts(
         standardShortcuts(QKeySequence::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}));
-    openFileAction->setStatusTip(QStringLiteral("開く|既存のファイルを開く"));
     fileMenu->addSeparator();
-    saveAction = addAction(fileMenu, "saveAction", QStringLiteral("上書き保存(&S)"));
+    saveAction = addAction(fileMenu, "saveAction");
     saveAction->setShortcuts(
         standardShortcuts(QKeySequence::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}));
-    saveAsAction = addAction(fileMenu, "saveAsAction", QStringLiteral("名前を付けて保存(&A)..."));
+    saveAsAction = addAction(fileMenu, "saveAsAction");
     // Ctrl+A is this program's own key for Save As, kept beside the desktop's.
     saveAsAction->setShortcuts(
         standardShortcuts(QKeySequence::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                                                  QKeySequence(QStringLiteral("Ctrl+A"))}));
-    saveAsAction->setStatusTip(
-        QStringLiteral("名前を付けて保存|現在のファイルに新しい名前をつけて保存"));
     fileMenu->addSeparator();
-    pageSetupAction = addAction(fileMenu, "pageSetupAction", QStringLiteral("ページの設定(&U)..."));
-    printerSetupAction =
-        addAction(fileMenu, "printerSetupAction", QStringLiteral("プリンタの設定(&R)..."));
-    printAction = addAction(fileMenu, "printAction", QStringLiteral("印刷(&P)..."));
+    pageSetupAction = addAction(fileMenu, "pageSetupAction");
+    printerSetupAction = addAction(fileMenu, "printerSetupAction");
+    printAction = addAction(fileMenu, "printAction");
     fileMenu->addSeparator();
-    publishAction = addAction(fileMenu, "publishAction", tr("Pu&blish to calendar..."));
+    publishAction = addAction(fileMenu, "publishAction");
     fileMenu->addSeparator();
-    quitAction = addAction(fileMenu, "quitAction", QStringLiteral("終了(&X)"));
+    quitAction = addAction(fileMenu, "quitAction");
     quitAction->setShortcuts(
         standardShortcuts(QKeySequence::Quit, {QKeySequence(QStringLiteral("Ctrl+Q"))}));
 
-    editMenu = bar->addMenu(QStringLiteral("編集(&E)"));
+    editMenu = bar->addMenu(QString());
     editMenu->setObjectName(QStringLiteral("editMenu"));
-    viewMenu = bar->addMenu(QStringLiteral("表示(&V)"));
+    viewMenu = bar->addMenu(QString());
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    alarmMenu = bar->addMenu(QStringLiteral("アラーム(&A)"));
+    alarmMenu = bar->addMenu(QString());
     alarmMenu->setObjectName(QStringLiteral("alarmMenu"));
-    weekMenu = bar->addMenu(QStringLiteral("週間スケジュール(&W)"));
+    weekMenu = bar->addMenu(QString());
     weekMenu->setObjectName(QStringLiteral("weekMenu"));
-    helpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    helpMenu = bar->addMenu(QString());
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
 
     listContextMenu = new QMenu(this);
@@ -249,5 +238,5 @@ void MainWindow::setButtonHints() {
         {leaveSkinButton, "leaveSkinButton"},
     };
     for (const auto& [widget, name] : hinted)
-        widget->setToolTip(buttonHint(QString::fromLatin1(name), language));
+        widget->setToolTip(buttonHint(QString::fromLatin1(name)));
 }

@@ -35,33 +35,28 @@ int hourLabelStep(bool oneHourScale) {
 } // namespace
 
 void MainWindow::setupViewCommands() {
-    listViewAction = addAction(viewMenu, "listViewAction", QStringLiteral("リスト(&L)"));
-    pieViewAction = addAction(viewMenu, "pieViewAction", QStringLiteral("円グラフ(&P)"));
-    timelineViewAction =
-        addAction(viewMenu, "timelineViewAction", QStringLiteral("時間軸（縦）グラフ(&T)"));
-    dayCountViewAction = addAction(viewMenu, "dayCountViewAction", QStringLiteral("集計(&C)"));
-    weekCountViewAction =
-        addAction(viewMenu, "weekCountViewAction", QStringLiteral("週間スケジュール集計(&W)"));
+    listViewAction = addAction(viewMenu, "listViewAction");
+    pieViewAction = addAction(viewMenu, "pieViewAction");
+    timelineViewAction = addAction(viewMenu, "timelineViewAction");
+    dayCountViewAction = addAction(viewMenu, "dayCountViewAction");
+    weekCountViewAction = addAction(viewMenu, "weekCountViewAction");
     viewMenu->addSeparator();
-    weeklyDisplayAction =
-        addAction(viewMenu, "weeklyDisplayAction", QStringLiteral("週間表示(&X)"));
+    weeklyDisplayAction = addAction(viewMenu, "weeklyDisplayAction");
     // Enabled once a week schedule has been open.
     weeklyDisplayAction->setCheckable(true);
     weeklyDisplayAction->setEnabled(false);
-    skinModeAction = addAction(viewMenu, "skinModeAction", QStringLiteral("スキン表示(&K)"));
+    skinModeAction = addAction(viewMenu, "skinModeAction");
     skinModeAction->setEnabled(false);
     viewMenu->addSeparator();
-    oneHourScaleAction =
-        addAction(viewMenu, "oneHourScaleAction", QStringLiteral("グラフ 毎時刻表示(&G)"));
-    timeMarkAction = addAction(viewMenu, "timeMarkAction", QStringLiteral("現在時刻マーク(&R)"));
-    QMenu* clockMenu = viewMenu->addMenu(QStringLiteral("時計表示(&O)"));
+    oneHourScaleAction = addAction(viewMenu, "oneHourScaleAction");
+    timeMarkAction = addAction(viewMenu, "timeMarkAction");
+    QMenu* clockMenu = viewMenu->addMenu(QString());
     clockMenu->setObjectName(QStringLiteral("clockMenu"));
-    clock12HourAction = addAction(clockMenu, "clock12HourAction", QStringLiteral("１２Ｈ(&1)"));
-    clock24HourAction = addAction(clockMenu, "clock24HourAction", QStringLiteral("２４Ｈ(&2)"));
-    clockSecondsAction = addAction(viewMenu, "clockSecondsAction", QStringLiteral("秒表示(&S)"));
+    clock12HourAction = addAction(clockMenu, "clock12HourAction");
+    clock24HourAction = addAction(clockMenu, "clock24HourAction");
+    clockSecondsAction = addAction(viewMenu, "clockSecondsAction");
     viewMenu->addSeparator();
-    startWithLastViewAction =
-        addAction(viewMenu, "startWithLastViewAction", QStringLiteral("表示タイプ記憶(&M)"));
+    startWithLastViewAction = addAction(viewMenu, "startWithLastViewAction");
 
     // Check marks follow the window's state, never the click itself.
     const std::pair<QAction*, ViewType> views[] = {
@@ -118,9 +113,9 @@ DayPlan* MainWindow::listWorkPlan() {
 void MainWindow::fillItemPool() {
     if (itemPool == nullptr)
         itemPool = new ItemNamePool(itemPoolCapacity, this);
-    // The Japanese names whatever the language: they are the program's defaults.
+    // In the language of the start; names learned later stay whatever the language.
     for (const DefaultItemName& item : DefaultItemNames)
-        if (itemPool->learn(item.name(0), item.color) == ItemNamePool::Full)
+        if (itemPool->learn(item.name(), item.color) == ItemNamePool::Full)
             break;
 }
 
@@ -148,15 +143,13 @@ template <class View> void dropView(View*& view) {
 
 void MainWindow::selectView(ViewType type) {
     if (type != ViewType::List && schedulingMode) {
-        services.prompter->ask(message(kMsgWarningTitle, language),
-                               message(kMsgNoViewSwitchWhileScheduling, language),
+        services.prompter->ask(message(kMsgWarningTitle), message(kMsgNoViewSwitchWhileScheduling),
                                PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     if (type == ViewType::WeekCount && weekFilePath.isEmpty()) {
-        services.prompter->ask(message(kMsgErrorTitle, language),
-                               message(kMsgWeekFileNotOpen, language), PromptButtons::Ok,
-                               PromptIcon::Error);
+        services.prompter->ask(message(kMsgErrorTitle), message(kMsgWeekFileNotOpen),
+                               PromptButtons::Ok, PromptIcon::Error);
         return;
     }
     // Start-up settles on one view (the start-up file and the remembered view may each
@@ -367,17 +360,15 @@ void MainWindow::showWeekScheduleCount() {
         days[std::size_t(i)].plan = file.read();
     }
     const std::optional<DayPlan> week = combineWeekPlans(days);
-    titleEdit->setText(language == 1 ? QStringLiteral("Week Schedule Count")
-                                     : QStringLiteral("週間スケジュール集計"));
+    titleEdit->setText(tr("Week Schedule Count"));
     if (week) {
         countView->showDayCount(&*week, viewPanel, viewPanel->width() - countMargin,
                                 viewPanel->height() - countMargin);
         return;
     }
     countView->clearBars();
-    services.prompter->ask(message(kMsgErrorTitle, language),
-                           message(kMsgNoValidDayInWeek, language), PromptButtons::Ok,
-                           PromptIcon::Error);
+    services.prompter->ask(message(kMsgErrorTitle), message(kMsgNoValidDayInWeek),
+                           PromptButtons::Ok, PromptIcon::Error);
 }
 
 void MainWindow::setSkinModeAvailable(bool available) {
@@ -396,9 +387,8 @@ void MainWindow::setSkinModeAvailable(bool available) {
 void MainWindow::toggleWeeklyDisplay() {
     if (!weeklyMode) {
         if (weekFilePath.isEmpty()) {
-            services.prompter->ask(message(kMsgErrorTitle, language),
-                                   message(kMsgWeekFileNotOpen, language), PromptButtons::Ok,
-                                   PromptIcon::Error);
+            services.prompter->ask(message(kMsgErrorTitle), message(kMsgWeekFileNotOpen),
+                                   PromptButtons::Ok, PromptIcon::Error);
             return;
         }
         // Reading the week file again opens today's schedule from it.

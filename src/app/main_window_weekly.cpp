@@ -71,9 +71,8 @@ void MainWindow::setupWeekCommands() {
     }
     openWeekFileButton = new QToolButton(weekPanel);
     openWeekFileButton->setObjectName(QStringLiteral("openWeekFileButton"));
-    openWeekFileButton->setText(QStringLiteral("週間スケジュール"));
     openWeekFileButton->setLayoutDirection(Qt::RightToLeft);
-    weekAutoOpenCheckBox = new QCheckBox(QStringLiteral("起動時読込み"), weekPanel);
+    weekAutoOpenCheckBox = new QCheckBox(weekPanel);
     weekAutoOpenCheckBox->setObjectName(QStringLiteral("weekAutoOpenCheckBox"));
     weekAutoOpenCheckBox->hide();
     connect(weekAutoOpenCheckBox, &QCheckBox::clicked, this,
@@ -81,22 +80,18 @@ void MainWindow::setupWeekCommands() {
     todayMark = makeMark(weekPanel, "todayMark", todayMarkColor);
     openWeekdayMark = makeMark(weekPanel, "openWeekdayMark", openedMarkColor);
 
-    weekScheduleDialogAction =
-        addAction(weekMenu, "weekScheduleDialogAction", QStringLiteral("週間スケジュール作成(&W)"));
+    weekScheduleDialogAction = addAction(weekMenu, "weekScheduleDialogAction");
     connect(weekScheduleDialogAction, &QAction::triggered, this, &MainWindow::openWeekDialog);
-    weekAutoOpenAction =
-        addAction(nullptr, "weekAutoOpenAction", QStringLiteral("起動時読込ファイル設定(&O)..."));
+    weekAutoOpenAction = addAction(nullptr, "weekAutoOpenAction");
     connect(weekAutoOpenAction, &QAction::triggered, this, &MainWindow::toggleWeekAutoOpen);
 }
 
 void MainWindow::setupWeekPanel() {
     openWeekFileButton->hide();
     todayButton->setGeometry(todayLeft, buttonTop, todayWidth, buttonHeight);
-    todayButton->setText(language == 1 ? QStringLiteral("TODAY") : QStringLiteral("今日"));
     for (int i = 0; i < 7; ++i) {
         weekdayButtons[i]->setGeometry(firstWeekdayLeft + i * (weekdayWidth + weekdayGap),
                                        buttonTop, weekdayWidth, buttonHeight);
-        weekdayButtons[i]->setText(weekday::caption(i, language));
     }
     refreshWeekButtons(weekSchedule);
     openWeekdayMark->hide();
@@ -171,7 +166,6 @@ bool MainWindow::openWeekFile(const QString& path, bool addToRecent) {
         return false;
     }
     WeekScheduleFile file(services.prompter);
-    file.setLanguage(language);
     file.setPath(path);
     if (addToRecent)
         recentFiles->add(path);
@@ -194,8 +188,7 @@ bool MainWindow::openWeekFile(const QString& path, bool addToRecent) {
 bool MainWindow::openWeekday(int i, const WeekSchedule& config) {
     if (i < 0 || i >= 7 || config.dayFile(i).isEmpty())
         return false;
-    if (!leaveSchedulingForFile() ||
-        askSaveChanges(message(kMsgOpen, language)) == PromptAnswer::Cancel)
+    if (!leaveSchedulingForFile() || askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
         return false;
     const bool opened = openScheduleFile(config.dayFile(i), false);
     if (opened)
@@ -206,7 +199,7 @@ bool MainWindow::openWeekday(int i, const WeekSchedule& config) {
 }
 
 void MainWindow::openWeekDialog() {
-    WeekScheduleDialog dialog(language, services.prompter, services.fileDialogs, this);
+    WeekScheduleDialog dialog(services.prompter, services.fileDialogs, this);
     if (!weekFilePath.isEmpty() && WeekScheduleFile().isWeekFile(weekFilePath))
         dialog.loadWeekFile(weekFilePath);
     dialog.exec();
@@ -214,7 +207,7 @@ void MainWindow::openWeekDialog() {
 }
 
 void MainWindow::toggleWeekAutoOpen() {
-    WeekScheduleDialog dialog(language, services.prompter, services.fileDialogs, this);
+    WeekScheduleDialog dialog(services.prompter, services.fileDialogs, this);
     if (dialog.exec() == QDialog::Accepted && dialog.dayWasChosen())
         for (int i = 0; i < 7; ++i)
             weekSchedule.setDayFile(i, dialog.dayFile(i));

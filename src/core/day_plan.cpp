@@ -78,7 +78,7 @@ void DayPlan::clear(bool putFreeFrame) {
 
 void DayPlan::setFreeFrame(int i) {
     if (inRange(i))
-        m_frames[i] = freeFrame(0);
+        m_frames[i] = freeFrame();
 }
 
 void DayPlan::assign(const DayPlan& other) {

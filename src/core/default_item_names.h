@@ -7,11 +7,11 @@
 
 // The item names offered when editing, with their colours (0x00BBGGRR).
 struct DefaultItemName {
-    const char16_t* japanese;
-    const char16_t* english;
+    const char* source; // English
     quint32 color;
 
-    QString name(int language) const;
+    // The name in the interface language.
+    QString name() const;
 };
 
 extern const std::array<DefaultItemName, 11> DefaultItemNames;

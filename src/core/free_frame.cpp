@@ -1,15 +1,14 @@
 #include "free_frame.h"
 
-#include "display_language.h"
+#include "default_item_names.h"
 
-QString freeFrameName(int language) {
-    return effectiveLanguage(language) == kLanguageEnglish ? QStringLiteral("Free")
-                                                           : QStringLiteral("自由");
+QString freeFrameName() {
+    return DefaultItemNames[0].name();
 }
 
-ScheduleFrame freeFrame(int language) {
+ScheduleFrame freeFrame() {
     ScheduleFrame frame;
     frame.setDuration(ScheduleTime(24, 0, 0));
-    frame.setName(freeFrameName(language));
+    frame.setName(freeFrameName());
     return frame;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
-// The whole-day frame a new day starts with: 00:00:00 lasting 24:00:00, white, no memo.
-QString freeFrameName(int language);
-ScheduleFrame freeFrame(int language);
+// The whole-day frame a new day starts with: 00:00:00 lasting 24:00:00, white, no memo,
+// named in the interface language.
+QString freeFrameName();
+ScheduleFrame freeFrame();

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
-// Numbered messages shared by the file routines and the main window, in Japanese and English.
+// Numbered messages shared by the file routines and the main window, in the interface language.
 // The numbers double as the error codes of the file classes.
 enum MessageNumber : int {
     kMsgNoError = 0,
@@ -52,17 +52,17 @@ enum MessageNumber : int {
 
 constexpr int kMessageCount = 40;
 
-// Text of message `number` in `language` (any index but 1 reads Japanese); empty for a number
-// outside the catalogue.
-QString message(int number, int language);
+// Text of message `number` in the interface language; empty for a number outside the
+// catalogue.
+QString message(int number);
 
 // Body of a file error box: the path, a blank line and message `code`, or the message alone
 // when there is no path.
-QString fileErrorText(int code, const QString& path, int language);
+QString fileErrorText(int code, const QString& path);
 
 // Hint of a main-window button by its control name (e.g. "newFileButton"); empty when the
 // control has no hint.
-QString buttonHint(QStringView controlName, int language);
+QString buttonHint(QStringView controlName);
 // Control names of every main-window button with a hint, in table order.
 QStringList buttonHintControls();
 
@@ -78,4 +78,4 @@ enum ScheduleColumn : int {
 constexpr int kScheduleColumnCount = 6;
 
 // Title of a schedule table column; empty outside 0..5.
-QString columnTitle(int column, int language);
+QString columnTitle(int column);

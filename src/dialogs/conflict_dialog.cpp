@@ -57,17 +57,17 @@ ConflictDialog::ConflictDialog(QWidget* owner)
 ConflictDialog::~ConflictDialog() = default;
 
 void ConflictDialog::prepare(int code, int left, int top) {
-    ui->adjustRadio->setText(conflict_texts::adjustCaption(language));
-    ui->cancelAndQuitRadio->setText(conflict_texts::cancelCaption(language));
-    ui->rescheduleRadio->setText(conflict_texts::rescheduleCaption(language));
+    ui->adjustRadio->setText(conflict_texts::adjustCaption());
+    ui->cancelAndQuitRadio->setText(conflict_texts::cancelCaption());
+    ui->rescheduleRadio->setText(conflict_texts::rescheduleCaption());
     ui->adjustRadio->setChecked(true);
     ui->conflictText->clear();
-    const QStringList lines = conflict_texts::messageLines(code, language);
+    const QStringList lines = conflict_texts::messageLines(code);
     if (!lines.isEmpty())
         ui->conflictText->setPlainText(lines.join(QLatin1Char('\n')));
     fitToMessage();
     choice = ConflictChoice::Adjust;
-    setWindowTitle(conflict_texts::title(language));
+    setWindowTitle(conflict_texts::title());
     move(left, top);
 }
 

@@ -27,8 +27,6 @@ public:
 
     // Set by OK from the checked choice.
     ConflictChoice choice = ConflictChoice::Adjust;
-    // Nothing sets it: the dialog speaks Japanese.
-    int language = 0;
 
     void onOkClicked();
 

@@ -1,24 +1,22 @@
 #include "conflict_texts.h"
 
+#include <QCoreApplication>
+
 namespace conflict_texts {
 
 namespace {
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("ConflictDialog", text);
+}
+
 // Every line begins with a space, which the numbered lines keep after their number.
-const char16_t* const conflictMessages[4][2] = {
-    {u" スケジュール時間が不連続になっています。", u" This is not chronologically scheduled."},
-    {u" スケジュールが重なっています。", u" Schedules are conflicted."},
-    {u" スケジュールされていない時間があります。", u" There is not-scheduled time."},
-    {u" 合計スケジュール時間が２４時間を超えています。", u" Total schedule time is over 24 hours."},
+const char* const conflictMessages[4] = {
+    QT_TRANSLATE_NOOP("ConflictDialog", " The items are not in time order."),
+    QT_TRANSLATE_NOOP("ConflictDialog", " Items overlap."),
+    QT_TRANSLATE_NOOP("ConflictDialog", " Some time is not scheduled."),
+    QT_TRANSLATE_NOOP("ConflictDialog", " The items total more than 24 hours."),
 };
-
-QString pick(const char16_t* japanese, const char16_t* english, int language) {
-    return QString::fromUtf16(language == 1 ? english : japanese);
-}
-
-QString conflictMessage(int number, int language) {
-    return pick(conflictMessages[number][0], conflictMessages[number][1], language);
-}
 
 } // namespace
 
@@ -34,36 +32,37 @@ int flagsFor(int code) {
     return 0;
 }
 
-QStringList messageLines(int code, int language) {
+QStringList messageLines(int code) {
     const int flags = flagsFor(code);
     if (flags == 0)
         return {};
-    QStringList lines{conflictMessage(0, language)};
+    QStringList lines{translated(conflictMessages[0])};
     int number = 1;
     const std::pair<Flag, int> order[] = {{Overlap, 1}, {Gap, 2}, {OverTotal, 3}};
     for (const auto& [flag, text] : order) {
         if ((flags & flag) != 0)
-            lines << QStringLiteral("   %1. %2").arg(number++).arg(conflictMessage(text, language));
+            lines << QStringLiteral("   %1. %2")
+                         .arg(number++)
+                         .arg(translated(conflictMessages[text]));
     }
     return lines;
 }
 
-QString adjustCaption(int language) {
-    return pick(u"  スケジュールを修正する", u"  Adjust  the schedule", language);
+QString adjustCaption() {
+    return translated(QT_TRANSLATE_NOOP("ConflictDialog", "  Adjust the schedule"));
 }
 
-QString rescheduleCaption(int language) {
-    return pick(u"  スケジュールを始からやり直す", u"  Discard the changes and Re-schedule",
-                language);
+QString rescheduleCaption() {
+    return translated(QT_TRANSLATE_NOOP("ConflictDialog", "  Discard the changes and start again"));
 }
 
-QString cancelCaption(int language) {
-    return pick(u"  変更をキャンセルして編集モードを終える", u"  Cancel  the changes and Quit",
-                language);
+QString cancelCaption() {
+    return translated(
+        QT_TRANSLATE_NOOP("ConflictDialog", "  Cancel the changes and quit scheduling"));
 }
 
-QString title(int language) {
-    return pick(u"スケジュール エラー", u"Schedule Error", language);
+QString title() {
+    return translated(QT_TRANSLATE_NOOP("ConflictDialog", "Schedule Error"));
 }
 
 } // namespace conflict_texts

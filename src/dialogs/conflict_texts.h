@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The texts of the conflict dialog, by display language (1 English, anything else Japanese).
+// The texts of the conflict dialog, in the interface language.
 namespace conflict_texts {
 
 enum Flag : int { Overlap = 1, Gap = 2, OverTotal = 4 };
@@ -13,11 +13,11 @@ int flagsFor(int code);
 
 // The dialog's message: the "not chronological" line, then one numbered line per problem
 // in the order overlap, gap, over 24 hours. Empty when the code names no problem.
-QStringList messageLines(int code, int language);
+QStringList messageLines(int code);
 
-QString adjustCaption(int language);
-QString rescheduleCaption(int language);
-QString cancelCaption(int language);
-QString title(int language);
+QString adjustCaption();
+QString rescheduleCaption();
+QString cancelCaption();
+QString title();
 
 } // namespace conflict_texts

@@ -23,32 +23,33 @@ QStringList helpBookLocations() {
 
 QString findHelpBook(const QStringList& locations) {
     for (const QString& location : locations) {
-        const QString page = QDir(location).filePath(helpBookPage);
+        const QString page = QDir(location).filePath(helpBookPage());
         if (QFileInfo(page).isFile())
             return QFileInfo(page).absoluteFilePath();
     }
     return {};
 }
 
-QString helpNotShownText(const QString& page, const QString& reason, int language) {
-    const QString lead = language == 1 ? QStringLiteral("Can't show the help.")
-                                       : QStringLiteral("ヘルプを表示できません。");
+QString helpBookPage() {
+    return QCoreApplication::translate("HelpBook", "help/en/index.html");
+}
+
+QString helpNotShownText(const QString& page, const QString& reason) {
+    const QString lead = QCoreApplication::translate("HelpBook", "The help cannot be shown.");
     return page + QStringLiteral("\n\n") + lead + QLatin1Char('\n') + reason;
 }
 
-bool showHelpContents(DocumentOpener& opener, Prompter& prompter, int language, QObject* context,
+bool showHelpContents(DocumentOpener& opener, Prompter& prompter, QObject* context,
                       const QStringList& locations) {
     const QString page = findHelpBook(locations);
     if (page.isEmpty()) {
-        prompter.inform(message(kMsgErrorTitle, language),
-                        fileErrorText(kMsgHelpMissing, helpBookPage, language), PromptIcon::Error);
+        prompter.inform(message(kMsgErrorTitle), fileErrorText(kMsgHelpMissing, helpBookPage()),
+                        PromptIcon::Error);
         return false;
     }
     Prompter* asker = &prompter;
-    opener.openDocument(
-        QUrl::fromLocalFile(page), context, [asker, page, language](const QString& reason) {
-            asker->inform(message(kMsgErrorTitle, language),
-                          helpNotShownText(page, reason, language), PromptIcon::Error);
-        });
+    opener.openDocument(QUrl::fromLocalFile(page), context, [asker, page](const QString& reason) {
+        asker->inform(message(kMsgErrorTitle), helpNotShownText(page, reason), PromptIcon::Error);
+    });
     return true;
 }

@@ -7,9 +7,9 @@ class DocumentOpener;
 class QObject;
 class Prompter;
 
-// The help book's front page, relative to a help folder; also the name shown when the
-// book cannot be found.
-inline const QString helpBookPage = QStringLiteral("help/index.html");
+// The front page of the help book in the interface language, relative to a help folder;
+// also the name shown when the book cannot be found.
+QString helpBookPage();
 
 // Where the help book is looked for, in order: the current folder, the installed data
 // folder next to the program (../share/tidemark), and the build tree.
@@ -22,8 +22,8 @@ QString findHelpBook(const QStringList& locations);
 // viewer. The file error with message 19 and the page's name when no location has the
 // book; the page's path and the reason when the desktop cannot show it (reported through
 // `prompter` while `context` lives). Returns whether the book was found.
-bool showHelpContents(DocumentOpener& opener, Prompter& prompter, int language, QObject* context,
+bool showHelpContents(DocumentOpener& opener, Prompter& prompter, QObject* context,
                       const QStringList& locations = helpBookLocations());
 
 // The message for a book that was found but that no viewer showed.
-QString helpNotShownText(const QString& page, const QString& reason, int language);
+QString helpNotShownText(const QString& page, const QString& reason);

@@ -1,5 +1,7 @@
 #include "version_dialog_config.h"
 
+#include <QCoreApplication>
+
 VersionInfo tidemarkVersionConfig() {
     VersionInfo config;
     config.style = 0;
@@ -10,7 +12,7 @@ VersionInfo tidemarkVersionConfig() {
     config.versionMinor = 0;
     config.firstYear = 2026;
     config.lastYear = -1;
-    config.title = QStringLiteral("タイド マーク バージョン情報");
+    config.title = QCoreApplication::translate("VersionDialog", "About Tidemark");
     config.productName = QStringLiteral("Tidemark");
     config.holderName = QStringLiteral("Orbelin");
     return config;

@@ -147,9 +147,7 @@ bool MemoPanel::refuseInput(const QString& typed) {
         m_maxLength)
         return false;
     if (m_prompter != nullptr)
-        m_prompter->inform(QString(), QStringLiteral("入力可能文字数は") +
-                                          QString::number(m_maxLength) +
-                                          QStringLiteral("文字までです。"));
+        m_prompter->inform(QString(), tr("A memo holds up to %1 characters.").arg(m_maxLength));
     return true;
 }
 

@@ -23,7 +23,7 @@ constexpr int kFixedColumnWidths[] = {ScheduleList::kRowHeight, 70, 120, 70, 60}
 }
 
 ScheduleList::ScheduleList(QWidget* parent)
-    : QTableWidget(parent), m_defaultItemName(freeFrameName(m_language)), m_firstParent(parent) {
+    : QTableWidget(parent), m_defaultItemName(freeFrameName()), m_firstParent(parent) {
     setObjectName(QStringLiteral("scheduleList"));
     m_delegate = new ScheduleCellDelegate(this);
     setItemDelegate(m_delegate);
@@ -48,7 +48,7 @@ ScheduleList::ScheduleList(QWidget* parent)
     horizontalHeader()->setFixedHeight(kRowHeight);
     horizontalHeader()->setMinimumSectionSize(1);
     for (int col = 0; col < kColumnCount; ++col)
-        setHorizontalHeaderItem(col, new QTableWidgetItem(columnTitle(col, m_language)));
+        setHorizontalHeaderItem(col, new QTableWidgetItem(columnTitle(col)));
     connect(this, &QTableWidget::clicked, this, &ScheduleList::onGridClicked);
     connect(this, &QTableWidget::doubleClicked, this, &ScheduleList::onGridDoubleClicked);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeMarker(); });
@@ -147,11 +147,20 @@ void ScheduleList::writeRow(int row) {
         setCellText(row, col, frame != nullptr ? frame_cells::cellText(*frame, col) : QString());
 }
 
+void ScheduleList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_defaultItemName = freeFrameName();
+        for (int col = 0; col < kColumnCount; ++col)
+            horizontalHeaderItem(col)->setText(columnTitle(col));
+        refreshTimeTitle();
+    }
+    QTableWidget::changeEvent(event);
+}
+
 void ScheduleList::refreshTimeTitle() {
     const DayPlan* plan = planInUse();
-    const QString title = m_showTotal && m_editing && plan != nullptr
-                              ? hhmm(plan->totalTime())
-                              : columnTitle(Time, m_language);
+    const QString title =
+        m_showTotal && m_editing && plan != nullptr ? hhmm(plan->totalTime()) : columnTitle(Time);
     horizontalHeaderItem(Time)->setText(title);
 }
 

@@ -156,6 +156,8 @@ public:
     ListTimeMarker* marker() const { return m_marker; }
 
 protected:
+    // Column titles and the name of new items follow the interface language.
+    void changeEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -211,7 +213,6 @@ private:
     QList<BlinkingCell> m_blinkCells;
     QTimer* m_blinkTimer = nullptr;
     bool m_blinkBlank = false;
-    int m_language = 0;
     QString m_defaultItemName;
     quint32 m_newFrameColor = 0xFFFFFF;
     int m_itemLimit = 16;

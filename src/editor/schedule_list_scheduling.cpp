@@ -112,9 +112,8 @@ bool ScheduleList::cancelEdits(bool ownerEdited) {
     if (m_dirty || ownerEdited) {
         // Without anyone to ask, the edits are kept.
         if (m_prompter == nullptr ||
-            m_prompter->ask(message(kMsgWarningTitle, m_language),
-                            message(kMsgRestoreQuestion, m_language), PromptButtons::YesNo,
-                            PromptIcon::Warning) != PromptAnswer::Yes)
+            m_prompter->ask(message(kMsgWarningTitle), message(kMsgRestoreQuestion),
+                            PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
             return false;
     }
     closeTimeEditor(false);

@@ -34,9 +34,9 @@ QFont formFont() {
 RemovalWindow::RemovalWindow(Prompter& prompter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      prompter_(prompter), questionLabel(new QLabel(removal::questionText, this)),
-      okButton(new QPushButton(QStringLiteral("O K"), this)),
-      cancelButton(new QPushButton(QStringLiteral("キャンセル"), this)) {
+      prompter_(prompter), questionLabel(new QLabel(removal::questionText(), this)),
+      okButton(new QPushButton(tr("O K"), this)),
+      cancelButton(new QPushButton(tr("Cancel"), this)) {
     setObjectName(QStringLiteral("RemovalWindow"));
     setWindowTitle(removal::toolCaption);
     setFont(formFont());
@@ -60,17 +60,17 @@ RemovalWindow::RemovalWindow(Prompter& prompter, QWidget* parent)
 void RemovalWindow::onOkClicked() {
     const int result = removal::removeSettings();
     if (result == removal::MakerFolderMissing || result == removal::SettingsFolderMissing) {
-        prompter_.inform(windowTitle(), removal::alreadyDeletedText);
+        prompter_.inform(windowTitle(), removal::alreadyDeletedText());
     } else if (result == removal::RemoveFailed &&
                QFileInfo::exists(settings_location::environmentFile())) {
         // A folder that stays because it holds other files is fine; a settings file
         // that stays is not, and saying "deleted" would be false.
         prompter_.inform(windowTitle(),
                          QDir::toNativeSeparators(settings_location::environmentFile()) +
-                             QStringLiteral("\n\n") + removal::notDeletedText,
+                             QStringLiteral("\n\n") + removal::notDeletedText(),
                          PromptIcon::Error);
     } else {
-        prompter_.inform(windowTitle(), removal::deletedText);
+        prompter_.inform(windowTitle(), removal::deletedText());
     }
     close();
 }

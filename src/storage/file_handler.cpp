@@ -35,10 +35,6 @@ FileHandler::FileHandler(Prompter* prompter) : prompter_(prompter) {}
 
 FileHandler::~FileHandler() = default;
 
-void FileHandler::setLanguage(int language) {
-    language_ = language >= 3 ? 0 : language;
-}
-
 QByteArray FileHandler::readFile(const QString& path, qint64 offset, qint64 maximum) const {
     return RegularFileReader(path).read(offset, maximum);
 }
@@ -59,15 +55,15 @@ FileHandler::WriteResult FileHandler::fail(const QString& path, int message, int
     failedMessage_ = message;
     failedError_ = error;
     if (prompter_)
-        prompter_->inform(::message(kMsgSystemErrorTitle, language_),
-                          lastWriteFailureText(language_), PromptIcon::Error);
+        prompter_->inform(::message(kMsgSystemErrorTitle), lastWriteFailureText(),
+                          PromptIcon::Error);
     return WriteResult::Failed;
 }
 
-QString FileHandler::lastWriteFailureText(int language) const {
+QString FileHandler::lastWriteFailureText() const {
     if (failedMessage_ == kMsgNoError)
         return QString();
-    QString text = fileErrorText(failedMessage_, failedPath_, language);
+    QString text = fileErrorText(failedMessage_, failedPath_);
     if (failedMessage_ == kMsgWriteFailed && failedError_ != 0)
         text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(failedError_)));
     return text;
@@ -89,8 +85,7 @@ FileHandler::WriteResult FileHandler::writeFile(const QString& path, const QByte
         if (!S_ISREG(existing.st_mode))
             return fail(path, kMsgNotRegularFile);
         if ((flags & AskBeforeReplace) && prompter_) {
-            const QString text =
-                FileNamePart().fileNameOf(path) + message(kMsgReplaceQuestion, language_);
+            const QString text = FileNamePart().fileNameOf(path) + message(kMsgReplaceQuestion);
             if (prompter_->ask(QString(), text, PromptButtons::OkCancel, PromptIcon::Warning) !=
                 PromptAnswer::Ok)
                 return WriteResult::Cancelled;
@@ -149,7 +144,7 @@ QString FileHandler::backupPathOf(const QString& path, const QString& extension)
 
 void FileHandler::showError(int title, int text) const {
     if (prompter_)
-        prompter_->inform(message(title, language_), message(text, language_), PromptIcon::Error);
+        prompter_->inform(message(title), message(text), PromptIcon::Error);
 }
 
 bool FileHandler::writeImage(QIODevice& out, const QByteArray& image) {

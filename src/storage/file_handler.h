@@ -28,9 +28,6 @@ public:
     FileHandler(const FileHandler&) = delete;
     FileHandler& operator=(const FileHandler&) = delete;
 
-    int language() const { return language_; }
-    // Values of 3 or more are kept as 0.
-    void setLanguage(int language);
     Prompter* prompter() const { return prompter_; }
     void setPrompter(Prompter* prompter) { prompter_ = prompter; }
     // Message number of the last failure of the derived file's read or write; 0 none.
@@ -55,7 +52,7 @@ public:
     WriteResult writeFile(const QString& path, const QByteArray& image, quint16 flags);
     // The text shown for the last failed writeFile (path, message, system reason); empty
     // after a success.
-    QString lastWriteFailureText(int language) const;
+    QString lastWriteFailureText() const;
     // The file's attributes forbid writing it (owner write permission missing or the user
     // may not write it); false when it does not exist.
     static bool isReadOnly(const QString& path);
@@ -82,7 +79,6 @@ private:
 
     Prompter* prompter_ = nullptr;
     FileSystemCalls* calls_ = nullptr;
-    int language_ = 0;
     int lastError_ = 0;
     QString failedPath_;
     int failedMessage_ = 0;

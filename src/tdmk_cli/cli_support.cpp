@@ -96,7 +96,7 @@ int fail(const QString& path, const QString& text) {
 }
 
 int failWithMessage(const QString& path, int number) {
-    return fail(path, message(number, 1));
+    return fail(path, message(number));
 }
 
 std::optional<QByteArray> readInput(const QString& path) {
@@ -137,7 +137,7 @@ bool writeOutput(const QString& path, const QByteArray& bytes) {
 int failWrite(const FileHandler& handler) {
     // The handler's text names the path, the reason and, for a system error, its words.
     note(QStringLiteral("tdmk: ") +
-         handler.lastWriteFailureText(1).replace(QStringLiteral("\n\n"), QStringLiteral(": ")));
+         handler.lastWriteFailureText().replace(QStringLiteral("\n\n"), QStringLiteral(": ")));
     return kExitError;
 }
 

@@ -94,7 +94,7 @@ int weekCount(const QString& path) {
         }
         if (week[i].plan == nullptr)
             note(QStringLiteral("tdmk: %1: %2: %3 (skipped)")
-                     .arg(dayName(i), named, message(error, 1)));
+                     .arg(dayName(i), named, message(error)));
         days[i] = std::move(day);
     }
     const std::optional<DayPlan> combined = combineWeekPlans(week);

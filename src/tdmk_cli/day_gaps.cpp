@@ -1,7 +1,6 @@
 #include "day_gaps.h"
 
 #include "day_plan.h"
-#include "display_language.h"
 #include "free_frame.h"
 #include "plan_check.h"
 
@@ -20,16 +19,7 @@ DaySchedule withGapsFilled(const DayPlan& plan, const QString& title) {
     const PlanCheckResult result = checkPlan(plan);
     DaySchedule filled;
     filled.title = title;
-    const ScheduleFrame free = freeFrame(kLanguageJapanese);
-    // A lone frame counts as its own neighbour on both sides, so the check sees no gap: the
-    // rest of the day is one free frame.
-    if (plan.count() == 1 && plan.item(0)->duration() < ScheduleTime(24, 0, 0)) {
-        const ScheduleFrame& only = *plan.item(0);
-        filled.frames = {day.frames[0],
-                         {only.end().clockForm(), ScheduleTime(24, 0, 0) - only.duration(),
-                          free.name(), free.color(), QString()}};
-        return filled;
-    }
+    const ScheduleFrame free = freeFrame();
     for (int i = 0; i < plan.count(); ++i) {
         filled.frames.append(day.frames[i]);
         if (!leavesGapAfter(result.codes.value(i)))

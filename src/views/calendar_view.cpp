@@ -3,7 +3,11 @@
 #include "clock.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QPushButton>
+#include <QTextCharFormat>
+
+#include <algorithm>
 
 namespace {
 constexpr int buttonHeight = 25;
@@ -14,11 +18,26 @@ CalendarView::CalendarView(const Clock* clock, QWidget* parent) : QFrame(parent)
     monthCalendar = new QCalendarWidget(this);
     monthCalendar->setObjectName(QStringLiteral("monthCalendar"));
     monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    todayButton = new QPushButton(QStringLiteral("今日"), this);
+    todayButton = new QPushButton(this);
     todayButton->setObjectName(QStringLiteral("todayButton"));
     connect(todayButton, &QPushButton::clicked, this, &CalendarView::showToday);
     m_fontSize = font().pointSize();
+    retranslate();
+}
+
+void CalendarView::retranslate() {
+    todayButton->setText(tr("Today"));
+    // Month and weekday names, and the first day of the week, of the interface language.
+    const QLocale locale;
+    monthCalendar->setLocale(locale);
+    monthCalendar->setFirstDayOfWeek(locale.firstDayOfWeek());
     layoutControls();
+}
+
+void CalendarView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 void CalendarView::setFontSize(int pointSize) {
@@ -46,9 +65,35 @@ void CalendarView::layoutControls() {
     if (m_widthLimit > 0)
         calendar.setWidth(qMin(calendar.width(), m_widthLimit));
     monthCalendar->setGeometry(0, 0, calendar.width(), calendar.height());
+    fitWeekdayHeader(calendar.width());
     todayButton->setGeometry(0, calendar.height(), calendar.width(), buttonHeight);
     resize(calendar.width(), calendar.height() + buttonHeight);
     showToday();
+}
+
+void CalendarView::fitWeekdayHeader(int calendarWidth) {
+    // Short weekday names ("Wed") are wider than the Japanese ones: a smaller face keeps each
+    // whole in its column instead of cut to "W…".
+    const QLocale locale = monthCalendar->locale();
+    const int column = calendarWidth / 7 - 6;
+    QFont font = monthCalendar->font();
+    const auto widest = [&locale](const QFontMetrics& metrics) {
+        int width = 0;
+        for (int day = 1; day <= 7; ++day)
+            width = std::max(width,
+                             metrics.horizontalAdvance(locale.dayName(day, QLocale::ShortFormat)));
+        return width;
+    };
+    while (font.pointSizeF() > 6 && widest(QFontMetrics(font)) > column)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        QTextCharFormat format = monthCalendar->weekdayTextFormat(Qt::DayOfWeek(day));
+        format.setFont(font);
+        monthCalendar->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+    }
+    QTextCharFormat header = monthCalendar->headerTextFormat();
+    header.setFont(font);
+    monthCalendar->setHeaderTextFormat(header);
 }
 
 void CalendarView::showToday() {

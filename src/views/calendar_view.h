@@ -24,7 +24,12 @@ public:
     QCalendarWidget* monthCalendar = nullptr;
     QPushButton* todayButton = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+    void fitWeekdayHeader(int calendarWidth);
     const Clock* m_clock;
     int m_fontSize = 0;
     int m_widthLimit = 0;

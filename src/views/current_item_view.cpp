@@ -3,6 +3,7 @@
 #include "clock_texts.h"
 #include "fonts.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,10 +14,9 @@ namespace {
 constexpr int rowTop = 30;
 constexpr int rowStep = 27;
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+QLabel* addLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->adjustSize();
     return label;
 }
 
@@ -39,21 +39,39 @@ CurrentItemView::CurrentItemView(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("currentItemView"));
     setFont(fonts::font(QStringLiteral("Tahoma"), -13));
     resize(209, 140);
-    currentItemTitleLabel =
-        addLabel(this, "currentItemTitleLabel", QStringLiteral("現在のスケジュール"));
-    itemNameLabel = addLabel(this, "itemNameLabel", QStringLiteral("項目"));
-    startTimeLabel = addLabel(this, "startTimeLabel", QStringLiteral("開始時刻"));
-    endTimeLabel = addLabel(this, "endTimeLabel", QStringLiteral("終了時刻"));
-    remainingTimeLabel = addLabel(this, "remainingTimeLabel", QStringLiteral("残り時間"));
+    currentItemTitleLabel = addLabel(this, "currentItemTitleLabel");
+    itemNameLabel = addLabel(this, "itemNameLabel");
+    startTimeLabel = addLabel(this, "startTimeLabel");
+    endTimeLabel = addLabel(this, "endTimeLabel");
+    remainingTimeLabel = addLabel(this, "remainingTimeLabel");
     itemNameEdit = addEdit(this, "itemNameEdit", 120, QStringLiteral("---"));
     startTimeEdit = addEdit(this, "startTimeEdit", 90, QString());
     endTimeEdit = addEdit(this, "endTimeEdit", 90, QString());
     remainingTimeEdit = addEdit(this, "remainingTimeEdit", 90, QStringLiteral("00:00"));
-    for (QLabel* label : {itemNameLabel, startTimeLabel, endTimeLabel, remainingTimeLabel})
-        m_labelWidth = std::max(m_labelWidth, label->width());
     for (QLineEdit* edit : {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit})
         m_editWidth = std::max(m_editWidth, edit->width());
+    retranslate();
+}
+
+void CurrentItemView::retranslate() {
+    currentItemTitleLabel->setText(tr("Current Item"));
+    itemNameLabel->setText(tr("Item"));
+    startTimeLabel->setText(tr("Start"));
+    endTimeLabel->setText(tr("End"));
+    remainingTimeLabel->setText(tr("Remaining"));
+    m_labelWidth = 0;
+    for (QLabel* label :
+         {currentItemTitleLabel, itemNameLabel, startTimeLabel, endTimeLabel, remainingTimeLabel})
+        label->adjustSize();
+    for (QLabel* label : {itemNameLabel, startTimeLabel, endTimeLabel, remainingTimeLabel})
+        m_labelWidth = std::max(m_labelWidth, label->width());
     layoutControls();
+}
+
+void CurrentItemView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 void CurrentItemView::setNow(const ScheduleTime& now) {

@@ -39,8 +39,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void layoutControls();
     void writeStart();
     void writeEnd();

@@ -2,8 +2,11 @@
 
 #include "frame_popup_layout.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 #include "fonts.h"
 
@@ -15,10 +18,11 @@ QString clockText(const ScheduleTime& time) {
     return time.clockForm().formatTime(QLatin1Char(':'), true, true);
 }
 
-QString caption(int row, int language) {
-    static const char16_t* const texts[3][2] = {
-        {u"項目 ： ", u"Item : "}, {u"時間 ： ", u"Time : "}, {u"メモ ： ", u"Memo : "}};
-    return QString::fromUtf16(texts[row][language == 0 ? 0 : 1]);
+QString caption(int row) {
+    static const char* const texts[3] = {QT_TRANSLATE_NOOP("FramePopup", "Item: "),
+                                         QT_TRANSLATE_NOOP("FramePopup", "Time: "),
+                                         QT_TRANSLATE_NOOP("FramePopup", "Memo: ")};
+    return FramePopup::tr(texts[row]);
 }
 
 } // namespace
@@ -35,14 +39,11 @@ FramePopup::FramePopup(QWidget* parent) : QFrame(parent) {
     // The pop-up sits under the pointer's path: it must not take the graph's hover away.
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const QFontMetrics metrics(font());
-    const QString probe = QString::fromUtf16(u"時間 ： ");
-    m_lineHeight = metrics.height();
-    m_labelWidth = metrics.horizontalAdvance(probe);
+    m_lineHeight = QFontMetrics(font()).height();
 
     static const char* const names[3] = {"item", "time", "memo"};
     for (int row = 0; row < 3; ++row) {
-        m_captions[row] = new QLabel(caption(row, m_language), this);
+        m_captions[row] = new QLabel(this);
         m_captions[row]->setObjectName(QStringLiteral("%1Caption").arg(QLatin1String(names[row])));
         m_values[row] = new QLabel(this);
         m_values[row]->setObjectName(QStringLiteral("%1Value").arg(QLatin1String(names[row])));
@@ -51,8 +52,24 @@ FramePopup::FramePopup(QWidget* parent) : QFrame(parent) {
         m_captions[row]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     resize(350, m_lineHeight * 3 + 14);
-    layoutRows();
+    setCaptions();
     hide();
+}
+
+void FramePopup::setCaptions() {
+    const QFontMetrics metrics(font());
+    m_labelWidth = 0;
+    for (int row = 0; row < 3; ++row) {
+        m_captions[row]->setText(caption(row));
+        m_labelWidth = std::max(m_labelWidth, metrics.horizontalAdvance(caption(row)));
+    }
+    layoutRows();
+}
+
+void FramePopup::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setCaptions();
+    QFrame::changeEvent(event);
 }
 
 QString FramePopup::valueText(int row) const {
@@ -70,7 +87,7 @@ void FramePopup::showFrame(const ScheduleFrame* frame) {
     else
         m_frame.reset();
     const bool empty = !frame || !frame->isUsed();
-    const QString separator = m_language == 0 ? QString::fromUtf16(u" ～ ") : QStringLiteral(" ~ ");
+    const QString separator = tr(" ~ ");
     m_values[0]->setText(empty ? QString() : frame->name());
     m_values[1]->setText(empty ? QString()
                                : clockText(frame->start()) + separator + clockText(frame->end()));

@@ -21,15 +21,17 @@ public:
     const std::optional<ScheduleFrame>& frame() const { return m_frame; }
     void setWidth(int width);
 
-    int language() const { return m_language; }
     int lineHeight() const { return m_lineHeight; }
     int labelWidth() const { return m_labelWidth; }
     QString valueText(int row) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void setCaptions();
     void layoutRows();
 
-    int m_language = 0;
     std::optional<ScheduleFrame> m_frame;
     int m_lineHeight = 0;
     int m_labelWidth = 0;

@@ -4,6 +4,7 @@
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
 
+#include <QEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -15,12 +16,10 @@ constexpr int buttonHeight = 25;
 constexpr int buttonWidth = 35;
 constexpr int buttonStep = 45;
 
-QToolButton* addButton(QWidget* parent, const char* name, const QString& glyph,
-                       const QString& hint) {
+QToolButton* addButton(QWidget* parent, const char* name, const QString& glyph) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(glyph);
-    button->setToolTip(hint);
     button->setAutoRaise(true);
     return button;
 }
@@ -29,17 +28,27 @@ QToolButton* addButton(QWidget* parent, const char* name, const QString& glyph,
 
 SideGraphView::SideGraphView(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("sideGraphView"));
-    pieSelectButton =
-        addButton(this, "pieSelectButton", QStringLiteral("◔"), QStringLiteral("円グラフ"));
-    timelineSelectButton = addButton(this, "timelineSelectButton", QStringLiteral("▥"),
-                                     QStringLiteral("時間軸（縦）グラフ"));
-    countSelectButton =
-        addButton(this, "countSelectButton", QStringLiteral("Σ"), QStringLiteral("集計"));
+    pieSelectButton = addButton(this, "pieSelectButton", QStringLiteral("◔"));
+    timelineSelectButton = addButton(this, "timelineSelectButton", QStringLiteral("▥"));
+    countSelectButton = addButton(this, "countSelectButton", QStringLiteral("Σ"));
+    retranslate();
     connect(pieSelectButton, &QToolButton::clicked, this, &SideGraphView::showPie);
     connect(timelineSelectButton, &QToolButton::clicked, this, &SideGraphView::showTimeline);
     connect(countSelectButton, &QToolButton::clicked, this, &SideGraphView::showCount);
     resize(272, 223);
     layoutButtons();
+}
+
+void SideGraphView::retranslate() {
+    pieSelectButton->setToolTip(tr("Pie Graph"));
+    timelineSelectButton->setToolTip(tr("Timeline Graph"));
+    countSelectButton->setToolTip(tr("Count"));
+}
+
+void SideGraphView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 SideGraphView::GraphKind SideGraphView::kind() const {

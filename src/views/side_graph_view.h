@@ -38,8 +38,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     int graphTop() const;
     void layoutButtons();
     void layoutPie();

@@ -33,15 +33,12 @@ constexpr int buttonHeight = 25;
 const char* const dayNames[7] = {"sunday",   "monday", "tuesday", "wednesday",
                                  "thursday", "friday", "saturday"};
 
-QString weekFilter(int language) {
-    return language == 1
-               ? QStringLiteral("Week Schedule File (*.dtw);;All Files (*)")
-               : QStringLiteral("週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)");
+QString weekFilter() {
+    return WeekScheduleDialog::tr("Week Schedule Files (*.dtw);;All Files (*)");
 }
 
-QString dayFilter(int language) {
-    return language == 1 ? QStringLiteral("Schedule File (*.dts);;All Files (*)")
-                         : QStringLiteral("スケジュール・ファイル (*.dts);;すべてのファイル (*)");
+QString dayFilter() {
+    return WeekScheduleDialog::tr("Schedule Files (*.dts);;All Files (*)");
 }
 
 QString controlName(const char* day, const char* suffix) {
@@ -73,26 +70,25 @@ QString appendWeekFileExtension(const QString& path) {
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".dtw") : path;
 }
 
-WeekScheduleDialog::WeekScheduleDialog(int language, Prompter* prompter, FileDialogs* fileDialogs,
+WeekScheduleDialog::WeekScheduleDialog(Prompter* prompter, FileDialogs* fileDialogs,
                                        QWidget* parent)
-    : QDialog(parent), language_(language), prompter_(prompter), fileDialogs_(fileDialogs) {
+    : QDialog(parent), prompter_(prompter), fileDialogs_(fileDialogs) {
     setObjectName(QStringLiteral("WeekScheduleDialog"));
-    setWindowTitle(language == 1 ? QStringLiteral("Create Weekly Schedule")
-                                 : QStringLiteral("週間スケジュール作成"));
+    setWindowTitle(tr("Create Week Schedule"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowContextHelpButtonHint);
     buildControls();
 }
 
 void WeekScheduleDialog::buildControls() {
-    newWeekScheduleAction = new QAction(QStringLiteral("新規作成"), this);
+    newWeekScheduleAction = new QAction(tr("New"), this);
     newWeekScheduleAction->setObjectName(QStringLiteral("newWeekScheduleAction"));
-    openWeekScheduleAction = new QAction(QStringLiteral("開く"), this);
+    openWeekScheduleAction = new QAction(tr("Open"), this);
     openWeekScheduleAction->setObjectName(QStringLiteral("openWeekScheduleAction"));
-    saveAction = new QAction(QStringLiteral("上書き保存"), this);
+    saveAction = new QAction(tr("Save"), this);
     saveAction->setObjectName(QStringLiteral("saveAction"));
     saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    saveAsAction = new QAction(QStringLiteral("名前を付けて保存"), this);
+    saveAsAction = new QAction(tr("Save As"), this);
     saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
     addActions({newWeekScheduleAction, openWeekScheduleAction, saveAction, saveAsAction});
     connect(newWeekScheduleAction, &QAction::triggered, this, &WeekScheduleDialog::newWeekSchedule);
@@ -131,13 +127,12 @@ void WeekScheduleDialog::buildControls() {
     openMenu->setObjectName(QStringLiteral("openMenu"));
     openMenu->addAction(newWeekScheduleAction);
     openMenu->addAction(openWeekScheduleAction);
-    QAction* autoRead =
-        openMenu->addAction(QStringLiteral("起動時読込週間スケジュール ファイルを開く(&W)"));
+    QAction* autoRead = openMenu->addAction(tr("Open the &Week Schedule File Read at Start-up"));
     autoRead->setObjectName(QStringLiteral("openAutoOpenFileAction"));
     connect(autoRead, &QAction::triggered, this, &WeekScheduleDialog::openAutoOpenWeekSchedule);
     openMenu->addAction(saveAction);
     openMenu->addAction(saveAsAction);
-    QAction* closeDialog = openMenu->addAction(QStringLiteral("閉じる"));
+    QAction* closeDialog = openMenu->addAction(tr("Close"));
     closeDialog->setObjectName(QStringLiteral("closeAction"));
     connect(closeDialog, &QAction::triggered, this, &QDialog::reject);
     toolPanel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -146,7 +141,7 @@ void WeekScheduleDialog::buildControls() {
 
     dayFilesPanel = new QWidget(this);
     dayFilesPanel->setObjectName(QStringLiteral("dayFilesPanel"));
-    dayFilesLabel = new QLabel(QStringLiteral("週間スケジュール ファイル"), dayFilesPanel);
+    dayFilesLabel = new QLabel(tr("Week Schedule File"), dayFilesPanel);
     dayFilesLabel->setObjectName(QStringLiteral("dayFilesLabel"));
     dayFilesLabel->setGeometry(rowLeft, 6, rowWidth, 16);
     fileNameEdit = new QLineEdit(dayFilesPanel);
@@ -160,7 +155,7 @@ void WeekScheduleDialog::buildControls() {
         auto* panel = new QWidget(dayFilesPanel);
         panel->setObjectName(controlName(dayNames[i], "Panel"));
         panel->setGeometry(rowLeft, firstRowTop + i * rowPitch, rowWidth, rowHeight);
-        auto* label = new QLabel(weekday::caption(i, language_), panel);
+        auto* label = new QLabel(weekday::caption(i), panel);
         label->setObjectName(controlName(dayNames[i], "Label"));
         label->setGeometry(0, 0, 32, rowHeight);
         label->setAlignment(Qt::AlignCenter);
@@ -182,13 +177,13 @@ void WeekScheduleDialog::buildControls() {
     const int listBottom = menuPanelHeight + firstRowTop + 6 * rowPitch + rowHeight + 8;
     dayFilesPanel->setGeometry(0, menuPanelHeight, listPanelWidth, listBottom - menuPanelHeight);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     okButton->setGeometry(listPanelWidth - 2 * (buttonWidth + 8), listBottom, buttonWidth,
                           buttonHeight);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(listPanelWidth - (buttonWidth + 8), listBottom, buttonWidth,
                               buttonHeight);
@@ -198,8 +193,8 @@ void WeekScheduleDialog::buildControls() {
 
 void WeekScheduleDialog::showError(int code, const QString& path) {
     if (prompter_)
-        prompter_->ask(message(kMsgErrorTitle, language_), fileErrorText(code, path, language_),
-                       PromptButtons::Ok, PromptIcon::Error);
+        prompter_->ask(message(kMsgErrorTitle), fileErrorText(code, path), PromptButtons::Ok,
+                       PromptIcon::Error);
 }
 
 void WeekScheduleDialog::setDay(int i, const QString& path) {
@@ -236,8 +231,7 @@ void WeekScheduleDialog::chooseDayFile(int day) {
     if (day < 0 || day > 6 || !fileDialogs_)
         return;
     const QString path = fileDialogs_->openFileName(
-        message(kMsgOpen, language_), dialogStartPath({dayFiles_.dayFile(day), fileName_}),
-        dayFilter(language_), 0);
+        message(kMsgOpen), dialogStartPath({dayFiles_.dayFile(day), fileName_}), dayFilter(), 0);
     if (!path.isEmpty()) {
         if (!isUsableDayFile(path)) {
             showError(kMsgDamagedFile, path);
@@ -273,8 +267,8 @@ void WeekScheduleDialog::newWeekSchedule() {
 void WeekScheduleDialog::openWeekSchedule() {
     if (!fileDialogs_)
         return;
-    const QString path = fileDialogs_->openFileName(
-        message(kMsgOpen, language_), dialogStartPath({fileName_}), weekFilter(language_), 0);
+    const QString path = fileDialogs_->openFileName(message(kMsgOpen), dialogStartPath({fileName_}),
+                                                    weekFilter(), 0);
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path))
@@ -289,7 +283,6 @@ void WeekScheduleDialog::openAutoOpenWeekSchedule() {
 
 bool WeekScheduleDialog::saveTo(const QString& path) {
     WeekScheduleFile file(prompter_);
-    file.setLanguage(language_);
     file.setPath(path);
     // A failed write has been shown by the file routines; the choices stay unsaved so
     // closing still asks about them.
@@ -302,15 +295,14 @@ bool WeekScheduleDialog::saveTo(const QString& path) {
 void WeekScheduleDialog::saveWeekScheduleAs() {
     if (!fileDialogs_)
         return;
-    QString path = fileDialogs_->saveFileName(
-        message(kMsgSaveAs, language_), dialogStartPath({fileName_}), weekFilter(language_), 0);
+    QString path = fileDialogs_->saveFileName(message(kMsgSaveAs), dialogStartPath({fileName_}),
+                                              weekFilter(), 0);
     if (path.isEmpty())
         return;
     path = appendWeekFileExtension(path);
     PromptAnswer answer = PromptAnswer::Yes;
     if (QFileInfo::exists(path) && prompter_)
-        answer = prompter_->ask(message(kMsgErrorTitle, language_),
-                                fileErrorText(kMsgReplaceQuestion, path, language_),
+        answer = prompter_->ask(message(kMsgErrorTitle), fileErrorText(kMsgReplaceQuestion, path),
                                 PromptButtons::YesNoCancel, PromptIcon::Question);
     if (answer == PromptAnswer::Cancel)
         return;
@@ -345,15 +337,10 @@ bool WeekScheduleDialog::confirmClose() {
     if (saved_ || !changed_)
         return true;
     const PromptAnswer answer =
-        prompter_
-            ? prompter_->ask(language_ == 1 ? QStringLiteral("Tidemark")
-                                            : QStringLiteral("スケジューラー"),
-                             language_ == 1 ? QStringLiteral("The week schedule has been changed. "
-                                                             "Save the change?")
-                                            : QStringLiteral("週間スケジュールが変更されています。"
-                                                             "保存しますか？"),
-                             PromptButtons::YesNoCancel, PromptIcon::Question)
-            : PromptAnswer::No;
+        prompter_ ? prompter_->ask(tr("Tidemark"),
+                                   tr("The week schedule has changed. Do you want to save it?"),
+                                   PromptButtons::YesNoCancel, PromptIcon::Question)
+                  : PromptAnswer::No;
     if (answer == PromptAnswer::Cancel)
         return false;
     if (answer == PromptAnswer::Yes) {

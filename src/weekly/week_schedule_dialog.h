@@ -22,8 +22,7 @@ QString appendWeekFileExtension(const QString& path);
 class WeekScheduleDialog : public QDialog {
     Q_OBJECT
 public:
-    WeekScheduleDialog(int language, Prompter* prompter, FileDialogs* fileDialogs,
-                       QWidget* parent = nullptr);
+    WeekScheduleDialog(Prompter* prompter, FileDialogs* fileDialogs, QWidget* parent = nullptr);
 
     // Makes path the week file being edited and reads its days (nothing when it already
     // is). The changed and saved marks are not touched.
@@ -85,7 +84,6 @@ private:
     bool confirmClose();
     void showError(int code, const QString& path = QString());
 
-    int language_ = 0;
     Prompter* prompter_ = nullptr;
     FileDialogs* fileDialogs_ = nullptr;
     QString fileName_;

@@ -1,5 +1,7 @@
 #include "weekday.h"
 
+#include <QCoreApplication>
+
 namespace weekday {
 
 int indexOf(const QDate& date) {
@@ -7,13 +9,15 @@ int indexOf(const QDate& date) {
     return date.dayOfWeek() % 7;
 }
 
-QString caption(int i, int language) {
-    static const char16_t* const english[] = {u"SUN", u"MON", u"TUE", u"WED",
-                                              u"THU", u"FRI", u"SAT"};
-    static const char16_t* const japanese[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+QString caption(int i) {
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("Weekdays", "SUN"), QT_TRANSLATE_NOOP("Weekdays", "MON"),
+        QT_TRANSLATE_NOOP("Weekdays", "TUE"), QT_TRANSLATE_NOOP("Weekdays", "WED"),
+        QT_TRANSLATE_NOOP("Weekdays", "THU"), QT_TRANSLATE_NOOP("Weekdays", "FRI"),
+        QT_TRANSLATE_NOOP("Weekdays", "SAT")};
     if (i < 0 || i > 6)
         return QString();
-    return QString::fromUtf16(language == 1 ? english[i] : japanese[i]);
+    return QCoreApplication::translate("Weekdays", captions[i]);
 }
 
 } // namespace weekday

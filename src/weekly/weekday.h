@@ -9,7 +9,7 @@ namespace weekday {
 // The weekday index of a date.
 int indexOf(const QDate& date);
 
-// Caption of weekday i (English for language 1, Japanese otherwise); empty outside 0..6.
-QString caption(int i, int language);
+// Caption of weekday i in the interface language; empty outside 0..6.
+QString caption(int i);
 
 } // namespace weekday

@@ -3,6 +3,8 @@
 
 #include "message_catalogue.h"
 
+#include "test_language.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -320,6 +322,7 @@ TEST_F(SoundFiles, PlayedFileRaisesNoError) {
 }
 
 TEST(AlarmEngineSound, MissingOrUnplayableFileShowsItsMessageAndThePopup) {
+    useLanguage(kLanguageJapanese);
     const struct {
         SoundOut::Result result;
         int message;
@@ -335,11 +338,10 @@ TEST(AlarmEngineSound, MissingOrUnplayableFileShowsItsMessageAndThePopup) {
         fresh.start(10 * H + 24 * M);
         fresh.run(10 * H + 24 * M + 1, 10 * H + 25 * M);
         EXPECT_EQ(fresh.errors, QList<int>({c.message}));
-        EXPECT_EQ(fresh.errorLanguages, QList<int>({0}));
         ASSERT_EQ(fresh.fires.size(), 1);
         EXPECT_EQ(fresh.fires[0].minutes, 5);
     }
-    EXPECT_EQ(message(kMsgSoundFileMissing, 0),
+    EXPECT_EQ(message(kMsgSoundFileMissing),
               QStringLiteral("指定されたアラーム サウンド ファイルが見つかりません。"));
 }
 

@@ -2,6 +2,7 @@
 #include "alarm_rig.h"
 #include "message_window.h"
 #include "qt_alarm_windows.h"
+#include "test_language.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -57,10 +58,8 @@ void AlarmPopupTest::messageTexts_data() {
     QTest::newRow("end") << 0 << 0 << QStringLiteral("終了時間になりました。");
     QTest::newRow("5 minutes") << 0 << 5 << QStringLiteral("終了時間、5分前になりました。");
     QTest::newRow("late 7") << 0 << 7 << QStringLiteral("終了時間、7分前になりました。");
-    QTest::newRow("english end") << 1 << 0 << QStringLiteral("Time to end the schedule.");
-    QTest::newRow("english 10") << 1 << 10
-                                << QStringLiteral(
-                                       "Time before 10[min] before the end of schedule.");
+    QTest::newRow("english end") << 1 << 0 << QStringLiteral("The item has come to its end.");
+    QTest::newRow("english 10") << 1 << 10 << QStringLiteral("10 min before the item's end.");
     QTest::newRow("other index") << 2 << 0 << QStringLiteral("終了時間になりました。");
 }
 
@@ -68,8 +67,8 @@ void AlarmPopupTest::messageTexts() {
     QFETCH(int, language);
     QFETCH(int, minutes);
     QFETCH(QString, message);
+    useLanguage(language);
     AlarmPopup popup;
-    popup.setLanguage(language);
     popup.setRemainingMinutes(minutes == 0 ? 1 : 0); // make the next call a change
     popup.setRemainingMinutes(minutes);
     const ScheduleFrame work = frame(QStringLiteral("仕事"), 9, 0, 1, 30);
@@ -80,6 +79,7 @@ void AlarmPopupTest::messageTexts() {
     QCOMPARE(text(&popup, "currentItemTimeLabel"), QStringLiteral("09:00～ 10:30"));
     QCOMPARE(text(&popup, "nextItemEdit"), QString());
     QCOMPARE(text(&popup, "nextItemTimeLabel"), QString());
+    useLanguage(kLanguageJapanese);
 }
 
 void AlarmPopupTest::engineShowsOneWindowForTwoAlarms() {
@@ -217,23 +217,25 @@ void AlarmPopupTest::draggingMovesByTheMouseTravel() {
 void AlarmPopupTest::soundErrorOpensAnotherMessageWindow() {
     QWidget owner;
     QtAlarmWindows windows(&owner);
-    windows.showError(31, 0);
+    windows.showError(31);
     QPointer<MessageWindow> first = windows.errorWindow();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowTitle(), QStringLiteral("アラーム エラー"));
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
              QStringLiteral("指定されたアラーム サウンド ファイルが見つかりません。"));
-    windows.showError(32, 1);
+    useLanguage(kLanguageEnglish);
+    windows.showError(32);
+    useLanguage(kLanguageJapanese);
     QVERIFY(windows.errorWindow() != first.data());
     QVERIFY(first && first->isVisible());
-    QCOMPARE(windows.errorWindow()->windowTitle(), QStringLiteral("Alarm Error "));
+    QCOMPARE(windows.errorWindow()->windowTitle(), QStringLiteral("Alarm Error"));
     QCOMPARE(windows.errorWindow()->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
-             QStringLiteral("The alarm sound file cannot be reproduced."));
+             QStringLiteral("The alarm sound file cannot be played."));
     // Not on top of the first one: both can be read.
     QCOMPARE(windows.errorWindow()->pos(), first->pos() + QPoint(24, 24));
     first->close();
-    windows.showError(31, 0);
+    windows.showError(31);
     QCOMPARE(windows.errorWindow()->pos(), first->pos() + QPoint(24, 24));
 }
 
@@ -243,10 +245,10 @@ void AlarmPopupTest::soundErrorOpensAboveAModalDialog() {
     QDialog modal(&owner);
     modal.setWindowModality(Qt::ApplicationModal);
     modal.show();
-    windows.showError(31, 0);
+    windows.showError(31);
     QCOMPARE(windows.errorWindow()->parentWidget(), &modal);
     modal.hide();
-    windows.showError(31, 0);
+    windows.showError(31);
     QCOMPARE(windows.errorWindow()->parentWidget(), &owner);
 }
 
@@ -257,7 +259,7 @@ void AlarmPopupTest::windowsLeftOpenDoNotKeepTheProgramRunning() {
     mainWindow.show();
     QtAlarmWindows windows;
     windows.showPopup(AlarmPopupContent(), {});
-    windows.showError(32, 0);
+    windows.showError(32);
     QVERIFY(windows.popup()->isVisible());
     QVERIFY(windows.errorWindow()->isVisible());
     // The event loop ends by itself when the main window closes, or after 5 s with 1.

@@ -110,10 +110,7 @@ public:
         stopCallback = actions.stopSound;
         snoozeCallback = actions.snooze;
     }
-    void showError(int messageNumber, int language) override {
-        errors.append(messageNumber);
-        errorLanguages.append(language);
-    }
+    void showError(int messageNumber) override { errors.append(messageNumber); }
 
     DayPlan plan;
     AlarmSettings config;
@@ -124,7 +121,6 @@ public:
     int now = 0;
     QList<Fire> fires;
     QList<int> errors;
-    QList<int> errorLanguages;
     AlarmPopupContent lastContent;
     std::function<void()> stopCallback;
     std::function<void()> snoozeCallback;

@@ -6,6 +6,7 @@
 #include "recording_sound_out.h"
 #include "scripted_file_dialogs.h"
 #include "scripted_prompter.h"
+#include "test_language.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,7 +80,7 @@ private:
 
 void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
     AlarmSettings fresh;
-    AlarmSettingsDialog dialog(nullptr, &fresh, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &fresh, &sound, &files, &prompter);
     // The form's size plus the row of snooze, ringing and notification settings.
     QCOMPARE(dialog.size(), QSize(491, 339 + 56));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("アラーム設定"));
@@ -110,7 +111,7 @@ void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
 
 void AlarmSettingsDialogTest::aPointWithoutASoundIsNotSwitchedOn() {
     AlarmSettings fresh;
-    AlarmSettingsDialog dialog(nullptr, &fresh, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &fresh, &sound, &files, &prompter);
     dialog.show();
     prompter.asked.clear();
     auto* end = child<QCheckBox>(&dialog, row(0, "CheckBox"));
@@ -138,7 +139,7 @@ void AlarmSettingsDialogTest::aPointWithoutASoundIsNotSwitchedOn() {
 
 void AlarmSettingsDialogTest::loadsAndAppliesASettledConfiguration() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     QVERIFY(child<QCheckBox>(&dialog, QStringLiteral("alarmCheckBox"))->isChecked());
     QVERIFY(!child<QCheckBox>(&dialog, QStringLiteral("popupCheckBox"))->isChecked());
     QVERIFY(
@@ -170,7 +171,7 @@ void AlarmSettingsDialogTest::reachSettingsLoadAndApply() {
     config.setSnoozeMinutes(9);
     config.setRingUntilStopped(true);
     config.setDelivery(AlarmSettings::ByBoth);
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     auto* snooze = child<QSpinBox>(&dialog, QStringLiteral("snoozeMinutesSpin"));
     auto* ring = child<QCheckBox>(&dialog, QStringLiteral("ringUntilStoppedCheckBox"));
     auto* delivery = child<QComboBox>(&dialog, QStringLiteral("alarmDeliveryList"));
@@ -215,7 +216,7 @@ void AlarmSettingsDialogTest::userMinutesBox() {
     QFETCH(bool, enabled);
     QFETCH(int, lead);
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     auto* edit = child<QLineEdit>(&dialog, QStringLiteral("userMinutesEdit"));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -231,7 +232,7 @@ void AlarmSettingsDialogTest::userMinutesBox() {
 
 void AlarmSettingsDialogTest::deleteInAFileBoxForgetsThePath() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     auto* edit = child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit"));
     // The "-1" left as a lone minus sign counts as an empty box.
     auto* minutes = child<QLineEdit>(&dialog, QStringLiteral("userMinutesEdit"));
@@ -253,7 +254,7 @@ void AlarmSettingsDialogTest::deleteInAFileBoxForgetsThePath() {
 
 void AlarmSettingsDialogTest::otherKeysInAFileBoxAskForTheButton() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     prompter.asked.clear();
     auto* edit = child<QLineEdit>(&dialog, QStringLiteral("fiveMinutePointSoundFileEdit"));
     QTest::keyClick(edit, Qt::Key_Left); // moving about says nothing
@@ -273,7 +274,7 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
 
     const AlarmSettings config = filledConfig();
     QWidget owner;
-    AlarmSettingsDialog dialog(&owner, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(&owner, &config, &sound, &files, &prompter);
     files.requests.clear();
     files.queueFileName(chosen);
     child<QToolButton>(&dialog, QStringLiteral("fiveMinutePointChooseSoundFileButton"))->click();
@@ -303,7 +304,7 @@ void AlarmSettingsDialogTest::fileButtonChoosesAFile() {
 
 void AlarmSettingsDialogTest::reviewsPlayAndStop() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 0, &sound, &files, &prompter);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     sound.played.clear();
     auto* endButton = child<QToolButton>(&dialog, QStringLiteral("endPointPlayButton"));
     auto* tenButton = child<QToolButton>(&dialog, QStringLiteral("tenMinutePointPlayButton"));
@@ -342,19 +343,21 @@ void AlarmSettingsDialogTest::reviewsPlayAndStop() {
 
 void AlarmSettingsDialogTest::fileReviewErrors() {
     const AlarmSettings config = filledConfig();
-    AlarmSettingsDialog dialog(nullptr, &config, 1, &sound, &files, &prompter);
+    useLanguage(kLanguageEnglish);
+    AlarmSettingsDialog dialog(nullptr, &config, &sound, &files, &prompter);
     auto* button = child<QToolButton>(&dialog, QStringLiteral("fiveMinutePointPlayButton"));
     sound.fileResult = SoundOut::Result::NotPlayable;
     button->click();
     QVERIFY(dialog.errorWindow());
-    QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("Alarm Error "));
+    QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("Alarm Error"));
     QCOMPARE(dialog.errorWindow()->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
-             QStringLiteral("The alarm sound file cannot be reproduced."));
-    QCOMPARE(button->toolTip(), QStringLiteral("Sound Review"));
+             QStringLiteral("The alarm sound file cannot be played."));
+    QCOMPARE(button->toolTip(), QStringLiteral("Play the Sound"));
     sound.fileResult = SoundOut::Result::Played;
     button->click(); // a failed review leaves nothing to stop: the click tries again
     QCOMPARE(sound.played.last(), QStringLiteral("file:/sounds/gong.wav"));
-    QCOMPARE(button->toolTip(), QStringLiteral("Stop Sound Review"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Stop the Sound"));
+    useLanguage(kLanguageJapanese);
 }
 
 void AlarmSettingsDialogTest::cancelReportsNoChange() {

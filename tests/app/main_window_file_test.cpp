@@ -72,7 +72,7 @@ private slots:
         changeTheDay(window);
         f.prompter.queueAnswer(PromptAnswer::Cancel);
         QCOMPARE(seam(window).askSaveChanges(), PromptAnswer::Cancel);
-        QCOMPARE(f.prompter.asked.last().text, message(kMsgSaveChangesQuestion, 0));
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgSaveChangesQuestion));
         QCOMPARE(f.prompter.asked.last().title, QStringLiteral("終了")); // asked on quitting
 
         f.prompter.queueAnswer(PromptAnswer::No);
@@ -139,7 +139,7 @@ private slots:
         MainWindow& window = f.start();
         QVERIFY(seam(window).openScheduleFile(good, true));
         QVERIFY(!seam(window).openScheduleFile(bad, true));
-        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgDamagedFile, bad, 0));
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgDamagedFile, bad));
         QCOMPARE(seam(window).filePath(), good);
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
 
@@ -158,11 +158,11 @@ private slots:
         out.close();
         f.fileDialogs.queueFileName(text);
         named<QAction>(window, "openFileAction")->trigger();
-        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgDamagedFile, text, 0));
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgDamagedFile, text));
 
         const QString missing = f.path(QStringLiteral("gone.dts"));
         seam(window).openRecent(missing);
-        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgFileMissing, missing, 0));
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgFileMissing, missing));
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("自由"));
     }
 
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(seam(window).openScheduleFile(path, false));
         changeTheDay(window);
         QVERIFY(!seam(window).saveScheduleFile());
-        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgReadOnly, path, 0));
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgReadOnly, path));
         QCOMPARE(contentOf(path), before);
         QVERIFY(seam(window).isChanged());
     }

@@ -24,7 +24,7 @@ private slots:
         for (const QString& path : {pipe, folder}) {
             window.openGivenFile(path);
             QVERIFY(!f.prompter.asked.isEmpty());
-            QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgNotRegularFile, path, 0));
+            QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgNotRegularFile, path));
         }
     }
 
@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(settings).constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
         QVERIFY(!f.prompter.asked.isEmpty());
-        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgNotRegularFile, settings, 0));
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgNotRegularFile, settings));
     }
 };
 

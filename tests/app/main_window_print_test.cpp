@@ -302,9 +302,9 @@ private slots:
         f.fileDialogs.queueFileName(bad);
         QVERIFY(!seam(window).printList(QStringLiteral("t"), 1.0, 0.5, 0.5, 0.5));
         QCOMPARE(f.prompter.asked.size(), 1);
-        QCOMPARE(f.prompter.asked[0].title, message(1, 0));
+        QCOMPARE(f.prompter.asked[0].title, message(1));
         QVERIFY(f.prompter.asked[0].text.startsWith(bad));
-        QVERIFY(f.prompter.asked[0].text.endsWith(message(11, 0)));
+        QVERIFY(f.prompter.asked[0].text.endsWith(message(11)));
     }
 
     void setupDialogs() {

@@ -154,8 +154,9 @@ private slots:
         QVERIFY(seam(window).editLog() == nullptr);
         QVERIFY(named<QLineEdit>(window, "titleEdit")->isReadOnly());
         QVERIFY(!named<QAction>(window, "schedulingAction")->isChecked());
+        // Back to the caption it had before the mode.
         QCOMPARE(named<QAction>(window, "schedulingAction")->text(),
-                 QStringLiteral("スケジュール作成(&G)"));
+                 QStringLiteral("スケジュール作成(&G)..."));
         QVERIFY(named<QToolButton>(window, "enterSchedulingButton")->isVisibleTo(&window));
         for (QAction* action : modeActions)
             QVERIFY(!action->isEnabled());
@@ -246,7 +247,7 @@ private slots:
         named<QAction>(window, "insertItemAction")->trigger(); // an insert needs a spare slot
         QCOMPARE(f.work().count(), 49);
         QCOMPARE(f.prompter.asked.size(), 1);
-        QCOMPARE(f.prompter.asked[0].text, message(kMsgScheduleFull, 0));
+        QCOMPARE(f.prompter.asked[0].text, message(kMsgScheduleFull));
         QCOMPARE(f.prompter.asked[0].text,
                  QStringLiteral("スケジューラーは一杯です。追加できません。"));
         QCOMPARE(f.prompter.asked[0].icon, PromptIcon::Warning);
@@ -258,7 +259,7 @@ private slots:
         named<QAction>(window, "addItemAction")->trigger(); // the 51st
         QCOMPARE(f.work().count(), 50);
         QCOMPARE(f.prompter.asked.size(), 2);
-        QCOMPARE(f.prompter.asked[1].text, message(kMsgScheduleFull, 0));
+        QCOMPARE(f.prompter.asked[1].text, message(kMsgScheduleFull));
         QCOMPARE(seam(window).editLog()->recordCount(), 1);
     }
 
@@ -300,7 +301,7 @@ private slots:
         f.click(named<QToolButton>(window, "addItemButton"));
         f.prompter.queueAnswer(PromptAnswer::No);
         f.click(named<QToolButton>(window, "cancelEditingButton"));
-        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion, 0));
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion));
         QCOMPARE(f.work().count(), 2);
         QVERIFY(seam(window).isChanged());
         f.prompter.queueAnswer(PromptAnswer::Yes);
@@ -472,7 +473,7 @@ private slots:
         title->setText(QStringLiteral("cancelled"));
         f.prompter.queueAnswer(PromptAnswer::Yes);
         named<QToolButton>(window, "cancelEditingButton")->click();
-        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion, 0));
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgRestoreQuestion));
         QCOMPARE(title->text(), QStringLiteral("renamed"));
         named<QAction>(window, "saveAction")->trigger();
         ScheduleFile file;

@@ -140,8 +140,8 @@ private slots:
         // No week schedule open: the error, and the count view stays with its check mark.
         QTest::mouseClick(named<QToolButton>(window, "weekCountViewButton"), Qt::LeftButton);
         QCOMPARE(seam(window).viewType(), ViewType::DayCount);
-        QCOMPARE(f.prompter.asked.last().text, message(kMsgWeekFileNotOpen, 0));
-        QCOMPARE(f.prompter.asked.last().title, message(kMsgErrorTitle, 0));
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgWeekFileNotOpen));
+        QCOMPARE(f.prompter.asked.last().title, message(kMsgErrorTitle));
         QVERIFY(named<QAction>(window, "dayCountViewAction")->isChecked());
         QVERIFY(seam(window).countView() != nullptr);
 
@@ -186,7 +186,7 @@ private slots:
              {ViewType::Pie, ViewType::Timeline, ViewType::DayCount, ViewType::WeekCount}) {
             seam(window).selectView(type);
             QCOMPARE(seam(window).viewType(), ViewType::List);
-            QCOMPARE(f.prompter.asked.last().text, message(kMsgNoViewSwitchWhileScheduling, 0));
+            QCOMPARE(f.prompter.asked.last().text, message(kMsgNoViewSwitchWhileScheduling));
         }
         QVERIFY(seam(window).listView() != nullptr);
 
@@ -335,7 +335,7 @@ private slots:
         for (int i = 0; i < 7; ++i)
             seam(window).weekSchedule().setDayFile(i, QString());
         seam(window).selectView(ViewType::WeekCount);
-        QCOMPARE(f.prompter.asked.last().text, message(kMsgNoValidDayInWeek, 0));
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgNoValidDayInWeek));
         QVERIFY(seam(window).countView()->paintedRows().empty());
     }
 

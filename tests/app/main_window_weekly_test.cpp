@@ -202,7 +202,7 @@ private slots:
         QFile::remove(monday);
         QTest::mouseClick(seam(window).weekdayButton(1), Qt::LeftButton);
         QCOMPARE(f.prompter.asked.size(), 1);
-        QCOMPARE(f.prompter.asked[0].text, fileErrorText(kMsgFileMissing, monday, 0));
+        QCOMPARE(f.prompter.asked[0].text, fileErrorText(kMsgFileMissing, monday));
         QVERIFY(!seam(window).weekdayButton(1)->isEnabled());
         QCOMPARE(seam(window).openedWeekday(), wednesday);
 
@@ -346,7 +346,7 @@ private slots:
         MainWindow& window = f.start();
         const QString missing = f.path(u"gone.dtw"_qs);
         QVERIFY(!seam(window).openWeekFile(missing, true));
-        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgFileMissing, missing, 0));
+        QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgFileMissing, missing));
         QVERIFY(seam(window).weekFilePath().isEmpty());
         QCOMPARE(seam(window).recentFiles()->count(), 0);
 
@@ -357,7 +357,7 @@ private slots:
         for (const auto& [path, code] :
              {std::pair{cut, int(kMsgDamagedFile)}, std::pair{day, int(kMsgNotWeekFile)}}) {
             QVERIFY(!seam(window).openWeekFile(path, true));
-            QCOMPARE(f.prompter.asked.last().text, fileErrorText(code, path, 0));
+            QCOMPARE(f.prompter.asked.last().text, fileErrorText(code, path));
             QCOMPARE(seam(window).weekFilePath(), path);
             QCOMPARE(seam(window).recentFiles()->newestPath(), path);
         }
@@ -375,7 +375,7 @@ private slots:
         f.prompter.queueAnswer(PromptAnswer::No);
         QTest::mouseClick(seam(window).weekdayButton(1), Qt::LeftButton);
         QCOMPARE(f.prompter.asked.size(), 1);
-        QCOMPARE(f.prompter.asked[0].text, message(kMsgQuitSchedulingAndOpen, 0));
+        QCOMPARE(f.prompter.asked[0].text, message(kMsgQuitSchedulingAndOpen));
         QVERIFY(seam(window).isSchedulingMode());
         QCOMPARE(seam(window).openedWeekday(), wednesday);
         QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
@@ -437,7 +437,7 @@ private slots:
         MainWindow& window = f.start();
         seam(window).openRecent(week);
         window.grab().save(u"/tmp/weekly_main_window.png"_qs);
-        WeekScheduleDialog dialog(0, &f.prompter, &f.fileDialogs);
+        WeekScheduleDialog dialog(&f.prompter, &f.fileDialogs);
         dialog.loadWeekFile(week);
         dialog.grab().save(u"/tmp/weekly_dialog.png"_qs);
     }

@@ -2,6 +2,8 @@
 #include "free_frame.h"
 #include "plan_builder.h"
 
+#include "test_language.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,13 +51,14 @@ TEST(ScheduleFrame, TextsAreCutToTheirLimits) {
 }
 
 TEST(FreeFrame, WholeDayNamedByLanguage) {
-    const ScheduleFrame ja = freeFrame(0);
+    useLanguage(kLanguageJapanese);
+    const ScheduleFrame ja = freeFrame();
     EXPECT_EQ(ja.name(), QString::fromUtf16(u"自由"));
     EXPECT_EQ(ja.start(), ScheduleTime());
     EXPECT_EQ(ja.duration(), ScheduleTime(24, 0, 0));
     EXPECT_EQ(ja.color(), 0xFFFFFFu);
-    EXPECT_EQ(freeFrame(1).name(), "Free");
-    EXPECT_EQ(freeFrame(2).name(), QString::fromUtf16(u"自由"));
+    useLanguage(kLanguageEnglish);
+    EXPECT_EQ(freeFrame().name(), "Free");
 }
 
 TEST(DayPlan, ConstructionAndCount) {
@@ -131,7 +134,7 @@ TEST(DayPlan, RemoveClosesTheGap) {
     // Removing the last frame leaves the free frame.
     plan.removeAt(0);
     ASSERT_EQ(plan.count(), 1);
-    EXPECT_EQ(*plan.item(0), freeFrame(0));
+    EXPECT_EQ(*plan.item(0), freeFrame());
 
     DayPlan full = planOf(50);
     full.removeAt(49);
@@ -144,7 +147,7 @@ TEST(DayPlan, ClearAssignAndFreeFrame) {
     EXPECT_EQ(plan.count(), 0);
     plan.clear(true);
     ASSERT_EQ(plan.count(), 1);
-    EXPECT_EQ(*plan.item(0), freeFrame(0));
+    EXPECT_EQ(*plan.item(0), freeFrame());
 
     DayPlan source = planOf(4, 10);
     DayPlan copy;

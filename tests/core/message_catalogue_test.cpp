@@ -1,5 +1,8 @@
 #include "default_item_names.h"
+#include "free_frame.h"
+#include "interface_language.h"
 #include "message_catalogue.h"
+#include "test_language.h"
 
 #include "qt_printers.h"
 
@@ -7,71 +10,109 @@
 
 namespace {
 
-TEST(MessageCatalogue, LooksUpByNumberAndLanguage) {
-    EXPECT_EQ(message(kMsgFileMissing, 0), QString::fromUtf16(u"ファイルが見つかりません。"));
-    EXPECT_EQ(message(kMsgFileMissing, 1), "The file doesn't exist.");
-    EXPECT_EQ(message(kMsgErrorTitle, 1), "Error");
-    EXPECT_EQ(message(kMsgDamagedFile, 1), "It is not a correct file, or the file is corruptedr.");
-    EXPECT_EQ(message(kMsgSoundFileMissing, 1), "ot found the alarm sound file.");
-    EXPECT_EQ(message(kMsgReplaceQuestion, 0),
-              QString::fromUtf16(u" は既に存在します。既存のファイルを置換えますか？"));
-    EXPECT_EQ(message(kMsgEmpty, 0), "");
-    EXPECT_EQ(message(kMsgEmpty, 1), "");
-    EXPECT_EQ(message(kMsgSelectSoundFile, 1), "Please select a file with the file button.");
+// The same text read in English and in Japanese.
+struct TextInBothLanguages {
+    const char* what;
+    std::function<QString()> text;
+    QString english;
+    QString japanese;
+};
+
+const std::vector<TextInBothLanguages>& textTable() {
+    static const std::vector<TextInBothLanguages> table{
+        {"missing file", [] { return message(kMsgFileMissing); }, "The file does not exist.",
+         QString::fromUtf16(u"ファイルが見つかりません。")},
+        {"error title", [] { return message(kMsgErrorTitle); }, "Error",
+         QString::fromUtf16(u"エラー")},
+        {"damaged file", [] { return message(kMsgDamagedFile); },
+         "It is not a valid file, or the file is damaged.",
+         QString::fromUtf16(
+             u"正しいファイルではないか、またはファイルが壊れてる可能性があります。")},
+        {"sound file missing", [] { return message(kMsgSoundFileMissing); },
+         "The alarm sound file was not found.",
+         QString::fromUtf16(u"指定されたアラーム サウンド ファイルが見つかりません。")},
+        // Follows a file name in both languages.
+        {"replace question", [] { return message(kMsgReplaceQuestion); },
+         " already exists. Do you want to replace it?",
+         QString::fromUtf16(u" は既に存在します。既存のファイルを置換えますか？")},
+        {"empty entry", [] { return message(kMsgEmpty); }, "", ""},
+        {"file error with path", [] { return fileErrorText(kMsgFileMissing, "/home/u/day.dts"); },
+         "/home/u/day.dts\n\nThe file does not exist.",
+         QString::fromUtf16(u"/home/u/day.dts\n\nファイルが見つかりません。")},
+        {"file error without path", [] { return fileErrorText(kMsgCannotOpen, QString()); },
+         "The file cannot be opened.", QString::fromUtf16(u"ファイルは開けません。")},
+        {"save hint", [] { return buttonHint(u"saveFileButton"); }, "Save",
+         QString::fromUtf16(u"上書き保存")},
+        {"leave scheduling hint", [] { return buttonHint(u"leaveSchedulingButton"); },
+         "Exit Scheduling Mode", QString::fromUtf16(u"スケジュール作成 終了")},
+        {"colour column", [] { return columnTitle(kColumnColor); }, "Color",
+         QString::fromUtf16(u"色")},
+        // The memo title begins with a space in both languages.
+        {"memo column", [] { return columnTitle(kColumnMemo); }, " Memo",
+         QString::fromUtf16(u" メモ")},
+        {"free frame", [] { return freeFrame().name(); }, "Free", QString::fromUtf16(u"自由")},
+        {"default item", [] { return DefaultItemNames[8].name(); }, "Exercise",
+         QString::fromUtf16(u"運動")},
+    };
+    return table;
 }
 
-TEST(MessageCatalogue, LanguageAboveOneReadsJapanese) {
+TEST(MessageCatalogue, TextsInBothLanguages) {
+    for (const auto& [language, column] :
+         {std::pair{kLanguageEnglish, 0}, std::pair{kLanguageJapanese, 1}}) {
+        useLanguage(language);
+        for (const TextInBothLanguages& row : textTable())
+            EXPECT_EQ(row.text(), column == 0 ? row.english : row.japanese) << row.what;
+    }
+}
+
+TEST(MessageCatalogue, EveryTextHasAJapaneseTranslation) {
+    useLanguage(kLanguageEnglish);
+    QStringList english;
+    for (int number = 0; number < kMessageCount; ++number)
+        english << message(number);
+    QStringList hints;
+    for (const QString& control : buttonHintControls())
+        hints << buttonHint(control);
+    useLanguage(kLanguageJapanese);
     for (int number = 0; number < kMessageCount; ++number) {
-        EXPECT_EQ(message(number, 2), message(number, 0)) << number;
-        EXPECT_EQ(message(number, 7), message(number, 0)) << number;
         if (number != kMsgEmpty) {
-            EXPECT_NE(message(number, 1), message(number, 0)) << number;
+            EXPECT_NE(message(number), english.at(number)) << number;
         }
     }
-    EXPECT_EQ(message(kMsgErrorTitle, 2), QString::fromUtf16(u"エラー"));
+    for (int i = 0; i < hints.size(); ++i) {
+        EXPECT_FALSE(hints.at(i).isEmpty()) << i;
+        EXPECT_NE(buttonHint(buttonHintControls().at(i)), hints.at(i)) << i;
+    }
+}
+
+TEST(InterfaceLanguage, ByteWithoutTranslationReadsJapanese) {
+    useLanguage(7);
+    EXPECT_EQ(uiLanguage(), kLanguageJapanese);
+    EXPECT_EQ(message(kMsgErrorTitle), QString::fromUtf16(u"エラー"));
+    useLanguage(kLanguageEnglish);
+    EXPECT_EQ(message(kMsgErrorTitle), "Error");
+}
+
+TEST(InterfaceLanguage, FirstStartFollowsTheDesktop) {
+    EXPECT_EQ(languageOfLocale(QLocale(QLocale::Japanese, QLocale::Japan)), kLanguageJapanese);
+    EXPECT_EQ(languageOfLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)),
+              kLanguageEnglish);
+    // A language Tidemark has no translation for reads English.
+    EXPECT_EQ(languageOfLocale(QLocale(QLocale::Swahili)), kLanguageEnglish);
+    EXPECT_EQ(uiLanguageCodes().mid(0, 2), (QStringList{"ja", "en"}));
 }
 
 TEST(MessageCatalogue, UnknownNumbersAreEmpty) {
-    EXPECT_TRUE(message(-1, 0).isEmpty());
-    EXPECT_TRUE(message(kMessageCount, 1).isEmpty());
-}
-
-TEST(MessageCatalogue, FileErrorText) {
-    EXPECT_EQ(fileErrorText(kMsgFileMissing, "/home/u/day.dts", 1),
-              "/home/u/day.dts\n\nThe file doesn't exist.");
-    EXPECT_EQ(fileErrorText(kMsgFileMissing, "/home/u/day.dts", 0),
-              QString::fromUtf16(u"/home/u/day.dts\n\nファイルが見つかりません。"));
-    EXPECT_EQ(fileErrorText(kMsgCannotOpen, QString(), 1), "Can't open the file.");
-}
-
-TEST(MessageCatalogue, ButtonHints) {
+    EXPECT_TRUE(message(-1).isEmpty());
+    EXPECT_TRUE(message(kMessageCount).isEmpty());
+    EXPECT_TRUE(buttonHint(u"NoSuchButton").isEmpty());
+    EXPECT_TRUE(columnTitle(6).isEmpty());
     EXPECT_EQ(buttonHintControls().size(), 18);
-    for (const QString& control : buttonHintControls()) {
-        EXPECT_FALSE(buttonHint(control, 0).isEmpty()) << control.toStdString();
-        EXPECT_FALSE(buttonHint(control, 1).isEmpty()) << control.toStdString();
-    }
-    EXPECT_EQ(buttonHint(u"saveFileButton", 1), "Save");
-    EXPECT_EQ(buttonHint(u"leaveSchedulingButton", 0),
-              QString::fromUtf16(u"スケジュール作成 終了"));
-    EXPECT_EQ(buttonHint(u"weekCountViewButton", 3), QString::fromUtf16(u"週間スケジュール集計"));
-    EXPECT_EQ(buttonHint(u"timelineViewButton", 1), "Timeline(Vertical) Graph");
-    EXPECT_TRUE(buttonHint(u"NoSuchButton", 0).isEmpty());
 }
 
-TEST(MessageCatalogue, ColumnTitles) {
-    EXPECT_EQ(columnTitle(kColumnColor, 0), QString::fromUtf16(u"色"));
-    EXPECT_EQ(columnTitle(kColumnStartTime, 1), "Start Time");
-    EXPECT_EQ(columnTitle(kColumnMemo, 0), QString::fromUtf16(u" メモ"));
-    EXPECT_EQ(columnTitle(kColumnMemo, 1), " Memo");
-    EXPECT_TRUE(columnTitle(6, 0).isEmpty());
-}
-
-TEST(DefaultItemNames, NamesAndColours) {
+TEST(DefaultItemNames, Colours) {
     ASSERT_EQ(DefaultItemNames.size(), 11u);
-    EXPECT_EQ(DefaultItemNames[0].name(0), QString::fromUtf16(u"自由"));
-    EXPECT_EQ(DefaultItemNames[8].name(1), "Excercise");
-    EXPECT_EQ(DefaultItemNames[10].name(1), "Work");
-    EXPECT_EQ(DefaultItemNames[10].name(2), QString::fromUtf16(u"仕事"));
     EXPECT_EQ(DefaultItemNames[10].color, 0xFF0000u);
     EXPECT_EQ(DefaultItemNames[7].color, 0xC0DCC0u);
     EXPECT_EQ(DefaultItemNames[2].color, 0xC0C0C0u);

@@ -129,7 +129,7 @@ TEST(PlanCheck, EditedCopyOfTheOnlyFrameIsCheckedAgainstItself) {
 TEST(PlanCheck, EmptyPlanAndOutOfRange) {
     DayPlan empty;
     EXPECT_EQ(empty.check(), 0);
-    EXPECT_EQ(checkFrame(empty, 0, freeFrame(0)), 0);
+    EXPECT_EQ(checkFrame(empty, 0, freeFrame()), 0);
     DayPlan plan = makePlan({makeFrame("A", 7, 0, 1, 0), makeFrame("B", 9, 0, 22, 0)});
     EXPECT_EQ(checkFrame(plan, -1, *plan.item(0)), 0);
     EXPECT_EQ(checkFrame(plan, 50, *plan.item(0)), 0);

@@ -1,6 +1,7 @@
 #include "conflict_dialog.h"
 #include "conflict_texts.h"
 #include "dialog_conflict_chooser.h"
+#include "test_language.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -46,7 +47,7 @@ private slots:
     void messageLinesByCode() {
         QFETCH(int, code);
         QFETCH(QStringList, lines);
-        QCOMPARE(conflict_texts::messageLines(code, 0), lines);
+        QCOMPARE(conflict_texts::messageLines(code), lines);
 
         ConflictDialog dialog;
         dialog.prepare(code, 0, 0);
@@ -55,20 +56,24 @@ private slots:
     }
 
     void englishLines() {
-        QCOMPARE(conflict_texts::messageLines(7, 1),
-                 (QStringList{QStringLiteral(" This is not chronologically scheduled."),
-                              QStringLiteral("   1.  Schedules are conflicted."),
-                              QStringLiteral("   2.  There is not-scheduled time.")}));
-        QCOMPARE(conflict_texts::title(1), QStringLiteral("Schedule Error"));
-        QCOMPARE(conflict_texts::rescheduleCaption(1),
-                 QStringLiteral("  Discard the changes and Re-schedule"));
+        useLanguage(kLanguageEnglish);
+        QCOMPARE(conflict_texts::messageLines(7),
+                 (QStringList{QStringLiteral(" The items are not in time order."),
+                              QStringLiteral("   1.  Items overlap."),
+                              QStringLiteral("   2.  Some time is not scheduled.")}));
+        QCOMPARE(conflict_texts::title(), QStringLiteral("Schedule Error"));
+        QCOMPARE(conflict_texts::rescheduleCaption(),
+                 QStringLiteral("  Discard the changes and start again"));
+        useLanguage(kLanguageJapanese);
     }
+
+    void cleanup() { useLanguage(kLanguageJapanese); }
 
     void formGeometryAndTexts() {
         ConflictDialog dialog;
-        // Design-time captions start with an ideographic space ...
+        // The form's own captions are those shown, translated too ...
         QCOMPARE(child<QRadioButton>(&dialog, "adjustRadio")->text(),
-                 QStringLiteral("　スケジュールを修正する"));
+                 QStringLiteral("  スケジュールを修正する"));
         QCOMPARE(dialog.size(), QSize(297, 199));
         QCOMPARE(child<QWidget>(&dialog, "conflictText")->geometry(), QRect(8, 8, 281, 49));
         QCOMPARE(child<QWidget>(&dialog, "choicePanel")->geometry(), QRect(8, 63, 281, 130));
@@ -77,7 +82,7 @@ private slots:
         QCOMPARE(child<QWidget>(&dialog, "okButton")->geometry(), QRect(192, 85, 74, 33));
         QVERIFY(child<QPlainTextEdit>(&dialog, "conflictText")->isReadOnly());
 
-        // ... the shown ones with two ASCII spaces, and the first choice is checked.
+        // ... with two ASCII spaces, and the first choice is checked.
         child<QRadioButton>(&dialog, "cancelAndQuitRadio")->setChecked(true);
         dialog.choice = ConflictChoice::CancelAndQuit;
         dialog.prepare(4, 120, 140);
@@ -105,13 +110,13 @@ private slots:
     void everyMessageLineShowsWhole() {
         QFETCH(int, code);
         QFETCH(int, language);
+        useLanguage(language);
         ConflictDialog dialog;
-        dialog.language = language;
         dialog.prepare(code, 0, 0);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* text = child<QPlainTextEdit>(&dialog, "conflictText");
-        const QStringList lines = conflict_texts::messageLines(code, language);
+        const QStringList lines = conflict_texts::messageLines(code);
         QCOMPARE(text->document()->blockCount(), lines.size());
         const qreal margin = text->document()->documentMargin();
         for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {

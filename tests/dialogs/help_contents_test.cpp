@@ -2,6 +2,7 @@
 #include "help_desktop_opener.h"
 #include "help_document_opener.h"
 #include "scripted_prompter.h"
+#include "test_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,10 +56,10 @@ private:
     QList<Saved> saved;
 };
 
-// A folder holding help/index.html.
+// A folder holding the help book of the interface language.
 QString writeBook(const QTemporaryDir& root) {
-    QDir(root.path()).mkpath(QStringLiteral("help"));
-    QFile page(root.filePath(helpBookPage));
+    QDir(root.path()).mkpath(QFileInfo(helpBookPage()).path());
+    QFile page(root.filePath(helpBookPage()));
     page.open(QIODevice::WriteOnly);
     page.write("<html></html>");
     return page.fileName();
@@ -73,6 +74,7 @@ private slots:
     void missingBookShowsMessage19_data();
     void missingBookShowsMessage19();
     void opensFirstLocationHoldingTheBook();
+    void opensTheBookOfTheLanguage();
     void currentFolderComesFirst();
     void buildTreeHoldsTheBook();
     void aBookNoViewerShowsNamesTheFileAndTheReason();
@@ -88,7 +90,8 @@ void HelpContentsTest::missingBookShowsMessage19_data() {
                               << QStringLiteral(
                                      "help/index.html\n\nヘルプファイルが見つかりません。");
     QTest::newRow("English") << 1 << QStringLiteral("Error")
-                             << QStringLiteral("help/index.html\n\nCan't find the help file.");
+                             << QStringLiteral(
+                                    "help/en/index.html\n\nThe help file was not found.");
 }
 
 void HelpContentsTest::missingBookShowsMessage19() {
@@ -100,13 +103,32 @@ void HelpContentsTest::missingBookShowsMessage19() {
     RecordingOpener opener;
     ScriptedPrompter prompter;
     QObject context;
-    QVERIFY(
-        !showHelpContents(opener, prompter, language, &context, {empty.path(), alsoEmpty.path()}));
+    useLanguage(language);
+    QVERIFY(!showHelpContents(opener, prompter, &context, {empty.path(), alsoEmpty.path()}));
+    useLanguage(kLanguageJapanese);
     QVERIFY(opener.opened.isEmpty());
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].title, title);
     QCOMPARE(prompter.asked[0].text, text);
     QCOMPARE(prompter.asked[0].buttons, PromptButtons::Ok);
+}
+
+void HelpContentsTest::opensTheBookOfTheLanguage() {
+    QTemporaryDir root;
+    useLanguage(kLanguageEnglish);
+    const QString english = writeBook(root);
+    useLanguage(kLanguageJapanese);
+    const QString japanese = writeBook(root);
+    QVERIFY(english != japanese);
+    for (const auto& [language, page] :
+         {std::pair{kLanguageEnglish, english}, std::pair{kLanguageJapanese, japanese}}) {
+        useLanguage(language);
+        RecordingOpener opener;
+        ScriptedPrompter prompter;
+        QObject context;
+        QVERIFY(showHelpContents(opener, prompter, &context, {root.path()}));
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    }
 }
 
 void HelpContentsTest::opensFirstLocationHoldingTheBook() {
@@ -118,7 +140,7 @@ void HelpContentsTest::opensFirstLocationHoldingTheBook() {
     RecordingOpener opener;
     ScriptedPrompter prompter;
     QObject context;
-    QVERIFY(showHelpContents(opener, prompter, 0, &context,
+    QVERIFY(showHelpContents(opener, prompter, &context,
                              {empty.path(), installed.path(), later.path()}));
     QCoreApplication::processEvents();
     QVERIFY(prompter.asked.isEmpty());
@@ -163,20 +185,22 @@ void HelpContentsTest::aBookNoViewerShowsNamesTheFileAndTheReason() {
     ScriptedPrompter prompter;
     {
         QObject context;
-        QVERIFY(showHelpContents(opener, prompter, 0, &context, {root.path()}));
+        QVERIFY(showHelpContents(opener, prompter, &context, {root.path()}));
         QTRY_COMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].title, QStringLiteral("エラー"));
         QCOMPARE(prompter.asked[0].text,
                  page + QStringLiteral("\n\nヘルプを表示できません。\nno viewer"));
         QCOMPARE(prompter.asked[0].icon, PromptIcon::Error);
     }
-    QCOMPARE(helpNotShownText(page, QStringLiteral("why"), 1),
-             page + QStringLiteral("\n\nCan't show the help.\nwhy"));
+    useLanguage(kLanguageEnglish);
+    QCOMPARE(helpNotShownText(page, QStringLiteral("why")),
+             page + QStringLiteral("\n\nThe help cannot be shown.\nwhy"));
+    useLanguage(kLanguageJapanese);
 
     // A window that is gone hears nothing any more.
     {
         QObject context;
-        showHelpContents(opener, prompter, 0, &context, {root.path()});
+        showHelpContents(opener, prompter, &context, {root.path()});
     }
     QCoreApplication::processEvents();
     QCOMPARE(prompter.asked.size(), 1);
@@ -199,9 +223,9 @@ void HelpContentsTest::realXdgOpenWithoutABrowserIsReported() {
     DesktopDocumentOpener opener;
     ScriptedPrompter prompter;
     QObject context;
-    QVERIFY(showHelpContents(opener, prompter, 0, &context, {root.path()}));
+    QVERIFY(showHelpContents(opener, prompter, &context, {root.path()}));
     QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 30000);
-    QCOMPARE(prompter.asked[0].text, helpNotShownText(page, xdgOpenFailure(3), 0));
+    QCOMPARE(prompter.asked[0].text, helpNotShownText(page, xdgOpenFailure(3)));
 }
 
 void HelpContentsTest::missingXdgOpenIsReported() {
@@ -213,7 +237,7 @@ void HelpContentsTest::missingXdgOpenIsReported() {
     DesktopDocumentOpener opener;
     ScriptedPrompter prompter;
     QObject context;
-    QVERIFY(showHelpContents(opener, prompter, 1, &context, {root.path()}));
+    QVERIFY(showHelpContents(opener, prompter, &context, {root.path()}));
     QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 30000);
     QVERIFY2(prompter.asked[0].text.contains(QStringLiteral("xdg-open could not be started")),
              qPrintable(prompter.asked[0].text));

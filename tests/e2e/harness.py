@@ -44,8 +44,10 @@ def check(condition, what):
 class Desktop:
     """One Xvfb display with a fresh user: HOME, XDG_CONFIG_HOME, TMPDIR and runtime dir."""
 
-    def __init__(self, name, binaries, window_manager=None):
+    def __init__(self, name, binaries, window_manager=None, language="ja"):
         self.name = name
+        # The desktop's locale: Tidemark's first start follows it.
+        self.language = language
         self.bin = binaries
         self.window_manager = window_manager
         self.root = os.path.join(binaries["workdir"], name)
@@ -67,6 +69,17 @@ class Desktop:
         self._start_xvfb()
         if window_manager == "openbox":
             self._start_openbox()
+
+    def program_env(self, extra=None):
+        """The environment of Tidemark's programs: the desktop's interface language
+        (LANGUAGE; the C locale stays C.UTF-8, which every machine has)."""
+        env = {"LANGUAGE": self.language}
+        env.update(extra or {})
+        return self.env(env)
+
+    def says(self, japanese, english):
+        """The text Tidemark shows in this desktop's language."""
+        return japanese if self.language == "ja" else english
 
     # ---- X server and environment -------------------------------------------------
     def _start_xvfb(self):
@@ -108,6 +121,7 @@ class Desktop:
             "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
             # The single-instance socket and its lock live in the private runtime folder.
             "TMPDIR": os.path.join(self.root, "tmp"),
+            # The tools (xdotool's title patterns) need an installed UTF-8 locale.
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "0",
@@ -182,7 +196,7 @@ class Desktop:
             extra = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME": faketime,
                      "FAKETIME_NO_CACHE": "1"}
         log = open(os.path.join(self.root, "tidemark-%d.log" % len(self.apps)), "wb")
-        app = subprocess.Popen([self.bin["tidemark"], *args], env=self.env(extra),
+        app = subprocess.Popen([self.bin["tidemark"], *args], env=self.program_env(extra),
                                cwd=self.home, stdout=log, stderr=subprocess.STDOUT)
         self.apps.append(app)
         return app
@@ -358,8 +372,9 @@ def binaries_from_argv():
     }
 
 
-def run_journey(name, body):
-    """Runs body(desktop); exit 0 passed, 1 failed (screenshots kept), 77 skipped."""
+def run_journey(name, body, language="ja"):
+    """Runs body(desktop) on a desktop in `language` ("ja" or "en"); exit 0 passed,
+    1 failed (screenshots kept), 77 skipped."""
     binaries = binaries_from_argv()
     for program in ("tidemark", "tdmk", "env_writer"):
         if not os.access(binaries[program], os.X_OK):
@@ -369,7 +384,7 @@ def run_journey(name, body):
     desktop = None
     try:
         folder = name + ("_" + window_manager if window_manager else "")
-        desktop = Desktop(folder, binaries, window_manager)
+        desktop = Desktop(folder, binaries, window_manager, language)
         body(desktop)
     except Skip as skip:
         print("SKIPPED: %s" % skip)

@@ -35,7 +35,7 @@ def plan_day(desktop, wid, items):
 
 def save_as(desktop, wid, path):
     desktop.key(wid, "ctrl+a")
-    dialog = desktop.dialog("名前を付けて保存")
+    dialog = desktop.dialog(desktop.says("名前を付けて保存", "Save As"))
     # The file name field has the focus in Qt's own file dialog.
     desktop.key(dialog[0], "ctrl+a")
     desktop.type(dialog[0], path)
@@ -81,4 +81,5 @@ def journey(desktop):
 
 
 if __name__ == "__main__":
-    harness.run_journey("plan_a_day", journey)
+    # This journey runs in the English interface; the others in the Japanese one.
+    harness.run_journey("plan_a_day", journey, language="en")

@@ -79,7 +79,7 @@ def journey(desktop):
 
     tool = os.path.join(os.path.dirname(desktop.bin["tidemark"]), "..", "removal_tool",
                         "DelTdmkCfg")
-    removal = subprocess.Popen([tool], env=desktop.env(), cwd=desktop.home,
+    removal = subprocess.Popen([tool], env=desktop.program_env(), cwd=desktop.home,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     desktop.apps.append(removal)
     window = desktop.dialog(REMOVAL_TITLE)

@@ -151,8 +151,8 @@ private slots:
         m_prompter.queueAnswer(PromptAnswer::No);
         m_list->cancelEdits();
         QCOMPARE(m_prompter.asked.size(), 1);
-        QCOMPARE(m_prompter.asked[0].title, message(kMsgWarningTitle, 0));
-        QCOMPARE(m_prompter.asked[0].text, message(kMsgRestoreQuestion, 0));
+        QCOMPARE(m_prompter.asked[0].title, message(kMsgWarningTitle));
+        QCOMPARE(m_prompter.asked[0].text, message(kMsgRestoreQuestion));
         QCOMPARE(m_list->workPlan()->count(), 1); // No keeps the edits
 
         m_prompter.queueAnswer(PromptAnswer::Yes);

@@ -111,7 +111,7 @@ void ScheduleListTest::init() {
     m_host->resize(750, 400);
     m_pool = new ItemNamePool(50, m_host);
     for (const DefaultItemName& item : DefaultItemNames)
-        m_pool->learn(item.name(0), item.color);
+        m_pool->learn(item.name(), item.color);
     m_list = new ScheduleList(m_host);
     m_list->move(0, 0);
     m_list->resize(750, 400);

@@ -90,7 +90,7 @@ void RemovalToolTest::keepsMakerFolderBesideAnotherProduct() {
     const QString other = settings_location::makerFolder() + QStringLiteral("/OtherProduct");
     QVERIFY(QDir().mkpath(other));
     const auto shown = runOk();
-    QCOMPARE(shown.text, removal::deletedText);
+    QCOMPARE(shown.text, removal::deletedText());
     QVERIFY(!QFileInfo::exists(settings_location::productFolder()));
     QVERIFY(QFileInfo(other).isDir());
 }
@@ -105,12 +105,12 @@ void RemovalToolTest::keepsSettingsFolderHoldingOtherFiles() {
     QVERIFY(QFileInfo::exists(keep.fileName()));
     QVERIFY(QFileInfo(settings_location::makerFolder()).isDir());
     // The settings file itself is gone, so the user is told it was deleted.
-    QCOMPARE(runOk().text, removal::deletedText);
+    QCOMPARE(runOk().text, removal::deletedText());
 }
 
 void RemovalToolTest::secondRunReportsAlreadyDeleted() {
     createSettings();
-    QCOMPARE(runOk().text, removal::deletedText);
+    QCOMPARE(runOk().text, removal::deletedText());
     QCOMPARE(removal::removeSettings(), int(removal::MakerFolderMissing));
     const auto shown = runOk();
     QCOMPARE(shown.title, removal::toolCaption);
@@ -120,7 +120,7 @@ void RemovalToolTest::secondRunReportsAlreadyDeleted() {
 void RemovalToolTest::missingSettingsFolderIsAlreadyDeleted() {
     QVERIFY(QDir().mkpath(settings_location::makerFolder()));
     QCOMPARE(removal::removeSettings(), int(removal::SettingsFolderMissing));
-    QCOMPARE(runOk().text, removal::alreadyDeletedText);
+    QCOMPARE(runOk().text, removal::alreadyDeletedText());
     QVERIFY(QFileInfo(settings_location::makerFolder()).isDir());
 }
 
@@ -129,7 +129,7 @@ void RemovalToolTest::undeletableSettingsFileIsNotReportedAsDeleted() {
     // by root.
     QVERIFY(QDir().mkpath(settings_location::environmentFile() + QStringLiteral("/inside")));
     const auto shown = runOk();
-    QVERIFY(shown.text.endsWith(removal::notDeletedText));
+    QVERIFY(shown.text.endsWith(removal::notDeletedText()));
     QVERIFY(shown.text.startsWith(QDir::toNativeSeparators(settings_location::environmentFile())));
     QCOMPARE(shown.icon, PromptIcon::Error);
 }

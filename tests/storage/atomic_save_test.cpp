@@ -181,8 +181,8 @@ TEST_P(SaveStepFails, FailsWithItsMessageAndLeavesFileAndBackupAsTheyWere) {
     EXPECT_EQ(file.write(newPlan), kMsgFileHandling);
     expectUntouched();
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].title, message(kMsgSystemErrorTitle, 0));
-    EXPECT_TRUE(prompter.asked[0].text.startsWith(path + u"\n\n"_qs + message(c.shown, 0)))
+    EXPECT_EQ(prompter.asked[0].title, message(kMsgSystemErrorTitle));
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(path + u"\n\n"_qs + message(c.shown)))
         << prompter.asked[0].text.toStdString();
 }
 
@@ -210,7 +210,7 @@ TEST_F(SaveFixture, ADeviceThatFailsAfterNBytesNeverReplacesTheFile) {
         EXPECT_EQ(file.write(newPlan), kMsgFileHandling) << budget;
         expectUntouched();
         ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_TRUE(prompter.asked[0].text.contains(message(kMsgWriteFailed, 0)));
+        EXPECT_TRUE(prompter.asked[0].text.contains(message(kMsgWriteFailed)));
     }
 }
 
@@ -305,7 +305,7 @@ TEST_F(TempFolderTest, ALinkIsFollowedAndANonRegularTargetIsNeverReplaced) {
         onto.setPath(target);
         EXPECT_EQ(onto.write(planOf(1)), kMsgFileHandling);
         ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgNotRegularFile, target, 0));
+        EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgNotRegularFile, target));
     }
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
@@ -386,7 +386,7 @@ TEST_F(TempFolderTest, UnreadableFilesAndUnwritableFoldersSayWhyWithThePath) {
         save.setSaveFlags(FileHandler::KeepBackup);
         const bool refused =
             save.write(planOf(1)) == kMsgFileHandling && prompter.asked.size() == 1 &&
-            prompter.asked[0].text == fileErrorText(kMsgFolderNotWritable, inside, 0) &&
+            prompter.asked[0].text == fileErrorText(kMsgFolderNotWritable, inside) &&
             readBytes(inside) == "old";
         ::chmod(QFile::encodeName(folder).constData(), 0700);
         return unreadable && refused;
@@ -462,7 +462,7 @@ TEST_F(FullDisk, SmallAndLargeSavesFailWholeAndKeepFileAndBackup) {
         EXPECT_EQ(readBytes(path), onDisk);
         EXPECT_EQ(readBytes(backup), backedUp);
         ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgDiskFull, path, 0));
+        EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgDiskFull, path));
     }
     EXPECT_EQ(entriesOf(mountPoint), (QStringList{u"day.BAK"_qs, u"day.dts"_qs, u"filler"_qs}));
 }
@@ -483,7 +483,7 @@ TEST_F(FullDisk, SettingsWrittenOntoAFullDiskKeepThePreviousFile) {
     EXPECT_FALSE(env.write(path));
     EXPECT_EQ(readBytes(path), onDisk);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgDiskFull, path, 0));
+    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgDiskFull, path));
 }
 
 } // namespace

@@ -287,7 +287,7 @@ TEST_F(EnvironmentFileOnDisk, AFailedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(env.lastError(), 9);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].text,
-              fileErrorText(kMsgCannotCreate, pathOf(u"Orbelin/Tidemark/TidemarkEnv.dev"_qs), 0));
+              fileErrorText(kMsgCannotCreate, pathOf(u"Orbelin/Tidemark/TidemarkEnv.dev"_qs)));
     EXPECT_EQ(readBytes(pathOf(u"Orbelin"_qs)), "a file where the folder should be");
 }
 

@@ -5,6 +5,7 @@
 #include "schedule_file.h"
 #include "schedule_file_format.h"
 #include "scripted_prompter.h"
+#include "test_language.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,8 @@ protected:
 } // namespace
 
 TEST(ScheduleFileFormat, OneFreeFramePlanWithEmptyTitleIs268Bytes) {
+    // The fixture is a day made in the Japanese interface: its free frame is "自由".
+    useLanguage(kLanguageJapanese);
     DayPlan plan;
     plan.clear(true);
     const QByteArray image = schedule_file_format::encode(plan, QString());
@@ -265,15 +268,16 @@ TEST_F(ScheduleFileOnDisk, ReplaceQuestionNamesTheFileAndCancelWritesNothing) {
     EXPECT_EQ(file.write(threeFramePlan()), 8);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].title, QString());
-    EXPECT_EQ(prompter.asked[0].text, u"plan.dts"_qs + message(kMsgReplaceQuestion, 0));
+    EXPECT_EQ(prompter.asked[0].text, u"plan.dts"_qs + message(kMsgReplaceQuestion));
     EXPECT_EQ(prompter.asked[0].buttons, PromptButtons::OkCancel);
     EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
     EXPECT_FALSE(QFile::exists(pathOf(u"plan.BAK"_qs)));
 
     prompter.queueAnswer(PromptAnswer::Ok);
-    file.setLanguage(1);
+    useLanguage(kLanguageEnglish);
     EXPECT_EQ(file.write(threeFramePlan()), 0);
-    EXPECT_EQ(prompter.asked[1].text, u"plan.dtsAlready exists. Replace the file?"_qs);
+    // The file name reads as the sentence's subject.
+    EXPECT_EQ(prompter.asked[1].text, u"plan.dts already exists. Do you want to replace it?"_qs);
     EXPECT_EQ(readBytes(pathOf(u"plan.BAK"_qs)), fixture("one_free_frame.dts"));
 }
 
@@ -296,8 +300,8 @@ TEST_F(ScheduleFileOnDisk, AFailedWriteLeavesTheOldFileAndMakesNoBackup) {
     EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     ASSERT_EQ(prompter.asked.size(), 2);
-    EXPECT_EQ(prompter.asked[1].title, message(kMsgSystemErrorTitle, 0));
-    EXPECT_TRUE(prompter.asked[1].text.startsWith(fileErrorText(kMsgWriteFailed, path, 0)));
+    EXPECT_EQ(prompter.asked[1].title, message(kMsgSystemErrorTitle));
+    EXPECT_TRUE(prompter.asked[1].text.startsWith(fileErrorText(kMsgWriteFailed, path)));
 }
 
 TEST_F(ScheduleFileOnDisk, AReadOnlyFolderLeavesTheOldFileUntouched) {
@@ -326,8 +330,8 @@ TEST_F(ScheduleFileOnDisk, AFileThatCannotBeCreatedIsReported) {
     file.setPath(pathOf(u"not_a_folder/plan.dts"_qs));
     EXPECT_EQ(file.write(threeFramePlan()), 9);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].title, message(kMsgSystemErrorTitle, 0));
-    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgCannotCreate, file.path(), 0));
+    EXPECT_EQ(prompter.asked[0].title, message(kMsgSystemErrorTitle));
+    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgCannotCreate, file.path()));
 }
 
 TEST_F(ScheduleFileOnDisk, AReadOnlyFileIsNotReplaced) {
@@ -343,7 +347,7 @@ TEST_F(ScheduleFileOnDisk, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
     EXPECT_FALSE(QFile::exists(pathOf(u"plan.BAK"_qs)));
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgReadOnly, path, 0));
+    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgReadOnly, path));
 }
 
 TEST_F(ScheduleFileOnDisk, WriteWithoutAPathFails) {

@@ -205,8 +205,9 @@ private slots:
         QCOMPARE(panel.calendarView->y(), 254);
         // Centred again in its bevel (as after scheduling mode), it stays inside it.
         panel.recentreCalendar();
-        QCOMPARE(panel.calendarView->x(), 8);
-        QCOMPARE(panel.calendarView->width(), 234);
+        // (Narrower than the bevel with the one-character Japanese weekday names.)
+        QVERIFY(panel.calendarView->width() <= 234);
+        QCOMPARE(panel.calendarView->x(), 4 + (242 - panel.calendarView->width()) / 2);
 
         // The Today button goes back to the clock's date.
         QCalendarWidget* calendar = panel.calendarView->monthCalendar;

@@ -3,6 +3,7 @@
 #include "schedule_file.h"
 #include "scripted_file_dialogs.h"
 #include "scripted_prompter.h"
+#include "test_language.h"
 #include "week_schedule_dialog.h"
 #include "week_schedule_file.h"
 
@@ -39,7 +40,7 @@ struct DialogRig {
     QTemporaryDir dir;
     ScriptedPrompter prompter;
     ScriptedFileDialogs fileDialogs;
-    WeekScheduleDialog dialog{0, &prompter, &fileDialogs};
+    WeekScheduleDialog dialog{&prompter, &fileDialogs};
 
     DialogRig() { dialog.show(); }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -63,12 +64,14 @@ private slots:
     void controlsAndTextsByLanguage() {
         ScriptedPrompter prompter;
         ScriptedFileDialogs dialogs;
-        WeekScheduleDialog japanese(0, &prompter, &dialogs);
+        WeekScheduleDialog japanese(&prompter, &dialogs);
         QCOMPARE(japanese.windowTitle(), QStringLiteral("週間スケジュール作成"));
         QCOMPARE(japanese.findChild<QLabel*>(QStringLiteral("wednesdayLabel"))->text(),
                  QStringLiteral("水"));
-        WeekScheduleDialog english(1, &prompter, &dialogs);
-        QCOMPARE(english.windowTitle(), QStringLiteral("Create Weekly Schedule"));
+        useLanguage(kLanguageEnglish);
+        WeekScheduleDialog english(&prompter, &dialogs);
+        useLanguage(kLanguageJapanese);
+        QCOMPARE(english.windowTitle(), QStringLiteral("Create Week Schedule"));
         QCOMPARE(english.findChild<QLabel*>(QStringLiteral("saturdayLabel"))->text(),
                  QStringLiteral("SAT"));
 
@@ -121,7 +124,7 @@ private slots:
              {noItem, notSchedule, rig.path(QStringLiteral("missing.dts"))}) {
             rig.chooseDay(1, refused);
             QCOMPARE(rig.prompter.asked.size(), 1);
-            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgDamagedFile, refused, 0));
+            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgDamagedFile, refused));
             QCOMPARE(rig.prompter.asked[0].title, QStringLiteral("エラー"));
             rig.prompter.asked.clear();
             QVERIFY(rig.dialog.dayFile(1).isEmpty());
@@ -149,7 +152,7 @@ private slots:
         DialogRig rig;
         QTest::keyClick(rig.dialog.dayEdits[3], Qt::Key_A);
         QCOMPARE(rig.prompter.asked.size(), 1);
-        QCOMPARE(rig.prompter.asked[0].text, message(kMsgSelectSoundFile, 0));
+        QCOMPARE(rig.prompter.asked[0].text, message(kMsgSelectSoundFile));
         QVERIFY(rig.dialog.dayEdits[3]->text().isEmpty());
         QTest::keyClick(rig.dialog.dayEdits[3], Qt::Key_Tab);
         QCOMPARE(rig.prompter.asked.size(), 1);
@@ -198,7 +201,7 @@ private slots:
         rig.prompter.queueAnswer(PromptAnswer::Cancel);
         rig.dialog.saveWeekScheduleAs();
         QCOMPARE(rig.prompter.asked.size(), 1);
-        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgReplaceQuestion, week, 0));
+        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgReplaceQuestion, week));
         QCOMPARE(rig.prompter.asked[0].buttons, PromptButtons::YesNoCancel);
         QCOMPARE(contentOf(week), before);
         QVERIFY(rig.dialog.isVisible());
@@ -310,7 +313,7 @@ private slots:
         rig.fileDialogs.queueFileName(missing);
         rig.dialog.openWeekSchedule();
         QCOMPARE(rig.prompter.asked.size(), 1);
-        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgFileMissing, missing, 0));
+        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgFileMissing, missing));
         QVERIFY(rig.dialog.fileName().isEmpty());
 
         const QString cut = rig.path(QStringLiteral("cut.dtw"));
@@ -325,7 +328,7 @@ private slots:
             rig.prompter.asked.clear();
             rig.dialog.loadWeekFile(path);
             QCOMPARE(rig.prompter.asked.size(), 1);
-            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(code, path, 0));
+            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(code, path));
             QCOMPARE(rig.dialog.dayFiles(), WeekSchedule());
         }
     }
@@ -344,7 +347,7 @@ private slots:
         if (!QFileInfo(path).isWritable()) { // root may write anything
             QTest::keyClick(&rig.dialog, Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(rig.prompter.asked.size(), 1);
-            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgReadOnly, path, 0));
+            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgReadOnly, path));
             QCOMPARE(contentOf(path), contentOf(dataFile("empty.dtw")));
             QVERIFY(!rig.dialog.isSaved());
             rig.prompter.asked.clear();
@@ -360,14 +363,14 @@ private slots:
         QFile::remove(path);
         rig.dialog.saveWeekSchedule();
         QCOMPARE(rig.prompter.asked.size(), 1);
-        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgFileMissing, path, 0));
+        QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgFileMissing, path));
     }
 
     void theAutoReadCommandSaysNoneIsDefined() {
         DialogRig rig;
         rig.dialog.findChild<QAction*>(QStringLiteral("openAutoOpenFileAction"))->trigger();
         QCOMPARE(rig.prompter.asked.size(), 1);
-        QCOMPARE(rig.prompter.asked[0].text, message(kMsgNoAutoReadWeekFile, 0));
+        QCOMPARE(rig.prompter.asked[0].text, message(kMsgNoAutoReadWeekFile));
     }
 };
 

@@ -163,7 +163,7 @@ TEST_F(WeekScheduleFileOnDisk, AFailedWriteIsReportedAs9) {
     file.setPath(pathOf(u"file/week.dtw"_qs));
     EXPECT_EQ(file.write(WeekSchedule()), 9);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgCannotCreate, file.path(), 0));
+    EXPECT_EQ(prompter.asked[0].text, fileErrorText(kMsgCannotCreate, file.path()));
 }
 
 TEST_F(WeekScheduleFileOnDisk, WithoutAPathNothingIsReadOrWritten) {

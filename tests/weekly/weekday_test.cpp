@@ -1,3 +1,4 @@
+#include "test_language.h"
 #include "weekday.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,11 @@ TEST(Weekday, IndexCountsFromSunday) {
 }
 
 TEST(Weekday, CaptionsByLanguage) {
-    EXPECT_EQ(weekday::caption(0, 0), QStringLiteral("日"));
-    EXPECT_EQ(weekday::caption(6, 0), QStringLiteral("土"));
-    EXPECT_EQ(weekday::caption(3, 1), QStringLiteral("WED"));
-    EXPECT_EQ(weekday::caption(3, 2), QStringLiteral("水")); // any other language is Japanese
-    EXPECT_TRUE(weekday::caption(7, 0).isEmpty());
-    EXPECT_TRUE(weekday::caption(-1, 1).isEmpty());
+    useLanguage(kLanguageJapanese);
+    EXPECT_EQ(weekday::caption(0), QStringLiteral("日"));
+    EXPECT_EQ(weekday::caption(6), QStringLiteral("土"));
+    EXPECT_TRUE(weekday::caption(7).isEmpty());
+    useLanguage(kLanguageEnglish);
+    EXPECT_EQ(weekday::caption(3), QStringLiteral("WED"));
+    EXPECT_TRUE(weekday::caption(-1).isEmpty());
 }

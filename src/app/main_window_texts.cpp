@@ -1,0 +1,180 @@
+// Every text of the main window, set at start and again whenever the language changes.
+
+#include "interface_language.h"
+#include "main_window.h"
+#include "message_catalogue.h"
+#include "weekday.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+struct ControlText {
+    const char* control; // object name of an action, a menu or a button
+    const char* text;
+};
+
+// clang-format off
+constexpr ControlText kControlTexts[] = {
+    {"fileMenu", QT_TRANSLATE_NOOP("MainWindow", "&File")},
+    {"newFileAction", QT_TRANSLATE_NOOP("MainWindow", "&New")},
+    {"openFileAction", QT_TRANSLATE_NOOP("MainWindow", "&Open...")},
+    {"saveAction", QT_TRANSLATE_NOOP("MainWindow", "&Save")},
+    {"saveAsAction", QT_TRANSLATE_NOOP("MainWindow", "Save &As...")},
+    {"pageSetupAction", QT_TRANSLATE_NOOP("MainWindow", "Page Set&up...")},
+    {"printerSetupAction", QT_TRANSLATE_NOOP("MainWindow", "P&rinter Setup...")},
+    {"printAction", QT_TRANSLATE_NOOP("MainWindow", "&Print...")},
+    {"publishAction", QT_TRANSLATE_NOOP("MainWindow", "Pu&blish to Calendar...")},
+    {"quitAction", QT_TRANSLATE_NOOP("MainWindow", "E&xit")},
+    {"editMenu", QT_TRANSLATE_NOOP("MainWindow", "&Edit")},
+    {"undoAction", QT_TRANSLATE_NOOP("MainWindow", "&Undo")},
+    {"redoAction", QT_TRANSLATE_NOOP("MainWindow", "Red&o")},
+    {"addItemAction", QT_TRANSLATE_NOOP("MainWindow", "&Add Item")},
+    {"insertItemAction", QT_TRANSLATE_NOOP("MainWindow", "&Insert Item")},
+    {"deleteItemAction", QT_TRANSLATE_NOOP("MainWindow", "&Remove Item")},
+    {"copyAction", QT_TRANSLATE_NOOP("MainWindow", "&Copy")},
+    {"pasteAction", QT_TRANSLATE_NOOP("MainWindow", "&Paste")},
+    {"cutAction", QT_TRANSLATE_NOOP("MainWindow", "Cu&t")},
+    {"clearCellAction", QT_TRANSLATE_NOOP("MainWindow", "&Delete")},
+    {"cancelEditingAction", QT_TRANSLATE_NOOP("MainWindow", "&Cancel Changes")},
+    {"fitToNeighboursAction", QT_TRANSLATE_NOOP("MainWindow", "Start, End <- Previous End, Next Start (&V)")},
+    {"startFromPreviousKeepDurationAction", QT_TRANSLATE_NOOP("MainWindow", "Start from the Previous End, Keep the Duration (&J)")},
+    {"startFromPreviousKeepEndAction", QT_TRANSLATE_NOOP("MainWindow", "Start from the Previous End, Keep the End (&K)")},
+    {"endToNextKeepDurationAction", QT_TRANSLATE_NOOP("MainWindow", "End at the Next Start, Keep the Duration (&O)")},
+    {"endToNextKeepStartAction", QT_TRANSLATE_NOOP("MainWindow", "End at the Next Start, Keep the Start (&P)")},
+    {"retimeMenu", QT_TRANSLATE_NOOP("MainWindow", "Se&quential Times")},
+    {"startFromPreviousKeepDurationItem", QT_TRANSLATE_NOOP("MainWindow", "Start <- Previous End, Keep Duration (&J)")},
+    {"startFromPreviousKeepEndItem", QT_TRANSLATE_NOOP("MainWindow", "Start <- Previous End, Keep End (&K)")},
+    {"endToNextKeepDurationItem", QT_TRANSLATE_NOOP("MainWindow", "End <- Next Start, Keep Duration (&O)")},
+    {"endToNextKeepStartItem", QT_TRANSLATE_NOOP("MainWindow", "End <- Next Start, Keep Start (&P)")},
+    {"viewMenu", QT_TRANSLATE_NOOP("MainWindow", "&View")},
+    {"listViewAction", QT_TRANSLATE_NOOP("MainWindow", "&List")},
+    {"pieViewAction", QT_TRANSLATE_NOOP("MainWindow", "&Pie Graph")},
+    {"timelineViewAction", QT_TRANSLATE_NOOP("MainWindow", "&Timeline Graph")},
+    {"dayCountViewAction", QT_TRANSLATE_NOOP("MainWindow", "&Count")},
+    {"weekCountViewAction", QT_TRANSLATE_NOOP("MainWindow", "&Week Schedule Count")},
+    {"weeklyDisplayAction", QT_TRANSLATE_NOOP("MainWindow", "Week Bar (&X)")},
+    {"skinModeAction", QT_TRANSLATE_NOOP("MainWindow", "S&kin Mode")},
+    {"oneHourScaleAction", QT_TRANSLATE_NOOP("MainWindow", "&Graph Scale Every Hour")},
+    {"timeMarkAction", QT_TRANSLATE_NOOP("MainWindow", "Current Time Ma&rk")},
+    {"clockMenu", QT_TRANSLATE_NOOP("MainWindow", "Cl&ock")},
+    {"clock12HourAction", QT_TRANSLATE_NOOP("MainWindow", "&12 Hours")},
+    {"clock24HourAction", QT_TRANSLATE_NOOP("MainWindow", "&24 Hours")},
+    {"clockSecondsAction", QT_TRANSLATE_NOOP("MainWindow", "&Seconds")},
+    {"startWithLastViewAction", QT_TRANSLATE_NOOP("MainWindow", "Re&member the View")},
+    {"languageMenu", QT_TRANSLATE_NOOP("MainWindow", "&Language")},
+    {"alarmMenu", QT_TRANSLATE_NOOP("MainWindow", "&Alarm")},
+    {"soundAlarmAction", QT_TRANSLATE_NOOP("MainWindow", "&Sound Alarm")},
+    {"popupAlarmAction", QT_TRANSLATE_NOOP("MainWindow", "&Pop-up Alarm")},
+    {"emailAlarmAction", QT_TRANSLATE_NOOP("MainWindow", "&Mail Alarm")},
+    {"stopSoundAction", QT_TRANSLATE_NOOP("MainWindow", "Stop Alarm Sound (&Q)")},
+    {"alarmSettingsAction", QT_TRANSLATE_NOOP("MainWindow", "Alarm &Settings...")},
+    {"weekMenu", QT_TRANSLATE_NOOP("MainWindow", "&Week Schedule")},
+    {"weekScheduleDialogAction", QT_TRANSLATE_NOOP("MainWindow", "Create &Week Schedule")},
+    {"weekAutoOpenAction", QT_TRANSLATE_NOOP("MainWindow", "Week Schedule File Read at Start-up (&O)...")},
+    {"helpMenu", QT_TRANSLATE_NOOP("MainWindow", "&Help")},
+    {"helpContentsAction", QT_TRANSLATE_NOOP("MainWindow", "&Contents")},
+    {"aboutAction", QT_TRANSLATE_NOOP("MainWindow", "About Tidemark")},
+    {"skinStayOnTopAction", QT_TRANSLATE_NOOP("MainWindow", "Stay on Top (&V)")},
+    {"skinSizeMenu", QT_TRANSLATE_NOOP("MainWindow", "&Size")},
+    {"skinSizeLAction", QT_TRANSLATE_NOOP("MainWindow", "Size &L")},
+    {"skinSizeM1Action", QT_TRANSLATE_NOOP("MainWindow", "Size &M1")},
+    {"skinSizeM2Action", QT_TRANSLATE_NOOP("MainWindow", "Size M2 (&N)")},
+    {"skinSizeSAction", QT_TRANSLATE_NOOP("MainWindow", "Size &S")},
+    {"skinSizeOriginalAction", QT_TRANSLATE_NOOP("MainWindow", "&Original Size")},
+    {"skinTransparencyMenu", QT_TRANSLATE_NOOP("MainWindow", "&Transparency")},
+    {"skinTransparency0Action", QT_TRANSLATE_NOOP("MainWindow", "&0 - Opaque")},
+    {"skinTransparency1Action", QT_TRANSLATE_NOOP("MainWindow", "&1")},
+    {"skinTransparency2Action", QT_TRANSLATE_NOOP("MainWindow", "&2")},
+    {"skinTransparency3Action", QT_TRANSLATE_NOOP("MainWindow", "&3")},
+    {"skinTransparency4Action", QT_TRANSLATE_NOOP("MainWindow", "&4")},
+    {"skinTransparency5Action", QT_TRANSLATE_NOOP("MainWindow", "&5")},
+    {"leaveSkinAction", QT_TRANSLATE_NOOP("MainWindow", "Back to the Normal Window")},
+    {"skinQuitAction", QT_TRANSLATE_NOOP("MainWindow", "E&xit Tidemark")},
+    // Captions of the tool buttons; the view buttons carry symbols in every language.
+    {"newFileButton", QT_TRANSLATE_NOOP("MainWindow", "New")},
+    {"openFileButton", QT_TRANSLATE_NOOP("MainWindow", "Open")},
+    {"saveFileButton", QT_TRANSLATE_NOOP("MainWindow", "Save")},
+    {"weekCountViewButton", QT_TRANSLATE_NOOP("MainWindow", "Wk")},
+    {"enterSchedulingButton", QT_TRANSLATE_NOOP("MainWindow", "Edit")},
+    {"leaveSchedulingButton", QT_TRANSLATE_NOOP("MainWindow", "End Edit")},
+    {"addItemButton", QT_TRANSLATE_NOOP("MainWindow", "Add")},
+    {"insertItemButton", QT_TRANSLATE_NOOP("MainWindow", "Ins")},
+    {"deleteItemButton", QT_TRANSLATE_NOOP("MainWindow", "Del")},
+    {"cancelEditingButton", QT_TRANSLATE_NOOP("MainWindow", "Undo")},
+    {"alarmStopButton", QT_TRANSLATE_NOOP("MainWindow", "Stop Alarm")},
+    {"openWeekFileButton", QT_TRANSLATE_NOOP("MainWindow", "Week Schedule")},
+    {"weekAutoOpenCheckBox", QT_TRANSLATE_NOOP("MainWindow", "Read at start")},
+    {"todayButton", QT_TRANSLATE_NOOP("MainWindow", "TODAY")},
+};
+// clang-format on
+
+void setControlText(QObject* control, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(control))
+        action->setText(text);
+    else if (auto* menu = qobject_cast<QMenu*>(control))
+        menu->setTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+}
+
+} // namespace
+
+void MainWindow::setupLanguageMenu() {
+    languageMenu = new QMenu(this);
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    menuBar()->insertMenu(helpMenu->menuAction(), languageMenu);
+    auto* group = new QActionGroup(this);
+    const QStringList codes = uiLanguageCodes();
+    for (int language = 0; language < codes.size(); ++language) {
+        // Each language under its own name, so it can be found from any other.
+        QAction* action = languageMenu->addAction(uiLanguageName(language));
+        action->setObjectName(QStringLiteral("language_") + codes.at(language) +
+                              QStringLiteral("_Action"));
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [language] { setUiLanguage(language); });
+    }
+}
+
+void MainWindow::retranslate() {
+    for (const ControlText& entry : kControlTexts) {
+        if (QObject* control = findChild<QObject*>(QLatin1String(entry.control)))
+            setControlText(control, tr(entry.text));
+    }
+    openFileAction->setStatusTip(tr("Opens an existing file."));
+    saveAsAction->setStatusTip(tr("Saves the file under a new name."));
+    printerSetupAction->setToolTip(tr("Printer Setup"));
+    printerSetupAction->setStatusTip(tr("Printer Setup"));
+    schedulingAction->setText(schedulingMode ? tr("&End Scheduling") : tr("Schedulin&g..."));
+    for (int i = 0; i < 7; ++i)
+        weekdayButtons[i]->setText(weekday::caption(i));
+    const QStringList codes = uiLanguageCodes();
+    const QString current =
+        QStringLiteral("language_") + codes.value(uiLanguage()) + QStringLiteral("_Action");
+    for (QAction* action : languageMenu->actions())
+        action->setChecked(action->objectName() == current);
+    setButtonHints();
+    retranslateViews();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslateViews() {
+    // The week count's title is the program's, not the user's: it follows the language.
+    if (viewType == ViewType::WeekCount && !schedulingMode)
+        titleEdit->setText(tr("Week Schedule Count"));
+}

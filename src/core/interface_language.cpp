@@ -1,0 +1,93 @@
+#include "interface_language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+const QString kTranslationFolder = QStringLiteral(":/i18n");
+
+struct Translators {
+    QTranslator program;
+    QTranslator qt;
+    bool programInstalled = false;
+    bool qtInstalled = false;
+    int language = kLanguageEnglish;
+};
+
+Translators& translators() {
+    static Translators instance;
+    return instance;
+}
+
+} // namespace
+
+QStringList uiLanguageCodes() {
+    QStringList extra;
+    const QStringList files =
+        QDir(kTranslationFolder).entryList({QStringLiteral("tidemark_*.qm")}, QDir::Files);
+    for (const QString& file : files) {
+        const QString code = file.mid(9, file.size() - 12); // "tidemark_" ... ".qm"
+        if (code != QLatin1String("ja") && code != QLatin1String("en"))
+            extra << code;
+    }
+    extra.sort();
+    return QStringList{QStringLiteral("ja"), QStringLiteral("en")} + extra;
+}
+
+int languageOfLocale(const QLocale& locale) {
+    // The desktop's interface languages in its order of preference (LANGUAGE, then the
+    // messages locale), the first one Tidemark has.
+    const QStringList codes = uiLanguageCodes();
+    for (const QString& wanted : locale.uiLanguages()) {
+        for (int i = 0; i < codes.size(); ++i) {
+            if (QLocale(codes.at(i)).language() == QLocale(wanted).language())
+                return i;
+        }
+    }
+    return kLanguageEnglish;
+}
+
+void setUiLanguage(int language) {
+    const QStringList codes = uiLanguageCodes();
+    if (language < 0 || language >= codes.size())
+        language = kLanguageJapanese;
+    Translators& t = translators();
+    if (t.programInstalled)
+        QCoreApplication::removeTranslator(&t.program);
+    if (t.qtInstalled)
+        QCoreApplication::removeTranslator(&t.qt);
+    t.programInstalled = t.qtInstalled = false;
+    t.language = language;
+
+    const QString code = codes.at(language);
+    // The locale first: windows that retitle themselves on the translators' event read it.
+    QLocale::setDefault(QLocale(code));
+    if (language == kLanguageEnglish) {
+        // Nothing to install: the texts are written in English. Windows still retitle.
+        if (QCoreApplication::instance() != nullptr) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        }
+        return;
+    }
+    if (t.qt.load(QStringLiteral("qtbase_") + code,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        t.qtInstalled = QCoreApplication::installTranslator(&t.qt);
+    if (t.program.load(QStringLiteral("tidemark_") + code, kTranslationFolder))
+        t.programInstalled = QCoreApplication::installTranslator(&t.program);
+}
+
+int uiLanguage() {
+    return translators().language;
+}
+
+QString uiLanguageName(int language) {
+    const QStringList codes = uiLanguageCodes();
+    if (language == kLanguageEnglish)
+        return QStringLiteral("English");
+    const QString code = codes.value(language, codes.first());
+    return QLocale(code).nativeLanguageName();
+}

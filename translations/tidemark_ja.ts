@@ -1,0 +1,1227 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+    <context>
+        <name>AlarmError</name>
+        <message>
+            <source>Alarm Error</source>
+            <translation>アラーム エラー</translation>
+        </message>
+    </context>
+    <context>
+        <name>AlarmNotification</name>
+        <message>
+            <source>%1: %2 min left</source>
+            <translation>%1：残り %2 分</translation>
+        </message>
+        <message>
+            <source>%1 has ended</source>
+            <translation>%1 が終了しました</translation>
+        </message>
+        <message>
+            <source>Next: %1 (%2)</source>
+            <translation>次：%1（%2）</translation>
+        </message>
+    </context>
+    <context>
+        <name>AlarmPopup</name>
+        <message>
+            <source> Tidemark Alarm</source>
+            <translation>　スケジューラー・アラーム</translation>
+        </message>
+        <message>
+            <source>Next Item</source>
+            <translation>次のスケジュール</translation>
+        </message>
+        <message>
+            <source>Close (sound goes on)</source>
+            <translation>閉じる（アラーム音 非停止）</translation>
+        </message>
+        <message>
+            <source>Closes the window without stopping the alarm sound (Esc stops the sound and closes the window).</source>
+            <translation>アラーム音停止せず、ウィンドウを閉じます（ESC キーでアラーム音停止しウィンドウを閉じます）。</translation>
+        </message>
+        <message>
+            <source>Close (stop sound)</source>
+            <translation>閉じる（アラーム音 停止）</translation>
+        </message>
+        <message>
+            <source>Stops the alarm sound and closes the window (as Esc does).</source>
+            <translation>アラーム音停止し、ウィンドウを閉じます（ESC キーでも同様）。</translation>
+        </message>
+        <message>
+            <source>The item has come to its end.</source>
+            <translation>終了時間になりました。</translation>
+        </message>
+        <message>
+            <source>%1 min before the item's end.</source>
+            <translation>終了時間、%1分前になりました。</translation>
+        </message>
+        <message>
+            <source>Snooze %1 min</source>
+            <translation>%1分後に再通知</translation>
+        </message>
+        <message>
+            <source>Stops the sound; the alarm comes back in %1 minutes.</source>
+            <translation>アラーム音を止め、%1分後にもう一度お知らせします。</translation>
+        </message>
+    </context>
+    <context>
+        <name>AlarmReachPanel</name>
+        <message>
+            <source>Snooze for</source>
+            <translation>スヌーズ</translation>
+        </message>
+        <message>
+            <source> min</source>
+            <translation> 分</translation>
+        </message>
+        <message>
+            <source>Ring until stopped (at most %1 min)</source>
+            <translation>止めるまで鳴らす（最長 %1 分）</translation>
+        </message>
+        <message>
+            <source>Show alarms as</source>
+            <translation>アラームの表示</translation>
+        </message>
+        <message>
+            <source>Pop-up window</source>
+            <translation>ポップアップ ウィンドウ</translation>
+        </message>
+        <message>
+            <source>Desktop notification</source>
+            <translation>デスクトップ通知</translation>
+        </message>
+        <message>
+            <source>Both</source>
+            <translation>両方</translation>
+        </message>
+    </context>
+    <context>
+        <name>AlarmSettingsDialog</name>
+        <message>
+            <source>Alarm Timing / Sound</source>
+            <translation>アラーム タイミング／サウンド 設定</translation>
+        </message>
+        <message>
+            <source>  Sound File Paths</source>
+            <translation>  サウンド ファイル パス</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>アラーム設定</translation>
+        </message>
+        <message>
+            <source>   End</source>
+            <translation>   終了</translation>
+        </message>
+        <message>
+            <source>    5 min before</source>
+            <translation>    ５分前</translation>
+        </message>
+        <message>
+            <source>   10 min before</source>
+            <translation>   １０分前</translation>
+        </message>
+        <message>
+            <source>            min before</source>
+            <translation>                分前</translation>
+        </message>
+        <message>
+            <source>Alarm Type</source>
+            <translation>アラーム タイプ</translation>
+        </message>
+        <message>
+            <source> Sound</source>
+            <translation> サウンド</translation>
+        </message>
+        <message>
+            <source> Pop-up</source>
+            <translation> ポップアップ</translation>
+        </message>
+        <message>
+            <source>Stop the Sound</source>
+            <translation>視聴停止</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Open Sound File</source>
+            <translation>サウンド ファイルを開く</translation>
+        </message>
+        <message>
+            <source>Playable files (*.wav, *.mp3)|*.wav;*.mp3|WAV files (*.wav)|*.wav|MP3 files (*.mp3)|*.mp3|All Files (*.*)|*.*</source>
+            <translation>再生可能 ファイル (*.wav, *.mp3)|*.wav;*.mp3|WAV ファイル (*.wav)|*.wav|MP3 ファイル (*.mp3)|*.mp3|すべてのファイル (*.*)|*.*</translation>
+        </message>
+        <message>
+            <source>Play the Sound</source>
+            <translation>視聴</translation>
+        </message>
+        <message>
+            <source>This alarm point has no sound yet. Choose one of the built-in sounds or a sound file for it, then switch it on.</source>
+            <translation>このアラーム ポイントにはまだサウンドがありません。内蔵サウンドかサウンド ファイルを選んでから、オンにしてください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ButtonHints</name>
+        <message>
+            <source>New</source>
+            <translation>新規作成</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>上書き保存</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>リスト</translation>
+        </message>
+        <message>
+            <source>Pie Graph</source>
+            <translation>円グラフ</translation>
+        </message>
+        <message>
+            <source>Timeline Graph</source>
+            <translation>時間軸（縦）グラフ</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>集計</translation>
+        </message>
+        <message>
+            <source>Week Schedule Count</source>
+            <translation>週間スケジュール集計</translation>
+        </message>
+        <message>
+            <source>Enter Scheduling Mode</source>
+            <translation>スケジュール作成</translation>
+        </message>
+        <message>
+            <source>Exit Scheduling Mode</source>
+            <translation>スケジュール作成 終了</translation>
+        </message>
+        <message>
+            <source>Add Item</source>
+            <translation>スケジュール追加</translation>
+        </message>
+        <message>
+            <source>Insert Item</source>
+            <translation>スケジュール挿入</translation>
+        </message>
+        <message>
+            <source>Delete Item</source>
+            <translation>スケジュール削除</translation>
+        </message>
+        <message>
+            <source>Cancel the changes and restore the original</source>
+            <translation>変更をキャンセルし、元のスケジュールに戻す</translation>
+        </message>
+        <message>
+            <source>Open Week Schedule File</source>
+            <translation>週間スケジュール ファイルを開く</translation>
+        </message>
+        <message>
+            <source>Open Today's Schedule</source>
+            <translation>今日のスケジュールを開く</translation>
+        </message>
+        <message>
+            <source>Skin Mode</source>
+            <translation>スキンモード</translation>
+        </message>
+        <message>
+            <source>Normal Mode</source>
+            <translation>ノーマルモード</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarView</name>
+        <message>
+            <source>Today</source>
+            <translation>今日</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConflictDialog</name>
+        <message>
+            <source>ConflictDialog</source>
+            <translation>ConflictDialog</translation>
+        </message>
+        <message>
+            <source>conflictText</source>
+            <translation>conflictText</translation>
+        </message>
+        <message>
+            <source>  Adjust the schedule</source>
+            <translation>  スケジュールを修正する</translation>
+        </message>
+        <message>
+            <source>  Discard the changes and start again</source>
+            <translation>  スケジュールを始からやり直す</translation>
+        </message>
+        <message>
+            <source>  Cancel the changes and quit scheduling</source>
+            <translation>  変更をキャンセルして編集モードを終える</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source> The items are not in time order.</source>
+            <translation> スケジュール時間が不連続になっています。</translation>
+        </message>
+        <message>
+            <source> Items overlap.</source>
+            <translation> スケジュールが重なっています。</translation>
+        </message>
+        <message>
+            <source> Some time is not scheduled.</source>
+            <translation> スケジュールされていない時間があります。</translation>
+        </message>
+        <message>
+            <source> The items total more than 24 hours.</source>
+            <translation> 合計スケジュール時間が２４時間を超えています。</translation>
+        </message>
+        <message>
+            <source>Schedule Error</source>
+            <translation>スケジュール エラー</translation>
+        </message>
+    </context>
+    <context>
+        <name>CurrentItemView</name>
+        <message>
+            <source>Current Item</source>
+            <translation>現在のスケジュール</translation>
+        </message>
+        <message>
+            <source>Item</source>
+            <translation>項目</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始時刻</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>終了時刻</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>残り時間</translation>
+        </message>
+    </context>
+    <context>
+        <name>DbusNotifier</name>
+        <message>
+            <source>Stop sound</source>
+            <translation>アラーム音 停止</translation>
+        </message>
+        <message>
+            <source>Snooze</source>
+            <translation>スヌーズ</translation>
+        </message>
+    </context>
+    <context>
+        <name>DefaultItemNames</name>
+        <message>
+            <source>Free</source>
+            <translation>自由</translation>
+        </message>
+        <message>
+            <source>Getting Up</source>
+            <translation>起床</translation>
+        </message>
+        <message>
+            <source>Sleep</source>
+            <translation>就寝</translation>
+        </message>
+        <message>
+            <source>Breakfast</source>
+            <translation>朝食</translation>
+        </message>
+        <message>
+            <source>Lunch</source>
+            <translation>昼食</translation>
+        </message>
+        <message>
+            <source>Dinner</source>
+            <translation>夕食</translation>
+        </message>
+        <message>
+            <source>Break</source>
+            <translation>休憩</translation>
+        </message>
+        <message>
+            <source>Walk</source>
+            <translation>散歩</translation>
+        </message>
+        <message>
+            <source>Exercise</source>
+            <translation>運動</translation>
+        </message>
+        <message>
+            <source>Study</source>
+            <translation>勉強</translation>
+        </message>
+        <message>
+            <source>Work</source>
+            <translation>仕事</translation>
+        </message>
+    </context>
+    <context>
+        <name>FramePopup</name>
+        <message>
+            <source>Item: </source>
+            <translation>項目 ： </translation>
+        </message>
+        <message>
+            <source>Time: </source>
+            <translation>時間 ： </translation>
+        </message>
+        <message>
+            <source>Memo: </source>
+            <translation>メモ ： </translation>
+        </message>
+        <message>
+            <source> ~ </source>
+            <translation> ～ </translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpBook</name>
+        <message>
+            <source>help/en/index.html</source>
+            <translation>help/index.html</translation>
+        </message>
+        <message>
+            <source>The help cannot be shown.</source>
+            <translation>ヘルプを表示できません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Exit</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>All Tidemark Files (*.dts *.dtw);;Schedule Files (*.dts);;Week Schedule Files (*.dtw);;All Files (*)</source>
+            <translation>すべてのスケジューラー・ファイル (*.dts *.dtw);;スケジュール・ファイル (*.dts);;週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Schedule Files (*.dts);;All Files (*)</source>
+            <translation>スケジューラー・ファイル (*.dts);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Printer Setup</source>
+            <translation>プリンタの設定</translation>
+        </message>
+        <message>
+            <source>Print to PDF File</source>
+            <translation>PDF ファイルに印刷</translation>
+        </message>
+        <message>
+            <source>PDF Files (*.pdf)</source>
+            <translation>PDF ファイル (*.pdf)</translation>
+        </message>
+        <message>
+            <source>&amp;End Scheduling</source>
+            <translation>スケジュール作成 終了(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Schedulin&amp;g...</source>
+            <translation>スケジュール作成(&amp;G)...</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>ファイル(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>新規作成(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>開く(&amp;O)...</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>上書き保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>名前を付けて保存(&amp;A)...</translation>
+        </message>
+        <message>
+            <source>Page Set&amp;up...</source>
+            <translation>ページの設定(&amp;U)...</translation>
+        </message>
+        <message>
+            <source>P&amp;rinter Setup...</source>
+            <translation>プリンタの設定(&amp;R)...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>印刷(&amp;P)...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>終了(&amp;X)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Add Item</source>
+            <translation>スケジュール追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Insert Item</source>
+            <translation>スケジュール挿入(&amp;I)</translation>
+        </message>
+        <message>
+            <source>&amp;Remove Item</source>
+            <translation>スケジュール削除(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>コピー(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>貼り付け(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>切り取り(&amp;X)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel Changes</source>
+            <translation>&amp;キャンセル</translation>
+        </message>
+        <message>
+            <source>Start, End &lt;- Previous End, Next Start (&amp;V)</source>
+            <translation>開始、終了時刻　&lt;- 直前、直後時刻(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Se&amp;quential Times</source>
+            <translation>連続時刻設定(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Start &lt;- Previous End, Keep Duration (&amp;J)</source>
+            <translation>開始時刻 &lt;- 直前の終了時刻／時間固定(&amp;J)</translation>
+        </message>
+        <message>
+            <source>Start &lt;- Previous End, Keep End (&amp;K)</source>
+            <translation>開始時刻 &lt;- 直前の終了時刻／終了時刻固定(&amp;K)</translation>
+        </message>
+        <message>
+            <source>End &lt;- Next Start, Keep Duration (&amp;O)</source>
+            <translation>終了時刻 &lt;- 直後の開始時刻／時間固定(&amp;O)</translation>
+        </message>
+        <message>
+            <source>End &lt;- Next Start, Keep Start (&amp;P)</source>
+            <translation>終了時刻 &lt;- 直後の開始時刻／開始時刻固定(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>表示(&amp;V)</translation>
+        </message>
+        <message>
+            <source>&amp;List</source>
+            <translation>リスト(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Pie Graph</source>
+            <translation>円グラフ(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Timeline Graph</source>
+            <translation>時間軸（縦）グラフ(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Count</source>
+            <translation>集計(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Week Schedule Count</source>
+            <translation>週間スケジュール集計(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Week Bar (&amp;X)</source>
+            <translation>週間表示(&amp;X)</translation>
+        </message>
+        <message>
+            <source>S&amp;kin Mode</source>
+            <translation>スキン表示(&amp;K)</translation>
+        </message>
+        <message>
+            <source>&amp;Graph Scale Every Hour</source>
+            <translation>グラフ 毎時刻表示(&amp;G)</translation>
+        </message>
+        <message>
+            <source>Current Time Ma&amp;rk</source>
+            <translation>現在時刻マーク(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;12 Hours</source>
+            <translation>１２Ｈ(&amp;1)</translation>
+        </message>
+        <message>
+            <source>&amp;24 Hours</source>
+            <translation>２４Ｈ(&amp;2)</translation>
+        </message>
+        <message>
+            <source>&amp;Seconds</source>
+            <translation>秒表示(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Re&amp;member the View</source>
+            <translation>表示タイプ記憶(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>言語(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Alarm</source>
+            <translation>アラーム(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Sound Alarm</source>
+            <translation>サウンド アラーム(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Pop-up Alarm</source>
+            <translation>ポップアップ アラーム(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Mail Alarm</source>
+            <translation>メール アラーム(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Stop Alarm Sound (&amp;Q)</source>
+            <translation>アラーム音 停止(&amp;Q)</translation>
+        </message>
+        <message>
+            <source>Alarm &amp;Settings...</source>
+            <translation>アラーム設定(&amp;C)...</translation>
+        </message>
+        <message>
+            <source>&amp;Week Schedule</source>
+            <translation>週間スケジュール(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Create &amp;Week Schedule</source>
+            <translation>週間スケジュール作成(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Week Schedule File Read at Start-up (&amp;O)...</source>
+            <translation>起動時読込ファイル設定(&amp;O)...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>ヘルプ(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>目次(&amp;C)</translation>
+        </message>
+        <message>
+            <source>About Tidemark</source>
+            <translation>バージョン情報</translation>
+        </message>
+        <message>
+            <source>Stay on Top (&amp;V)</source>
+            <translation>常に手前に表示(&amp;V)</translation>
+        </message>
+        <message>
+            <source>&amp;Size</source>
+            <translation>サイズ(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Size &amp;L</source>
+            <translation>サイズ L(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Size &amp;M1</source>
+            <translation>サイズ M１(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Size M2 (&amp;N)</source>
+            <translation>サイズ M２(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Size &amp;S</source>
+            <translation>サイズ S(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Original Size</source>
+            <translation>元のサイズ (&amp;O)</translation>
+        </message>
+        <message>
+            <source>&amp;Transparency</source>
+            <translation>透過度(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;0 - Opaque</source>
+            <translation>０－透過無し(&amp;0)</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>１(&amp;1)</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>２(&amp;2)</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>３(&amp;3)</translation>
+        </message>
+        <message>
+            <source>&amp;4</source>
+            <translation>４(&amp;4)</translation>
+        </message>
+        <message>
+            <source>&amp;5</source>
+            <translation>５(&amp;5)</translation>
+        </message>
+        <message>
+            <source>Back to the Normal Window</source>
+            <translation>通常モードに戻る</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Tidemark</source>
+            <translation>アプリケーションを終了する(&amp;X)</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保</translation>
+        </message>
+        <message>
+            <source>Wk</source>
+            <translation>週</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>作成</translation>
+        </message>
+        <message>
+            <source>End Edit</source>
+            <translation>作成 終了</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Ins</source>
+            <translation>挿入</translation>
+        </message>
+        <message>
+            <source>Del</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Stop Alarm</source>
+            <translation>アラーム音 停止</translation>
+        </message>
+        <message>
+            <source>Week Schedule</source>
+            <translation>週間スケジュール</translation>
+        </message>
+        <message>
+            <source>Read at start</source>
+            <translation>起動時読込み</translation>
+        </message>
+        <message>
+            <source>TODAY</source>
+            <translation>今日</translation>
+        </message>
+        <message>
+            <source>Opens an existing file.</source>
+            <translation>開く|既存のファイルを開く</translation>
+        </message>
+        <message>
+            <source>Saves the file under a new name.</source>
+            <translation>名前を付けて保存|現在のファイルに新しい名前をつけて保存</translation>
+        </message>
+        <message>
+            <source>Week Schedule Count</source>
+            <translation>週間スケジュール集計</translation>
+        </message>
+        <message>
+            <source>Start from the Previous End, Keep the Duration (&amp;J)</source>
+            <translation>開始時刻 &lt;- 直前の終了時間／時間固定(&amp;J)</translation>
+        </message>
+        <message>
+            <source>Start from the Previous End, Keep the End (&amp;K)</source>
+            <translation>開始時刻 &lt;- 直前の終了時間／終了時刻固定(&amp;K)</translation>
+        </message>
+        <message>
+            <source>End at the Next Start, Keep the Duration (&amp;O)</source>
+            <translation>終了時刻 &lt;- 直後の開始時間／時間固定(&amp;O)</translation>
+        </message>
+        <message>
+            <source>End at the Next Start, Keep the Start (&amp;P)</source>
+            <translation>終了時刻 &lt;- 直後の開始時間／開始時間固定(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Missed alarms</source>
+            <translation>逃したアラーム</translation>
+        </message>
+        <message>
+            <source>Pu&amp;blish to Calendar...</source>
+            <translation>カレンダーに公開(&amp;B)...</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>元に戻す(&amp;U)</translation>
+        </message>
+        <message>
+            <source>Red&amp;o</source>
+            <translation>やり直し(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Cl&amp;ock</source>
+            <translation>時計表示(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Not today: %1 is shown; the clock and alarms follow %2</source>
+            <translation>今日ではありません：%1 を表示中。時計とアラームは今日の %2 に従います</translation>
+        </message>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>カレンダーに公開</translation>
+        </message>
+        <message>
+            <source>Put the password in the password field, not in the address.</source>
+            <translation>パスワードはアドレスではなくパスワード欄に入力してください。</translation>
+        </message>
+        <message>
+            <source>The password cannot be kept in the secret store: %1</source>
+            <translation>パスワードをシークレットストアに保存できません: %1</translation>
+        </message>
+        <message>
+            <source>Give the password: the secret store holds none for this user.</source>
+            <translation>パスワードを入力してください。このユーザーのパスワードはシークレットストアにありません。</translation>
+        </message>
+        <message>
+            <source>Published %1 event(s) on %2; removed %3.</source>
+            <translation>%2 に %1 件の予定を公開しました（削除 %3 件）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MemoPanel</name>
+        <message>
+            <source>A memo holds up to %1 characters.</source>
+            <translation>入力可能文字数は%1文字までです。</translation>
+        </message>
+    </context>
+    <context>
+        <name>Messages</name>
+        <message>
+            <source>No error.</source>
+            <translation>エラーはありません。</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>System Error</source>
+            <translation>システム・エラー</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新規作成</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>上書き保存</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>名前を付けて保存</translation>
+        </message>
+        <message>
+            <source>Cancelled.</source>
+            <translation>キャンセルされました。</translation>
+        </message>
+        <message>
+            <source>The file could not be handled.</source>
+            <translation>ファイル処理エラー。</translation>
+        </message>
+        <message>
+            <source>The file cannot be opened.</source>
+            <translation>ファイルは開けません。</translation>
+        </message>
+        <message>
+            <source>The file cannot be created.</source>
+            <translation>ファイル作成出来ません。</translation>
+        </message>
+        <message>
+            <source>The file cannot be copied.</source>
+            <translation>コピー出来ません。</translation>
+        </message>
+        <message>
+            <source>The file to copy was not found.</source>
+            <translation>コピー元ファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source> already exists. Do you want to replace it?</source>
+            <translation> は既に存在します。既存のファイルを置換えますか？</translation>
+        </message>
+        <message>
+            <source>The file does not exist.</source>
+            <translation>ファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>No week schedule file is open.</source>
+            <translation>週間スケジュールファイルは読込まれていません。</translation>
+        </message>
+        <message>
+            <source>The file is read-only. Please save it under a new name.</source>
+            <translation>読み取り専用ファイルです。別の名前を付けて保存して下さい。</translation>
+        </message>
+        <message>
+            <source>The help file was not found.</source>
+            <translation>ヘルプファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>It is not a schedule file.</source>
+            <translation>スケジューラー・ファイルではありません。</translation>
+        </message>
+        <message>
+            <source>It is not a valid file, or the file is damaged.</source>
+            <translation>正しいファイルではないか、またはファイルが壊れてる可能性があります。</translation>
+        </message>
+        <message>
+            <source>The schedule has changed. Do you want to save it?</source>
+            <translation>スケジューラーは変更されています。変更を保存しますか？</translation>
+        </message>
+        <message>
+            <source>Quit scheduling and open a file?</source>
+            <translation>スケジュール作成を中止してファイルを開きますか？</translation>
+        </message>
+        <message>
+            <source>It is not a week schedule file.</source>
+            <translation>週間スケジュール・ファイルではありません。</translation>
+        </message>
+        <message>
+            <source>The week schedule file names no valid schedule file.</source>
+            <translation>有効なスケジュール・ファイルが週間スケジュール・ファイルにありません。</translation>
+        </message>
+        <message>
+            <source>No week schedule file is set to open at start-up.</source>
+            <translation>起動時読込週間スケジュール・ファイルが設定されていません。</translation>
+        </message>
+        <message>
+            <source>The schedule is full. No item can be added.</source>
+            <translation>スケジューラーは一杯です。追加できません。</translation>
+        </message>
+        <message>
+            <source>The view cannot be switched while scheduling.</source>
+            <translation>スケジュール作成／変更中は他の表示へ切替えられません。</translation>
+        </message>
+        <message>
+            <source>Do you want to discard the changes to the schedule?</source>
+            <translation>作成／変更したスケジュールを元に戻しますか？</translation>
+        </message>
+        <message>
+            <source>Cancel the changes and create a new schedule?</source>
+            <translation>変更をキャンセルし、新規スケジュールを作成しますか？</translation>
+        </message>
+        <message>
+            <source>The alarm sound file was not found.</source>
+            <translation>指定されたアラーム サウンド ファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>The alarm sound file cannot be played.</source>
+            <translation>指定されたアラーム サウンド ファイルは再生できません。</translation>
+        </message>
+        <message>
+            <source>Please choose a file with the file button.</source>
+            <translation>ファイル選択ボタンで指定してください。</translation>
+        </message>
+        <message>
+            <source>You have no permission to use the file.</source>
+            <translation>このファイルを使う権限がありません。</translation>
+        </message>
+        <message>
+            <source>It is not a regular file (it is a folder or a special file).</source>
+            <translation>通常のファイルではありません（フォルダーまたは特殊なファイルです）。</translation>
+        </message>
+        <message>
+            <source>The folder is not writable. The file was not saved.</source>
+            <translation>フォルダーに書き込めません。ファイルは保存されていません。</translation>
+        </message>
+        <message>
+            <source>The disk is full. The file was not saved.</source>
+            <translation>ディスクの空きが足りません。ファイルは保存されていません。</translation>
+        </message>
+        <message>
+            <source>Writing the file failed. The file was not saved.</source>
+            <translation>ファイルを書き込めませんでした。ファイルは保存されていません。</translation>
+        </message>
+        <message>
+            <source>Tidemark is already running but does not answer.</source>
+            <translation>Tidemark は既に起動していますが、応答がありません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MissedAlarms</name>
+        <message>
+            <source>%1 ended at %2</source>
+            <translation>%1 は %2 に終了</translation>
+        </message>
+        <message>
+            <source>%1: %2 min before its end at %3</source>
+            <translation>%1：%3 の終了 %2 分前</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>ほか %1 件</translation>
+        </message>
+        <message>
+            <source>While the computer slept: %1</source>
+            <translation>スリープ中のアラーム：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PublishDialog</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>カレンダーに公開</translation>
+        </message>
+        <message>
+            <source>(kept in the secret store)</source>
+            <translation>（シークレットストアに保存されます）</translation>
+        </message>
+        <message>
+            <source>Calendar address (CalDAV):</source>
+            <translation>カレンダーのアドレス (CalDAV):</translation>
+        </message>
+        <message>
+            <source>User:</source>
+            <translation>ユーザー:</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>パスワード:</translation>
+        </message>
+        <message>
+            <source>Date:</source>
+            <translation>日付:</translation>
+        </message>
+        <message>
+            <source>Publish</source>
+            <translation>公開</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemovalTool</name>
+        <message>
+            <source>The Tidemark settings file will be removed.</source>
+            <translation>タイドマーク 設定 ファイル を削除します。</translation>
+        </message>
+        <message>
+            <source>The Tidemark settings file was removed.</source>
+            <translation>タイドマーク設定ファイルを削除しました。</translation>
+        </message>
+        <message>
+            <source>The Tidemark settings file has already been removed.</source>
+            <translation>タイドマーク設定ファイルを既に削除されています。</translation>
+        </message>
+        <message>
+            <source>The Tidemark settings file could not be removed.</source>
+            <translation>タイドマーク設定ファイルを削除出来ませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemovalWindow</name>
+        <message>
+            <source>O K</source>
+            <translation>O K</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleColumns</name>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Start Time</source>
+            <translation>開始時刻</translation>
+        </message>
+        <message>
+            <source>Item</source>
+            <translation>項目</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>終了時刻</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source> Memo</source>
+            <translation> メモ</translation>
+        </message>
+    </context>
+    <context>
+        <name>SideGraphView</name>
+        <message>
+            <source>Pie Graph</source>
+            <translation>円グラフ</translation>
+        </message>
+        <message>
+            <source>Timeline Graph</source>
+            <translation>時間軸（縦）グラフ</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>集計</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionDialog</name>
+        <message>
+            <source>About Tidemark</source>
+            <translation>タイド マーク バージョン情報</translation>
+        </message>
+    </context>
+    <context>
+        <name>WeekScheduleDialog</name>
+        <message>
+            <source>Week Schedule Files (*.dtw);;All Files (*)</source>
+            <translation>週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Schedule Files (*.dts);;All Files (*)</source>
+            <translation>スケジュール・ファイル (*.dts);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Create Week Schedule</source>
+            <translation>週間スケジュール作成</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新規作成</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>上書き保存</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>名前を付けて保存</translation>
+        </message>
+        <message>
+            <source>Open the &amp;Week Schedule File Read at Start-up</source>
+            <translation>起動時読込週間スケジュール ファイルを開く(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Week Schedule File</source>
+            <translation>週間スケジュール ファイル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Tidemark</source>
+            <translation>スケジューラー</translation>
+        </message>
+        <message>
+            <source>The week schedule has changed. Do you want to save it?</source>
+            <translation>週間スケジュールが変更されています。保存しますか？</translation>
+        </message>
+    </context>
+    <context>
+        <name>Weekdays</name>
+        <message>
+            <source>SUN</source>
+            <translation>日</translation>
+        </message>
+        <message>
+            <source>MON</source>
+            <translation>月</translation>
+        </message>
+        <message>
+            <source>TUE</source>
+            <translation>火</translation>
+        </message>
+        <message>
+            <source>WED</source>
+            <translation>水</translation>
+        </message>
+        <message>
+            <source>THU</source>
+            <translation>木</translation>
+        </message>
+        <message>
+            <source>FRI</source>
+            <translation>金</translation>
+        </message>
+        <message>
+            <source>SAT</source>
+            <translation>土</translation>
+        </message>
+    </context>
+</TS>
