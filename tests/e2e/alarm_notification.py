@@ -78,7 +78,7 @@ def journey(desktop):
     desktop.screenshot("notification")
     check(not [w for w in desktop.windows(".*") if (w[4], w[5]) == POPUP_SIZE and w[1]],
           "no pop-up window beside the notification")
-    pick_action(desktop, "Snooze")
+    pick_action(desktop, desktop.says("スヌーズ", "Snooze"))
     summary, body = history(desktop)[0]
     check("Work" in summary and "5" in summary, "summary names the item and time: %r" % summary)
     check("09:00" in body and "10:30" in body and "Free" in body,
@@ -86,7 +86,7 @@ def journey(desktop):
 
     # One fake minute is six real seconds: the snoozed alarm comes back.
     desktop.wait_for(lambda: displayed(desktop) == 1, "the snoozed alarm again", 60)
-    pick_action(desktop, "Stop sound")
+    pick_action(desktop, desktop.says("アラーム音 停止", "Stop sound"))
     summary, _ = history(desktop)[0]
     check("Work" in summary, "the snoozed alarm is Work's: %r" % summary)
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
