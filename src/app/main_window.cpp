@@ -113,6 +113,7 @@ void MainWindow::initialize() {
     placeSkinControls();
 
     setupWeekPanel();
+    setupFileDrops();
 
     readEnvironment();
     openStartupFile();

@@ -33,6 +33,9 @@ class Prompter;
 class SoundOut;
 class QAction;
 class QActionGroup;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QImage;
@@ -94,6 +97,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Tests and benchmarks read the window's state and run its commands through this seam
@@ -130,6 +136,12 @@ private:
     // when it was written.
     bool saveScheduleFileAs(const QString& chosenPath);
     void openRecent(const QString& path);
+    // ---- files dropped on the window (main_window_drop.cpp) ----
+    // The window and its fields that take dropped text hand drags of files to takeFileDrag.
+    void setupFileDrops();
+    // A single .dts or .dtw file is accepted and, when dropped, opened as Open opens it;
+    // anything else is refused without a word.
+    void takeFileDrag(QDropEvent* event);
     bool openScheduleFile(const QString& path, bool addToRecent);
     // What a file is, told by its magic.
     enum class FileKind { Schedule, WeekSchedule, Other };

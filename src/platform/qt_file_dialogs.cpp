@@ -17,6 +17,12 @@ QString QtFileDialogs::openFileName(const QString& title, const QString& directo
     return QFileDialog::getOpenFileName(owner_, title, directory, filter, &selected);
 }
 
+QStringList QtFileDialogs::openFileNames(const QString& title, const QString& directory,
+                                         const QString& filter, int selectedFilter) {
+    QString selected = filterAt(filter, selectedFilter);
+    return QFileDialog::getOpenFileNames(owner_, title, directory, filter, &selected);
+}
+
 QString QtFileDialogs::saveFileName(const QString& title, const QString& directory,
                                     const QString& filter, int selectedFilter) {
     QString selected = filterAt(filter, selectedFilter);

@@ -3,19 +3,24 @@
 #include "dialog_start_path.h"
 #include "file_dialogs.h"
 #include "message_catalogue.h"
+#include "dropped_file.h"
 #include "prompter.h"
+#include "typed_day_path.h"
 #include "usable_day_file.h"
 #include "week_schedule_file.h"
 #include "weekday.h"
 
 #include <QAction>
+#include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -45,23 +50,17 @@ QString controlName(const char* day, const char* suffix) {
     return QLatin1String(day) + QLatin1String(suffix);
 }
 
-// Keys that move focus, close the dialog or only modify another key are not typing.
-bool isTypingKey(const QKeyEvent* key) {
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-        return false;
-    default:
-        return true;
-    }
+// Full weekday names for the messages that name a day.
+QString dayTitle(int i) {
+    static const char* const titles[7] = {
+        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Sunday"),
+        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Monday"),
+        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Tuesday"),
+        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Wednesday"),
+        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Thursday"),
+        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Friday"),
+        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Saturday")};
+    return WeekScheduleDialog::tr(titles[i]);
 }
 
 } // namespace
@@ -159,11 +158,19 @@ void WeekScheduleDialog::buildControls() {
         label->setObjectName(controlName(dayNames[i], "Label"));
         label->setGeometry(0, 0, 32, rowHeight);
         label->setAlignment(Qt::AlignCenter);
+        panel->setAcceptDrops(true);
+        panel->installEventFilter(this);
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(controlName(dayNames[i], "FileEdit"));
-        edit->setReadOnly(true);
         edit->setGeometry(36, 0, 260, rowHeight);
         edit->installEventFilter(this);
+        // A typed or pasted path is checked when the week is saved or accepted.
+        connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            dayFiles_.setDayFile(i, text.trimmed());
+            dayEdits[i]->setToolTip(text.trimmed());
+            typed_[i] = true;
+            markChosen();
+        });
         auto* button = new QToolButton(panel);
         button->setObjectName(controlName(dayNames[i], "ChooseFileButton"));
         button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -201,8 +208,50 @@ void WeekScheduleDialog::setDay(int i, const QString& path) {
     if (i < 0 || i > 6)
         return;
     dayFiles_.setDayFile(i, path);
-    dayEdits[i]->setText(path.isEmpty() ? QString() : QFileInfo(path).fileName());
+    // The whole path, as it can be edited; the field shows its end, the file's name.
+    dayEdits[i]->setText(path);
     dayEdits[i]->setToolTip(path);
+    typed_[i] = false;
+}
+
+void WeekScheduleDialog::markChosen() {
+    changed_ = true;
+    saved_ = false;
+    dayChosen_ = true;
+}
+
+void WeekScheduleDialog::showDayError(int i, int code, const QString& path) {
+    showError(code, tr("%1: %2").arg(dayTitle(i), path));
+}
+
+bool WeekScheduleDialog::takeDayFile(int i, const QString& path) {
+    const int problem = dayFileProblem(path);
+    if (problem != kMsgNoError) {
+        showDayError(i, problem, path);
+        return false;
+    }
+    setDay(i, path);
+    markChosen();
+    return true;
+}
+
+bool WeekScheduleDialog::checkTypedDays(const QString& weekPath) {
+    const QString base = weekPath.isEmpty() ? dialogStartPath({})
+                                            : QFileInfo(weekPath).absolutePath();
+    for (int i = 0; i < 7; ++i) {
+        if (!typed_[i])
+            continue;
+        const QString path = typedDayPath(dayEdits[i]->text(), base, QDir::homePath());
+        const int problem = path.isEmpty() ? int(kMsgNoError) : dayFileProblem(path);
+        if (problem != kMsgNoError) {
+            showDayError(i, problem, path);
+            dayEdits[i]->setFocus();
+            dayEdits[i]->selectAll();
+            return false;
+        }
+        setDay(i, path);
+    }
+    return true;
 }
 
 void WeekScheduleDialog::loadWeekFile(const QString& path) {
@@ -230,30 +279,54 @@ void WeekScheduleDialog::loadWeekFile(const QString& path) {
 void WeekScheduleDialog::chooseDayFile(int day) {
     if (day < 0 || day > 6 || !fileDialogs_)
         return;
-    const QString path = fileDialogs_->openFileName(
+    const QStringList paths = fileDialogs_->openFileNames(
         message(kMsgOpen), dialogStartPath({dayFiles_.dayFile(day), fileName_}), dayFilter(), 0);
-    if (!path.isEmpty()) {
-        if (!isUsableDayFile(path)) {
-            showError(kMsgDamagedFile, path);
-        } else {
-            setDay(day, path);
-            changed_ = true;
-            saved_ = false;
-            dayChosen_ = true;
-        }
-    }
+    // One file a day from the chosen one on; the first file refused stops the filling.
+    for (int k = 0; k < paths.size() && day + k < 7; ++k)
+        if (!takeDayFile(day + k, paths.at(k)))
+            break;
     raise();
     activateWindow();
 }
 
+int WeekScheduleDialog::dayRowOf(QObject* watched) const {
+    for (int i = 0; i < 7; ++i)
+        if (watched == dayPanels[i] || watched == dayEdits[i])
+            return i;
+    return -1;
+}
+
+bool WeekScheduleDialog::handleDayDrag(int day, QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event);
+    // A drag of plain text is the field's own business; one carrying files is the row's.
+    if (!drag->mimeData()->hasUrls())
+        return false;
+    const DroppedFile dropped = droppedFile(drag->mimeData()->urls());
+    if (dropped.kind != DroppedFileKind::Schedule) {
+        drag->ignore();
+        return true;
+    }
+    drag->acceptProposedAction();
+    // The program the file came from waits until the drop is over: an error box comes
+    // after it.
+    if (event->type() == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, day, path = dropped.path] {
+            if (takeDayFile(day, path))
+                activateWindow();
+        });
+    return true;
+}
+
 bool WeekScheduleDialog::eventFilter(QObject* watched, QEvent* event) {
-    // The day boxes only show the chosen files: typing into one explains how to choose.
-    if (event->type() == QEvent::KeyPress && isTypingKey(static_cast<QKeyEvent*>(event))) {
-        for (QLineEdit* edit : dayEdits)
-            if (watched == edit) {
-                showError(kMsgSelectSoundFile);
-                return true;
-            }
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (const int day = dayRowOf(watched); day >= 0 && handleDayDrag(day, event))
+            return true;
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -300,6 +373,8 @@ void WeekScheduleDialog::saveWeekScheduleAs() {
     if (path.isEmpty())
         return;
     path = appendWeekFileExtension(path);
+    if (!checkTypedDays(path))
+        return;
     PromptAnswer answer = PromptAnswer::Yes;
     if (QFileInfo::exists(path) && prompter_)
         answer = prompter_->ask(message(kMsgErrorTitle), fileErrorText(kMsgReplaceQuestion, path),
@@ -329,7 +404,7 @@ void WeekScheduleDialog::saveWeekSchedule() {
         showError(kMsgFileMissing, fileName_);
     else if (WeekScheduleFile::isReadOnly(fileName_))
         showError(kMsgReadOnly, fileName_);
-    else
+    else if (checkTypedDays(fileName_))
         saveTo(fileName_);
 }
 
@@ -359,7 +434,12 @@ bool WeekScheduleDialog::confirmClose() {
 }
 
 void WeekScheduleDialog::done(int result) {
-    if (closing_ || !confirmClose())
+    if (closing_)
+        return;
+    // OK takes the days as they are shown: what was typed must name usable files.
+    if (result == Accepted && !checkTypedDays(fileName_))
+        return;
+    if (!confirmClose())
         return;
     QDialog::done(result);
 }

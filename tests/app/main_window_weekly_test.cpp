@@ -414,14 +414,14 @@ private slots:
             QVERIFY(dialog);
             loaded = dialog->fileName();
             wedShown = dialog->dayEdits[wednesday]->text();
-            f.fileDialogs.queueFileName(wed);
+            f.fileDialogs.queueFileNames({wed});
             QTest::mouseClick(dialog->dayButtons[1], Qt::LeftButton);
             f.fileDialogs.queueFileName(f.path(u"monday"_qs));
             dialog->saveWeekScheduleAs(); // saves and closes
         });
         named<QAction>(window, "weekScheduleDialogAction")->trigger();
         QCOMPARE(loaded, week);
-        QCOMPARE(wedShown, u"wed.dts"_qs);
+        QCOMPARE(wedShown, wed);
         QCOMPARE(seam(window).weekFilePath(), f.path(u"monday.dtw"_qs));
         QVERIFY(QFile::exists(f.path(u"monday.dtw"_qs)));
         // The week in use changes only when a week file is opened again.

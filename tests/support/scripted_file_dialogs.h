@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringList>
 
-// Returns queued file names (an empty string is a cancelled dialog).
+// Returns queued file names (an empty string or list is a cancelled dialog).
 class ScriptedFileDialogs final : public FileDialogs {
 public:
     struct Request {
@@ -17,11 +17,17 @@ public:
     };
 
     void queueFileName(const QString& name) { names_.append(name); }
+    void queueFileNames(const QStringList& names) { lists_.append(names); }
 
     QString openFileName(const QString& title, const QString& directory, const QString& filter,
                          int selectedFilter) override {
         requests.append({title, directory, filter, selectedFilter, false});
         return names_.isEmpty() ? QString() : names_.takeFirst();
+    }
+    QStringList openFileNames(const QString& title, const QString& directory,
+                              const QString& filter, int selectedFilter) override {
+        requests.append({title, directory, filter, selectedFilter, false});
+        return lists_.isEmpty() ? QStringList() : lists_.takeFirst();
     }
     QString saveFileName(const QString& title, const QString& directory, const QString& filter,
                          int selectedFilter) override {
@@ -33,4 +39,5 @@ public:
 
 private:
     QStringList names_;
+    QList<QStringList> lists_;
 };

@@ -9,10 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,11 +53,49 @@ struct DialogRig {
         QFile::copy(dataFile("one_free_frame.dts"), target);
         return target;
     }
-    void chooseDay(int day, const QString& file) {
-        fileDialogs.queueFileName(file);
+    void chooseDay(int day, const QString& file) { chooseDays(day, {file}); }
+    void chooseDays(int day, const QStringList& files) {
+        fileDialogs.queueFileNames(files);
         QTest::mouseClick(dialog.dayButtons[day], Qt::LeftButton);
     }
+    // A schedule file that names no item, a week file, a cut schedule and a missing name.
+    QString emptyDay() {
+        ScheduleFile empty;
+        empty.setPath(path(QStringLiteral("empty.dts")));
+        empty.write(DayPlan());
+        return empty.path();
+    }
+    QString weekFile() {
+        QFile::copy(dataFile("monday.dtw"), path(QStringLiteral("week.dtw")));
+        return path(QStringLiteral("week.dtw"));
+    }
+    QString cutDay() {
+        QFile out(path(QStringLiteral("cut.dts")));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(contentOf(dataFile("three_frames.dts")).chopped(1));
+        return out.fileName();
+    }
 };
+
+// The error box of a day's file: the day, its path and why it cannot be used.
+QString dayError(const char* day, int code, const QString& path) {
+    return fileErrorText(code, QStringLiteral("%1: %2").arg(QLatin1String(day), path));
+}
+
+// Drags `urls` onto `target` (a row's panel or field); answers whether the drag was taken.
+bool dropOn(QWidget* target, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
 
 } // namespace
 
@@ -80,7 +121,7 @@ private slots:
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(japanese.dayPanels[i]->size(), QSize(353, 22));
             QCOMPARE(japanese.dayPanels[i]->y() - japanese.dayPanels[0]->y(), 26 * i);
-            QVERIFY(japanese.dayEdits[i]->isReadOnly());
+            QVERIFY(!japanese.dayEdits[i]->isReadOnly());
         }
         QCOMPARE(japanese.findChild<QLineEdit*>(QStringLiteral("tuesdayFileEdit")),
                  japanese.dayEdits[2]);
@@ -111,51 +152,204 @@ private slots:
     }
 
     void choosingADayFileChecksItAndMarksTheChange() {
+        useLanguage(kLanguageEnglish);
         DialogRig rig;
-        ScheduleFile empty;
-        const QString noItem = rig.path(QStringLiteral("empty.dts"));
-        empty.setPath(noItem);
-        empty.write(DayPlan());
-        QVERIFY(QFile::exists(noItem));
-        const QString notSchedule = rig.path(QStringLiteral("week.dtw"));
-        QFile::copy(dataFile("monday.dtw"), notSchedule);
-
-        for (const QString& refused :
-             {noItem, notSchedule, rig.path(QStringLiteral("missing.dts"))}) {
-            rig.chooseDay(1, refused);
+        const std::pair<QString, int> refused[] = {
+            {rig.emptyDay(), kMsgDamagedFile},
+            {rig.weekFile(), kMsgNotScheduleFile},
+            {rig.cutDay(), kMsgDamagedFile},
+            {rig.path(QStringLiteral("missing.dts")), kMsgFileMissing}};
+        for (const auto& [path, code] : refused) {
+            rig.chooseDay(1, path);
             QCOMPARE(rig.prompter.asked.size(), 1);
-            QCOMPARE(rig.prompter.asked[0].text, fileErrorText(kMsgDamagedFile, refused));
-            QCOMPARE(rig.prompter.asked[0].title, QStringLiteral("エラー"));
+            QCOMPARE(rig.prompter.asked[0].text, dayError("Monday", code, path));
+            QCOMPARE(rig.prompter.asked[0].title, QStringLiteral("Error"));
             rig.prompter.asked.clear();
             QVERIFY(rig.dialog.dayFile(1).isEmpty());
             QVERIFY(!rig.dialog.isChanged());
             QVERIFY(rig.dialog.isSaved());
         }
+        useLanguage(kLanguageJapanese);
         QCOMPARE(rig.fileDialogs.requests[0].filter,
-                 QStringLiteral("スケジュール・ファイル (*.dts);;すべてのファイル (*)"));
+                 QStringLiteral("Schedule Files (*.dts);;All Files (*)"));
 
         const QString monday = rig.dayFile(QStringLiteral("月曜.dts"));
         rig.chooseDay(1, monday);
         QVERIFY(rig.prompter.asked.isEmpty());
         QCOMPARE(rig.dialog.dayFile(1), monday);
-        QCOMPARE(rig.dialog.dayEdits[1]->text(), QStringLiteral("月曜.dts"));
+        QCOMPARE(rig.dialog.dayEdits[1]->text(), monday);
         QCOMPARE(rig.dialog.dayEdits[1]->toolTip(), monday);
         QVERIFY(rig.dialog.isChanged());
         QVERIFY(!rig.dialog.isSaved());
-        // The next choice starts from the day's file.
-        rig.chooseDay(1, QString());
+        // The next choice starts from the day's file; cancelling it keeps the day.
+        rig.chooseDays(1, {});
         QCOMPARE(rig.fileDialogs.requests.last().directory, monday);
         QCOMPARE(rig.dialog.dayFile(1), monday);
     }
 
-    void typingIntoADayBoxExplainsTheFileButton() {
+    void severalFilesChosenFillTheFollowingDays() {
+        useLanguage(kLanguageEnglish);
         DialogRig rig;
-        QTest::keyClick(rig.dialog.dayEdits[3], Qt::Key_A);
+        QStringList days;
+        for (const char* name : {"a.dts", "b.dts", "c.dts", "d.dts"})
+            days << rig.dayFile(QLatin1String(name));
+
+        // From Thursday: Thursday, Friday and Saturday; there is no day for the fourth.
+        rig.chooseDays(4, days);
+        QVERIFY(rig.prompter.asked.isEmpty());
+        WeekSchedule expected;
+        for (int i = 4; i < 7; ++i)
+            expected.setDayFile(i, days.at(i - 4));
+        QCOMPARE(rig.dialog.dayFiles(), expected);
+
+        // A refused file stops the filling there, naming its day; the days before it stay.
+        const QString missing = rig.path(QStringLiteral("gone.dts"));
+        rig.chooseDays(0, {days.at(3), missing, days.at(0)});
         QCOMPARE(rig.prompter.asked.size(), 1);
-        QCOMPARE(rig.prompter.asked[0].text, message(kMsgSelectSoundFile));
-        QVERIFY(rig.dialog.dayEdits[3]->text().isEmpty());
-        QTest::keyClick(rig.dialog.dayEdits[3], Qt::Key_Tab);
+        QCOMPARE(rig.prompter.asked[0].text, dayError("Monday", kMsgFileMissing, missing));
+        expected.setDayFile(0, days.at(3));
+        QCOMPARE(rig.dialog.dayFiles(), expected);
+        useLanguage(kLanguageJapanese);
+    }
+
+    void typedPathsAreCheckedWhenTheWeekIsSaved_data() {
+        QTest::addColumn<QString>("typed"); // "DIR" stands for the week file's folder
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("full path") << "DIR/good.dts" << 0 << "DIR/good.dts";
+        QTest::newRow("relative to the week file") << "good.dts" << 0 << "DIR/good.dts";
+        QTest::newRow("relative, in a sub-folder")
+            << "  sub/../good.dts " << 0 << "DIR/good.dts";
+        QTest::newRow("pasted address") << "file://DIR/good.dts" << 0 << "DIR/good.dts";
+        QTest::newRow("cleared day") << "" << 0 << "";
+        QTest::newRow("missing") << "gone.dts" << int(kMsgFileMissing) << "DIR/gone.dts";
+        QTest::newRow("not a schedule file")
+            << "DIR/week.dtw" << int(kMsgNotScheduleFile) << "DIR/week.dtw";
+        QTest::newRow("damaged") << "cut.dts" << int(kMsgDamagedFile) << "DIR/cut.dts";
+        QTest::newRow("no item") << "empty.dts" << int(kMsgDamagedFile) << "DIR/empty.dts";
+        QTest::newRow("a folder") << "DIR" << int(kMsgNotRegularFile) << "DIR";
+    }
+    void typedPathsAreCheckedWhenTheWeekIsSaved() {
+        QFETCH(QString, typed);
+        QFETCH(int, error);
+        QFETCH(QString, stored);
+        useLanguage(kLanguageEnglish);
+        DialogRig rig;
+        const QString week = rig.weekFile();
+        rig.dayFile(QStringLiteral("good.dts"));
+        rig.emptyDay();
+        rig.cutDay();
+        QDir(rig.dir.path()).mkdir(QStringLiteral("sub"));
+        rig.dialog.loadWeekFile(week);
+        const QString before = rig.dialog.dayFile(1);
+        QApplication::setActiveWindow(&rig.dialog);
+
+        // Save (Ctrl+S) and OK both check the typed path.
+        for (const bool viaOk : {false, true}) {
+            QLineEdit* tuesday = rig.dialog.dayEdits[2];
+            tuesday->setFocus();
+            tuesday->selectAll();
+            QTest::keyClick(tuesday, Qt::Key_Delete);
+            QTest::keyClicks(tuesday, QString(typed).replace(QLatin1String("DIR"), rig.dir.path()));
+            QVERIFY(rig.dialog.isChanged());
+            rig.dialog.dayEdits[0]->setFocus();
+            if (viaOk) {
+                rig.prompter.queueAnswer(PromptAnswer::Yes); // save the change
+                QTest::mouseClick(rig.dialog.okButton, Qt::LeftButton);
+            } else {
+                QTest::keyClick(&rig.dialog, Qt::Key_S, Qt::ControlModifier);
+            }
+            const QString path = QString(stored).replace(QLatin1String("DIR"), rig.dir.path());
+            if (error != 0) {
+                QCOMPARE(rig.prompter.asked.size(), 1);
+                QCOMPARE(rig.prompter.asked[0].text, dayError("Tuesday", error, path));
+                QVERIFY(rig.dialog.isVisible());
+                QVERIFY(tuesday->hasFocus());
+                QCOMPARE(weekFileAt(week).dayFile(2), QString());
+                rig.prompter.asked.clear();
+                rig.prompter.queueAnswer(PromptAnswer::No); // the choice is dropped
+            } else {
+                QVERIFY(rig.prompter.asked.size() == int(viaOk));
+                QCOMPARE(rig.dialog.dayFile(2), path);
+                QCOMPARE(tuesday->text(), path);
+                QCOMPARE(weekFileAt(week).dayFile(2), path);
+                QCOMPARE(weekFileAt(week).dayFile(1), before);
+                QCOMPARE(rig.dialog.isVisible(), !viaOk);
+                rig.prompter.asked.clear();
+            }
+        }
+        rig.dialog.reject();
+        useLanguage(kLanguageJapanese);
+    }
+
+    void theFirstBadTypedDayIsNamedAndPastedPathsCount() {
+        useLanguage(kLanguageEnglish);
+        DialogRig rig;
+        const QString good = rig.dayFile(QStringLiteral("good.dts"));
+        QApplication::setActiveWindow(&rig.dialog);
+        QApplication::clipboard()->setText(good);
+        rig.dialog.dayEdits[1]->setFocus();
+        QTest::keyClick(rig.dialog.dayEdits[1], Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rig.dialog.dayEdits[1]->text(), good);
+        QTest::keyClicks(rig.dialog.dayEdits[3], QStringLiteral("/no/such/wednesday.dts"));
+        QTest::keyClicks(rig.dialog.dayEdits[5], QStringLiteral("/no/such/friday.dts"));
+
+        QTest::mouseClick(rig.dialog.okButton, Qt::LeftButton);
         QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked[0].text,
+                 dayError("Wednesday", kMsgFileMissing, QStringLiteral("/no/such/wednesday.dts")));
+        QVERIFY(rig.dialog.dayEdits[3]->hasFocus());
+        QVERIFY(rig.dialog.isVisible());
+        QCOMPARE(rig.dialog.dayFile(1), good);
+
+        // A new week has no folder yet: a relative name is taken from the Documents folder
+        // (else the home folder), where the file dialogs start.
+        rig.prompter.asked.clear();
+        rig.dialog.dayEdits[3]->clear();
+        rig.dialog.dayEdits[5]->clear();
+        QTest::keyClicks(rig.dialog.dayEdits[3], QStringLiteral("x"));
+        QTest::keyClick(rig.dialog.dayEdits[3], Qt::Key_Backspace);
+        QTest::keyClicks(rig.dialog.dayEdits[5], QStringLiteral("x"));
+        QTest::keyClick(rig.dialog.dayEdits[5], Qt::Key_Backspace);
+        rig.prompter.queueAnswer(PromptAnswer::No);
+        QTest::mouseClick(rig.dialog.okButton, Qt::LeftButton);
+        QCOMPARE(rig.prompter.asked.size(), 1); // only the unsaved-change question
+        QVERIFY(!rig.dialog.isVisible());
+        QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(rig.dialog.dayFile(1), good);
+        QVERIFY(rig.dialog.dayFile(3).isEmpty());
+        useLanguage(kLanguageJapanese);
+    }
+
+    void aScheduleFileDroppedOnARowSetsThatDay() {
+        DialogRig rig;
+        const QString day = rig.dayFile(QStringLiteral("水曜.dts"));
+        const QString other = rig.dayFile(QStringLiteral("other.dts"));
+        const QString text = rig.path(QStringLiteral("notes.txt"));
+        QFile::copy(day, text);
+        const QUrl dayUrl = QUrl::fromLocalFile(day);
+
+        // Refused without a word: another kind of file, several files, a week file.
+        QVERIFY(!dropOn(rig.dialog.dayPanels[3], {QUrl::fromLocalFile(text)}));
+        QVERIFY(!dropOn(rig.dialog.dayEdits[3], {dayUrl, QUrl::fromLocalFile(other)}));
+        QVERIFY(!dropOn(rig.dialog.dayPanels[3], {QUrl::fromLocalFile(rig.weekFile())}));
+        QVERIFY(rig.prompter.asked.isEmpty());
+        QCOMPARE(rig.dialog.dayFiles(), WeekSchedule());
+
+        // On the row or on its field.
+        QVERIFY(dropOn(rig.dialog.dayPanels[3], {dayUrl}));
+        QCOMPARE(rig.dialog.dayFile(3), day);
+        QVERIFY(rig.dialog.isChanged());
+        QVERIFY(dropOn(rig.dialog.dayEdits[5], {QUrl::fromLocalFile(other)}));
+        QCOMPARE(rig.dialog.dayFile(5), other);
+        QCOMPARE(rig.dialog.dayEdits[5]->text(), other);
+
+        // A damaged .dts is taken by the drag and refused with its error when dropped.
+        const QString cut = rig.cutDay();
+        QVERIFY(dropOn(rig.dialog.dayPanels[0], {QUrl::fromLocalFile(cut)}));
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QVERIFY(rig.prompter.asked[0].text.endsWith(message(kMsgDamagedFile)));
+        QVERIFY(rig.dialog.dayFile(0).isEmpty());
     }
 
     void saveAsStoresUnderTheNameGivenAndBecomesTheCurrentFile_data() {
@@ -292,7 +486,7 @@ private slots:
         QCOMPARE(rig.dialog.fileNameEdit->text(), QStringLiteral("週.dtw"));
         QCOMPARE(rig.dialog.fileNameEdit->toolTip(), path);
         QCOMPARE(rig.dialog.dayFiles(), week);
-        QCOMPARE(rig.dialog.dayEdits[4]->text(), QStringLiteral("mon.dts"));
+        QCOMPARE(rig.dialog.dayEdits[4]->text(), monday);
         QVERIFY(!rig.dialog.isChanged());
 
         QTest::mouseClick(rig.dialog.newWeekScheduleButton, Qt::LeftButton);

@@ -1,0 +1,146 @@
+#include "main_window_fixture.h"
+
+#include "recent_files_menu.h"
+#include "schedule_file.h"
+#include "week_schedule_file.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+QString writeDay(MainWindowFixture& f, const QString& name, const QString& title) {
+    DayPlan plan;
+    ScheduleFrame work;
+    work.setStart(ScheduleTime(9, 0, 0));
+    work.setDuration(ScheduleTime(8, 0, 0));
+    work.setName(QStringLiteral("仕事"));
+    plan.append(work);
+    ScheduleFile file;
+    file.setPath(f.path(name));
+    file.setTitle(title);
+    file.write(plan);
+    return file.path();
+}
+
+// Drags `urls` onto `target` as another program would: answers whether the drag was taken,
+// and lets the drop's deferred opening run.
+bool dropOn(QWidget* target, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+QList<QUrl> filesAt(const QStringList& paths) {
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    return urls;
+}
+
+} // namespace
+
+class MainWindowDropTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aDroppedDayOpensAsOpenDoes() {
+        MainWindowFixture f;
+        const QString day = writeDay(f, QStringLiteral("平日.dts"), QStringLiteral("仕事の日"));
+        MainWindow& window = f.start();
+        window.show();
+
+        // The title field takes dropped text, but a dropped file is the window's.
+        QVERIFY(dropOn(named(window, "titleEdit"), filesAt({day})));
+        QVERIFY(f.prompter.asked.isEmpty());
+        QCOMPARE(seam(window).filePath(), day);
+        QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
+        QCOMPARE(seam(window).recentFiles()->newestPath(), day);
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("仕事の日 — 平日.dts[*] — Tidemark"));
+        QVERIFY(!seam(window).isWeeklyMode());
+    }
+
+    void unsavedEditsAreAskedAboutFirst() {
+        MainWindowFixture f;
+        const QString day = writeDay(f, QStringLiteral("day.dts"), QString());
+        MainWindow& window = f.start();
+        seam(window).plan().item(0)->setMemo(QStringLiteral("edited"));
+
+        f.prompter.queueAnswer(PromptAnswer::Cancel);
+        QVERIFY(dropOn(&window, filesAt({day})));
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].text, message(kMsgSaveChangesQuestion));
+        QVERIFY(seam(window).filePath().isEmpty());
+        QCOMPARE(seam(window).plan().item(0)->memo(), QStringLiteral("edited"));
+
+        f.prompter.queueAnswer(PromptAnswer::No);
+        QVERIFY(dropOn(&window, filesAt({day})));
+        QCOMPARE(seam(window).filePath(), day);
+    }
+
+    void aDroppedWeekOpensTodaysDay() {
+        MainWindowFixture f;
+        const QString day = writeDay(f, QStringLiteral("wed.dts"), QStringLiteral("水曜"));
+        WeekSchedule week;
+        week.setDayFile(3, day); // the fixture's clock is on a Wednesday
+        WeekScheduleFile file;
+        file.setPath(f.path(QStringLiteral("week.dtw")));
+        QCOMPARE(file.write(week), 0);
+        MainWindow& window = f.start();
+
+        QVERIFY(dropOn(named(window, "titlePanel"), filesAt({file.path()})));
+        QVERIFY(seam(window).isWeeklyMode());
+        QCOMPARE(seam(window).weekFilePath(), file.path());
+        QCOMPARE(seam(window).filePath(), day);
+        QCOMPARE(seam(window).recentFiles()->newestPath(), file.path());
+    }
+
+    void otherDropsAreRefusedWithoutAWord() {
+        MainWindowFixture f;
+        const QString day = writeDay(f, QStringLiteral("day.dts"), QString());
+        const QString text = f.path(QStringLiteral("notes.txt"));
+        QFile::copy(day, text);
+        MainWindow& window = f.start();
+
+        const QList<QUrl> refused[] = {
+            filesAt({text}),
+            filesAt({day, day}),
+            {QUrl(QStringLiteral("https://example.org/day.dts"))},
+        };
+        for (const QList<QUrl>& urls : refused) {
+            QVERIFY(!dropOn(&window, urls));
+            QVERIFY(!dropOn(named(window, "titleEdit"), urls));
+        }
+        QVERIFY(f.prompter.asked.isEmpty());
+        QVERIFY(seam(window).filePath().isEmpty());
+        QCOMPARE(seam(window).recentFiles()->count(), 0);
+    }
+
+    void plainTextStaysTheFieldsBusiness() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        QLineEdit* title = named<QLineEdit>(window, "titleEdit");
+        title->setReadOnly(false);
+        QMimeData data;
+        data.setText(QStringLiteral("today"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(title, &enter);
+        QVERIFY(enter.isAccepted());
+    }
+};
+
+QTEST_MAIN(MainWindowDropTest)
+#include "main_window_drop_test.moc"

@@ -1,0 +1,37 @@
+#include "dropped_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QUrl local(const char* path) {
+    return QUrl::fromLocalFile(QString::fromUtf8(path));
+}
+
+struct DropCase {
+    const char* what;
+    QList<QUrl> urls;
+    DroppedFile expected;
+};
+
+TEST(DroppedFile, TakesOneLocalScheduleOrWeekFileByItsExtension) {
+    const DropCase cases[] = {
+        {"schedule", {local("/home/u/day.dts")}, {DroppedFileKind::Schedule, "/home/u/day.dts"}},
+        {"week", {local("/home/u/week.dtw")}, {DroppedFileKind::WeekSchedule, "/home/u/week.dtw"}},
+        {"upper-case extension", {local("/u/DAY.DTS")}, {DroppedFileKind::Schedule, "/u/DAY.DTS"}},
+        {"non-ASCII name", {local("/u/月曜 日.dts")}, {DroppedFileKind::Schedule, "/u/月曜 日.dts"}},
+        {"dotted folder, no extension", {local("/u/plans.dts/day")}, {}},
+        {"other extension", {local("/u/notes.txt")}, {}},
+        {"backup of a day", {local("/u/day.BAK")}, {}},
+        {"extension inside the name", {local("/u/day.dts.txt")}, {}},
+        {"no file at all", {}, {}},
+        {"two schedules", {local("/u/a.dts"), local("/u/b.dts")}, {}},
+        {"schedule and other", {local("/u/a.dts"), local("/u/b.txt")}, {}},
+        {"remote address", {QUrl(QStringLiteral("https://example.org/day.dts"))}, {}},
+        {"empty address", {QUrl()}, {}},
+    };
+    for (const DropCase& c : cases)
+        EXPECT_EQ(droppedFile(c.urls), c.expected) << c.what;
+}
+
+} // namespace
