@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "message_catalogue.h"
 #include "recent_files_menu.h"
 #include "schedule_file.h"
 #include "week_schedule_file.h"

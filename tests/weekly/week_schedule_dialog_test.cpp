@@ -234,27 +234,31 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, stored);
         useLanguage(kLanguageEnglish);
-        DialogRig rig;
-        const QString week = rig.weekFile();
-        rig.dayFile(QStringLiteral("good.dts"));
-        rig.emptyDay();
-        rig.cutDay();
-        QDir(rig.dir.path()).mkdir(QStringLiteral("sub"));
-        rig.dialog.loadWeekFile(week);
-        const QString before = rig.dialog.dayFile(1);
-        QApplication::setActiveWindow(&rig.dialog);
-
         // Save (Ctrl+S) and OK both check the typed path.
         for (const bool viaOk : {false, true}) {
+            DialogRig rig;
+            const QString week = rig.weekFile();
+            const QString good = rig.dayFile(QStringLiteral("good.dts"));
+            rig.emptyDay();
+            rig.cutDay();
+            QDir(rig.dir.path()).mkdir(QStringLiteral("sub"));
+            rig.dialog.loadWeekFile(week);
+            rig.chooseDay(2, good);
+            rig.dialog.saveWeekSchedule();
+            const WeekSchedule before = weekFileAt(week);
+            QCOMPARE(before.dayFile(2), good);
+            QApplication::setActiveWindow(&rig.dialog);
+
             QLineEdit* tuesday = rig.dialog.dayEdits[2];
             tuesday->setFocus();
             tuesday->selectAll();
             QTest::keyClick(tuesday, Qt::Key_Delete);
             QTest::keyClicks(tuesday, QString(typed).replace(QLatin1String("DIR"), rig.dir.path()));
-            QVERIFY(rig.dialog.isChanged());
+            QVERIFY(!rig.dialog.isSaved());
             rig.dialog.dayEdits[0]->setFocus();
             if (viaOk) {
-                rig.prompter.queueAnswer(PromptAnswer::Yes); // save the change
+                if (error == 0)
+                    rig.prompter.queueAnswer(PromptAnswer::Yes); // save the change
                 QTest::mouseClick(rig.dialog.okButton, Qt::LeftButton);
             } else {
                 QTest::keyClick(&rig.dialog, Qt::Key_S, Qt::ControlModifier);
@@ -265,20 +269,19 @@ private slots:
                 QCOMPARE(rig.prompter.asked[0].text, dayError("Tuesday", error, path));
                 QVERIFY(rig.dialog.isVisible());
                 QVERIFY(tuesday->hasFocus());
-                QCOMPARE(weekFileAt(week).dayFile(2), QString());
-                rig.prompter.asked.clear();
-                rig.prompter.queueAnswer(PromptAnswer::No); // the choice is dropped
+                QCOMPARE(weekFileAt(week), before);
             } else {
-                QVERIFY(rig.prompter.asked.size() == int(viaOk));
+                QCOMPARE(rig.prompter.asked.size(), int(viaOk));
                 QCOMPARE(rig.dialog.dayFile(2), path);
                 QCOMPARE(tuesday->text(), path);
-                QCOMPARE(weekFileAt(week).dayFile(2), path);
-                QCOMPARE(weekFileAt(week).dayFile(1), before);
+                WeekSchedule expected = before;
+                expected.setDayFile(2, path);
+                QCOMPARE(weekFileAt(week), expected);
                 QCOMPARE(rig.dialog.isVisible(), !viaOk);
-                rig.prompter.asked.clear();
             }
+            rig.prompter.queueAnswer(PromptAnswer::No); // close without saving
+            rig.dialog.reject();
         }
-        rig.dialog.reject();
         useLanguage(kLanguageJapanese);
     }
 
@@ -302,22 +305,29 @@ private slots:
         QVERIFY(rig.dialog.isVisible());
         QCOMPARE(rig.dialog.dayFile(1), good);
 
-        // A new week has no folder yet: a relative name is taken from the Documents folder
-        // (else the home folder), where the file dialogs start.
+        // A new week has no folder yet: a relative name is taken from the Documents folder,
+        // where the file dialogs start.
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", rig.dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", rig.path(QStringLiteral(".config")).toUtf8());
+        QDir(rig.dir.path()).mkdir(QStringLiteral("Documents"));
+        const QString documented = rig.dayFile(QStringLiteral("Documents/wed.dts"));
         rig.prompter.asked.clear();
         rig.dialog.dayEdits[3]->clear();
+        QTest::keyClicks(rig.dialog.dayEdits[3], QStringLiteral("wed.dts"));
         rig.dialog.dayEdits[5]->clear();
-        QTest::keyClicks(rig.dialog.dayEdits[3], QStringLiteral("x"));
-        QTest::keyClick(rig.dialog.dayEdits[3], Qt::Key_Backspace);
-        QTest::keyClicks(rig.dialog.dayEdits[5], QStringLiteral("x"));
-        QTest::keyClick(rig.dialog.dayEdits[5], Qt::Key_Backspace);
+        QTest::keyClicks(rig.dialog.dayEdits[5], QStringLiteral(" "));
         rig.prompter.queueAnswer(PromptAnswer::No);
         QTest::mouseClick(rig.dialog.okButton, Qt::LeftButton);
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
         QCOMPARE(rig.prompter.asked.size(), 1); // only the unsaved-change question
         QVERIFY(!rig.dialog.isVisible());
         QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(rig.dialog.dayFile(1), good);
-        QVERIFY(rig.dialog.dayFile(3).isEmpty());
+        QCOMPARE(rig.dialog.dayFile(3), documented);
+        QVERIFY(rig.dialog.dayFile(5).isEmpty());
         useLanguage(kLanguageJapanese);
     }
 
