@@ -1,12 +1,12 @@
 #include "main_window_fixture.h"
 
+#include "file_drop.h"
 #include "message_catalogue.h"
 #include "recent_files_menu.h"
 #include "schedule_file.h"
 #include "week_schedule_file.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -28,29 +28,6 @@ QString writeDay(MainWindowFixture& f, const QString& name, const QString& title
     return file.path();
 }
 
-// Drags `urls` onto `target` as another program would: answers whether the drag was taken,
-// and lets the drop's deferred opening run.
-bool dropOn(QWidget* target, const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QCoreApplication::processEvents();
-    return drop.isAccepted();
-}
-
-QList<QUrl> filesAt(const QStringList& paths) {
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    return urls;
-}
-
 } // namespace
 
 class MainWindowDropTest : public QObject {
@@ -63,7 +40,7 @@ private slots:
         window.show();
 
         // The title field takes dropped text, but a dropped file is the window's.
-        QVERIFY(dropOn(named(window, "titleEdit"), filesAt({day})));
+        QVERIFY(dropFiles(named(window, "titleEdit"), localFiles({day})));
         QVERIFY(f.prompter.asked.isEmpty());
         QCOMPARE(seam(window).filePath(), day);
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
@@ -80,14 +57,14 @@ private slots:
         seam(window).plan().item(0)->setMemo(QStringLiteral("edited"));
 
         f.prompter.queueAnswer(PromptAnswer::Cancel);
-        QVERIFY(dropOn(&window, filesAt({day})));
+        QVERIFY(dropFiles(&window, localFiles({day})));
         QCOMPARE(f.prompter.asked.size(), 1);
         QCOMPARE(f.prompter.asked[0].text, message(kMsgSaveChangesQuestion));
         QVERIFY(seam(window).filePath().isEmpty());
         QCOMPARE(seam(window).plan().item(0)->memo(), QStringLiteral("edited"));
 
         f.prompter.queueAnswer(PromptAnswer::No);
-        QVERIFY(dropOn(&window, filesAt({day})));
+        QVERIFY(dropFiles(&window, localFiles({day})));
         QCOMPARE(seam(window).filePath(), day);
     }
 
@@ -101,7 +78,7 @@ private slots:
         QCOMPARE(file.write(week), 0);
         MainWindow& window = f.start();
 
-        QVERIFY(dropOn(named(window, "titlePanel"), filesAt({file.path()})));
+        QVERIFY(dropFiles(named(window, "titlePanel"), localFiles({file.path()})));
         QVERIFY(seam(window).isWeeklyMode());
         QCOMPARE(seam(window).weekFilePath(), file.path());
         QCOMPARE(seam(window).filePath(), day);
@@ -116,13 +93,13 @@ private slots:
         MainWindow& window = f.start();
 
         const QList<QUrl> refused[] = {
-            filesAt({text}),
-            filesAt({day, day}),
+            localFiles({text}),
+            localFiles({day, day}),
             {QUrl(QStringLiteral("https://example.org/day.dts"))},
         };
         for (const QList<QUrl>& urls : refused) {
-            QVERIFY(!dropOn(&window, urls));
-            QVERIFY(!dropOn(named(window, "titleEdit"), urls));
+            QVERIFY(!dropFiles(&window, urls));
+            QVERIFY(!dropFiles(named(window, "titleEdit"), urls));
         }
         QVERIFY(f.prompter.asked.isEmpty());
         QVERIFY(seam(window).filePath().isEmpty());

@@ -3,6 +3,8 @@
 //
 //   e2e_drag_source FILE LOG
 //
+// The window is titled "Drag source: NAME" after the file's name. It stays until ended, as
+// the program taking the drop reads the file's address from it after the drop.
 // LOG receives one line a step, so a journey can wait on it instead of a clock:
 // "ready" once the window is shown, "action N" whenever the window under the pointer
 // accepts (N > 0) or refuses (0) the drop, and "done N" with the drop's result.
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -22,7 +25,7 @@ namespace {
 class DragSource final : public QLabel {
 public:
     DragSource(const QString& file, const QString& logPath) : file_(file), log_(logPath) {
-        setWindowTitle(QStringLiteral("Drag source"));
+        setWindowTitle(QStringLiteral("Drag source: ") + QFileInfo(file).fileName());
         setText(QStringLiteral("Drag me"));
         setAlignment(Qt::AlignCenter);
         resize(160, 80);

@@ -20,12 +20,15 @@ ROW_PITCH = 26
 
 def drag_file(desktop, path, target_wid, x, y):
     """Presses on a drag source offering `path`, moves onto (x, y) of the target window
-    until it accepts the drop, and releases there; the drop's result."""
+    until it accepts the drop, and releases there; the drop's result. The source stays
+    until the desktop closes: the target reads the dropped address from it after the drop."""
     log = os.path.join(desktop.root, "drag-%s.log" % os.path.basename(path))
     source_bin = os.path.join(os.path.dirname(desktop.bin["env_writer"]), "e2e_drag_source")
     source = subprocess.Popen([source_bin, path, log], env=desktop.program_env(),
                               cwd=desktop.home, stdout=subprocess.DEVNULL,
                               stderr=subprocess.STDOUT)
+    desktop.apps.append(source)
+    title = "^Drag source: %s$" % re.escape(os.path.basename(path))
 
     def lines():
         if not os.path.exists(log):
@@ -33,34 +36,31 @@ def drag_file(desktop, path, target_wid, x, y):
         with open(log, encoding="utf-8") as f:
             return f.read().split("\n")
 
-    try:
-        desktop.wait_for(lambda: "ready" in lines(), "the drag source to show")
-        window = desktop.wait_window("^Drag source$")
-        # Out of the way of Tidemark's windows, at the bottom right of the screen.
-        desktop.xdo("windowmove", "--sync", window[0], harness.SCREEN[0] - 220,
-                    harness.SCREEN[1] - 140)
-        window = desktop.wait_for(
-            lambda: [w for w in desktop.windows("^Drag source$")
-                     if w[2] > harness.SCREEN[0] // 2 and w[3] > harness.SCREEN[1] // 2],
-            "the drag source to move")[0]
-        desktop.xdo("mousemove", "--window", window[0], 80, 40)
-        desktop.xdo("mousedown", 1)
-        nudge = [0]
+    desktop.wait_for(lambda: "ready" in lines(), "the drag source to show")
+    window = desktop.wait_window(title)
+    # Out of the way of Tidemark's windows, at the bottom right of the screen.
+    desktop.xdo("windowmove", "--sync", window[0], harness.SCREEN[0] - 220,
+                harness.SCREEN[1] - 140)
+    window = desktop.wait_for(
+        lambda: [w for w in desktop.windows(title)
+                 if w[2] > harness.SCREEN[0] // 2 and w[3] > harness.SCREEN[1] // 2],
+        "the drag source to move")[0]
+    desktop.xdo("mousemove", "--window", window[0], 80, 40)
+    desktop.xdo("mousedown", 1)
+    nudge = [0]
 
-        def accepted():
-            # Each move is a motion event the drag turns into a position message.
-            nudge[0] = 1 - nudge[0]
-            desktop.xdo("mousemove", "--window", target_wid, x + nudge[0], y)
-            return any(re.fullmatch(r"action [1-9]\d*", line) for line in lines())
+    def accepted():
+        # Each move is a motion event the drag turns into a position message.
+        nudge[0] = 1 - nudge[0]
+        desktop.xdo("mousemove", "--window", target_wid, x + nudge[0], y)
+        return any(re.fullmatch(r"action [1-9]\d*", line) for line in lines())
 
-        desktop.wait_for(accepted, "the target to accept the drag of " + path)
-        desktop.xdo("mouseup", 1)
-        done = desktop.wait_for(
-            lambda: [line for line in lines() if line.startswith("done ")],
-            "the drop to end")[0]
-        return int(done.split()[1])
-    finally:
-        harness.terminate(source)
+    desktop.wait_for(accepted, "the target to accept the drag of " + path)
+    desktop.xdo("mouseup", 1)
+    done = desktop.wait_for(
+        lambda: [line for line in lines() if line.startswith("done ")],
+        "the drop to end")[0]
+    return int(done.split()[1])
 
 
 def week_days(desktop, week):

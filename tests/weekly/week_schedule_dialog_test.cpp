@@ -1,4 +1,5 @@
 #include "day_plan.h"
+#include "file_drop.h"
 #include "message_catalogue.h"
 #include "schedule_file.h"
 #include "scripted_file_dialogs.h"
@@ -11,11 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,21 +79,6 @@ struct DialogRig {
 // The error box of a day's file: the day, its path and why it cannot be used.
 QString dayError(const char* day, int code, const QString& path) {
     return fileErrorText(code, QStringLiteral("%1: %2").arg(QLatin1String(day), path));
-}
-
-// Drags `urls` onto `target` (a row's panel or field); answers whether the drag was taken.
-bool dropOn(QWidget* target, const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QCoreApplication::processEvents();
-    return drop.isAccepted();
 }
 
 } // namespace
@@ -337,26 +321,25 @@ private slots:
         const QString other = rig.dayFile(QStringLiteral("other.dts"));
         const QString text = rig.path(QStringLiteral("notes.txt"));
         QFile::copy(day, text);
-        const QUrl dayUrl = QUrl::fromLocalFile(day);
 
         // Refused without a word: another kind of file, several files, a week file.
-        QVERIFY(!dropOn(rig.dialog.dayPanels[3], {QUrl::fromLocalFile(text)}));
-        QVERIFY(!dropOn(rig.dialog.dayEdits[3], {dayUrl, QUrl::fromLocalFile(other)}));
-        QVERIFY(!dropOn(rig.dialog.dayPanels[3], {QUrl::fromLocalFile(rig.weekFile())}));
+        QVERIFY(!dropFiles(rig.dialog.dayPanels[3], localFiles({text})));
+        QVERIFY(!dropFiles(rig.dialog.dayEdits[3], localFiles({day, other})));
+        QVERIFY(!dropFiles(rig.dialog.dayPanels[3], localFiles({rig.weekFile()})));
         QVERIFY(rig.prompter.asked.isEmpty());
         QCOMPARE(rig.dialog.dayFiles(), WeekSchedule());
 
         // On the row or on its field.
-        QVERIFY(dropOn(rig.dialog.dayPanels[3], {dayUrl}));
+        QVERIFY(dropFiles(rig.dialog.dayPanels[3], localFiles({day})));
         QCOMPARE(rig.dialog.dayFile(3), day);
         QVERIFY(rig.dialog.isChanged());
-        QVERIFY(dropOn(rig.dialog.dayEdits[5], {QUrl::fromLocalFile(other)}));
+        QVERIFY(dropFiles(rig.dialog.dayEdits[5], localFiles({other})));
         QCOMPARE(rig.dialog.dayFile(5), other);
         QCOMPARE(rig.dialog.dayEdits[5]->text(), other);
 
         // A damaged .dts is taken by the drag and refused with its error when dropped.
         const QString cut = rig.cutDay();
-        QVERIFY(dropOn(rig.dialog.dayPanels[0], {QUrl::fromLocalFile(cut)}));
+        QVERIFY(dropFiles(rig.dialog.dayPanels[0], localFiles({cut})));
         QCOMPARE(rig.prompter.asked.size(), 1);
         QVERIFY(rig.prompter.asked[0].text.endsWith(message(kMsgDamagedFile)));
         QVERIFY(rig.dialog.dayFile(0).isEmpty());
