@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -179,6 +180,12 @@ bool MainWindow::openWeekFile(const QString& path, bool addToRecent) {
     const bool autoOpen = weekSchedule.autoOpen();
     weekSchedule.copyFrom(*read);
     weekSchedule.setAutoOpen(autoOpen);
+    // A relative day path counts from the week file's folder (as tdmk reads it), not from
+    // wherever the program was started.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (int i = 0; i < WeekSchedule::DayCount; ++i)
+        if (const QString day = weekSchedule.dayFile(i); !day.isEmpty())
+            weekSchedule.setDayFile(i, QDir::cleanPath(folder.absoluteFilePath(day)));
     refreshWeekButtons(weekSchedule);
     openedWeekday = todayWeekday();
     openWeekday(openedWeekday, weekSchedule);

@@ -222,6 +222,19 @@ private slots:
         QVERIFY(!named<QWidget>(window, "todayMark")->isHidden());
     }
 
+    void relativeDayPathsCountFromTheWeekFilesFolder() {
+        MainWindowFixture f;
+        QDir(f.dir.path()).mkdir(u"days"_qs);
+        const QString wed = writeDay(f, u"days/wed.dts"_qs, u"水曜"_qs);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, u"days/../days/wed.dts"_qs}});
+        MainWindow& window = f.start();
+        seam(window).openRecent(week);
+        QVERIFY(f.prompter.asked.isEmpty());
+        QCOMPARE(seam(window).filePath(), wed);
+        QCOMPARE(seam(window).weekSchedule().dayFile(wednesday), wed);
+        QVERIFY(seam(window).weekdayButton(wednesday)->isEnabled());
+    }
+
     void aWeekWithoutTodaysFileKeepsTheDayShown() {
         MainWindowFixture f;
         const QString shown = writeDay(f, u"shown.dts"_qs, u"前の予定"_qs);
