@@ -10,8 +10,8 @@ public:
     void setOwner(QWidget* owner) { owner_ = owner; }
     QString openFileName(const QString& title, const QString& directory, const QString& filter,
                          int selectedFilter) override;
-    QStringList openFileNames(const QString& title, const QString& directory,
-                              const QString& filter, int selectedFilter) override;
+    QStringList openFileNames(const QString& title, const QString& directory, const QString& filter,
+                              int selectedFilter) override;
     QString saveFileName(const QString& title, const QString& directory, const QString& filter,
                          int selectedFilter) override;
 

@@ -1,9 +1,9 @@
 #include "week_schedule_dialog.h"
 
 #include "dialog_start_path.h"
+#include "dropped_file.h"
 #include "file_dialogs.h"
 #include "message_catalogue.h"
-#include "dropped_file.h"
 #include "prompter.h"
 #include "typed_day_path.h"
 #include "usable_day_file.h"
@@ -14,10 +14,10 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -52,14 +52,13 @@ QString controlName(const char* day, const char* suffix) {
 
 // Full weekday names for the messages that name a day.
 QString dayTitle(int i) {
-    static const char* const titles[7] = {
-        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Sunday"),
-        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Monday"),
-        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Tuesday"),
-        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Wednesday"),
-        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Thursday"),
-        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Friday"),
-        QT_TRANSLATE_NOOP("WeekScheduleDialog", "Saturday")};
+    static const char* const titles[7] = {QT_TRANSLATE_NOOP("WeekScheduleDialog", "Sunday"),
+                                          QT_TRANSLATE_NOOP("WeekScheduleDialog", "Monday"),
+                                          QT_TRANSLATE_NOOP("WeekScheduleDialog", "Tuesday"),
+                                          QT_TRANSLATE_NOOP("WeekScheduleDialog", "Wednesday"),
+                                          QT_TRANSLATE_NOOP("WeekScheduleDialog", "Thursday"),
+                                          QT_TRANSLATE_NOOP("WeekScheduleDialog", "Friday"),
+                                          QT_TRANSLATE_NOOP("WeekScheduleDialog", "Saturday")};
     return WeekScheduleDialog::tr(titles[i]);
 }
 
@@ -236,8 +235,8 @@ bool WeekScheduleDialog::takeDayFile(int i, const QString& path) {
 }
 
 bool WeekScheduleDialog::checkTypedDays(const QString& weekPath) {
-    const QString base = weekPath.isEmpty() ? dialogStartPath({})
-                                            : QFileInfo(weekPath).absolutePath();
+    const QString base =
+        weekPath.isEmpty() ? dialogStartPath({}) : QFileInfo(weekPath).absolutePath();
     for (int i = 0; i < 7; ++i) {
         if (!typed_[i])
             continue;

@@ -45,8 +45,7 @@ private slots:
         QCOMPARE(seam(window).filePath(), day);
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
         QCOMPARE(seam(window).recentFiles()->newestPath(), day);
-        QCOMPARE(window.windowTitle(),
-                 QStringLiteral("仕事の日 — 平日.dts[*] — Tidemark"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("仕事の日 — 平日.dts[*] — Tidemark"));
         QVERIFY(!seam(window).isWeeklyMode());
     }
 
@@ -113,8 +112,7 @@ private slots:
         title->setReadOnly(false);
         QMimeData data;
         data.setText(QStringLiteral("today"));
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(title, &enter);
         QVERIFY(enter.isAccepted());
     }

@@ -226,7 +226,8 @@ private slots:
         MainWindowFixture f;
         QDir(f.dir.path()).mkdir(u"days"_qs);
         const QString wed = writeDay(f, u"days/wed.dts"_qs, u"水曜"_qs);
-        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, u"days/../days/wed.dts"_qs}});
+        const QString week =
+            writeWeek(f, u"week.dtw"_qs, {{wednesday, u"days/../days/wed.dts"_qs}});
         MainWindow& window = f.start();
         seam(window).openRecent(week);
         QVERIFY(f.prompter.asked.isEmpty());

@@ -24,8 +24,8 @@ public:
         requests.append({title, directory, filter, selectedFilter, false});
         return names_.isEmpty() ? QString() : names_.takeFirst();
     }
-    QStringList openFileNames(const QString& title, const QString& directory,
-                              const QString& filter, int selectedFilter) override {
+    QStringList openFileNames(const QString& title, const QString& directory, const QString& filter,
+                              int selectedFilter) override {
         requests.append({title, directory, filter, selectedFilter, false});
         return lists_.isEmpty() ? QStringList() : lists_.takeFirst();
     }

@@ -202,8 +202,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("full path") << "DIR/good.dts" << 0 << "DIR/good.dts";
         QTest::newRow("relative to the week file") << "good.dts" << 0 << "DIR/good.dts";
-        QTest::newRow("relative, in a sub-folder")
-            << "  sub/../good.dts " << 0 << "DIR/good.dts";
+        QTest::newRow("relative, in a sub-folder") << "  sub/../good.dts " << 0 << "DIR/good.dts";
         QTest::newRow("pasted address") << "file://DIR/good.dts" << 0 << "DIR/good.dts";
         QTest::newRow("cleared day") << "" << 0 << "";
         QTest::newRow("missing") << "gone.dts" << int(kMsgFileMissing) << "DIR/gone.dts";
