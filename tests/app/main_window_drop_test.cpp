@@ -7,6 +7,7 @@
 #include "week_schedule_file.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -100,6 +101,12 @@ private slots:
             QVERIFY(!dropFiles(&window, urls));
             QVERIFY(!dropFiles(named(window, "titleEdit"), urls));
         }
+        // Not even a day while a dialog of the window is open.
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(!dropFiles(&window, localFiles({day})));
+        dialog.hide();
         QVERIFY(f.prompter.asked.isEmpty());
         QVERIFY(seam(window).filePath().isEmpty());
         QCOMPARE(seam(window).recentFiles()->count(), 0);
