@@ -36,6 +36,8 @@ QStringList wrongTexts(int language) {
     for (const QString& name : missing)
         wrong << name + QStringLiteral(": not shown");
     wrong.removeDuplicates();
+    for (const QString& line : wrong)
+        qWarning("%s", qPrintable(line));
     return wrong;
 }
 
@@ -58,18 +60,19 @@ private slots:
         QCOMPARE(untranslatedWords(u"名前を付けて保存(&A)..."_qs), QStringList());
         QCOMPARE(untranslatedWords(u"サイズ M1 / ORG、OK"_qs), QStringList());
         QCOMPARE(untranslatedWords(u"/tmp/days/平日.dts を開けません"_qs), QStringList());
+        QCOMPARE(untranslatedWords(u"A4 Extra (2x3) #00ff00"_qs), QStringList());
         QCOMPARE(untranslatedWords(u"Start Time"_qs), (QStringList{u"Start"_qs, u"Time"_qs}));
         QCOMPARE(untranslatedWords(u"開始 Time"_qs), QStringList{u"Time"_qs});
     }
 
     void englishWindowsShowNoJapanese() {
         const QStringList wrong = wrongTexts(kLanguageEnglish);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QVERIFY2(wrong.isEmpty(), "the texts above");
     }
 
     void japaneseWindowsShowNoUntranslatedEnglish() {
         const QStringList wrong = wrongTexts(kLanguageJapanese);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QVERIFY2(wrong.isEmpty(), "the texts above");
     }
 
 private:

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -83,7 +85,8 @@ private:
     }
     // Runs `open`, which waits on a modal dialog; the dialog is visited once it is up and
     // then dismissed.
-    void showModal(const QString& name, const std::function<void()>& open);
+    void showModal(const QString& name, const std::function<void()>& open,
+                   const std::function<void(QWidget*)>& dismiss = nullptr);
     void showMenu(const QString& name, QMenu* menu, QPoint at);
     void writeFiles();
     void mainWindowViews();
@@ -101,17 +104,24 @@ private:
     QString weekPath;
 };
 
-void Walk::showModal(const QString& name, const std::function<void()>& open) {
+void Walk::showModal(const QString& name, const std::function<void()>& open,
+                     const std::function<void(QWidget*)>& dismiss) {
     bool seen = false;
     QTimer poll;
     poll.setInterval(20);
+    // Any further dialog the answer brings is dismissed too, so the walk never waits.
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible())
             return;
-        poll.stop();
-        seen = true;
-        show(name, modal);
+        if (!seen) {
+            seen = true;
+            show(name, modal);
+            if (dismiss) {
+                dismiss(modal);
+                return;
+            }
+        }
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
@@ -185,12 +195,17 @@ void Walk::schedulingAndSkin() {
     show(QStringLiteral("20-scheduling-mode"), window);
     showMenu(QStringLiteral("21-menu-list"), named<QMenu>(*window, "listContextMenu"),
              window->mapToGlobal(QPoint(200, 200)));
-    // A gap left behind: leaving the mode asks what to do about it.
-    DayPlan* work = s.listWorkPlan();
-    work->item(1)->setDuration(ScheduleTime(0, 15, 0));
-    showModal(QStringLiteral("22-conflict-dialog"), [&] { s.toggleSchedulingMode(); });
+    // A removed item leaves a gap: leaving the mode asks what to do about it.
+    s.listView()->setCurrentCell(3, kColumnItem);
+    named<QAction>(*window, "deleteItemAction")->trigger();
+    showModal(
+        QStringLiteral("22-conflict-dialog"), [&] { s.toggleSchedulingMode(); },
+        [](QWidget* dialog) {
+            named<QRadioButton>(*dialog, "cancelAndQuitRadio")->setChecked(true);
+            named<QPushButton>(*dialog, "okButton")->click();
+        });
     if (s.isSchedulingMode())
-        s.toggleSchedulingMode();
+        missing << QStringLiteral("the end of scheduling mode");
 
     s.selectView(ViewType::Pie);
     s.enterSkinMode();
