@@ -88,8 +88,7 @@ void ConflictDialog::fitToMessage() {
     int width = qMax(kDesignText.width(), qCeil(needed.width()) + margins + 2);
     // The choices show whole too (English ones are longer than the design's), keeping the
     // design's margin at their right.
-    const QList<QRadioButton*> radios{ui->adjustRadio, ui->rescheduleRadio,
-                                      ui->cancelAndQuitRadio};
+    const QList<QRadioButton*> radios{ui->adjustRadio, ui->rescheduleRadio, ui->cancelAndQuitRadio};
     const int radioMargin = kDesignText.width() - ui->adjustRadio->geometry().right() - 1;
     for (const QRadioButton* radio : radios)
         width = qMax(width, radio->x() + radio->sizeHint().width() + radioMargin);

@@ -1,8 +1,8 @@
 // The interface language: switched live from the Language menu, stored in the settings,
 // Qt's own texts following it, and files that do not depend on it.
 
-#include "main_window_fixture.h"
 #include "item_name_pool.h"
+#include "main_window_fixture.h"
 #include "message_catalogue.h"
 #include "schedule_file.h"
 #include "schedule_list.h"

@@ -268,8 +268,9 @@ void HelpContentsTest::everyJapanesePageHasAnEnglishTwin() {
         // Each page leads to its twin in the other language.
         QVERIFY2(textOf(japanese.filePath(page)).contains(u"href=\"en/"_qs + page + u'"'),
                  qPrintable(page));
-        QVERIFY2(textOf(japanese.filePath(u"en/"_qs + page)).contains(u"href=\"../"_qs + page + u'"'),
-                 qPrintable(page));
+        QVERIFY2(
+            textOf(japanese.filePath(u"en/"_qs + page)).contains(u"href=\"../"_qs + page + u'"'),
+            qPrintable(page));
     }
 }
 

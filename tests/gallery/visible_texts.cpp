@@ -20,8 +20,7 @@ QString controlName(const QObject* control) {
            control->objectName();
 }
 
-void add(QList<VisibleText>& texts, const QObject* control, const char* kind,
-         const QString& text) {
+void add(QList<VisibleText>& texts, const QObject* control, const char* kind, const QString& text) {
     if (!text.trimmed().isEmpty())
         texts.append({controlName(control) + QStringLiteral(": ") + QLatin1String(kind), text});
 }

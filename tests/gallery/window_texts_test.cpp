@@ -24,10 +24,10 @@ QStringList wrongTexts(int language) {
     QStringList wrong;
     const QStringList missing = walkEveryWindow(language, [&](const QString& name, QWidget* w) {
         for (const VisibleText& shown : visibleTexts(w)) {
-            const bool bad = language == kLanguageEnglish
-                                 ? holdsJapanese(shown.text) && !isLanguageName(shown.text)
-                                 : !untranslatedWords(shown.text).isEmpty() &&
-                                       !isLanguageName(shown.text);
+            const bool bad =
+                language == kLanguageEnglish
+                    ? holdsJapanese(shown.text) && !isLanguageName(shown.text)
+                    : !untranslatedWords(shown.text).isEmpty() && !isLanguageName(shown.text);
             if (bad)
                 wrong << name + QStringLiteral(": ") + shown.where + QStringLiteral(": ") +
                              shown.text;

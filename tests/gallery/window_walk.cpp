@@ -45,13 +45,14 @@ DayPlan galleryDay(const QString& memo) {
         int startMinutes;
         int minutes;
     };
-    const Item items[] = {{2, 0, 390},   {1, 390, 30},   {3, 420, 30},   {10, 450, 270},
-                          {4, 720, 60},  {10, 780, 270}, {7, 1050, 60},  {5, 1110, 60},
+    const Item items[] = {{2, 0, 390},   {1, 390, 30},   {3, 420, 30},  {10, 450, 270},
+                          {4, 720, 60},  {10, 780, 270}, {7, 1050, 60}, {5, 1110, 60},
                           {9, 1170, 90}, {0, 1260, 180}};
     DayPlan plan;
     for (const Item& item : items) {
         ScheduleFrame frame;
-        frame.setStart(ScheduleTime(quint8(item.startMinutes / 60), quint8(item.startMinutes % 60), 0));
+        frame.setStart(
+            ScheduleTime(quint8(item.startMinutes / 60), quint8(item.startMinutes % 60), 0));
         frame.setDuration(ScheduleTime(quint8(item.minutes / 60), quint8(item.minutes % 60), 0));
         frame.setName(DefaultItemNames[item.name].name());
         frame.setColor(DefaultItemNames[item.name].color);
