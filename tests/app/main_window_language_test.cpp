@@ -165,7 +165,7 @@ private slots:
         MainWindowFixture f;
         MainWindow& window = f.start();
         ItemNamePool& pool = *seam(window).itemPool();
-        const QStringList japanese{u"自由"_qs, u"起床"_qs, u"睡眠"_qs, u"朝食"_qs,
+        const QStringList japanese{u"自由"_qs, u"起床"_qs, u"就寝"_qs, u"朝食"_qs,
                                    u"昼食"_qs, u"夕食"_qs, u"休憩"_qs, u"散歩"_qs,
                                    u"運動"_qs, u"勉強"_qs, u"仕事"_qs};
         QCOMPARE(pool.names(), japanese);
@@ -181,16 +181,16 @@ private slots:
         plan.append(work);
         day.write(plan);
         QVERIFY(seam(window).openScheduleFile(day.path(), false));
-        pool.setColorOf(u"睡眠"_qs, 0x123456);
+        pool.setColorOf(u"就寝"_qs, 0x123456);
         pool.setColorOf(u"朝食"_qs, pool.colorOf(u"朝食"_qs, 0)); // the same colour: no change
         pool.learn(QStringLiteral("Jogging"), 0xFF);
 
         chooseLanguage(window, "language_en_Action");
-        const QStringList english{u"Free"_qs,     u"Getting Up"_qs, u"睡眠"_qs,  u"Breakfast"_qs,
+        const QStringList english{u"Free"_qs,     u"Getting Up"_qs, u"就寝"_qs,  u"Breakfast"_qs,
                                   u"Lunch"_qs,    u"Dinner"_qs,     u"Break"_qs, u"Walk"_qs,
                                   u"Exercise"_qs, u"Study"_qs,      u"仕事"_qs,  u"Jogging"_qs};
         QCOMPARE(pool.names(), english);
-        QCOMPARE(pool.colorOf(u"睡眠"_qs, 0), 0x123456u);
+        QCOMPARE(pool.colorOf(u"就寝"_qs, 0), 0x123456u);
         QCOMPARE(pool.colorOf(u"Breakfast"_qs, 0), 0x00FF00u);
 
         chooseLanguage(window, "language_ja_Action");
