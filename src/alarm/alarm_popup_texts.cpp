@@ -16,5 +16,6 @@ QString alarmItemTimeText(const ScheduleFrame* item) {
     const auto clock = [](const ScheduleTime& time) {
         return time.clockForm().formatTime(QLatin1Char(':'), true, true);
     };
-    return clock(item->start()) + QStringLiteral("～ ") + clock(item->end());
+    return QCoreApplication::translate("AlarmPopup", "%1 – %2")
+        .arg(clock(item->start()), clock(item->end()));
 }

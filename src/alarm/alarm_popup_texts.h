@@ -6,5 +6,6 @@ class ScheduleFrame;
 
 // The message of the alarm pop-up: how long until the end of the item, or that it has come.
 QString alarmMessageText(int remainingMinutes);
-// "09:00～ 10:30": start and end of the item as clock times; empty without an item.
+// "09:00 – 10:30" ("09:00～ 10:30" in Japanese): start and end of the item as clock times; empty
+// without an item.
 QString alarmItemTimeText(const ScheduleFrame* item);

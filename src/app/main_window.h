@@ -188,6 +188,8 @@ private:
     void offerPlanToItemPool();
     // Start-up: the default item names go into the pool.
     void fillItemPool();
+    // After a change of language: the default names the user has not made theirs follow it.
+    void renameDefaultItems();
     void setTimeColumnsMode(int mode);
     void restoreLastView();
     // source is the clock control when the change came from its own check box.

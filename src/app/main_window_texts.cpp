@@ -165,6 +165,7 @@ void MainWindow::retranslate() {
         action->setChecked(action->objectName() == current);
     setButtonHints();
     retranslateViews();
+    renameDefaultItems();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

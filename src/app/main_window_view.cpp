@@ -113,10 +113,23 @@ DayPlan* MainWindow::listWorkPlan() {
 void MainWindow::fillItemPool() {
     if (itemPool == nullptr)
         itemPool = new ItemNamePool(itemPoolCapacity, this);
-    // In the language of the start; names learned later stay whatever the language.
+    // In the language of the start; they follow a change of language (renameDefaultItems)
+    // until the user makes them theirs.
     for (const DefaultItemName& item : DefaultItemNames)
-        if (itemPool->learn(item.name(), item.color) == ItemNamePool::Full)
+        if (itemPool->learnDefault(item.name(), item.color, QLatin1String(item.source)) ==
+            ItemNamePool::Full)
             break;
+}
+
+void MainWindow::renameDefaultItems() {
+    if (itemPool == nullptr)
+        return;
+    itemPool->renameDefaults([](const QString& source) {
+        for (const DefaultItemName& item : DefaultItemNames)
+            if (source == QLatin1String(item.source))
+                return item.name();
+        return source;
+    });
 }
 
 void MainWindow::offerPlanToItemPool() {

@@ -17,6 +17,11 @@ PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date
     passwordEdit_->setObjectName(QStringLiteral("calendarPasswordEdit"));
     passwordEdit_->setEchoMode(QLineEdit::Password);
     passwordEdit_->setPlaceholderText(tr("(kept in the secret store)"));
+    // Room for a usual calendar address and the whole hint in either language.
+    const QFontMetrics metrics(passwordEdit_->font());
+    urlEdit_->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 40);
+    passwordEdit_->setMinimumWidth(metrics.horizontalAdvance(passwordEdit_->placeholderText()) +
+                                   16);
     dateEdit_->setObjectName(QStringLiteral("publishDateEdit"));
     dateEdit_->setCalendarPopup(true);
     dateEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

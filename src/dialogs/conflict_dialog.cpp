@@ -5,6 +5,7 @@
 #include "ui_conflict_dialog.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -84,7 +85,15 @@ void ConflictDialog::fitToMessage() {
     const int margins = 2 * qCeil(text->document()->documentMargin()) + 2 * text->frameWidth();
     // Room for the cursor, and the pixel the field needs to show its last line without a
     // scroll bar.
-    const int width = qMax(kDesignText.width(), qCeil(needed.width()) + margins + 2);
+    int width = qMax(kDesignText.width(), qCeil(needed.width()) + margins + 2);
+    // The choices show whole too (English ones are longer than the design's), keeping the
+    // design's margin at their right.
+    const QList<QRadioButton*> radios{ui->adjustRadio, ui->rescheduleRadio, ui->cancelAndQuitRadio};
+    const int radioMargin = kDesignText.width() - ui->adjustRadio->geometry().right() - 1;
+    for (const QRadioButton* radio : radios)
+        width = qMax(width, radio->x() + radio->sizeHint().width() + radioMargin);
+    for (QRadioButton* radio : radios)
+        radio->resize(width - radio->x() - radioMargin, radio->height());
     const int height = qMax(kDesignText.height(), qCeil(needed.height()) + margins + 1);
     text->resize(width, height);
     QFrame* choices = ui->choicePanel;

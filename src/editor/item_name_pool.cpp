@@ -50,11 +50,46 @@ int ItemNamePool::indexOf(const QString& name) const {
 int ItemNamePool::learn(const QString& name, quint32 color) {
     if (isFull())
         return Full;
+    if (const int i = indexOf(name); i >= 0) {
+        m_defaultSources[i].clear(); // used: the user's now
+        return Known;
+    }
+    m_names.append(name);
+    m_colors.append(color);
+    m_defaultSources.append(QString());
+    return Learned;
+}
+
+int ItemNamePool::learnDefault(const QString& name, quint32 color, const QString& source) {
+    if (isFull())
+        return Full;
     if (indexOf(name) >= 0)
         return Known;
     m_names.append(name);
     m_colors.append(color);
+    m_defaultSources.append(source);
     return Learned;
+}
+
+void ItemNamePool::renameDefaults(const std::function<QString(const QString& source)>& nameOf) {
+    for (int i = count() - 1; i >= 0; --i) {
+        if (m_defaultSources.at(i).isEmpty())
+            continue;
+        const QString name = nameOf(m_defaultSources.at(i));
+        const int same = indexOf(name);
+        if (same == i || same < 0) {
+            m_names[i] = name;
+        } else {
+            m_names.removeAt(i);
+            m_colors.removeAt(i);
+            m_defaultSources.removeAt(i);
+        }
+    }
+}
+
+bool ItemNamePool::isDefault(const QString& name) const {
+    const int i = indexOf(name);
+    return i >= 0 && !m_defaultSources.at(i).isEmpty();
 }
 
 quint32 ItemNamePool::colorOf(const QString& name, quint32 fallback) const {
@@ -68,6 +103,8 @@ int ItemNamePool::setColorOf(const QString& name, quint32 color) {
     const int i = indexOf(name);
     if (i < 0)
         return Unknown;
+    if (m_colors.at(i) != color)
+        m_defaultSources[i].clear(); // changed: the user's now
     m_colors[i] = color;
     return ColorSet;
 }
@@ -151,6 +188,7 @@ void ItemNamePool::removePicked() {
     if (i >= 0) {
         m_names.removeAt(i);
         m_colors.removeAt(i);
+        m_defaultSources.removeAt(i);
     }
 }
 

@@ -12,7 +12,9 @@ class QWidget;
 
 // The item names the user has used, each with a colour, in the order learned. Names
 // compare without regard to case. A full pool neither learns, nor answers, nor changes
-// colours.
+// colours. It starts with the default names of the interface language; a default name
+// follows a change of language until the user makes it theirs by using it (learning it
+// again) or by changing its colour.
 class ItemNamePool : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +31,12 @@ public:
     const QStringList& names() const { return m_names; }
 
     int learn(const QString& name, quint32 color);
+    // A default name, known by its English source text.
+    int learnDefault(const QString& name, quint32 color, const QString& source);
+    // The default names not yet the user's take the names nameOf gives their sources; one
+    // whose new name the pool already holds is dropped.
+    void renameDefaults(const std::function<QString(const QString& source)>& nameOf);
+    bool isDefault(const QString& name) const;
     quint32 colorOf(const QString& name, quint32 fallback) const;
     int setColorOf(const QString& name, quint32 color);
 
@@ -53,6 +61,8 @@ private:
     int m_capacity;
     QStringList m_names;
     QList<quint32> m_colors;
+    // The source text of each default name still following the language, else empty.
+    QStringList m_defaultSources;
     std::function<void()> m_onPick;
     QPointer<QListWidget> m_pickList;
     int m_maxTextWidth = 0;

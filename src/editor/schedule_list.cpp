@@ -61,7 +61,7 @@ void ScheduleList::setupGrid(int rows) {
     setGridRowCount(rows);
     for (int col = 0; col < kColumnCount - 1; ++col)
         setColumnWidth(col, kFixedColumnWidths[col]);
-    fitMemoColumn();
+    fitColorColumn();
     setListHeight(rows * kRowHeight);
 }
 
@@ -97,6 +97,14 @@ void ScheduleList::setListHeight(int height) {
 
 void ScheduleList::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
+    fitMemoColumn();
+}
+
+// As narrow as a row is high, the swatch being square, unless the title needs more
+// ("Color" does; "色" does not).
+void ScheduleList::fitColorColumn() {
+    const int title = horizontalHeader()->fontMetrics().horizontalAdvance(columnTitle(Color));
+    setColumnWidth(Color, qMax(int(kFixedColumnWidths[Color]), title + 8));
     fitMemoColumn();
 }
 
@@ -153,6 +161,7 @@ void ScheduleList::changeEvent(QEvent* event) {
         for (int col = 0; col < kColumnCount; ++col)
             horizontalHeaderItem(col)->setText(columnTitle(col));
         refreshTimeTitle();
+        fitColorColumn();
     }
     QTableWidget::changeEvent(event);
 }

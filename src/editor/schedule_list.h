@@ -178,6 +178,7 @@ private:
     void hidePickList();
     void writeRow(int row);
     void refreshTimeTitle();
+    void fitColorColumn();
     void fitMemoColumn();
     bool insertFrameAt(int index, ScheduleFrame frame, bool log);
     // Applies a record of the edit log without logging; answers the record that reverses

@@ -35,8 +35,7 @@ RemovalWindow::RemovalWindow(Prompter& prompter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       prompter_(prompter), questionLabel(new QLabel(removal::questionText(), this)),
-      okButton(new QPushButton(tr("O K"), this)),
-      cancelButton(new QPushButton(tr("Cancel"), this)) {
+      okButton(new QPushButton(tr("OK"), this)), cancelButton(new QPushButton(tr("Cancel"), this)) {
     setObjectName(QStringLiteral("RemovalWindow"));
     setWindowTitle(removal::toolCaption);
     setFont(formFont());

@@ -33,7 +33,7 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     _24H_CheckBox = new QCheckBox(QStringLiteral("  24H"), this);
     _24H_CheckBox->setObjectName(QStringLiteral("_24H_CheckBox"));
     _24H_CheckBox->move(20, 56);
-    secondsCheckBox = new QCheckBox(QStringLiteral("  SEC"), this);
+    secondsCheckBox = new QCheckBox(this);
     secondsCheckBox->setObjectName(QStringLiteral("secondsCheckBox"));
     secondsCheckBox->move(100, 56);
     _24H_CheckBox->setChecked(m_use24H);
@@ -46,7 +46,20 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     // Enter toggles a box as a click does.
     _24H_CheckBox->installEventFilter(this);
     secondsCheckBox->installEventFilter(this);
+    retranslate();
     redraw();
+}
+
+void ClockView::retranslate() {
+    // "24H" reads the same in every language.
+    secondsCheckBox->setText(tr("  SEC"));
+    secondsCheckBox->adjustSize();
+}
+
+void ClockView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 void ClockView::setTime(const ScheduleTime& time) {

@@ -40,9 +40,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void redraw();
+    void retranslate();
     void boxChanged(QCheckBox* box, bool checked);
 
     ScheduleTime m_time;

@@ -55,18 +55,27 @@ void AlarmPopupTest::messageTexts_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("end") << 0 << 0 << QStringLiteral("終了時間になりました。");
-    QTest::newRow("5 minutes") << 0 << 5 << QStringLiteral("終了時間、5分前になりました。");
-    QTest::newRow("late 7") << 0 << 7 << QStringLiteral("終了時間、7分前になりました。");
-    QTest::newRow("english end") << 1 << 0 << QStringLiteral("The item has come to its end.");
-    QTest::newRow("english 10") << 1 << 10 << QStringLiteral("10 min before the item's end.");
-    QTest::newRow("other index") << 2 << 0 << QStringLiteral("終了時間になりました。");
+    QTest::addColumn<QString>("times");
+    const QString japaneseTimes = u"09:00～ 10:30"_qs;
+    const QString englishTimes = u"09:00 – 10:30"_qs;
+    QTest::newRow("end") << 0 << 0 << QStringLiteral("終了時間になりました。") << japaneseTimes;
+    QTest::newRow("5 minutes") << 0 << 5 << QStringLiteral("終了時間、5分前になりました。")
+                               << japaneseTimes;
+    QTest::newRow("late 7") << 0 << 7 << QStringLiteral("終了時間、7分前になりました。")
+                            << japaneseTimes;
+    QTest::newRow("english end") << 1 << 0 << QStringLiteral("The item has come to its end.")
+                                 << englishTimes;
+    QTest::newRow("english 10") << 1 << 10 << QStringLiteral("10 min before the item's end.")
+                                << englishTimes;
+    QTest::newRow("other index") << 2 << 0 << QStringLiteral("終了時間になりました。")
+                                 << japaneseTimes;
 }
 
 void AlarmPopupTest::messageTexts() {
     QFETCH(int, language);
     QFETCH(int, minutes);
     QFETCH(QString, message);
+    QFETCH(QString, times);
     useLanguage(language);
     AlarmPopup popup;
     popup.setRemainingMinutes(minutes == 0 ? 1 : 0); // make the next call a change
@@ -76,7 +85,7 @@ void AlarmPopupTest::messageTexts() {
     popup.setNextItem(nullptr);
     QCOMPARE(text(&popup, "alarmMessageLabel"), message);
     QCOMPARE(text(&popup, "currentItemEdit"), QStringLiteral("仕事"));
-    QCOMPARE(text(&popup, "currentItemTimeLabel"), QStringLiteral("09:00～ 10:30"));
+    QCOMPARE(text(&popup, "currentItemTimeLabel"), times);
     QCOMPARE(text(&popup, "nextItemEdit"), QString());
     QCOMPARE(text(&popup, "nextItemTimeLabel"), QString());
     useLanguage(kLanguageJapanese);

@@ -1,6 +1,7 @@
 // The interface language: switched live from the Language menu, stored in the settings,
 // Qt's own texts following it, and files that do not depend on it.
 
+#include "item_name_pool.h"
 #include "main_window_fixture.h"
 #include "message_catalogue.h"
 #include "schedule_file.h"
@@ -156,6 +157,44 @@ private slots:
         seam(window).openScheduleFile(f.path(QStringLiteral("english.dts")), false);
         QCOMPARE(seam(window).plan().item(1)->name(), QStringLiteral("Work"));
         QCOMPARE(seam(window).plan().item(2)->name(), u"自由"_qs);
+    }
+
+    // The pool's default names follow a switch until the user makes them theirs: a name
+    // used in a day, a colour changed, a name typed.
+    void defaultItemNamesFollowTheSwitchUntilUsed() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        ItemNamePool& pool = *seam(window).itemPool();
+        const QStringList japanese{u"自由"_qs, u"起床"_qs, u"就寝"_qs, u"朝食"_qs,
+                                   u"昼食"_qs, u"夕食"_qs, u"休憩"_qs, u"散歩"_qs,
+                                   u"運動"_qs, u"勉強"_qs, u"仕事"_qs};
+        QCOMPARE(pool.names(), japanese);
+
+        ScheduleFile day;
+        day.setPath(f.path(QStringLiteral("work.dts")));
+        day.setSaveFlags(0);
+        DayPlan plan;
+        ScheduleFrame work;
+        work.setStart(ScheduleTime(9, 0, 0));
+        work.setDuration(ScheduleTime(8, 0, 0));
+        work.setName(u"仕事"_qs);
+        plan.append(work);
+        day.write(plan);
+        QVERIFY(seam(window).openScheduleFile(day.path(), false));
+        pool.setColorOf(u"就寝"_qs, 0x123456);
+        pool.setColorOf(u"朝食"_qs, pool.colorOf(u"朝食"_qs, 0)); // the same colour: no change
+        pool.learn(QStringLiteral("Jogging"), 0xFF);
+
+        chooseLanguage(window, "language_en_Action");
+        const QStringList english{u"Free"_qs,     u"Getting Up"_qs, u"就寝"_qs,  u"Breakfast"_qs,
+                                  u"Lunch"_qs,    u"Dinner"_qs,     u"Break"_qs, u"Walk"_qs,
+                                  u"Exercise"_qs, u"Study"_qs,      u"仕事"_qs,  u"Jogging"_qs};
+        QCOMPARE(pool.names(), english);
+        QCOMPARE(pool.colorOf(u"就寝"_qs, 0), 0x123456u);
+        QCOMPARE(pool.colorOf(u"Breakfast"_qs, 0), 0x00FF00u);
+
+        chooseLanguage(window, "language_ja_Action");
+        QCOMPARE(pool.names(), japanese + QStringList{u"Jogging"_qs});
     }
 
     void messageBoxButtonsFollowTheLanguage() {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -80,6 +81,8 @@ private slots:
     void aBookNoViewerShowsNamesTheFileAndTheReason();
     void realXdgOpenWithoutABrowserIsReported();
     void missingXdgOpenIsReported();
+    void everyJapanesePageHasAnEnglishTwin();
+    void everyLinkAndImageOfBothBooksResolves();
 };
 
 void HelpContentsTest::missingBookShowsMessage19_data() {
@@ -241,6 +244,65 @@ void HelpContentsTest::missingXdgOpenIsReported() {
     QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 30000);
     QVERIFY2(prompter.asked[0].text.contains(QStringLiteral("xdg-open could not be started")),
              qPrintable(prompter.asked[0].text));
+}
+
+namespace {
+
+QStringList pagesOf(const QDir& book) {
+    return book.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+QString textOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+void HelpContentsTest::everyJapanesePageHasAnEnglishTwin() {
+    const QDir japanese(QStringLiteral(TIDEMARK_HELP_SOURCE));
+    const QStringList pages = pagesOf(japanese);
+    QVERIFY(pages.contains(QStringLiteral("index.html")));
+    QCOMPARE(pagesOf(QDir(japanese.filePath(QStringLiteral("en")))), pages);
+    for (const QString& page : pages) {
+        // Each page leads to its twin in the other language.
+        QVERIFY2(textOf(japanese.filePath(page)).contains(u"href=\"en/"_qs + page + u'"'),
+                 qPrintable(page));
+        QVERIFY2(
+            textOf(japanese.filePath(u"en/"_qs + page)).contains(u"href=\"../"_qs + page + u'"'),
+            qPrintable(page));
+    }
+}
+
+// Pages, images and the style sheet named by href and src are there, and so is the part of
+// a page a link points into.
+void HelpContentsTest::everyLinkAndImageOfBothBooksResolves() {
+    static const QRegularExpression reference(
+        QStringLiteral(R"((?:href|src)="([^"#]*)(?:#([^"]*))?")"));
+    const QDir japanese(QStringLiteral(TIDEMARK_HELP_SOURCE));
+    QStringList broken;
+    int links = 0;
+    for (const QDir& book : {japanese, QDir(japanese.filePath(QStringLiteral("en")))}) {
+        for (const QString& page : pagesOf(book)) {
+            const QString text = textOf(book.filePath(page));
+            for (auto it = reference.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch link = it.next();
+                if (link.captured(1).contains(QLatin1Char(':')))
+                    continue; // another site
+                ++links;
+                const QString target = link.captured(1).isEmpty()
+                                           ? book.filePath(page)
+                                           : QDir::cleanPath(book.filePath(link.captured(1)));
+                const QString anchor = link.captured(2);
+                if (!QFileInfo(target).isFile() ||
+                    (!anchor.isEmpty() &&
+                     !textOf(target).contains(QStringLiteral("id=\"%1\"").arg(anchor))))
+                    broken << book.dirName() + u'/' + page + u": "_qs + link.captured(0);
+            }
+        }
+    }
+    QVERIFY(links > 0);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
 }
 
 QTEST_MAIN(HelpContentsTest)

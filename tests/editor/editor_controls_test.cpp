@@ -33,6 +33,7 @@ private slots:
     void memoPanelEnterCommitsAndEscHides();
     void poolLearnsNamesWithoutRegardToCase();
     void poolDeletingANameKeepsTheOthersColours();
+    void poolDefaultNameGivesWayToTheSameNameTyped();
     void poolPickListPicksAndSizes();
     void markerStandsAsFarDownAsTheFrameHasRun_data();
     void markerStandsAsFarDownAsTheFrameHasRun();
@@ -290,6 +291,21 @@ void EditorControlsTest::poolLearnsNamesWithoutRegardToCase() {
     QCOMPARE(pool.colorOf(QStringLiteral("Work"), 9), 9u);
     QCOMPARE(pool.setColorOf(QStringLiteral("Work"), 1), int(ItemNamePool::PoolFull));
     QCOMPARE(ItemNamePool(200).capacity(), 80);
+}
+
+// A default name whose new-language name the user already typed is dropped: the typed
+// one, with its colour, stays once.
+void EditorControlsTest::poolDefaultNameGivesWayToTheSameNameTyped() {
+    ItemNamePool pool(50);
+    pool.learnDefault(QStringLiteral("Frei"), 0xFFFFFF, QStringLiteral("Free"));
+    pool.learnDefault(QStringLiteral("Arbeit"), 0xFF0000, QStringLiteral("Work"));
+    pool.learn(QStringLiteral("free"), 0x00FF00);
+    QVERIFY(pool.isDefault(QStringLiteral("Arbeit")));
+    QVERIFY(!pool.isDefault(QStringLiteral("free")));
+    pool.renameDefaults([](const QString& source) { return source; });
+    QCOMPARE(pool.names(), (QStringList{QStringLiteral("Work"), QStringLiteral("free")}));
+    QCOMPARE(pool.colorOf(QStringLiteral("Free"), 0), 0x00FF00u);
+    QCOMPARE(pool.colorOf(QStringLiteral("Work"), 0), 0xFF0000u);
 }
 
 void EditorControlsTest::poolDeletingANameKeepsTheOthersColours() {

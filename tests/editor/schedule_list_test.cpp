@@ -8,6 +8,7 @@
 #include "schedule_list.h"
 #include "scripted_color_picker.h"
 #include "scripted_conflict_chooser.h"
+#include "test_language.h"
 #include "time_entry_combo.h"
 
 #include <QApplication>
@@ -186,6 +187,14 @@ void ScheduleListTest::widthAndRowRules() {
     QCOMPARE(m_list->gridRowCount(), 400 / 24 + 1);
     QCOMPARE(m_list->columnWidth(0), 24);
     QCOMPARE(m_list->columnWidth(5), 750 - (24 + 70 + 120 + 70 + 60) - 6);
+    // The colour column widens for a longer title; the memo column gives the room.
+    useLanguage(kLanguageEnglish);
+    const int colorTitle =
+        m_list->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Color"));
+    QVERIFY(m_list->columnWidth(0) > colorTitle);
+    QCOMPARE(m_list->columnWidth(5), 750 - (m_list->columnWidth(0) + 70 + 120 + 70 + 60) - 6);
+    useLanguage(kLanguageJapanese);
+    QCOMPARE(m_list->columnWidth(0), 24);
     m_list->setListWidth(300);
     QCOMPARE(m_list->width(), 380);
     QCOMPARE(m_list->columnWidth(5), 100);

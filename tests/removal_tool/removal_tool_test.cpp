@@ -3,6 +3,7 @@
 #include "remove_settings.h"
 #include "scripted_prompter.h"
 #include "settings_location.h"
+#include "test_language.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +174,12 @@ void RemovalToolTest::windowTextsAndGeometry() {
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
     if (qEnvironmentVariableIsSet("TIDEMARK_SCREENSHOTS"))
         form.grab().save(QStringLiteral("/tmp/deltdmkcfg.png"));
+
+    // The spaced "O K" is the Japanese caption; English reads "OK".
+    useLanguage(kLanguageEnglish);
+    RemovalWindow english(prompter);
+    QCOMPARE(english.findChild<QPushButton*>(QStringLiteral("okButton"))->text(), u"OK"_qs);
+    useLanguage(kLanguageJapanese);
 }
 
 QTEST_MAIN(RemovalToolTest)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a shown text may hold in each interface language.
+
+// True when the text holds a kana, a kanji or a full-width form.
+bool holdsJapanese(QStringView text);
+
+// The Latin words of a text shown in the Japanese interface that are not among the names
+// that stay as they are (Tidemark, CalDAV, URL, OK, size names, file extensions, ...).
+// Empty when the text reads as Japanese.
+QStringList untranslatedWords(QStringView text);
