@@ -65,6 +65,10 @@
             <source>Stops the sound; the alarm comes back in %1 minutes.</source>
             <translation>アラーム音を止め、%1分後にもう一度お知らせします。</translation>
         </message>
+        <message>
+            <source>%1 – %2</source>
+            <translation>%1～ %2</translation>
+        </message>
     </context>
     <context>
         <name>AlarmReachPanel</name>
@@ -248,6 +252,13 @@
         <message>
             <source>Today</source>
             <translation>今日</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClockView</name>
+        <message>
+            <source>  SEC</source>
+            <translation>  秒</translation>
         </message>
     </context>
     <context>
@@ -1077,12 +1088,12 @@
     <context>
         <name>RemovalWindow</name>
         <message>
-            <source>O K</source>
-            <translation>O K</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>O K</translation>
         </message>
     </context>
     <context>
@@ -1191,6 +1202,38 @@
         <message>
             <source>The week schedule has changed. Do you want to save it?</source>
             <translation>週間スケジュールが変更されています。保存しますか？</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>日曜日</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>月曜日</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>火曜日</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>水曜日</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>木曜日</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>金曜日</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>土曜日</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1：%2</translation>
         </message>
     </context>
     <context>
