@@ -136,16 +136,25 @@ void AlarmEngine::check(const QDateTime& now) {
             catchUpGap_ = {catchUpGap_ ? catchUpGap_->first : previousAt, now};
         return;
     }
-    const QString watchedName = itemCopy_.name();
-    const ScheduleTime watchedEnd = itemEnd_.clockForm();
-    const bool fired = evaluateAndAlarm(time);
-    if (catchUpGap_)
-        reportMissed(watchedName, watchedEnd, fired ? firedLead_ : -1);
-    if (fired)
+    if (evaluateCatchingUp(time))
         return;
     // The item ended without an end alarm, or none is watched: follow the running one.
     if (!itemCopy_.isUsed() || (!first && endPassed(previous, time)))
         rearmPending_ = true;
+}
+
+void AlarmEngine::catchUp() {
+    if (catchUpGap_ && active_ && !rearmPending_ && !rearming_)
+        evaluateCatchingUp(lastCheck_);
+}
+
+bool AlarmEngine::evaluateCatchingUp(const ScheduleTime& now) {
+    const QString watchedName = itemCopy_.name();
+    const ScheduleTime watchedEnd = itemEnd_.clockForm();
+    const bool fired = evaluateAndAlarm(now);
+    if (catchUpGap_)
+        reportMissed(watchedName, watchedEnd, fired ? firedLead_ : -1);
+    return fired;
 }
 
 // The check after a jump forward has rung for the running item, or not: every other point

@@ -73,8 +73,10 @@ void MainWindow::placeAlarmStopButton() {
 }
 
 void MainWindow::reportMissedAlarms() {
-    const QString summary = missedAlarmsSummary(alarm.takeMissedAlarms());
-    const QString title = tr("Missed alarms");
+    const QString summary = missedAlarmsSummary(
+        alarm.takeMissedAlarms(),
+        computerAsleep ? MissedAlarmsCause::Sleep : MissedAlarmsCause::ClockJump);
+    const QString title = computerAsleep ? tr("Alarms missed during sleep") : tr("Missed alarms");
     if ((alarmSettings.delivery() & AlarmSettings::ByNotification) &&
         services.notifier->notify(title, summary, false))
         return;

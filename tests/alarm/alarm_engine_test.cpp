@@ -569,19 +569,24 @@ TEST(MissedAlarmsSummary, OnePartPerPointOldestFirstAndALongListCounted) {
         return AlarmPointDue{QString::fromUtf8(item), ScheduleTime(quint8(endH), quint8(endM), 0),
                              lead, day.addSecs(endH * 3600 + (endM - lead) * 60)};
     };
-    EXPECT_EQ(missedAlarmsSummary({}), QString());
+    EXPECT_EQ(missedAlarmsSummary({}, MissedAlarmsCause::Sleep), QString());
     // Names, times and leads in order, whatever language the texts are in.
-    const QString two = missedAlarmsSummary({point("仕事", 10, 30, 0), point("会議", 11, 0, 5)});
+    const QList<AlarmPointDue> pair{point("仕事", 10, 30, 0), point("会議", 11, 0, 5)};
+    const QString two = missedAlarmsSummary(pair, MissedAlarmsCause::Sleep);
     const qsizetype work = two.indexOf(QStringLiteral("仕事"));
     const qsizetype meeting = two.indexOf(QStringLiteral("会議"));
     EXPECT_TRUE(work >= 0 && work < two.indexOf(QStringLiteral("10:30")));
     EXPECT_TRUE(two.indexOf(QStringLiteral("10:30")) < meeting);
     EXPECT_TRUE(meeting < two.indexOf(QStringLiteral("11:00")));
     EXPECT_TRUE(two.mid(meeting).contains(QLatin1Char('5')));
+    // A sleep and a jump of the clock have headings of their own over the same list.
+    const QString jumped = missedAlarmsSummary(pair, MissedAlarmsCause::ClockJump);
+    EXPECT_NE(jumped, two);
+    EXPECT_EQ(jumped.mid(jumped.indexOf(QStringLiteral("仕事"))), two.mid(work));
     QList<AlarmPointDue> many;
     for (int i = 0; i < 11; ++i)
         many.append(point("x", 12, i, 0));
-    const QString text = missedAlarmsSummary(many);
+    const QString text = missedAlarmsSummary(many, MissedAlarmsCause::ClockJump);
     EXPECT_TRUE(text.contains(QStringLiteral("12:07")));
     EXPECT_FALSE(text.contains(QStringLiteral("12:08")));
     EXPECT_TRUE(text.contains(QLatin1Char('3')));

@@ -1,0 +1,27 @@
+// Sleep and resume of the computer: the alarms fall silent before it sleeps and catch up
+// as soon as it wakes.
+
+#include "logind_sleep_watcher.h"
+#include "main_window.h"
+
+void MainWindow::setupSleepWatch() {
+    if (services.sleepWatcher == nullptr) {
+        ownSleepWatcher = std::make_unique<LogindSleepWatcher>();
+        services.sleepWatcher = ownSleepWatcher.get();
+    }
+    services.sleepWatcher->setHandler([this](SleepWatcher::Event event) { onSleepEvent(event); });
+}
+
+void MainWindow::onSleepEvent(SleepWatcher::Event event) {
+    if (event == SleepWatcher::Event::GoingToSleep) {
+        computerAsleep = true;
+        stopAlarmSound();
+        return;
+    }
+    if (!tickTimer->isActive())
+        return;
+    // The tick's own check, at once: a tick may be far off, and what was missed should be
+    // told (and the running item rung) the moment the screen is back.
+    onTimerTick();
+    computerAsleep = false;
+}
