@@ -4,6 +4,8 @@
 #include "logind_sleep_watcher.h"
 #include "main_window.h"
 
+#include <QTimer>
+
 void MainWindow::setupSleepWatch() {
     if (services.sleepWatcher == nullptr) {
         ownSleepWatcher = std::make_unique<LogindSleepWatcher>();

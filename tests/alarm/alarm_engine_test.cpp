@@ -89,7 +89,8 @@ TEST_F(WorkDay, PauseWithinTheItemFiresOnlyTheNearestMissedPoint) {
     rig.run(10 * H + 1, 10 * H + 10 * M);
     rig.run(10 * H + 26 * M, 10 * H + 31 * M); // resumed 16 minutes later
     expectFires(rig, {
-                         {10 * H + 26 * M + 1, 5, 4, "仕事", "休憩"},
+                         // at once, in the tick that saw the jump
+                         {10 * H + 26 * M, 5, 4, "仕事", "休憩"},
                          {10 * H + 30 * M, 0, 0, "仕事", "休憩"},
                      });
 }
@@ -397,7 +398,7 @@ TEST_F(WorkDay, SameItemTheNextDayFiresAgain) {
     rig.run(10 * H + 19 * M + 1, 10 * H + 20 * M + 30);
     rig.run(Day + 10 * H + 20 * M + 31, Day + 10 * H + 25 * M);
     ASSERT_EQ(rig.fires.size(), 3);
-    EXPECT_EQ(rig.fires[1].second, Day + 10 * H + 20 * M + 32);
+    EXPECT_EQ(rig.fires[1].second, Day + 10 * H + 20 * M + 31);
     EXPECT_EQ(rig.fires[1].lead, 10); // caught up: still running, 10 minutes missed
     EXPECT_EQ(rig.fires[2].second, Day + 10 * H + 25 * M);
 }
@@ -415,7 +416,7 @@ TEST(AlarmEngineCatchUp, LongSuspendRingsOnceForTheRunningItemAndReportsTheRest)
     rig.run(10 * H + 1, 10 * H + 5 * M);
     rig.run(15 * H + 23 * M, 15 * H + 31 * M); // asleep from 10:05 to 15:23
     expectFires(rig, {
-                         {15 * H + 23 * M + 1, 10, 7, "作業", "仕事"},
+                         {15 * H + 23 * M, 10, 7, "作業", "仕事"},
                          {15 * H + 25 * M, 5, 5, "作業", "仕事"},
                          {15 * H + 30 * M, 0, 0, "作業", ""},
                      });
