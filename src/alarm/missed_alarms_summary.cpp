@@ -14,7 +14,7 @@ struct MissedAlarms {
 };
 
 QString pointText(const AlarmPointDue& point) {
-    const QString end = point.itemEnd.formatTime(QLatin1Char(':'), true, false);
+    const QString end = point.itemEnd.formatTime(QLatin1Char(':'), true, true);
     if (point.leadMinutes == 0)
         return MissedAlarms::tr("%1 ended at %2").arg(point.item, end);
     return MissedAlarms::tr("%1: %2 min before its end at %3")

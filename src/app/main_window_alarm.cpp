@@ -1,6 +1,7 @@
 // The Alarm menu and the alarm engine's place in the window.
 
 #include "alarm_commands.h"
+#include "alarm_popup.h"
 #include "alarm_points_due.h"
 #include "dbus_notifier.h"
 #include "main_window.h"
@@ -13,6 +14,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+
+namespace {
+
+// Between the alarm pop-up and the summary of missed alarms below it.
+constexpr int kPopupGap = 8;
+
+} // namespace
 
 void MainWindow::setupAlarmCommands() {
     alarmWindows = std::make_unique<QtAlarmWindows>();
@@ -85,8 +93,12 @@ void MainWindow::reportMissedAlarms() {
         missedAlarmsWindow->setObjectName(QStringLiteral("missedAlarmsWindow"));
         missedAlarmsWindow->setReleaseOnClose(true);
     }
+    // Just below the centred alarm pop-up: after a sleep both show at once, and neither may
+    // hide the other's buttons.
     const QRect screen = skinScreen();
-    missedAlarmsWindow->showMessage(title, summary, screen.center().y(), screen.center().x());
+    missedAlarmsWindow->showMessage(title, summary,
+                                    screen.center().y() + AlarmPopup::Height / 2 + kPopupGap,
+                                    screen.center().x() - AlarmPopup::Width / 2);
 }
 
 void MainWindow::stopAlarmSound() {

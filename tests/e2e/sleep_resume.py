@@ -71,7 +71,7 @@ def journey(desktop):
                                                   ("10:30", "0:30", "Lunch"),
                                                   ("11:00", "0:20", "Study"),
                                                   ("11:20", "12:40", "Free")])
-    desktop.write_env("--popup", "--sound", "--alarm", "0", "--alarm", "15", "--recent", day)
+    desktop.write_env("--popup", "--alarm", "0", "--alarm", "15", "--english", "--recent", day)
     clock = os.path.join(desktop.root, "faked-time")
     with open(clock, "w", encoding="utf-8") as out:
         out.write("@2026-12-16 09:55:00\n")
@@ -98,6 +98,9 @@ def journey(desktop):
     check(len(summaries(desktop)) == 1, "one summary: %r" % summaries(desktop))
     check(len(popups(desktop)) == 1, "one alarm pop-up: %r" % popups(desktop))
     check(not desktop.windows("^Missed alarms$"), "no summary of a clock jump beside it")
+    summary, popup = summaries(desktop)[0], popups(desktop)[0]
+    check(summary[3] >= popup[3] + popup[5] or popup[3] >= summary[3] + summary[5],
+          "the summary %r leaves the pop-up %r free" % (summary, popup))
     desktop.wait_for(lambda: holds_delay_lock(desktop), "the delay lock again after resume", 30)
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
 
