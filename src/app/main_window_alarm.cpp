@@ -1,8 +1,8 @@
 // The Alarm menu and the alarm engine's place in the window.
 
 #include "alarm_commands.h"
-#include "alarm_popup.h"
 #include "alarm_points_due.h"
+#include "alarm_popup.h"
 #include "dbus_notifier.h"
 #include "main_window.h"
 #include "message_window.h"
@@ -81,9 +81,9 @@ void MainWindow::placeAlarmStopButton() {
 }
 
 void MainWindow::reportMissedAlarms() {
-    const QString summary = missedAlarmsSummary(
-        alarm.takeMissedAlarms(),
-        computerAsleep ? MissedAlarmsCause::Sleep : MissedAlarmsCause::ClockJump);
+    const QString summary = missedAlarmsSummary(alarm.takeMissedAlarms(),
+                                                computerAsleep ? MissedAlarmsCause::Sleep
+                                                               : MissedAlarmsCause::ClockJump);
     const QString title = computerAsleep ? tr("Alarms missed during sleep") : tr("Missed alarms");
     if ((alarmSettings.delivery() & AlarmSettings::ByNotification) &&
         services.notifier->notify(title, summary, false))

@@ -22,8 +22,11 @@ QString writeWorkDay(MainWindowFixture& f) {
         int start; // minutes after 09:00
         int minutes;
     };
-    const Item items[] = {
-        {u"仕事", 0, 10}, {u"休憩", 10, 50}, {u"会議", 60, 30}, {u"昼食", 90, 30}, {u"作業", 120, 30}};
+    const Item items[] = {{u"仕事", 0, 10},
+                          {u"休憩", 10, 50},
+                          {u"会議", 60, 30},
+                          {u"昼食", 90, 30},
+                          {u"作業", 120, 30}};
     for (const Item& item : items) {
         ScheduleFrame frame;
         frame.setStart(ScheduleTime(quint8(9 + item.start / 60), quint8(item.start % 60), 0));
