@@ -297,7 +297,7 @@ private:
 
     // ---- sleep and resume (main_window_sleep.cpp) ----
     void setupSleepWatch();
-    void onSleepEvent(SleepWatcher::Event event);
+    void onSleepEvent(SleepEvent event);
     // Between the announcement of a sleep and the resume: what is missed meanwhile was
     // missed while asleep, not by a jump of the clock.
     bool computerAsleep = false;

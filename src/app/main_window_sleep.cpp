@@ -11,11 +11,11 @@ void MainWindow::setupSleepWatch() {
         ownSleepWatcher = std::make_unique<LogindSleepWatcher>();
         services.sleepWatcher = ownSleepWatcher.get();
     }
-    services.sleepWatcher->setHandler([this](SleepWatcher::Event event) { onSleepEvent(event); });
+    services.sleepWatcher->setHandler([this](SleepEvent event) { onSleepEvent(event); });
 }
 
-void MainWindow::onSleepEvent(SleepWatcher::Event event) {
-    if (event == SleepWatcher::Event::GoingToSleep) {
+void MainWindow::onSleepEvent(SleepEvent event) {
+    if (event == SleepEvent::GoingToSleep) {
         computerAsleep = true;
         stopAlarmSound();
         return;

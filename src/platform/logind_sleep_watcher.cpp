@@ -47,10 +47,10 @@ void LogindSleepWatcher::onPrepareForSleep(bool start) {
         return;
     asleep_ = start;
     if (start) {
-        announce(Event::GoingToSleep);
+        announce(SleepEvent::GoingToSleep);
         delayLock_ = QDBusUnixFileDescriptor();
     } else {
-        announce(Event::Resumed);
+        announce(SleepEvent::Resumed);
         takeDelayLock();
     }
 }

@@ -1,23 +1,12 @@
 #pragma once
 
-#include <functional>
+#include "event_source.h"
+
+enum class SleepEvent { GoingToSleep, Resumed };
 
 // The computer going to sleep and waking up, behind an interface so tests can script
 // them. Where nothing announces sleep, no event ever comes.
-class SleepWatcher {
+class SleepWatcher : public EventSource<SleepEvent> {
 public:
-    enum class Event { GoingToSleep, Resumed };
-    using Handler = std::function<void(Event)>;
-
     virtual ~SleepWatcher() = default;
-    void setHandler(Handler handler) { handler_ = std::move(handler); }
-
-protected:
-    void announce(Event event) {
-        if (handler_)
-            handler_(event);
-    }
-
-private:
-    Handler handler_;
 };

@@ -5,6 +5,6 @@
 // Sleep and resume on a test's word, as logind would announce them.
 class ScriptedSleepWatcher final : public SleepWatcher {
 public:
-    void goToSleep() { announce(Event::GoingToSleep); }
-    void resume() { announce(Event::Resumed); }
+    void goToSleep() { announce(SleepEvent::GoingToSleep); }
+    void resume() { announce(SleepEvent::Resumed); }
 };
