@@ -16,10 +16,10 @@ LogindSleepWatcher::LogindSleepWatcher(const QDBusConnection& bus, QObject* pare
     : QObject(parent), bus_(bus) {
     if (!bus_.isConnected())
         return;
-    listening_ = bus_.connect(kService, kPath, kInterface, QStringLiteral("PrepareForSleep"), this,
-                              SLOT(onPrepareForSleep(bool)));
-    // Asked after the signal is listened to: holding the lock means the signal will come.
-    if (listening_)
+    // The lock is asked for after the signal is listened to: holding it means the signal
+    // will be heard.
+    if (bus_.connect(kService, kPath, kInterface, QStringLiteral("PrepareForSleep"), this,
+                     SLOT(onPrepareForSleep(bool))))
         takeDelayLock();
 }
 

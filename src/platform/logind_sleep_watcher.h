@@ -15,9 +15,6 @@ public:
     explicit LogindSleepWatcher(const QDBusConnection& bus = QDBusConnection::systemBus(),
                                 QObject* parent = nullptr);
 
-    // Whether logind's signal is listened to (false without a system bus).
-    bool isListening() const { return listening_; }
-
 private slots:
     void onPrepareForSleep(bool start);
 
@@ -25,7 +22,6 @@ private:
     void takeDelayLock();
 
     QDBusConnection bus_;
-    bool listening_ = false;
     bool asleep_ = false;
     // logind waits for this descriptor to close before the computer sleeps.
     QDBusUnixFileDescriptor delayLock_;
