@@ -20,10 +20,10 @@ void MainWindow::onSleepEvent(SleepEvent event) {
         stopAlarmSound();
         return;
     }
-    if (!tickTimer->isActive())
-        return;
     // The tick's own check, at once: a tick may be far off, and what was missed should be
-    // told (and the running item rung) the moment the screen is back.
-    onTimerTick();
+    // told (and the running item rung) the moment the screen is back. Before the window
+    // follows the clock there is nothing to catch up.
+    if (tickTimer->isActive())
+        onTimerTick();
     computerAsleep = false;
 }
