@@ -125,11 +125,14 @@ void AlarmEngine::check(const QDateTime& now) {
     const QDateTime previousAt = lastCheckAt_;
     lastCheck_ = time;
     lastCheckAt_ = now;
+    const bool jumped = !first && clockJumped(previous, time, previousAt.secsTo(now));
+    if (jumped && previousAt < now)
+        missSnoozeDueBy(now);
     followUp(now);
     if (!active_ || rearming_ || rearmPending_)
         return;
     // After a jump the watched item says nothing about now: do not evaluate it.
-    if (!first && clockJumped(previous, time, previousAt.secsTo(now))) {
+    if (jumped) {
         rearmPending_ = true;
         // A second jump before the catch-up widens the gap.
         if (previousAt < now)
@@ -169,9 +172,22 @@ void AlarmEngine::reportMissed(const QString& firedItem, const ScheduleTime& fir
         if (point.item != firedItem || point.itemEnd != firedEnd || point.leadMinutes != firedLead)
             missed_.append(point);
     }
+    std::stable_sort(missed_.begin(), missed_.end(),
+                     [](const AlarmPointDue& a, const AlarmPointDue& b) { return a.due < b.due; });
     // Until a summary takes them, only the newest are kept.
     if (missed_.size() > kMaxMissed)
         missed_.remove(0, missed_.size() - kMaxMissed);
+}
+
+// A snooze that came due while the clock jumped ahead (a sleep) is a missed alarm: it is
+// told in the summary rather than rung beside the catch-up's one ring.
+void AlarmEngine::missSnoozeDueBy(const QDateTime& now) {
+    if (!snooze_ || snooze_->first > now || !config_)
+        return;
+    const LastAlarm& snoozed = snooze_->second;
+    missed_.append(AlarmPointDue{snoozed.item.name(), timeOfDay(snoozed.itemEnd),
+                                 config_->leadMinutes(snoozed.point), snooze_->first});
+    snooze_.reset();
 }
 
 void AlarmEngine::applyAlarmTypes() {

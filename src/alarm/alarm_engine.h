@@ -39,8 +39,8 @@ class AlarmSettings;
 //
 // Catching up after a jump forward (suspend and resume, a clock set ahead): the engine
 // rings at most once, for the nearest missed point of the item that runs now; points of
-// items that ended meanwhile do not ring. Every point skipped that way is kept in
-// missedAlarms() for a summary.
+// items that ended meanwhile do not ring. Every point skipped that way, and a snooze that
+// came due in the gap, is kept in missedAlarms() for a summary.
 class AlarmEngine {
 public:
     // atEnd: the end alarm asks for the item running now; otherwise for the item after it.
@@ -120,6 +120,7 @@ private:
     qint64 occurrenceEndMinute() const;
     ScheduleTime remainingAt(const ScheduleTime& now) const;
     void reportMissed(const QString& firedItem, const ScheduleTime& firedEnd, int fired);
+    void missSnoozeDueBy(const QDateTime& now);
     // evaluateAndAlarm, and after a jump the points it skipped into missedAlarms().
     bool evaluateCatchingUp(const ScheduleTime& now);
     // Fires the first armed point due at now; answers whether one fired.

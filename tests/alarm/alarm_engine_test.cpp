@@ -500,6 +500,20 @@ TEST_F(FollowUps, SnoozeComesBackAfterItsTimeAlsoWhenTheItemHasEnded) {
     EXPECT_EQ(rig.fires.size(), 2);
 }
 
+// A snooze that came due while asleep is told with the missed points, not rung beside the
+// running item's alarm: one ring on resume.
+TEST_F(FollowUps, SnoozeDueWhileAsleepIsReportedNotRung) {
+    rig.snoozeCallback();
+    rig.run(10 * H + 25 * M + 1, 10 * H + 26 * M);
+    rig.run(11 * H + 57 * M, 11 * H + 58 * M); // asleep from 10:26 to 11:57
+    expectFires(rig,
+                {{10 * H + 25 * M, 5, 5, "仕事", "休憩"}, {11 * H + 57 * M, 5, 3, "休憩", "仕事"}});
+    EXPECT_FALSE(rig.alarm.isSnoozed());
+    EXPECT_EQ(rig.alarm.missedAlarms(),
+              QList<AlarmPointDue>({{QStringLiteral("仕事"), ScheduleTime(10, 30, 0), 5,
+                                     AlarmRig::dateTimeOfSecond(10 * H + 30 * M)}}));
+}
+
 TEST_F(FollowUps, SnoozeIsDroppedWhenAlarmsAreSwitchedOff) {
     rig.snoozeCallback();
     rig.config.setAlarmTypes(0);
