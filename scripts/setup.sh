@@ -17,9 +17,10 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox
-  # private session buses and servers for the journeys: notifications (dunst), and for the
-  # calendar tests a CalDAV server, a secret store, a certificate and a second client
-  dbus-daemon dbus-bin dunst radicale gnome-keyring openssl curl
+  # private session buses and servers for the journeys: notifications (dunst), logind's
+  # sleep signal (dbusmock, called with gdbus), and for the calendar tests a CalDAV server,
+  # a secret store, a certificate and a second client
+  dbus-daemon dbus-bin dunst python3-dbusmock libglib2.0-bin radicale gnome-keyring openssl curl
 )
 
 # One query for all of them, no process per package: a start of the program runs this.

@@ -125,27 +125,39 @@ void AlarmEngine::check(const QDateTime& now) {
     const QDateTime previousAt = lastCheckAt_;
     lastCheck_ = time;
     lastCheckAt_ = now;
+    const bool jumped = !first && clockJumped(previous, time, previousAt.secsTo(now));
+    if (jumped && previousAt < now)
+        missSnoozeDueBy(now);
     followUp(now);
     if (!active_ || rearming_ || rearmPending_)
         return;
     // After a jump the watched item says nothing about now: do not evaluate it.
-    if (!first && clockJumped(previous, time, previousAt.secsTo(now))) {
+    if (jumped) {
         rearmPending_ = true;
         // A second jump before the catch-up widens the gap.
         if (previousAt < now)
             catchUpGap_ = {catchUpGap_ ? catchUpGap_->first : previousAt, now};
         return;
     }
-    const QString watchedName = itemCopy_.name();
-    const ScheduleTime watchedEnd = itemEnd_.clockForm();
-    const bool fired = evaluateAndAlarm(time);
-    if (catchUpGap_)
-        reportMissed(watchedName, watchedEnd, fired ? firedLead_ : -1);
-    if (fired)
+    if (evaluateCatchingUp(time))
         return;
     // The item ended without an end alarm, or none is watched: follow the running one.
     if (!itemCopy_.isUsed() || (!first && endPassed(previous, time)))
         rearmPending_ = true;
+}
+
+void AlarmEngine::catchUp() {
+    if (catchUpGap_ && active_ && !rearmPending_ && !rearming_)
+        evaluateCatchingUp(lastCheck_);
+}
+
+bool AlarmEngine::evaluateCatchingUp(const ScheduleTime& now) {
+    const QString watchedName = itemCopy_.name();
+    const ScheduleTime watchedEnd = itemEnd_.clockForm();
+    const bool fired = evaluateAndAlarm(now);
+    if (catchUpGap_)
+        reportMissed(watchedName, watchedEnd, fired ? firedLead_ : -1);
+    return fired;
 }
 
 // The check after a jump forward has rung for the running item, or not: every other point
@@ -160,9 +172,22 @@ void AlarmEngine::reportMissed(const QString& firedItem, const ScheduleTime& fir
         if (point.item != firedItem || point.itemEnd != firedEnd || point.leadMinutes != firedLead)
             missed_.append(point);
     }
+    std::stable_sort(missed_.begin(), missed_.end(),
+                     [](const AlarmPointDue& a, const AlarmPointDue& b) { return a.due < b.due; });
     // Until a summary takes them, only the newest are kept.
     if (missed_.size() > kMaxMissed)
         missed_.remove(0, missed_.size() - kMaxMissed);
+}
+
+// A snooze that came due while the clock jumped ahead (a sleep) is a missed alarm: it is
+// told in the summary rather than rung beside the catch-up's one ring.
+void AlarmEngine::missSnoozeDueBy(const QDateTime& now) {
+    if (!snooze_ || snooze_->first > now || !config_)
+        return;
+    const LastAlarm& snoozed = snooze_->second;
+    missed_.append(AlarmPointDue{snoozed.item.name(), timeOfDay(snoozed.itemEnd),
+                                 config_->leadMinutes(snoozed.point), snooze_->first});
+    snooze_.reset();
 }
 
 void AlarmEngine::applyAlarmTypes() {

@@ -31,7 +31,7 @@ class AlarmSettings;
 // check() evaluates nothing, so a stale item never raises an alarm.
 //
 // Each tick: check(now); then, when the owner's own rearm flag or rearmPending() is set,
-// watch(running item or nullptr).
+// watch(running item or nullptr); then catchUp().
 //
 // A point that fired (or was passed over by a late check) stays fired for that occurrence
 // of its item, the same item with the same end: re-watching it after a clock jump, a file
@@ -39,8 +39,8 @@ class AlarmSettings;
 //
 // Catching up after a jump forward (suspend and resume, a clock set ahead): the engine
 // rings at most once, for the nearest missed point of the item that runs now; points of
-// items that ended meanwhile do not ring. Every point skipped that way is kept in
-// missedAlarms() for a summary.
+// items that ended meanwhile do not ring. Every point skipped that way, and a snooze that
+// came due in the gap, is kept in missedAlarms() for a summary.
 class AlarmEngine {
 public:
     // atEnd: the end alarm asks for the item running now; otherwise for the item after it.
@@ -66,6 +66,9 @@ public:
     void applyAlarmTypes();
     // The engine wants the item that runs now; the tick answers with watch().
     bool rearmPending() const { return rearmPending_; }
+    // After a jump forward, once watch() has answered with the running item: rings for it
+    // and lists the skipped points at once instead of at the next check. Otherwise nothing.
+    void catchUp();
     // The user acknowledged the alarm: the sound stops and is not repeated.
     void stopSound();
     // The last alarm comes back after the snooze time, also when its item has ended by
@@ -117,6 +120,9 @@ private:
     qint64 occurrenceEndMinute() const;
     ScheduleTime remainingAt(const ScheduleTime& now) const;
     void reportMissed(const QString& firedItem, const ScheduleTime& firedEnd, int fired);
+    void missSnoozeDueBy(const QDateTime& now);
+    // evaluateAndAlarm, and after a jump the points it skipped into missedAlarms().
+    bool evaluateCatchingUp(const ScheduleTime& now);
     // Fires the first armed point due at now; answers whether one fired.
     bool evaluateAndAlarm(const ScheduleTime& now);
     // Index of the point due at now (disarming it and the larger leads), or -1.

@@ -57,7 +57,7 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("AlarmPopup"));
     setModal(false);
-    setFixedSize(300, 180);
+    setFixedSize(Width, Height);
     setFont(fonts::font(QStringLiteral("Tahoma"), -13));
     setAutoFillBackground(true);
     setBackground(this, kMoneyGreen);

@@ -20,6 +20,10 @@ class QWidget;
 class AlarmPopup : public QDialog {
     Q_OBJECT
 public:
+    // The window's fixed size; it shows centred on the screen.
+    static constexpr int Width = 300;
+    static constexpr int Height = 180;
+
     explicit AlarmPopup(QWidget* owner = nullptr);
 
     void setRemainingMinutes(int minutes);

@@ -14,7 +14,7 @@ struct MissedAlarms {
 };
 
 QString pointText(const AlarmPointDue& point) {
-    const QString end = point.itemEnd.formatTime(QLatin1Char(':'), true, false);
+    const QString end = point.itemEnd.formatTime(QLatin1Char(':'), true, true);
     if (point.leadMinutes == 0)
         return MissedAlarms::tr("%1 ended at %2").arg(point.item, end);
     return MissedAlarms::tr("%1: %2 min before its end at %3")
@@ -25,7 +25,7 @@ QString pointText(const AlarmPointDue& point) {
 
 } // namespace
 
-QString missedAlarmsSummary(const QList<AlarmPointDue>& missed) {
+QString missedAlarmsSummary(const QList<AlarmPointDue>& missed, MissedAlarmsCause cause) {
     if (missed.isEmpty())
         return QString();
     QStringList parts;
@@ -33,5 +33,8 @@ QString missedAlarmsSummary(const QList<AlarmPointDue>& missed) {
         parts.append(pointText(missed[i]));
     if (missed.size() > kListed)
         parts.append(MissedAlarms::tr("and %1 more").arg(missed.size() - kListed));
-    return MissedAlarms::tr("While the computer slept: %1").arg(parts.join(QStringLiteral("; ")));
+    const QString list = parts.join(QStringLiteral("; "));
+    if (cause == MissedAlarmsCause::Sleep)
+        return MissedAlarms::tr("While the computer slept: %1").arg(list);
+    return MissedAlarms::tr("Skipped when the clock moved ahead: %1").arg(list);
 }

@@ -5,7 +5,11 @@
 #include <QList>
 #include <QString>
 
-// One text for the alarm points skipped while the computer slept or the clock jumped,
-// oldest first ("While the computer slept: 仕事 ended at 10:30; …"); empty for none. A long
-// list ends with how many more there were.
-QString missedAlarmsSummary(const QList<AlarmPointDue>& missed);
+// Why alarm points were skipped: the computer said it went to sleep, or the clock just
+// jumped ahead (set forward, or a sleep nobody announced).
+enum class MissedAlarmsCause { Sleep, ClockJump };
+
+// One text for the skipped alarm points, oldest first, headed by their cause ("While the
+// computer slept: 仕事 ended at 10:30; …"); empty for none. A long list ends with how many
+// more there were.
+QString missedAlarmsSummary(const QList<AlarmPointDue>& missed, MissedAlarmsCause cause);

@@ -9,7 +9,7 @@ NotifyingAlarmWindows::NotifyingAlarmWindows(AlarmWindows& popups, DesktopNotifi
     : popups_(popups), notifier_(notifier), settings_(settings) {
     if (notifier_ == nullptr)
         return;
-    notifier_->setActionHandler([this](DesktopNotifier::Action action) {
+    notifier_->setHandler([this](DesktopNotifier::Action action) {
         const std::function<void()>& answer =
             action == DesktopNotifier::Action::Snooze ? actions_.snooze : actions_.stopSound;
         if (answer)

@@ -54,6 +54,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupWeekCommands();
     setupSchedulingCommands();
     setupAlarmCommands();
+    setupSleepWatch();
     setupHelpCommands();
     setupLanguageMenu();
     setupPrintCommands();
@@ -73,6 +74,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     tickTimer->stop();
+    services.sleepWatcher->setHandler({});
     writeEnvironment();
 }
 

@@ -15,6 +15,7 @@
 #include "prompter.h"
 #include "saved_day.h"
 #include "schedule_time.h"
+#include "sleep_watcher.h"
 #include "view_type.h"
 #include "week_schedule.h"
 
@@ -75,6 +76,8 @@ struct TidemarkServices {
     ConflictChooser* conflictChooser = nullptr;
     // Desktop notifications; null means the session bus's notification service.
     DesktopNotifier* notifier = nullptr;
+    // Sleep and resume; null means logind's announcements on the system bus.
+    SleepWatcher* sleepWatcher = nullptr;
     // Where the settings live; empty means the user's settings folder.
     QString environmentPath;
     // The screen the layout rule reads; empty means the primary screen.
@@ -305,6 +308,15 @@ private:
     QAction* emailAlarmAction = nullptr;
     QAction* stopSoundAction = nullptr;
     QAction* alarmSettingsAction = nullptr;
+
+    // ---- sleep and resume (main_window_sleep.cpp) ----
+    void setupSleepWatch();
+    void onSleepEvent(SleepEvent event);
+    // Between the announcement of a sleep and the resume: what is missed meanwhile was
+    // missed while asleep, not by a jump of the clock.
+    bool computerAsleep = false;
+    // logind's announcements when the services bring no watcher.
+    std::unique_ptr<SleepWatcher> ownSleepWatcher;
 
     // ---- scheduling mode (main_window_scheduling.cpp) ----
     // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.

@@ -2,6 +2,7 @@
 
 #include "alarm_commands.h"
 #include "alarm_points_due.h"
+#include "alarm_popup.h"
 #include "dbus_notifier.h"
 #include "main_window.h"
 #include "message_window.h"
@@ -13,6 +14,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+
+namespace {
+
+// Between the alarm pop-up and the summary of missed alarms below it.
+constexpr int kPopupGap = 8;
+
+} // namespace
 
 void MainWindow::setupAlarmCommands() {
     alarmWindows = std::make_unique<QtAlarmWindows>();
@@ -73,8 +81,10 @@ void MainWindow::placeAlarmStopButton() {
 }
 
 void MainWindow::reportMissedAlarms() {
-    const QString summary = missedAlarmsSummary(alarm.takeMissedAlarms());
-    const QString title = tr("Missed alarms");
+    const QString summary = missedAlarmsSummary(alarm.takeMissedAlarms(),
+                                                computerAsleep ? MissedAlarmsCause::Sleep
+                                                               : MissedAlarmsCause::ClockJump);
+    const QString title = computerAsleep ? tr("Alarms missed during sleep") : tr("Missed alarms");
     if ((alarmSettings.delivery() & AlarmSettings::ByNotification) &&
         services.notifier->notify(title, summary, false))
         return;
@@ -83,8 +93,12 @@ void MainWindow::reportMissedAlarms() {
         missedAlarmsWindow->setObjectName(QStringLiteral("missedAlarmsWindow"));
         missedAlarmsWindow->setReleaseOnClose(true);
     }
+    // Just below the centred alarm pop-up: after a sleep both show at once, and neither may
+    // hide the other's buttons.
     const QRect screen = skinScreen();
-    missedAlarmsWindow->showMessage(title, summary, screen.center().y(), screen.center().x());
+    missedAlarmsWindow->showMessage(title, summary,
+                                    screen.center().y() + AlarmPopup::Height / 2 + kPopupGap,
+                                    screen.center().x() - AlarmPopup::Width / 2);
 }
 
 void MainWindow::stopAlarmSound() {

@@ -47,6 +47,8 @@ void MainWindow::onTimerTick() {
         alarm.watch(currentFrame);
         alarmRearmPending = false;
     }
+    // After a jump the running item rings, and the summary shows, in this same tick.
+    alarm.catchUp();
     if (!alarm.missedAlarms().isEmpty())
         reportMissedAlarms();
 

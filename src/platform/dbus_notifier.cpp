@@ -59,9 +59,9 @@ void DbusNotifier::onActionInvoked(uint id, const QString& key) {
         << id);
     shownId_ = 0;
     if (key == kStopKey)
-        actionInvoked(Action::StopSound);
+        announce(Action::StopSound);
     else if (key == kSnoozeKey)
-        actionInvoked(Action::Snooze);
+        announce(Action::Snooze);
 }
 
 void DbusNotifier::onClosed(uint id, uint) {

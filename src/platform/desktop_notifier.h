@@ -1,28 +1,20 @@
 #pragma once
 
+#include "event_source.h"
+
 #include <QString>
-#include <functional>
+
+// What the user picked on a notification.
+enum class NotificationAction { StopSound, Snooze };
 
 // Desktop notifications, behind an interface so tests can script them. One notification at
-// a time: a new one replaces the one still shown.
-class DesktopNotifier {
+// a time: a new one replaces the one still shown. The actions picked go to the handler.
+class DesktopNotifier : public EventSource<NotificationAction> {
 public:
-    // What the user picked on the notification.
-    enum class Action { StopSound, Snooze };
-    using ActionHandler = std::function<void(Action)>;
+    using Action = NotificationAction;
 
     virtual ~DesktopNotifier() = default;
     // Shows summary and body with the "Stop sound" action and, when withSnooze, "Snooze";
     // false when no notification service answered (nothing is shown then).
     virtual bool notify(const QString& summary, const QString& body, bool withSnooze) = 0;
-    void setActionHandler(ActionHandler handler) { handler_ = std::move(handler); }
-
-protected:
-    void actionInvoked(Action action) {
-        if (handler_)
-            handler_(action);
-    }
-
-private:
-    ActionHandler handler_;
 };

@@ -89,7 +89,8 @@ TEST_F(WorkDay, PauseWithinTheItemFiresOnlyTheNearestMissedPoint) {
     rig.run(10 * H + 1, 10 * H + 10 * M);
     rig.run(10 * H + 26 * M, 10 * H + 31 * M); // resumed 16 minutes later
     expectFires(rig, {
-                         {10 * H + 26 * M + 1, 5, 4, "仕事", "休憩"},
+                         // at once, in the tick that saw the jump
+                         {10 * H + 26 * M, 5, 4, "仕事", "休憩"},
                          {10 * H + 30 * M, 0, 0, "仕事", "休憩"},
                      });
 }
@@ -397,7 +398,7 @@ TEST_F(WorkDay, SameItemTheNextDayFiresAgain) {
     rig.run(10 * H + 19 * M + 1, 10 * H + 20 * M + 30);
     rig.run(Day + 10 * H + 20 * M + 31, Day + 10 * H + 25 * M);
     ASSERT_EQ(rig.fires.size(), 3);
-    EXPECT_EQ(rig.fires[1].second, Day + 10 * H + 20 * M + 32);
+    EXPECT_EQ(rig.fires[1].second, Day + 10 * H + 20 * M + 31);
     EXPECT_EQ(rig.fires[1].lead, 10); // caught up: still running, 10 minutes missed
     EXPECT_EQ(rig.fires[2].second, Day + 10 * H + 25 * M);
 }
@@ -415,7 +416,7 @@ TEST(AlarmEngineCatchUp, LongSuspendRingsOnceForTheRunningItemAndReportsTheRest)
     rig.run(10 * H + 1, 10 * H + 5 * M);
     rig.run(15 * H + 23 * M, 15 * H + 31 * M); // asleep from 10:05 to 15:23
     expectFires(rig, {
-                         {15 * H + 23 * M + 1, 10, 7, "作業", "仕事"},
+                         {15 * H + 23 * M, 10, 7, "作業", "仕事"},
                          {15 * H + 25 * M, 5, 5, "作業", "仕事"},
                          {15 * H + 30 * M, 0, 0, "作業", ""},
                      });
@@ -499,6 +500,20 @@ TEST_F(FollowUps, SnoozeComesBackAfterItsTimeAlsoWhenTheItemHasEnded) {
     EXPECT_EQ(rig.fires.size(), 2);
 }
 
+// A snooze that came due while asleep is told with the missed points, not rung beside the
+// running item's alarm: one ring on resume.
+TEST_F(FollowUps, SnoozeDueWhileAsleepIsReportedNotRung) {
+    rig.snoozeCallback();
+    rig.run(10 * H + 25 * M + 1, 10 * H + 26 * M);
+    rig.run(11 * H + 57 * M, 11 * H + 58 * M); // asleep from 10:26 to 11:57
+    expectFires(rig,
+                {{10 * H + 25 * M, 5, 5, "仕事", "休憩"}, {11 * H + 57 * M, 5, 3, "休憩", "仕事"}});
+    EXPECT_FALSE(rig.alarm.isSnoozed());
+    EXPECT_EQ(rig.alarm.missedAlarms(),
+              QList<AlarmPointDue>({{QStringLiteral("仕事"), ScheduleTime(10, 30, 0), 5,
+                                     AlarmRig::dateTimeOfSecond(10 * H + 30 * M)}}));
+}
+
 TEST_F(FollowUps, SnoozeIsDroppedWhenAlarmsAreSwitchedOff) {
     rig.snoozeCallback();
     rig.config.setAlarmTypes(0);
@@ -569,19 +584,24 @@ TEST(MissedAlarmsSummary, OnePartPerPointOldestFirstAndALongListCounted) {
         return AlarmPointDue{QString::fromUtf8(item), ScheduleTime(quint8(endH), quint8(endM), 0),
                              lead, day.addSecs(endH * 3600 + (endM - lead) * 60)};
     };
-    EXPECT_EQ(missedAlarmsSummary({}), QString());
+    EXPECT_EQ(missedAlarmsSummary({}, MissedAlarmsCause::Sleep), QString());
     // Names, times and leads in order, whatever language the texts are in.
-    const QString two = missedAlarmsSummary({point("仕事", 10, 30, 0), point("会議", 11, 0, 5)});
+    const QList<AlarmPointDue> pair{point("仕事", 10, 30, 0), point("会議", 11, 0, 5)};
+    const QString two = missedAlarmsSummary(pair, MissedAlarmsCause::Sleep);
     const qsizetype work = two.indexOf(QStringLiteral("仕事"));
     const qsizetype meeting = two.indexOf(QStringLiteral("会議"));
     EXPECT_TRUE(work >= 0 && work < two.indexOf(QStringLiteral("10:30")));
     EXPECT_TRUE(two.indexOf(QStringLiteral("10:30")) < meeting);
     EXPECT_TRUE(meeting < two.indexOf(QStringLiteral("11:00")));
     EXPECT_TRUE(two.mid(meeting).contains(QLatin1Char('5')));
+    // A sleep and a jump of the clock have headings of their own over the same list.
+    const QString jumped = missedAlarmsSummary(pair, MissedAlarmsCause::ClockJump);
+    EXPECT_NE(jumped, two);
+    EXPECT_EQ(jumped.mid(jumped.indexOf(QStringLiteral("仕事"))), two.mid(work));
     QList<AlarmPointDue> many;
     for (int i = 0; i < 11; ++i)
         many.append(point("x", 12, i, 0));
-    const QString text = missedAlarmsSummary(many);
+    const QString text = missedAlarmsSummary(many, MissedAlarmsCause::ClockJump);
     EXPECT_TRUE(text.contains(QStringLiteral("12:07")));
     EXPECT_FALSE(text.contains(QStringLiteral("12:08")));
     EXPECT_TRUE(text.contains(QLatin1Char('3')));

@@ -86,6 +86,7 @@ public:
             alarm.watch(plan.isEmptySlot(currentIndex) ? nullptr : plan.item(currentIndex));
             rearmPending = false;
         }
+        alarm.catchUp();
     }
     // Ticks every second from `from` to `to`, both included.
     void run(int from, int to) {

@@ -6,20 +6,32 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
 
-// 仕事 09:00-09:10, then 休憩 until 10:00; the clock starts at 09:00 on a Wednesday.
+// 仕事 09:00-09:10, 休憩 until 10:00, 会議 until 10:30, 昼食 until 11:00 and 作業 until
+// 11:30; the clock starts at 09:00 on a Wednesday.
 QString writeWorkDay(MainWindowFixture& f) {
     DayPlan plan;
-    const std::pair<const char16_t*, int> items[] = {{u"仕事", 0}, {u"休憩", 10}};
-    for (const auto& [name, startMinute] : items) {
+    struct Item {
+        const char16_t* name;
+        int start; // minutes after 09:00
+        int minutes;
+    };
+    const Item items[] = {{u"仕事", 0, 10},
+                          {u"休憩", 10, 50},
+                          {u"会議", 60, 30},
+                          {u"昼食", 90, 30},
+                          {u"作業", 120, 30}};
+    for (const Item& item : items) {
         ScheduleFrame frame;
-        frame.setStart(ScheduleTime(9, quint8(startMinute), 0));
-        frame.setDuration(ScheduleTime(0, quint8(startMinute == 0 ? 10 : 50), 0));
-        frame.setName(QString::fromUtf16(name));
+        frame.setStart(ScheduleTime(quint8(9 + item.start / 60), quint8(item.start % 60), 0));
+        frame.setDuration(ScheduleTime(0, quint8(item.minutes), 0));
+        frame.setName(QString::fromUtf16(item.name));
         plan.append(frame);
     }
     const QString path = f.path(QStringLiteral("work.dts"));
@@ -30,10 +42,11 @@ QString writeWorkDay(MainWindowFixture& f) {
     return path;
 }
 
-// Sound and visible alarms 5 minutes before each end, shown as delivery says.
-MainWindow& startWithAlarms(MainWindowFixture& f, AlarmSettings::Delivery delivery) {
+// Sound and visible alarms 5 minutes before each end of the work day, shown as delivery
+// says.
+void followWorkDayWithAlarms(MainWindowFixture& f, MainWindow& window,
+                             AlarmSettings::Delivery delivery) {
     const QString day = writeWorkDay(f);
-    MainWindow& window = f.start();
     AlarmSettings& settings = seam(window).alarmSettings();
     settings.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
     settings.setPointCount(4);
@@ -44,6 +57,11 @@ MainWindow& startWithAlarms(MainWindowFixture& f, AlarmSettings::Delivery delive
     seam(window).applyAlarmSettings();
     seam(window).openScheduleFile(day, false);
     seam(window).tick();
+}
+
+MainWindow& startWithAlarms(MainWindowFixture& f, AlarmSettings::Delivery delivery) {
+    MainWindow& window = f.start();
+    followWorkDayWithAlarms(f, window, delivery);
     return window;
 }
 
@@ -52,6 +70,17 @@ void runUntil(MainWindowFixture& f, MainWindow& window, const QTime& until) {
         f.clock.advanceSeconds(1);
         seam(window).tick();
     }
+}
+
+// The summary's heading for a cause, in the language the test runs in.
+QString summaryHeading(const char* source) {
+    return QCoreApplication::translate("MissedAlarms", source).arg(QString());
+}
+
+QString shownSummary(const MainWindow& window) {
+    const auto* summary = window.findChild<MessageWindow*>(u"missedAlarmsWindow"_qs);
+    return summary != nullptr && summary->isVisible() ? summary->findChild<QLabel*>()->text()
+                                                      : QString();
 }
 
 AlarmPopup* shownPopup() {
@@ -122,14 +151,14 @@ private slots:
             seam(window).tick();
         }
         QCOMPARE(f.sound.played.size(), 1); // 休憩's, once
-        auto* summary = window.findChild<MessageWindow*>(u"missedAlarmsWindow"_qs);
-        QVERIFY(summary != nullptr && summary->isVisible());
-        const QString text = summary->findChild<QLabel*>()->text();
+        const QString text = shownSummary(window);
+        // No sleep was announced: the clock moved.
+        QVERIFY(text.startsWith(summaryHeading("Skipped when the clock moved ahead: %1")));
         QVERIFY(text.contains(u"仕事"_qs) && text.contains(u"09:10"_qs));
         QVERIFY(!text.contains(u"休憩"_qs));
 
         // As a notification when notifications are asked for.
-        summary->close();
+        window.findChild<MessageWindow*>(u"missedAlarmsWindow"_qs)->close();
         seam(window).alarmSettings().setDelivery(AlarmSettings::ByNotification);
         f.clock.advanceSeconds(24 * 3600); // the next day's 仕事 point is skipped again
         for (int i = 0; i < 3; ++i) {
@@ -138,6 +167,73 @@ private slots:
         }
         QVERIFY(!f.notifier.shown.isEmpty());
         QVERIFY(f.notifier.shown.last().body.contains(u"仕事"_qs));
+    }
+
+    // Woken two hours later, Tidemark catches up at once, without waiting for a tick: one
+    // ring for the item running now, one summary of the rest in order, and nothing more
+    // on the ticks after it.
+    void resumeAfterASleepRingsOnceAndSummarisesWhatWasMissed() {
+        MainWindowFixture f;
+        MainWindow& window = startWithAlarms(f, AlarmSettings::ByPopup);
+        runUntil(f, window, QTime(9, 1));
+        f.sound.playBuiltIn(QStringLiteral("Chime_1"));
+        f.sleepWatcher.goToSleep();
+        QVERIFY(!f.sound.isPlaying()); // a ringing alarm falls silent before the sleep
+        f.clock.setTime(QTime(11, 27, 30));
+        const qsizetype playedBefore = f.sound.played.size();
+        f.sleepWatcher.resume();
+
+        QCOMPARE(f.sound.played.size(), playedBefore + 1); // 作業's 11:25 point
+        AlarmPopup* popup = shownPopup();
+        QVERIFY(popup != nullptr);
+        QCOMPARE(popup->findChild<QLineEdit*>(u"currentItemEdit"_qs)->text(), u"作業"_qs);
+        const QString text = shownSummary(window);
+        QVERIFY2(text.startsWith(summaryHeading("While the computer slept: %1")), qPrintable(text));
+        qsizetype at = 0;
+        for (const QString& part : {u"仕事"_qs, u"09:10"_qs, u"休憩"_qs, u"10:00"_qs, u"会議"_qs,
+                                    u"10:30"_qs, u"昼食"_qs, u"11:00"_qs}) {
+            const qsizetype found = text.indexOf(part, at);
+            QVERIFY2(found >= at, qPrintable(part + u" in order in "_qs + text));
+            at = found + part.size();
+        }
+        QVERIFY(!text.contains(u"作業"_qs)); // it rang instead
+
+        runUntil(f, window, QTime(11, 27, 40));
+        QCOMPARE(f.sound.played.size(), playedBefore + 1);
+        QCOMPARE(shownSummary(window), text);
+        QCOMPARE(window.findChildren<MessageWindow*>(u"missedAlarmsWindow"_qs).size(), 1);
+    }
+
+    // A sleep over within the minute misses nothing: no ring, no summary.
+    void sleepWithinTheMinuteChangesNothing() {
+        MainWindowFixture f;
+        MainWindow& window = startWithAlarms(f, AlarmSettings::ByPopup);
+        runUntil(f, window, QTime(9, 1, 10));
+        f.sleepWatcher.goToSleep();
+        f.clock.setTime(QTime(9, 1, 50));
+        f.sleepWatcher.resume();
+        runUntil(f, window, QTime(9, 1, 55));
+        QVERIFY(f.sound.played.isEmpty());
+        QVERIFY(shownPopup() == nullptr);
+        QVERIFY(shownSummary(window).isEmpty());
+    }
+
+    // Without a system bus nothing announces sleep and nothing complains; the tick's own
+    // check of the clock stays.
+    void noSystemBusIsNoError() {
+        MainWindowFixture f;
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + f.path(u"no-bus"_qs).toLocal8Bit());
+        QTest::failOnWarning(QRegularExpression(u".*"_qs));
+        TidemarkServices services = f.services();
+        services.sleepWatcher = nullptr;
+        MainWindow window(services);
+        window.initialize();
+        followWorkDayWithAlarms(f, window, AlarmSettings::ByPopup);
+        f.clock.advanceSeconds(3 * 3600);
+        seam(window).tick();
+        QVERIFY(f.prompter.asked.isEmpty());
+        QVERIFY(shownSummary(window).startsWith(
+            summaryHeading("Skipped when the clock moved ahead: %1")));
     }
 
     // Without a notification service the pop-up shows, so no alarm is lost; with both

@@ -8,6 +8,7 @@
 #include "scripted_file_dialogs.h"
 #include "scripted_notifier.h"
 #include "scripted_prompter.h"
+#include "scripted_sleep_watcher.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -21,6 +22,7 @@ struct MainWindowFixture {
     FakeClock clock;
     RecordingSoundOut sound;
     ScriptedNotifier notifier;
+    ScriptedSleepWatcher sleepWatcher;
     std::unique_ptr<MainWindow> window;
 
     TidemarkServices services() {
@@ -31,6 +33,7 @@ struct MainWindowFixture {
         result.clock = &clock;
         result.sound = &sound;
         result.notifier = &notifier;
+        result.sleepWatcher = &sleepWatcher;
         result.environmentPath = dir.filePath(QStringLiteral("config/TidemarkEnv.dev"));
         result.screenSize = QSize(1366, 768);
         return result;

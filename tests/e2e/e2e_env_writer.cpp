@@ -2,15 +2,17 @@
 // the program with the alarm types, alarm points and recent files it needs.
 //
 //   e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... [--recent PATH]...
-//                      [--last-view N] [--skin LEFT TOP]
+//                      [--last-view N] [--skin LEFT TOP] [--english]
 //
 // Each --alarm adds an enabled alarm point LEAD minutes before an item's end, playing the
 // first built-in sound. Recent files are given newest first. --skin stores skin mode as on
-// (size M1, opaque, on top) with the skin window's top-left corner at LEFT, TOP.
+// (size M1, opaque, on top) with the skin window's top-left corner at LEFT, TOP. --english
+// stores English as the interface language (Japanese otherwise).
 
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
 #include "environment_file.h"
+#include "interface_language.h"
 #include "week_schedule.h"
 
 #include <QCoreApplication>
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
                              "[--notification] [--snooze MIN] [--recent PATH]... [--last-view N] "
-                             "[--skin LEFT TOP]\n");
+                             "[--skin LEFT TOP] [--english]\n");
         return 2;
     }
     const QString out = args.takeFirst();
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
             settings.skinState.transparency = 0;
             settings.skinState.left = args.takeFirst().toInt();
             settings.skinState.top = args.takeFirst().toInt();
+        } else if (option == QLatin1String("--english")) {
+            settings.language = kLanguageEnglish;
         } else {
             std::fprintf(stderr, "e2e_env_writer: bad option %s\n", qPrintable(option));
             return 2;

@@ -64,6 +64,7 @@ class Desktop:
         self.xvfb = None
         self.wm = None
         self.bus_address = None
+        self.system_bus_address = None
         self.services = []
         self.display = None
         self._start_xvfb()
@@ -83,22 +84,11 @@ class Desktop:
 
     # ---- X server and environment -------------------------------------------------
     def _start_xvfb(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 20
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        check(number.strip().isdigit(), "Xvfb did not start")
-        self.display = ":" + number.strip().decode()
+        self.xvfb, number = start_announcing(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
+             "tcp", "-noreset"], None, "Xvfb")
+        check(number.isdigit(), "Xvfb did not start")
+        self.display = ":" + number
 
     def _start_openbox(self):
         openbox = shutil.which("openbox")
@@ -129,30 +119,35 @@ class Desktop:
         }
         if self.bus_address:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        if self.system_bus_address:
+            env["DBUS_SYSTEM_BUS_ADDRESS"] = self.system_bus_address
         env.update(extra or {})
         return env
 
-    def start_session_bus(self):
-        """A private session bus for this desktop; later programs find it in env()."""
+    def _start_bus(self, what):
+        """A private message bus; its address."""
         check(shutil.which("dbus-daemon") is not None,
               "dbus-daemon is not installed (scripts/setup.sh installs it)")
-        read_end, write_end = os.pipe()
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                "--print-address=%d" % write_end],
-                               pass_fds=(write_end,), env=self.env(),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        bus, address = start_announcing(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                         "--print-address={fd}"], self.env(), what)
         self.services.append(bus)
-        os.close(write_end)
-        address = b""
-        deadline = time.monotonic() + 20
-        while not address.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read_end, 256)
-            if not chunk:
-                break
-            address += chunk
-        os.close(read_end)
-        check(address.strip() != b"", "the session bus did not start")
-        self.bus_address = address.strip().decode()
+        return address
+
+    def start_session_bus(self):
+        """A private session bus for this desktop; later programs find it in env()."""
+        self.bus_address = self._start_bus("the session bus")
+
+    def start_system_bus(self):
+        """A private bus that this desktop's programs take for the system bus (a session
+        bus's rules: the system bus's need root); later programs find it in env()."""
+        self.system_bus_address = self._start_bus("the system bus")
+
+    def bus_call(self, address, destination, path, method, *args):
+        """A method call on a bus with gdbus; its reply as gdbus prints it."""
+        check(shutil.which("gdbus") is not None,
+              "gdbus is not installed (scripts/setup.sh installs it)")
+        return self.run("gdbus", "call", "--address", address, "--dest", destination,
+                        "--object-path", path, "--method", method, *args).stdout.strip()
 
     def start_service(self, *cmd):
         """A helper program (notification server, tray) ended with the desktop."""
@@ -188,13 +183,20 @@ class Desktop:
             self.xvfb.wait()
 
     # ---- programs ---------------------------------------------------------------------
-    def start(self, args=(), faketime=None):
-        """Starts Tidemark; faketime is a FAKETIME value such as "@2026-12-16 10:19:00 x10"."""
+    def start(self, args=(), faketime=None, faketime_file=None):
+        """Starts Tidemark; faketime is a FAKETIME value such as "@2026-12-16 10:19:00 x10".
+        With faketime_file the faked time is read from that file at every look at the
+        clock, so the journey can move it; timers keep the real monotonic clock, as they do
+        across a real suspend."""
         extra = {}
-        if faketime:
+        if faketime or faketime_file:
             check(os.path.exists(FAKETIME_LIB), "libfaketime is not installed")
-            extra = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME": faketime,
-                     "FAKETIME_NO_CACHE": "1"}
+            extra = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME_NO_CACHE": "1"}
+        if faketime:
+            extra["FAKETIME"] = faketime
+        if faketime_file:
+            extra.update({"FAKETIME_TIMESTAMP_FILE": faketime_file,
+                          "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
         log = open(os.path.join(self.root, "tidemark-%d.log" % len(self.apps)), "wb")
         app = subprocess.Popen([self.bin["tidemark"], *args], env=self.program_env(extra),
                                cwd=self.home, stdout=log, stderr=subprocess.STDOUT)
@@ -351,6 +353,27 @@ class Desktop:
     def client_pixel(image, window, x, y):
         """The screen pixel at (x, y) of a window's client area."""
         return Desktop.pixel(image, window[2] + x, window[3] + y)
+
+
+def start_announcing(cmd, env, what):
+    """Starts a server that writes where it listens to a file descriptor given on its
+    command line ("{fd}" in cmd: Xvfb's display number, dbus-daemon's address); the
+    process and that line."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen([part.replace("{fd}", str(write_end)) for part in cmd],
+                               pass_fds=(write_end,), env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    line = b""
+    deadline = time.monotonic() + 20
+    while not line.endswith(b"\n") and time.monotonic() < deadline:
+        chunk = os.read(read_end, 256)
+        if not chunk:
+            break
+        line += chunk
+    os.close(read_end)
+    check(line.strip() != b"", what + " did not start")
+    return process, line.strip().decode()
 
 
 def window_manager_from_argv():

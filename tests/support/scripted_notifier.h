@@ -21,7 +21,7 @@ public:
         shown.append({summary, body, withSnooze});
         return true;
     }
-    void invoke(Action action) { actionInvoked(action); }
+    void invoke(Action action) { announce(action); }
 
     bool serviceAbsent = false;
     QList<Shown> shown;
