@@ -420,6 +420,13 @@
         </message>
     </context>
     <context>
+        <name>LogindSleepWatcher</name>
+        <message>
+            <source>Stopping the alarm sound before the computer sleeps</source>
+            <translation>コンピューターのスリープ前にアラーム音を止めます</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Exit</source>
@@ -849,6 +856,10 @@
             <source>Published %1 event(s) on %2; removed %3.</source>
             <translation>%2 に %1 件の予定を公開しました（削除 %3 件）。</translation>
         </message>
+        <message>
+            <source>Alarms missed during sleep</source>
+            <translation>スリープ中に鳴らなかったアラーム</translation>
+        </message>
     </context>
     <context>
         <name>MemoPanel</name>
@@ -1033,6 +1044,10 @@
         <message>
             <source>While the computer slept: %1</source>
             <translation>スリープ中のアラーム：%1</translation>
+        </message>
+        <message>
+            <source>Skipped when the clock moved ahead: %1</source>
+            <translation>時計が進んだため鳴らなかったアラーム：%1</translation>
         </message>
     </context>
     <context>
