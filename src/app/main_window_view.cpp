@@ -322,14 +322,12 @@ void MainWindow::showPlanInView() {
     case ViewType::Pie:
         if (pieView == nullptr)
             return;
-        pieView->setSchedule(&dayPlan);
-        pieView->draw();
+        pieView->showSchedule(&dayPlan);
         break;
     case ViewType::Timeline:
         if (timelineView == nullptr)
             return;
-        timelineView->setSchedule(&dayPlan);
-        timelineView->draw();
+        timelineView->showSchedule(&dayPlan);
         break;
     case ViewType::DayCount:
         if (countView == nullptr)
