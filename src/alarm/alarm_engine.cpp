@@ -62,6 +62,7 @@ void AlarmEngine::rearm() {
     armPoints();
     keepFiredPointsFired();
     rearming_ = false;
+    awaitsCheck_ = !checkOrder_.isEmpty();
 }
 
 void AlarmEngine::armPoints() {
@@ -136,6 +137,7 @@ void AlarmEngine::check(const QDateTime& now) {
             catchUpGap_ = {catchUpGap_ ? catchUpGap_->first : previousAt, now};
         return;
     }
+    awaitsCheck_ = false;
     const QString watchedName = itemCopy_.name();
     const ScheduleTime watchedEnd = itemEnd_.clockForm();
     const bool fired = evaluateAndAlarm(time);

@@ -53,6 +53,7 @@ void MainWindow::setupAlarmCommands() {
     for (const auto& [action, bit] : typeSwitches) {
         connect(action, &QAction::triggered, this, [this, action = action, bit = bit] {
             alarmCommands->toggleAlarmType(action, bit);
+            tickSoon();
         });
     }
     connect(alarmMenu, &QMenu::aboutToShow, this, [this] {
@@ -60,12 +61,15 @@ void MainWindow::setupAlarmCommands() {
     });
     connect(stopSoundAction, &QAction::triggered, this, &MainWindow::stopAlarmSound);
     connect(alarmStopButton, &QToolButton::clicked, this, &MainWindow::stopAlarmSound);
-    connect(alarmSettingsAction, &QAction::triggered, this,
-            [this] { alarmCommands->openAlarmDialog(this); });
+    connect(alarmSettingsAction, &QAction::triggered, this, [this] {
+        alarmCommands->openAlarmDialog(this);
+        tickSoon();
+    });
 }
 
 void MainWindow::applyAlarmSettings() {
     alarmCommands->applyAlarmTypes();
+    tickSoon();
 }
 
 void MainWindow::placeAlarmStopButton() {

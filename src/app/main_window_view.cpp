@@ -420,6 +420,7 @@ void MainWindow::setClockSeconds(bool value, QObject* source) {
     clockSeconds = value;
     clockSecondsAction->setChecked(value);
     applyClockOptions(source);
+    tickSoon();
 }
 
 void MainWindow::setOneHourScale(bool value) {
