@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark in one go, and prints each goal beside its budget:
 #   scripts/bench.sh [idle_cost.py options, e.g. --idle 10 --runs 7]
-# Configures build-bench with the benchmarks on and builds only their targets and the
+# Configures build-bench (or $TIDEMARK_BENCH_DIR) with the benchmarks on and builds only their targets and the
 # program; runs the Google Benchmark binaries (the window's own paths on a private Xvfb, so
 # that repaints and the alarm pop-up go through an X server), then bench/idle_cost.py
 # (start-up, memory and idle CPU beside the Qt floor, at several day sizes; callgrind's
 # instructions per tick), which ends with the table of goals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build-bench
+dir=${TIDEMARK_BENCH_DIR:-build-bench}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEMARK_BENCH=ON >/dev/null
 targets=(tdmk_bench_core tdmk_bench_graphs tdmk_bench_count tdmk_bench_tick
          tdmk_bench_alarm_popup tdmk_tick_instructions tdmk_prepare_idle_run tdmk_qt_floor
