@@ -3,6 +3,7 @@
 
 #include "calendar_side_panel.h"
 #include "clock.h"
+#include "current_item_view.h"
 #include "main_window.h"
 #include "schedule_list.h"
 
@@ -56,12 +57,8 @@ void MainWindow::followNewDay() {
     const ScheduleTime now = timeOfDayNow();
     followRunningItem();
     // Between two items a panel keeps showing the last one, which belongs to the other day:
-    // a fresh panel starts empty.
-    if (calendarSidePanel != nullptr) {
-        delete calendarSidePanel;
-        calendarSidePanel = nullptr;
-        showSidePanel(false);
-    } else {
-        updateSidePanel(now);
-    }
+    // it starts empty.
+    if (calendarSidePanel != nullptr)
+        calendarSidePanel->currentItemView->clearItem();
+    updateSidePanel(now);
 }

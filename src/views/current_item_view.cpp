@@ -123,6 +123,16 @@ void CurrentItemView::setItemName(const QString& name) {
     itemNameEdit->setToolTip(name);
 }
 
+void CurrentItemView::clearItem() {
+    setItemName(QStringLiteral("---"));
+    itemNameEdit->setToolTip(QString());
+    m_itemStart = ScheduleTime();
+    m_itemEnd = ScheduleTime();
+    showText(startTimeEdit, QString());
+    showText(endTimeEdit, QString());
+    showText(remainingTimeEdit, QStringLiteral("00:00"));
+}
+
 void CurrentItemView::setWidth(int width) {
     if (width != this->width())
         resize(width, height());

@@ -22,6 +22,8 @@ public:
     void setItemEnd(const ScheduleTime& end);
     // The item text, also its hint.
     void setItemName(const QString& name);
+    // No item: the texts a new view starts with.
+    void clearItem();
     void setWidth(int width);
 
     bool use24H() const { return m_use24H; }
