@@ -7,7 +7,6 @@
 #include "calendar_side_panel.h"
 #include "clock_view.h"
 #include "current_item_view.h"
-#include "schedule_file.h"
 #include "schedule_list.h"
 
 #include <QAction>
@@ -35,12 +34,7 @@ QString writeOddSecondsDay(MainWindowFixture& f) {
     plan.append(frame(u"休憩", ScheduleTime(10, 20, 45), ScheduleTime(0, 9, 15)));
     plan.append(frame(u"会議", ScheduleTime(10, 30, 0), ScheduleTime(0, 5, 10)));
     plan.append(frame(u"自由", ScheduleTime(10, 36, 0), ScheduleTime(13, 24, 0)));
-    const QString path = f.path(QStringLiteral("odd.dts"));
-    ScheduleFile file;
-    file.setPath(path);
-    file.setSaveFlags(0);
-    file.write(plan);
-    return path;
+    return f.writeDay(QStringLiteral("odd.dts"), plan);
 }
 
 // Sound alarms at each item's end and 5 minutes before it.
