@@ -1,6 +1,8 @@
-// How long the tick that fires an alarm takes until its pop-up is shown, with a built-in
-// sound, a good sound file and a file that does not play: loading a sound must not delay
-// the pop-up. Runs with or without a sound server (without one every sound fails later).
+// How long the tick that fires an alarm takes until its pop-up is mapped and exposed, with a
+// built-in sound, a good sound file and a file that does not play: loading a sound must not
+// delay the pop-up. On an X server (QT_QPA_PLATFORM=xcb) the wait ends when the server has
+// mapped the window. Runs with or without a sound server (without one every sound fails
+// later).
 #include "alarm_engine.h"
 #include "alarm_popup.h"
 #include "alarm_settings.h"
@@ -9,8 +11,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +22,13 @@ namespace {
 
 enum SoundKind { BuiltIn, GoodFile, BadFile };
 
-void BM_AlarmTickToPopup(benchmark::State& state) {
+bool popupExposed(const QtAlarmWindows& windows) {
+    const AlarmPopup* popup = windows.popup();
+    return popup && popup->isVisible() && popup->windowHandle() &&
+           popup->windowHandle()->isExposed();
+}
+
+void BM_AlarmTickToPopupMapped(benchmark::State& state) {
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("bell.wav"));
     QFile::copy(QStringLiteral(":/sounds/AlarmBell.wav"), good);
@@ -59,17 +69,26 @@ void BM_AlarmTickToPopup(benchmark::State& state) {
         alarm.watch(&item);
         if (windows.popup())
             windows.popup()->hide();
+        // The server has unmapped it before the next tick shows it again.
+        QDeadlineTimer unmapped(5000);
+        while (popupExposed(windows) && !unmapped.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         state.ResumeTiming();
         alarm.check(beforeEnd.addSecs(1)); // the tick at 10:00:00
-        if (!windows.popup() || !windows.popup()->isVisible())
+        if (!windows.popup() || !windows.popup()->isVisible()) {
             state.SkipWithError("no pop-up on the tick that fired");
+            break;
+        }
+        QDeadlineTimer deadline(5000);
+        while (!popupExposed(windows) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         state.PauseTiming();
         sound.stop();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AlarmTickToPopup)
+BENCHMARK(BM_AlarmTickToPopupMapped)
     ->ArgName("sound")
     ->Arg(BuiltIn)
     ->Arg(GoodFile)

@@ -2,13 +2,15 @@
 
 #include <QString>
 
+#include <algorithm>
+
 DayPlan benchPlan(int frames) {
     static const char16_t* const names[] = {u"就寝", u"朝食", u"仕事", u"昼食", u"休憩",
                                             u"散歩", u"夕食", u"勉強", u"運動", u"自由"};
     static const quint32 colors[] = {0xC0C0C0, 0x00FF00, 0xFF0000, 0x00FF00, 0xFFFF00,
                                      0xC0DCC0, 0x00FF00, 0x008000, 0xFF00FF, 0xFFFFFF};
     constexpr int dayMinutes = 24 * 60;
-    DayPlan plan;
+    DayPlan plan(std::max(DayPlan::kDefaultCapacity, frames));
     plan.clear(false);
     for (int i = 0; i < frames; ++i) {
         const int start = i * dayMinutes / frames;

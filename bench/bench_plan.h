@@ -2,6 +2,7 @@
 
 #include "day_plan.h"
 
-// A day of `frames` frames (at most the plan's 50 slots) that covers the whole 24 hours
-// with a handful of repeating item names, as a full real day looks.
+// A day of `frames` frames that covers the whole 24 hours with a handful of repeating item
+// names, as a full real day looks. Up to 50 fill the program's plan; more (a file holds up to
+// 255) give a larger plan, for writing the largest files.
 DayPlan benchPlan(int frames);

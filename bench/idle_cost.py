@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """What Tidemark costs while it sits open all day, beside a minimal Qt 6 program.
 
-Runs the real program, each start on its own Xvfb, and reports medians of several runs:
-start-up time to the first painted window, resident memory after start, and CPU time over
-an idle period in the list, pie and timeline views and in skin mode. The floor is a
-minimal Qt Widgets program (a label updated by a one-second timer) that this script
-builds. Each figure is printed beside the floor's and their ratio. Last, callgrind counts
-the instructions of one idle tick per view.
+Runs the real program, each start on its own Xvfb, and reports the minimum, median and
+maximum of several runs: start-up time to the first painted window, resident memory after
+start, and CPU time over an idle period. The programs are the floor (bench/qt_floor.cpp, a
+Qt Widgets label updated by a one-second timer), Tidemark with a realistic 13-item day in
+the list view (with and without seconds), the pie and timeline views and skin mode, and the
+pie view with days of 1, 50 and 255 items (the most a file holds) and a week of seven
+255-item files. Each figure is printed beside the floor's and their ratio, and the goals
+beside their budgets (with the Google Benchmark results given by --benchmarks). Last,
+callgrind counts the instructions of one idle tick per view.
 
-  bench/idle_cost.py --build build-bench [--idle 60] [--runs 3] [--ticks 300]
+  bench/idle_cost.py --build build-bench [--idle 60] [--runs 7] [--ticks 300]
+                     [--only NAME,...] [--benchmarks FILE.json ...]
 
 Only the Python standard library is used; X is spoken through libX11 with ctypes.
 """
@@ -17,6 +21,7 @@ import argparse
 import ctypes
 import ctypes.util
 import glob
+import json
 import os
 import select
 import shutil
@@ -29,25 +34,19 @@ import time
 
 VIEWS = ["list", "pie", "timeline", "skin"]
 
-FLOOR_SOURCE = r"""
-#include <QApplication>
-#include <QLabel>
-#include <QTime>
-#include <QTimer>
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel label;
-    label.setMinimumSize(200, 40);
-    const auto show = [&label] { label.setText(QTime::currentTime().toString()); };
-    show();
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &label, show);
-    timer.start(1000);
-    label.show();
-    return app.exec();
-}
-"""
+# name -> arguments of tdmk_prepare_idle_run after the view (frames, "seconds", "week")
+PROGRAMS = [
+    ("list", "list", []),
+    ("list SEC", "list", ["seconds"]),
+    ("pie", "pie", []),
+    ("timeline", "timeline", []),
+    ("skin", "skin", []),
+    ("pie 1", "pie", ["1"]),
+    ("pie 50", "pie", ["50"]),
+    ("pie 255", "pie", ["255"]),
+    ("pie week", "pie", ["255", "week"]),
+]
+FLOOR = "Qt floor"
 
 # ---- X11 through ctypes -------------------------------------------------------------
 
@@ -236,17 +235,6 @@ class Instance:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
-def build_floor(workdir):
-    source = os.path.join(workdir, "floor.cpp")
-    binary = os.path.join(workdir, "qt_floor")
-    with open(source, "w") as f:
-        f.write(FLOOR_SOURCE)
-    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"], check=True,
-                           capture_output=True, text=True).stdout.split()
-    subprocess.run(["g++", "-std=c++20", "-O2", "-fPIC", source, "-o", binary] + flags,
-                   check=True)
-    return binary
-
 
 # ---- measurement --------------------------------------------------------------------
 
@@ -266,18 +254,17 @@ def measure(programs, runs, idle, settle):
             before = {name: inst.cpu() for name, inst in instances.items()}
             time.sleep(idle)
             for name, inst in instances.items():
-                figures[name]["cpu"].append(inst.cpu() - before[name])
-                figures[name]["startup"].append(inst.startup)
+                figures[name]["cpu"].append((inst.cpu() - before[name]) * 3600 / idle)
+                figures[name]["startup"].append(inst.startup * 1000)
                 figures[name]["rss"].append(inst.rss)
         finally:
             for inst in instances.values():
                 inst.stop()
         print("  run %d of %d done" % (run + 1, runs), file=sys.stderr)
-    return {name: {key: statistics.median(values) for key, values in table.items()}
-            for name, table in figures.items()}
+    return figures
 
 
-def warm_up(programs, settle):
+def warm_up(programs):
     """One start of each program that is not counted: the files come into the page cache."""
     for command, env_extra in programs.values():
         Instance(command, env_extra, 0).stop()
@@ -301,82 +288,156 @@ def callgrind_instructions(tick_binary, view, ticks, workdir):
     return None
 
 
+
+def spread(values):
+    return min(values), statistics.median(values), max(values)
+
+
 def ratio(value, floor):
     return value / floor if floor > 0 else float("inf")
+
+
+def load_note():
+    one, five, fifteen = os.getloadavg()
+    return "load average %.2f %.2f %.2f on %d CPUs" % (one, five, fifteen, os.cpu_count() or 0)
+
+
+def print_table(figures, runs, idle):
+    floor = {key: statistics.median(values) for key, values in figures[FLOOR].items()}
+    print()
+    print("Idle cost: min / median / max of %d runs, %g idle seconds each; ratios of the "
+          "medians to the floor's" % (runs, idle))
+    print("%-10s %22s %6s %22s %6s %20s %6s" % ("", "start-up ms", "ratio", "memory MiB",
+                                               "ratio", "idle CPU s/hour", "ratio"))
+    for name, table in figures.items():
+        startup, rss, cpu = spread(table["startup"]), spread(table["rss"]), spread(table["cpu"])
+        print("%-10s %6.0f %7.0f %7.0f %6.2f %6.1f %7.1f %7.1f %6.2f %6.2f %6.2f %6.2f %6.2f" % (
+            name, *startup, ratio(startup[1], floor["startup"]), *rss,
+            ratio(rss[1], floor["rss"]), *cpu, ratio(cpu[1], floor["cpu"])))
+
+
+def benchmark_results(paths):
+    """Google Benchmark JSON files -> name -> (cpu time, real time, unit)."""
+    results = {}
+    for path in paths:
+        with open(path) as f:
+            for entry in json.load(f).get("benchmarks", []):
+                if entry.get("run_type", "iteration") != "iteration" or "error_occurred" in entry:
+                    continue
+                results[entry["name"]] = (entry["cpu_time"], entry["real_time"],
+                                          entry.get("time_unit", "ns"))
+    return results
+
+
+def in_unit(value, unit, wanted):
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    return value * scale[unit] / scale[wanted]
+
+
+def print_goals(figures, benchmarks):
+    """Each goal's figure beside its budget."""
+    median = {name: {key: statistics.median(values) for key, values in table.items()}
+              for name, table in figures.items()}
+    floor = median.get(FLOOR)
+    rows = []
+    if floor:
+        for name in ("list", "pie"):
+            if name in median:
+                rows.append(("start-up, %s view / floor" % name,
+                             ratio(median[name]["startup"], floor["startup"]), "x", 1.3))
+        for name in ("list", "pie"):
+            if name in median:
+                rows.append(("memory, %s view / floor" % name,
+                             ratio(median[name]["rss"], floor["rss"]), "x", 1.5))
+        if "list" in median:
+            rows.append(("idle CPU, list view, no seconds (floor %.2f s/h)" % floor["cpu"],
+                         median["list"]["cpu"], "s/h", 1.0))
+        for name in ("list SEC", "skin"):
+            if name in median:
+                rows.append(("idle CPU, %s / floor" % name,
+                             ratio(median[name]["cpu"], floor["cpu"]), "x", 1.5))
+
+    def bench(label, name, wanted, budget, real=False):
+        if name in benchmarks:
+            cpu, wall, unit = benchmarks[name]
+            rows.append((label, in_unit(wall if real else cpu, unit, wanted), wanted, budget))
+
+    bench("alarm tick to pop-up mapped (built-in sound, wall)", "BM_AlarmTickToPopupMapped/sound:0",
+          "ms", 100, real=True)
+    bench("alarm tick to pop-up mapped (sound file, wall)", "BM_AlarmTickToPopupMapped/sound:1",
+          "ms", 100, real=True)
+    for frames in (13, 50):
+        bench("pie redraw through the window, %d items" % frames,
+              "BM_ViewRedrawThroughWindow/pie/%d" % frames, "ms", 4)
+        bench("timeline redraw through the window, %d items" % frames,
+              "BM_ViewRedrawThroughWindow/timeline/%d" % frames, "ms", 4)
+    bench("week count through the click, 7 files x 255 items", "BM_WeekCountThroughClick", "ms", 5)
+    for view in VIEWS:
+        bench("tick with a moving clock, %s" % view, "BM_ClockTickPainted/" + view, "us", 50)
+    if not rows:
+        return
+    print()
+    print("Goals")
+    for label, value, unit, budget in rows:
+        verdict = "met" if value <= budget else "OVER"
+        print("  %-58s %9.2f %-3s budget <= %-5g %s" % (label, value, unit, budget, verdict))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default="build-bench", help="build folder with the bench targets")
     parser.add_argument("--idle", type=float, default=60, help="idle seconds measured per run")
-    parser.add_argument("--runs", type=int, default=3, help="runs whose medians are reported")
+    parser.add_argument("--runs", type=int, default=7, help="runs whose spread is reported")
     parser.add_argument("--settle", type=float, default=2,
                         help="seconds after the first paint before memory is read")
     parser.add_argument("--ticks", type=int, default=300,
                         help="ticks counted under callgrind per view (0: skip)")
-    parser.add_argument("--views", default=",".join(VIEWS))
+    parser.add_argument("--only", default="",
+                        help="comma-separated program names (default: all)")
+    parser.add_argument("--benchmarks", nargs="*", default=[],
+                        help="Google Benchmark JSON results to hold against their budgets")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
     tidemark = os.path.join(build, "src", "app", "Tidemark")
+    floor_binary = os.path.join(build, "bench", "tdmk_qt_floor")
     prepare = os.path.join(build, "bench", "tdmk_prepare_idle_run")
     tick_binary = os.path.join(build, "bench", "tdmk_tick_instructions")
-    views = [v for v in args.views.split(",") if v]
-    for view in views:
-        if view not in VIEWS:
-            parser.error("unknown view " + view)
-    for path in (tidemark, prepare, tick_binary):
+    chosen = [p for p in PROGRAMS if not args.only or p[0] in args.only.split(",")]
+    for path in (tidemark, floor_binary, prepare, tick_binary):
         if not os.access(path, os.X_OK):
             sys.exit("missing %s: build the bench targets first (scripts/bench.sh)" % path)
 
+    print("Before: " + load_note())
     workdir = tempfile.mkdtemp(prefix="tdmk-bench-")
     try:
-        programs = {"Qt floor": ([build_floor(workdir)], {})}
-        for view in views:
-            config = os.path.join(workdir, view)
+        programs = {FLOOR: ([floor_binary], {})}
+        for index, (name, view, extra) in enumerate(chosen):
+            config = os.path.join(workdir, "config%d" % index)
             env_file = os.path.join(config, "Orbelin", "Tidemark", "TidemarkEnv.dev")
-            day_file = os.path.join(workdir, view + ".dts")
-            subprocess.run([prepare, env_file, day_file, view], check=True)
-            programs[view] = ([tidemark, day_file], {"XDG_CONFIG_HOME": config})
-
-        # Skin mode exists when the window enters it; the offscreen tick binary tells.
-        skin_built = "skin" not in views or subprocess.run(
-            [tick_binary, "skin", "1"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
-            capture_output=True).returncode == 0
+            suffix = ".dtw" if "week" in extra else ".dts"
+            day_file = os.path.join(workdir, "day%d%s" % (index, suffix))
+            subprocess.run([prepare, env_file, day_file, view] + extra, check=True)
+            programs[name] = ([tidemark, day_file], {"XDG_CONFIG_HOME": config})
 
         print("Measuring %d runs of %g idle seconds (this takes about %d s)..." %
-              (args.runs, args.idle, args.runs * (args.idle + 5 * len(programs))),
+              (args.runs, args.idle, args.runs * (args.idle + 3 * len(programs))),
               file=sys.stderr)
-        warm_up(programs, args.settle)
-        medians = measure(programs, args.runs, args.idle, args.settle)
-        floor = medians["Qt floor"]
+        warm_up(programs)
+        figures = measure(programs, args.runs, args.idle, args.settle)
+        print_table(figures, args.runs, args.idle)
+        print_goals(figures, benchmark_results(args.benchmarks))
 
-        print()
-        print("Idle cost, medians of %d runs, %g idle seconds each (floor: minimal Qt 6 "
-              "Widgets program, one-second timer updating a label)" % (args.runs, args.idle))
-        print("%-10s %12s %7s %11s %7s %16s %7s" %
-              ("", "start-up ms", "ratio", "memory MiB", "ratio", "idle CPU ms/min", "ratio"))
-        for name, figure in medians.items():
-            label = name
-            if name == "skin" and not skin_built:
-                label = "skin*"
-            cpu_per_minute = figure["cpu"] * 60 / args.idle * 1000
-            print("%-10s %12.0f %7.2f %11.1f %7.2f %16.1f %7.2f" % (
-                label, figure["startup"] * 1000, ratio(figure["startup"], floor["startup"]),
-                figure["rss"], ratio(figure["rss"], floor["rss"]), cpu_per_minute,
-                ratio(figure["cpu"], floor["cpu"])))
-        if not skin_built and "skin" in views:
-            print("* the window has no skin mode yet: it started in the pie view")
-        print("budgets: start-up <= 1.3, memory <= 1.5, idle CPU <= 1.5 times the floor")
-
-        if args.ticks > 0 and shutil.which("valgrind"):
+        views = [name for name, _, extra in chosen if name in VIEWS]
+        if args.ticks > 0 and shutil.which("valgrind") and views:
             print()
-            print("Instructions per idle tick (callgrind, %d ticks with their repaints, "
-                  "offscreen)" % args.ticks)
+            print("Instructions per tick with a moving clock (callgrind, %d one-second ticks "
+                  "with their repaints, offscreen)" % args.ticks)
             for view in views:
                 count = callgrind_instructions(tick_binary, view, args.ticks, workdir)
                 print("%-10s %s" % (view, "%12.0f" % count if count is not None
-                                    else "not measured (no such view)"))
+                                    else "not measured"))
+        print("After: " + load_note())
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 

@@ -1,10 +1,10 @@
 #include "idle_window.h"
 
-#include "bench_plan.h"
-#include "schedule_file.h"
+#include "bench_files.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QToolButton>
 
 bool IdleWindow::parseView(const QString& name, View* view) {
     for (View candidate : {List, Pie, Timeline, Skin}) {
@@ -30,19 +30,24 @@ const char* IdleWindow::viewName(View view) {
     return "";
 }
 
-IdleWindow::IdleWindow() {
-    ScheduleFile day;
-    day.setPath(fixture_.path(QStringLiteral("day.dts")));
-    day.setTitle(QStringLiteral("平日"));
-    day.setSaveFlags(0);
-    day.write(benchPlan(13));
+IdleWindow::IdleWindow(int frames, bool week) {
     // 10:20:30 lies inside a frame, away from its ends and from a minute's turn.
     fixture_.clock.setTime(QTime(10, 20, 30));
     fixture_.start();
-    seam(*fixture_.window).openScheduleFile(day.path(), false);
+    if (week) {
+        const QString path = fixture_.path(QStringLiteral("week.dtw"));
+        if (!writeBenchWeek(path, frames) || !seam(*fixture_.window).openWeekFile(path, false))
+            why_ = QStringLiteral("the week schedule did not open");
+    } else {
+        const QString path = fixture_.path(QStringLiteral("day.dts"));
+        if (!writeBenchDay(path, frames) || !seam(*fixture_.window).openScheduleFile(path, false))
+            why_ = QStringLiteral("the day did not open");
+    }
 }
 
 bool IdleWindow::show(View view) {
+    if (!why_.isEmpty())
+        return false;
     MainWindow& window = *fixture_.window;
     seam(window).selectView(view == List       ? ViewType::List
                             : view == Timeline ? ViewType::Timeline
@@ -67,5 +72,15 @@ void IdleWindow::tickUnchanged() {
 void IdleWindow::tickAndPaint() {
     fixture_.clock.advanceSeconds(1);
     seam(*fixture_.window).tick();
+    QCoreApplication::processEvents();
+}
+
+void IdleWindow::redrawAndPaint() {
+    seam(*fixture_.window).showPlanInView();
+    QCoreApplication::processEvents();
+}
+
+void IdleWindow::clickWeekCount() {
+    named<QToolButton>(*fixture_.window, "weekCountViewButton")->click();
     QCoreApplication::processEvents();
 }

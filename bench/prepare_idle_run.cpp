@@ -1,10 +1,11 @@
 // Writes what one idle run of the real program starts from: a settings file that reopens
-// the given view ("remember the view" on) and a full day to open.
-//   tdmk_prepare_idle_run ENV_FILE DAY_FILE list|pie|timeline|skin
+// the given view ("remember the view" on) and the file to open, a day of FRAMES items (13
+// unless given; a file holds at most 255) or, with "week", a week schedule of seven such
+// days. "seconds" shows the seconds on the side panel's clock.
+//   tdmk_prepare_idle_run ENV_FILE FILE list|pie|timeline|skin [FRAMES] [seconds] [week]
 #include "alarm_settings.h"
-#include "bench_plan.h"
+#include "bench_files.h"
 #include "environment_file.h"
-#include "schedule_file.h"
 #include "week_schedule.h"
 
 #include <QString>
@@ -12,8 +13,10 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s ENV_FILE DAY_FILE list|pie|timeline|skin\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: %s ENV_FILE FILE list|pie|timeline|skin [FRAMES] [seconds] [week]\n",
+                     argv[0]);
         return 2;
     }
     const QString view = QString::fromLocal8Bit(argv[3]);
@@ -23,8 +26,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown view %s\n", argv[3]);
         return 2;
     }
+    int frames = 13;
+    bool seconds = false;
+    bool week = false;
+    for (int i = 4; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        bool number = false;
+        const int value = arg.toInt(&number);
+        if (number && value >= 1 && value <= 255)
+            frames = value;
+        else if (arg == QLatin1String("seconds"))
+            seconds = true;
+        else if (arg == QLatin1String("week"))
+            week = true;
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", argv[i]);
+            return 2;
+        }
+    }
     EnvironmentSettings settings;
     settings.timeMarkOn = true;
+    settings.clockSeconds = seconds;
     settings.startWithLastView = true;
     // Skin mode shows the pie.
     settings.lastViewType = quint8(view == views[2] ? 2 : view == views[0] ? 0 : 1);
@@ -41,11 +63,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }
-    ScheduleFile day;
-    day.setPath(QString::fromLocal8Bit(argv[2]));
-    day.setTitle(QStringLiteral("平日"));
-    day.setSaveFlags(0);
-    if (day.write(benchPlan(13)) != 0) {
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    if (!(week ? writeBenchWeek(file, frames) : writeBenchDay(file, frames))) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }

@@ -1,19 +1,45 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark: scripts/bench.sh [idle_cost.py options, e.g. --idle 10]
-# Configures build-bench with the benchmarks on, builds only their targets and the program,
-# runs the Google Benchmark binaries, then the idle-cost script (start-up, memory and idle
-# CPU beside a minimal Qt program, and callgrind's instructions per tick).
+# Builds and runs every benchmark in one go, and prints each goal beside its budget:
+#   scripts/bench.sh [idle_cost.py options, e.g. --idle 10 --runs 7]
+# Configures build-bench (or $TIDEMARK_BENCH_DIR) with the benchmarks on and builds only their targets and the
+# program; runs the Google Benchmark binaries (the window's own paths on a private Xvfb, so
+# that repaints and the alarm pop-up go through an X server), then bench/idle_cost.py
+# (start-up, memory and idle CPU beside the Qt floor, at several day sizes; callgrind's
+# instructions per tick), which ends with the table of goals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build-bench
+dir=${TIDEMARK_BENCH_DIR:-build-bench}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEMARK_BENCH=ON >/dev/null
 targets=(tdmk_bench_core tdmk_bench_graphs tdmk_bench_count tdmk_bench_tick
-         tdmk_bench_alarm_popup tdmk_tick_instructions tdmk_prepare_idle_run Tidemark)
+         tdmk_bench_alarm_popup tdmk_tick_instructions tdmk_prepare_idle_run tdmk_qt_floor
+         Tidemark)
 cmake --build "$dir" --target "${targets[@]}"
-export QT_QPA_PLATFORM=offscreen
-for bench in tdmk_bench_core tdmk_bench_graphs tdmk_bench_count tdmk_bench_tick \
-             tdmk_bench_alarm_popup; do
-  "$dir/bench/$bench" --benchmark_min_time=0.5 2>/dev/null
+
+results=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$results"
+}
+trap cleanup EXIT
+
+echo "Load before the benchmarks: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
+# Layers without a window paint offscreen; the window's paths on an X server.
+for bench in tdmk_bench_core tdmk_bench_graphs tdmk_bench_count; do
+  QT_QPA_PLATFORM=offscreen "$dir/bench/$bench" --benchmark_min_time=0.5 \
+    --benchmark_out="$results/$bench.json" --benchmark_out_format=json 2>/dev/null
 done
-unset QT_QPA_PLATFORM
-python3 bench/idle_cost.py --build "$dir" "$@"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$results/display" 2>/dev/null &
+xvfb_pid=$!
+# Xvfb writes its display number once it takes clients.
+until [[ -s $results/display ]]; do
+  kill -0 "$xvfb_pid" || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+display_number=$(cat "$results/display")
+for bench in tdmk_bench_tick tdmk_bench_alarm_popup; do
+  DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb "$dir/bench/$bench" --benchmark_min_time=0.5 \
+    --benchmark_out="$results/$bench.json" --benchmark_out_format=json 2>/dev/null
+done
+kill "$xvfb_pid" && xvfb_pid=
+python3 bench/idle_cost.py --build "$dir" --benchmarks "$results"/*.json "$@"

@@ -62,6 +62,7 @@ void AlarmEngine::rearm() {
     armPoints();
     keepFiredPointsFired();
     rearming_ = false;
+    awaitsCheck_ = !checkOrder_.isEmpty();
 }
 
 void AlarmEngine::armPoints() {
@@ -139,6 +140,7 @@ void AlarmEngine::check(const QDateTime& now) {
             catchUpGap_ = {catchUpGap_ ? catchUpGap_->first : previousAt, now};
         return;
     }
+    awaitsCheck_ = false;
     if (evaluateCatchingUp(time))
         return;
     // The item ended without an end alarm, or none is watched: follow the running one.

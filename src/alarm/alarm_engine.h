@@ -77,6 +77,14 @@ public:
     bool isSnoozed() const { return snooze_.has_value(); }
     // The sound repeats until stopSound() (ring until stopped) or its time limit.
     bool isRinging() const { return ringUntil_.isValid(); }
+    // When the snoozed alarm comes back, if one is snoozed.
+    std::optional<QDateTime> snoozeDue() const {
+        return snooze_ ? std::optional<QDateTime>(snooze_->first) : std::nullopt;
+    }
+    // The points were armed afresh and not yet checked: the next check should come within
+    // a second, so that a point already due rings on the second after, as it would on any
+    // other tick.
+    bool awaitsCheck() const { return active_ && awaitsCheck_; }
 
     void setPopupColor(quint32 color) { popupColor_ = color; }
     void setNextItemProvider(NextItemProvider provider) { nextItemProvider_ = std::move(provider); }
@@ -154,6 +162,7 @@ private:
     AlarmWindows* windows_ = nullptr;
     bool rearming_ = false;
     bool rearmPending_ = false;
+    bool awaitsCheck_ = false;
     ScheduleFrame itemCopy_;
     int pointCount_ = 0;
     QList<int> armedLead_;

@@ -1,4 +1,5 @@
 #include "app_lifetime.h"
+#include "arrow_icon_style.h"
 #include "clock.h"
 #include "interface_language.h"
 #include "main_window.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new ArrowIconStyle);
     QApplication::setApplicationName(QStringLiteral("Tidemark"));
     // No display name: Qt would append it to every caption.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tidemark.svg")));

@@ -16,6 +16,7 @@
 #include "saved_day.h"
 #include "schedule_time.h"
 #include "sleep_watcher.h"
+#include "tick_wake.h"
 #include "view_type.h"
 #include "week_schedule.h"
 
@@ -129,6 +130,15 @@ private:
     // The running item of a day just opened, at once: the side panel and the alarms never
     // go on with an item of the day shown before.
     void followNewDay();
+
+    // ---- when the tick wakes (main_window_wake.cpp) ----
+    // What decides the next tick: seconds shown, the items' and the countdown's turns.
+    tick_wake::WakeNeeds tickWakeNeeds() const;
+    // Restarts the tick timer for the next tick after the one at `now`.
+    void scheduleNextTick(const QDateTime& now);
+    // After a change of the day, the options or the alarms: tick on the next second, as
+    // the window did before it slept between minutes.
+    void tickSoon();
 
     // ---- file commands (main_window_file.cpp) ----
     void newSchedule();

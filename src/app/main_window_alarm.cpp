@@ -61,6 +61,7 @@ void MainWindow::setupAlarmCommands() {
     for (const auto& [action, bit] : typeSwitches) {
         connect(action, &QAction::triggered, this, [this, action = action, bit = bit] {
             alarmCommands->toggleAlarmType(action, bit);
+            tickSoon();
         });
     }
     connect(alarmMenu, &QMenu::aboutToShow, this, [this] {
@@ -68,12 +69,15 @@ void MainWindow::setupAlarmCommands() {
     });
     connect(stopSoundAction, &QAction::triggered, this, &MainWindow::stopAlarmSound);
     connect(alarmStopButton, &QToolButton::clicked, this, &MainWindow::stopAlarmSound);
-    connect(alarmSettingsAction, &QAction::triggered, this,
-            [this] { alarmCommands->openAlarmDialog(this); });
+    connect(alarmSettingsAction, &QAction::triggered, this, [this] {
+        alarmCommands->openAlarmDialog(this);
+        tickSoon();
+    });
 }
 
 void MainWindow::applyAlarmSettings() {
     alarmCommands->applyAlarmTypes();
+    tickSoon();
 }
 
 void MainWindow::placeAlarmStopButton() {

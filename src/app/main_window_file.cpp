@@ -80,6 +80,7 @@ bool MainWindow::openScheduleFile(const QString& path, bool addToRecent) {
     savedListCol = 1;
     selectView(viewType);
     alarmRearmPending = true;
+    tickSoon();
     savedDay.take(dayPlan, scheduleTitle);
     titleEdit->setToolTip(path);
     refreshWindowTitle();

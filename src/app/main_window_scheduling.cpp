@@ -282,8 +282,10 @@ void MainWindow::leaveSchedulingMode() {
          {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
         button->setEnabled(false);
 
-    if (edited)
+    if (edited) {
         alarmRearmPending = true;
+        tickSoon();
+    }
     refreshWindowTitle();
 }
 
@@ -405,6 +407,7 @@ bool MainWindow::commitForSave() {
         // The title is saved with the day, so it is committed with it.
         scheduleTitle = titleEdit->text();
         refreshCurrentFrame();
+        tickSoon();
         return true;
     case ScheduleList::EditsVerdict::LeaveWithoutCommit:
         discardEdits();

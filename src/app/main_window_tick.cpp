@@ -3,12 +3,12 @@
 
 #include "calendar_side_panel.h"
 #include "clock.h"
+#include "current_item_view.h"
 #include "main_window.h"
 #include "schedule_list.h"
 
 #include <QDateTime>
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -17,22 +17,11 @@ ScheduleTime timeOfDay(const QDateTime& now) {
     return ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
 }
 
-// The next tick comes just after the next whole second, so an alarm shows at the start of
-// its minute rather than up to a second late; the margin keeps a timer that fires a few
-// milliseconds early inside the new second.
-constexpr int kTickMarginMs = 15;
-
-int msUntilNextTick(const QDateTime& now) {
-    return 1000 - now.time().msec() + kTickMarginMs;
-}
-
 } // namespace
 
 void MainWindow::onTimerTick() {
     const QDateTime clockNow = services.clock->now();
     const ScheduleTime now = timeOfDay(clockNow);
-    if (tickTimer->isActive())
-        tickTimer->start(msUntilNextTick(clockNow));
     moveTimeMark(now);
 
     // At midnight an open week's alarms move on to the new day's file.
@@ -63,18 +52,15 @@ void MainWindow::onTimerTick() {
     }
 
     markToday();
+    scheduleNextTick(clockNow);
 }
 
 void MainWindow::followNewDay() {
     const ScheduleTime now = timeOfDayNow();
     followRunningItem();
     // Between two items a panel keeps showing the last one, which belongs to the other day:
-    // a fresh panel starts empty.
-    if (calendarSidePanel != nullptr) {
-        delete calendarSidePanel;
-        calendarSidePanel = nullptr;
-        showSidePanel(false);
-    } else {
-        updateSidePanel(now);
-    }
+    // it starts empty.
+    if (calendarSidePanel != nullptr)
+        calendarSidePanel->currentItemView->clearItem();
+    updateSidePanel(now);
 }

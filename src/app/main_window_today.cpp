@@ -72,4 +72,5 @@ void MainWindow::followRunningItem() {
     alarm.watch(currentFrame);
     if (listView != nullptr)
         listView->setRunningIndex(showsOtherWeekday() ? dayPlan.capacity() : currentIndex);
+    tickSoon();
 }

@@ -335,14 +335,12 @@ void MainWindow::showPlanInView() {
     case ViewType::Pie:
         if (pieView == nullptr)
             return;
-        pieView->setSchedule(&dayPlan);
-        pieView->draw();
+        pieView->showSchedule(&dayPlan);
         break;
     case ViewType::Timeline:
         if (timelineView == nullptr)
             return;
-        timelineView->setSchedule(&dayPlan);
-        timelineView->draw();
+        timelineView->showSchedule(&dayPlan);
         break;
     case ViewType::DayCount:
         if (countView == nullptr)
@@ -435,6 +433,7 @@ void MainWindow::setClockSeconds(bool value, QObject* source) {
     clockSeconds = value;
     clockSecondsAction->setChecked(value);
     applyClockOptions(source);
+    tickSoon();
 }
 
 void MainWindow::setOneHourScale(bool value) {

@@ -11,6 +11,8 @@ struct ClockFace {
     bool showAmPm = false; // false on the 24-hour clock
     QString amPm;          // "AM" or "PM"
     QString text;          // HH:MM or HH:MM:SS
+
+    bool operator==(const ClockFace&) const = default;
 };
 
 // The 12-hour form keeps 12:xx as 12 and 0:xx as 00; PM from 12:00.

@@ -110,10 +110,13 @@ bool ClockView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClockView::redraw() {
-    ++m_redrawCount;
     const clock_texts::ClockFace face = clock_texts::clockFace(m_time, m_use24H, m_showSeconds);
+    // Without seconds the face changes once a minute: the other ticks leave the labels alone.
+    if (face == m_shownFace)
+        return;
+    ++m_redrawCount;
     amPmLabel->setVisible(face.showAmPm);
-    if (face.showAmPm) {
+    if (face.showAmPm && face.amPm != amPmLabel->text()) {
         amPmLabel->setText(face.amPm);
         amPmLabel->adjustSize();
     }
@@ -121,4 +124,5 @@ void ClockView::redraw() {
                      clockLabel->y());
     clockLabel->setText(face.text);
     clockLabel->adjustSize();
+    m_shownFace = face;
 }

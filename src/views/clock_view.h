@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock_texts.h"
 #include "schedule_time.h"
 
 #include <QFrame>
@@ -29,7 +30,7 @@ public:
         m_onSecondsChanged = std::move(handler);
     }
 
-    // How often the face was redrawn (the tick must not redraw an unchanged clock).
+    // How often the face was rewritten (the tick must not rewrite an unchanged face).
     int redrawCount() const { return m_redrawCount; }
 
     QLabel* amPmLabel = nullptr;
@@ -53,4 +54,6 @@ private:
     std::function<void()> m_on24HChanged;
     std::function<void()> m_onSecondsChanged;
     int m_redrawCount = 0;
+    // What the labels show, so that an unchanged face is not written again.
+    clock_texts::ClockFace m_shownFace;
 };

@@ -123,6 +123,16 @@ void CurrentItemView::setItemName(const QString& name) {
     itemNameEdit->setToolTip(name);
 }
 
+void CurrentItemView::clearItem() {
+    setItemName(QStringLiteral("---"));
+    itemNameEdit->setToolTip(QString());
+    m_itemStart = ScheduleTime();
+    m_itemEnd = ScheduleTime();
+    showText(startTimeEdit, QString());
+    showText(endTimeEdit, QString());
+    showText(remainingTimeEdit, QStringLiteral("00:00"));
+}
+
 void CurrentItemView::setWidth(int width) {
     if (width != this->width())
         resize(width, height());
@@ -149,15 +159,24 @@ void CurrentItemView::layoutControls() {
 }
 
 void CurrentItemView::writeStart() {
-    startTimeEdit->setText(clock_texts::itemTimeText(m_itemStart, m_use24H, m_showSeconds));
+    showText(startTimeEdit, clock_texts::itemTimeText(m_itemStart, m_use24H, m_showSeconds));
 }
 
 void CurrentItemView::writeEnd() {
-    endTimeEdit->setText(clock_texts::itemTimeText(m_itemEnd, m_use24H, m_showSeconds));
+    showText(endTimeEdit, clock_texts::itemTimeText(m_itemEnd, m_use24H, m_showSeconds));
 }
 
 void CurrentItemView::writeRemaining() {
     // Always on the 24-hour clock: a duration has no AM or PM.
-    remainingTimeEdit->setText(clock_texts::remainingTime(m_itemEnd, m_now)
-                                   .formatTime(QLatin1Char(':'), true, !m_showSeconds));
+    showText(remainingTimeEdit, clock_texts::remainingTime(m_itemEnd, m_now)
+                                    .formatTime(QLatin1Char(':'), true, !m_showSeconds));
+}
+
+void CurrentItemView::showText(QLineEdit* edit, const QString& text) {
+    // Without seconds most ticks give the text already shown: a line edit rewritten with it
+    // would still lay out and repaint.
+    if (edit->text() == text)
+        return;
+    ++m_textWrites;
+    edit->setText(text);
 }

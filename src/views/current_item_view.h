@@ -22,10 +22,14 @@ public:
     void setItemEnd(const ScheduleTime& end);
     // The item text, also its hint.
     void setItemName(const QString& name);
+    // No item: the texts a new view starts with.
+    void clearItem();
     void setWidth(int width);
 
     bool use24H() const { return m_use24H; }
     bool showSeconds() const { return m_showSeconds; }
+    // How often a time field was rewritten (the tick must not rewrite an unchanged text).
+    int textWrites() const { return m_textWrites; }
 
     QLabel* currentItemTitleLabel = nullptr;
     QLabel* itemNameLabel = nullptr;
@@ -47,6 +51,7 @@ private:
     void writeStart();
     void writeEnd();
     void writeRemaining();
+    void showText(QLineEdit* edit, const QString& text);
 
     ScheduleTime m_itemStart;
     ScheduleTime m_itemEnd;
@@ -55,4 +60,5 @@ private:
     bool m_showSeconds = false;
     int m_labelWidth = 0;
     int m_editWidth = 0;
+    int m_textWrites = 0;
 };

@@ -28,6 +28,14 @@ public:
         redrawIfDrawn();
     }
     const DayPlan* schedule() const { return m_plan; }
+    // Shows a plan, new or changed, and paints it once (setSchedule followed by draw would
+    // paint a drawn graph twice).
+    void showSchedule(const DayPlan* plan) {
+        m_plan = plan;
+        if (m_drawn)
+            reset();
+        draw();
+    }
 
     bool showTicks() const { return m_showTicks; }
     void setShowTicks(bool show) {
@@ -108,6 +116,7 @@ public:
             QPainter painter(&this->image());
             m_labelSlots = paintSchedule(painter, *m_plan, m_showTicks);
             m_drawn = true;
+            ++m_drawCount;
             if (m_hourLabelStep != 0)
                 m_hourLabels = paintHourLabels(painter, m_hourLabelStep);
             else
@@ -129,6 +138,8 @@ public:
         m_drawn = false;
     }
     bool isDrawn() const { return m_drawn; }
+    // How often the picture was painted (a redraw must paint it once).
+    int drawCount() const { return m_drawCount; }
 
     // Moves the dot to a time of day; seconds are ignored, so it moves once a minute.
     void placeTimeMark(const ScheduleTime& time) {
@@ -200,6 +211,7 @@ private:
     bool m_popupEnabled = true;
     bool m_drawn = false;
     bool m_markExists = false;
+    int m_drawCount = 0;
     std::vector<int> m_labelSlots;
     std::vector<QRect> m_hourLabels;
     QPointer<FramePopup> m_framePopup;

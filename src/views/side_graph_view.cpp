@@ -176,11 +176,10 @@ void SideGraphView::setPlan(const DayPlan* plan) {
 }
 
 void SideGraphView::refresh() {
+    // A draw paints the whole picture afresh.
     if (m_pie) {
-        m_pie->clearCanvas();
         m_pie->draw();
     } else if (m_timeline) {
-        m_timeline->clearCanvas();
         m_timeline->draw();
     } else if (m_count) {
         showCountOfPlan();

@@ -265,9 +265,14 @@ private slots:
         QCOMPARE(shownItem(), QStringLiteral("Deep work"));
         QCOMPARE(seam(window).alarmWatchedItem().name(), QStringLiteral("Deep work"));
 
-        // Before any tick: no item runs at 11:24 in the day now open.
+        // Before any tick: no item runs at 11:24 in the day now open. The panel is emptied,
+        // not built again (its calendar is a large part of the start-up).
+        const CalendarSidePanel* panel = seam(window).calendarSidePanel();
         seam(window).openRecent(f.path(QStringLiteral("later.dts")));
+        QCOMPARE(seam(window).calendarSidePanel(), panel);
         QCOMPARE(shownItem(), QStringLiteral("---")); // the panel's "no item"
+        QVERIFY(panel->currentItemView->startTimeEdit->text().isEmpty());
+        QCOMPARE(panel->currentItemView->remainingTimeEdit->text(), QStringLiteral("00:00"));
         QVERIFY(!seam(window).alarmWatchedItem().isUsed());
         QCOMPARE(seam(window).currentIndex(), seam(window).plan().capacity());
 

@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "main_window_test_seam.h"
 #include "recording_sound_out.h"
+#include "schedule_file.h"
 #include "scripted_color_picker.h"
 #include "scripted_file_dialogs.h"
 #include "scripted_notifier.h"
@@ -49,4 +50,13 @@ struct MainWindowFixture {
     void stop() { window.reset(); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Writes a day into the temporary folder; answers its path.
+    QString writeDay(const QString& name, const DayPlan& plan) {
+        ScheduleFile file;
+        file.setPath(path(name));
+        file.setSaveFlags(0);
+        file.write(plan);
+        return file.path();
+    }
 };

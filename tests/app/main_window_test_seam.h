@@ -87,6 +87,7 @@ public:
     void tick() { w.onTimerTick(); }
     void applyAlarmSettings() { w.applyAlarmSettings(); }
     void selectView(ViewType type) { w.selectView(type); }
+    void showPlanInView() { w.showPlanInView(); }
     void restoreLastView() { w.restoreLastView(); }
     bool openScheduleFile(const QString& path, bool addToRecent) {
         return w.openScheduleFile(path, addToRecent);

@@ -1,10 +1,79 @@
-// The one-second tick comes just after each whole second, so an alarm's pop-up shows at
-// the start of its minute rather than up to a second late.
+// The tick comes just after a whole second: every second while seconds are on screen, else
+// at the next moment something shown or an alarm changes. A window that sleeps between
+// those moments shows and rings exactly what a window ticked every second does.
 
 #include "main_window_fixture.h"
 
+#include "calendar_side_panel.h"
+#include "clock_view.h"
+#include "current_item_view.h"
+#include "schedule_list.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+
+ScheduleFrame frame(const char16_t* name, ScheduleTime start, ScheduleTime duration) {
+    ScheduleFrame result;
+    result.setName(QString::fromUtf16(name));
+    result.setStart(start);
+    result.setDuration(duration);
+    return result;
+}
+
+// Items that start and end off the minute, and a gap from 10:35:10 to 10:36.
+QString writeOddSecondsDay(MainWindowFixture& f) {
+    DayPlan plan;
+    plan.clear(false);
+    plan.append(frame(u"自由", ScheduleTime(0, 0, 0), ScheduleTime(10, 0, 0)));
+    plan.append(frame(u"仕事", ScheduleTime(10, 0, 0), ScheduleTime(0, 20, 45)));
+    plan.append(frame(u"休憩", ScheduleTime(10, 20, 45), ScheduleTime(0, 9, 15)));
+    plan.append(frame(u"会議", ScheduleTime(10, 30, 0), ScheduleTime(0, 5, 10)));
+    plan.append(frame(u"自由", ScheduleTime(10, 36, 0), ScheduleTime(13, 24, 0)));
+    return f.writeDay(QStringLiteral("odd.dts"), plan);
+}
+
+// Sound alarms at each item's end and 5 minutes before it.
+MainWindow& startWithDay(MainWindowFixture& f, const QTime& time) {
+    f.clock.setTime(time);
+    const QString day = writeOddSecondsDay(f);
+    MainWindow& window = f.start();
+    AlarmSettings& settings = seam(window).alarmSettings();
+    settings.setAlarmTypes(AlarmSettings::SoundAlarm);
+    settings.setPointCount(4);
+    settings.setPointEnabledMask(0b11);
+    settings.setLeadMinutes(0, 0);
+    settings.setLeadMinutes(1, 5);
+    settings.setSoundName(0, QStringLiteral("Chime_1"));
+    settings.setSoundName(1, QStringLiteral("Chime_2"));
+    seam(window).applyAlarmSettings();
+    seam(window).openScheduleFile(day, false);
+    seam(window).tick();
+    return window;
+}
+
+// Everything the tick changes on screen, and the sounds rung so far.
+QStringList shown(MainWindowFixture& f, MainWindow& window) {
+    CalendarSidePanel* panel = seam(window).calendarSidePanel();
+    CurrentItemView* item = panel->currentItemView;
+    return {panel->clock->clockLabel->text(),
+            item->itemNameEdit->text(),
+            item->startTimeEdit->text(),
+            item->endTimeEdit->text(),
+            item->remainingTimeEdit->text(),
+            QString::number(seam(window).listView()->runningIndex()),
+            f.sound.played.join(QLatin1Char(','))};
+}
+
+const QTimer* tickTimer(MainWindow& window) {
+    return named<QTimer>(window, "tickTimer");
+}
+
+} // namespace
 
 class MainWindowTickTest : public QObject {
     Q_OBJECT
@@ -19,13 +88,82 @@ private slots:
         MainWindowFixture f;
         f.clock.setTime(QTime(9, 59, 59, millisecond));
         MainWindow& window = f.start();
-        const QTimer* timer = named<QTimer>(window, "tickTimer");
+        const QTimer* timer = tickTimer(window);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
         // Due a few milliseconds into 10:00:00, measured from the tick's own reading.
         const int dueIn = 1000 - millisecond;
         QCOMPARE_GE(timer->interval(), dueIn);
         QCOMPARE_LE(timer->interval(), dueIn + 50);
+    }
+
+    // In the last item of the day (it ends on the minute), a tick at 10:40:30.400 unless
+    // said otherwise.
+    void sleepsUntilSomethingShownChanges_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QTime>("tickAt");
+        QTest::addColumn<int>("dueIn");
+        const QTime midMinute(10, 40, 30, 400);
+        QTest::newRow("nothing but the clock's minutes") << "" << midMinute << 29'600;
+        // Whole minutes left turn a second after the minute: 13:20 at 10:40:00, 13:19 from
+        // 10:40:01.
+        QTest::newRow("the countdown's turn") << "" << QTime(10, 40, 0, 400) << 600;
+        QTest::newRow("seconds on the clock") << "seconds" << midMinute << 600;
+        QTest::newRow("skin mode's clock") << "skin" << midMinute << 600;
+        QTest::newRow("a day just opened") << "open" << midMinute << 600;
+        QTest::newRow("an item ending at 10:40:45") << "odd end" << midMinute << 14'600;
+    }
+    void sleepsUntilSomethingShownChanges() {
+        QFETCH(QString, setting);
+        QFETCH(QTime, tickAt);
+        QFETCH(int, dueIn);
+        MainWindowFixture f;
+        MainWindow& window = startWithDay(f, tickAt.addSecs(-1));
+        f.clock.advanceSeconds(1);
+        seam(window).tick(); // the alarms' first check of the running item
+        if (setting == QLatin1String("seconds")) {
+            named<QAction>(window, "clockSecondsAction")->trigger();
+        } else if (setting == QLatin1String("skin")) {
+            seam(window).selectView(ViewType::Pie);
+            seam(window).enterSkinMode();
+        } else if (setting == QLatin1String("open")) {
+            seam(window).openScheduleFile(f.path(QStringLiteral("odd.dts")), false);
+        } else if (setting == QLatin1String("odd end")) {
+            seam(window).plan().item(4)->setDuration(ScheduleTime(0, 4, 45));
+            seam(window).tick();
+        }
+        QCOMPARE_GE(tickTimer(window)->interval(), dueIn);
+        QCOMPARE_LE(tickTimer(window)->interval(), dueIn + 50);
+    }
+
+    // One window ticked every second, one only when its timer asks: each second both show
+    // the same clock, item, times, countdown and running row, and have rung the same.
+    void sleepingShowsAndRingsAsTickingEverySecond() {
+        MainWindowFixture everySecond;
+        MainWindowFixture sleeping;
+        MainWindow& reference = startWithDay(everySecond, QTime(10, 20, 30, 400));
+        MainWindow& sleeper = startWithDay(sleeping, QTime(10, 20, 30, 400));
+        QCOMPARE(shown(sleeping, sleeper), shown(everySecond, reference));
+        const auto dueSecond = [&sleeper](const QTime& tickAt) {
+            return tickAt.addMSecs(tickTimer(sleeper)->interval()).msecsSinceStartOfDay() / 1000;
+        };
+        int sleeperDue = dueSecond(QTime(10, 20, 30, 400));
+        int sleeperTicks = 0;
+        for (QTime now(10, 20, 31, 400); now < QTime(10, 38, 0); now = now.addSecs(1)) {
+            everySecond.clock.setTime(now);
+            seam(reference).tick();
+            if (now.msecsSinceStartOfDay() / 1000 == sleeperDue) {
+                sleeping.clock.setTime(now);
+                seam(sleeper).tick();
+                ++sleeperTicks;
+                sleeperDue = dueSecond(now);
+            }
+            QCOMPARE(shown(sleeping, sleeper), shown(everySecond, reference));
+        }
+        // The end and 5-minute alarms of three items rang.
+        QCOMPARE(everySecond.sound.played.size(), 5);
+        // A handful of wakes a minute at most, not sixty.
+        QCOMPARE_LT(sleeperTicks, 18 * 4);
     }
 };
 

@@ -63,6 +63,36 @@ void saveGrab(MainWindow& window, const char* name) {
 class MainWindowViewTest : public QObject {
     Q_OBJECT
 private slots:
+    // Showing the day again (as opening or leaving scheduling mode does) paints each graph
+    // once, and the picture is the one a graph that shows the day for the first time paints.
+    void aRedrawPaintsTheGraphOnceWithTheSamePixels() {
+        for (ViewType view : {ViewType::Pie, ViewType::Timeline}) {
+            MainWindowFixture redrawn;
+            MainWindow& window = redrawn.start();
+            seam(window).selectView(view);
+            loadSixFrames(window);
+            seam(window).plan().item(3)->setColor(0xFF0000);
+            const auto drawCount = [&window] {
+                return seam(window).pieView() ? seam(window).pieView()->drawCount()
+                                              : seam(window).timelineView()->drawCount();
+            };
+            const int before = drawCount();
+            seam(window).showPlanInView();
+            QCOMPARE(drawCount(), before + 1);
+
+            MainWindowFixture fresh;
+            MainWindow& first = fresh.start();
+            loadSixFrames(first);
+            seam(first).plan().item(3)->setColor(0xFF0000);
+            seam(first).selectView(view);
+            const QImage& expected = view == ViewType::Pie ? seam(first).pieView()->canvas()
+                                                           : seam(first).timelineView()->canvas();
+            const QImage& actual = view == ViewType::Pie ? seam(window).pieView()->canvas()
+                                                         : seam(window).timelineView()->canvas();
+            QCOMPARE(actual, expected);
+        }
+    }
+
     void viewPanelAndPieFollowTheScreen_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QSize>("panel");

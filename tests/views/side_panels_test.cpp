@@ -97,6 +97,35 @@ private slots:
         QCOMPARE(count.canvas().pixelColor(work), QColor(Qt::white));
     }
 
+    // Without seconds the clock and the countdown turn once a minute: the ticks in between
+    // rewrite neither.
+    void withoutSecondsTheTextsAreWrittenOnceAMinute() {
+        ClockView clock;
+        CurrentItemView item;
+        item.setItemStart(ScheduleTime(9, 0, 0));
+        item.setItemEnd(ScheduleTime(10, 30, 0));
+        const auto tickAt = [&](int minute, int second) {
+            clock.setTime(ScheduleTime(10, quint8(minute), quint8(second)));
+            item.setNow(ScheduleTime(10, quint8(minute), quint8(second)));
+        };
+        tickAt(20, 1);
+        const int redraws = clock.redrawCount();
+        const int writes = item.textWrites();
+        for (int second = 2; second < 60; ++second)
+            tickAt(20, second);
+        QCOMPARE(clock.redrawCount(), redraws);
+        QCOMPARE(item.textWrites(), writes);
+        // The clock turns on the minute; the countdown (whole minutes left, seconds dropped)
+        // a second after the second the item ends on.
+        tickAt(21, 0);
+        QCOMPARE(clock.clockLabel->text(), QStringLiteral("10:21"));
+        QCOMPARE(clock.redrawCount(), redraws + 1);
+        QCOMPARE(item.textWrites(), writes);
+        tickAt(21, 1);
+        QCOMPARE(item.remainingTimeEdit->text(), QStringLiteral("00:08"));
+        QCOMPARE(item.textWrites(), writes + 1);
+    }
+
     void clockFaceAndItsCheckBoxes() {
         ClockView clock;
         int reports24 = 0;

@@ -1,0 +1,30 @@
+#include "bench_files.h"
+
+#include "bench_plan.h"
+#include "schedule_file.h"
+#include "week_schedule.h"
+#include "week_schedule_file.h"
+
+#include <QFileInfo>
+
+bool writeBenchDay(const QString& path, int frames) {
+    ScheduleFile day;
+    day.setPath(path);
+    day.setTitle(QStringLiteral("平日"));
+    day.setSaveFlags(0);
+    return day.write(benchPlan(frames)) == 0;
+}
+
+bool writeBenchWeek(const QString& path, int frames) {
+    WeekSchedule week;
+    for (int i = 0; i < WeekSchedule::DayCount; ++i) {
+        const QString day = QStringLiteral("%1.day%2.dts").arg(path).arg(i);
+        if (!writeBenchDay(day, frames))
+            return false;
+        week.setDayFile(i, QFileInfo(day).absoluteFilePath());
+    }
+    WeekScheduleFile file;
+    file.setPath(path);
+    file.setWriteFlags(0);
+    return file.write(week) == 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The files the benchmarks open: a day of benchPlan(frames) and a week schedule of seven.
+bool writeBenchDay(const QString& path, int frames);
+// Seven day files beside the week file (PATH.dayN.dts), each of `frames` items.
+bool writeBenchWeek(const QString& path, int frames);

@@ -1,0 +1,38 @@
+// When the tick timer wakes next. With seconds on screen it ticks every second; without
+// them it sleeps until the next moment something shown or an alarm changes, so a day open
+// in the list costs next to nothing while it sits idle.
+
+#include "clock.h"
+#include "main_window.h"
+#include "tick_wake.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
+    tick_wake::WakeNeeds needs;
+    // The skin clock always shows seconds; a ringing sound repeats on the tick.
+    needs.everySecond =
+        clockSeconds || skinMode || alarmRearmPending || alarm.isRinging() || alarm.awaitsCheck();
+    if (needs.everySecond)
+        return needs;
+    needs.secondsOfDay = tick_wake::itemTurnsOffMinute(clockPlan());
+    // The countdown shows whole minutes left: they turn a second after the second the
+    // running item ends on.
+    if (currentFrame != nullptr)
+        needs.secondsOfMinute.append((currentFrame->end().second() + 1) % 60);
+    // The snoozed alarm comes back on the first tick at or after its time.
+    if (const auto due = alarm.snoozeDue())
+        needs.secondsOfDay.append(due->time().addMSecs(999).msecsSinceStartOfDay() / 1000);
+    return needs;
+}
+
+void MainWindow::scheduleNextTick(const QDateTime& now) {
+    if (tickTimer->isActive())
+        tickTimer->start(tick_wake::msToNextTick(now.time(), tickWakeNeeds()));
+}
+
+void MainWindow::tickSoon() {
+    if (tickTimer->isActive())
+        tickTimer->start(tick_wake::msToNextTick(services.clock->now().time(), {true, {}, {}}));
+}
