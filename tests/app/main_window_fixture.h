@@ -10,6 +10,7 @@
 #include "scripted_prompter.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // A main window on scripted services, with its settings in a temporary folder.
@@ -22,6 +23,8 @@ struct MainWindowFixture {
     RecordingSoundOut sound;
     ScriptedNotifier notifier;
     std::unique_ptr<MainWindow> window;
+    // Whether a system tray is there; null asks Qt (none on the offscreen platform).
+    std::function<bool()> trayAvailable;
 
     TidemarkServices services() {
         TidemarkServices result;
@@ -33,6 +36,7 @@ struct MainWindowFixture {
         result.notifier = &notifier;
         result.environmentPath = dir.filePath(QStringLiteral("config/TidemarkEnv.dev"));
         result.screenSize = QSize(1366, 768);
+        result.trayAvailable = trayAvailable;
         return result;
     }
 
