@@ -5,13 +5,14 @@
 //                      [--last-view N] [--skin LEFT TOP]
 //
 // Each --alarm adds an enabled alarm point LEAD minutes before an item's end, playing the
-// first built-in sound. --keep-in-tray sets "keep running in the tray". Recent files are given
+// first built-in sound. --keep-in-tray sets "keep running in the tray", --english the interface language. Recent files are given
 // newest first. --skin stores skin mode as on (size M1, opaque, on top) with the skin window's
 // top-left corner at LEFT, TOP.
 
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
 #include "environment_file.h"
+#include "interface_language.h"
 #include "week_schedule.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
-            "[--notification] [--snooze MIN] [--keep-in-tray] [--recent PATH]... [--last-view N] "
+            "[--notification] [--snooze MIN] [--keep-in-tray] [--english] [--recent PATH]... [--last-view N] "
             "[--skin LEFT TOP]\n");
         return 2;
     }
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
             ++points;
         } else if (option == QLatin1String("--notification")) {
             alarmSettings.setDelivery(AlarmSettings::ByNotification);
+        } else if (option == QLatin1String("--english")) {
+            settings.language = quint8(kLanguageEnglish);
         } else if (option == QLatin1String("--keep-in-tray")) {
             alarmSettings.setKeepRunningInTray(true);
         } else if (option == QLatin1String("--snooze") && !args.isEmpty()) {
