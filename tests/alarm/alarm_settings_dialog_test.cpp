@@ -81,8 +81,8 @@ private:
 void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
     AlarmSettings fresh;
     AlarmSettingsDialog dialog(nullptr, &fresh, &sound, &files, &prompter);
-    // The form's size plus the row of snooze, ringing and notification settings.
-    QCOMPARE(dialog.size(), QSize(491, 339 + 56));
+    // The form's size plus the rows of snooze, ringing, notification and tray settings.
+    QCOMPARE(dialog.size(), QSize(491, 339 + 82));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("アラーム設定"));
     QCOMPARE(child<QCheckBox>(&dialog, QStringLiteral("userMinutePointCheckBox"))->text(),
              QStringLiteral("                分前"));

@@ -2,7 +2,6 @@
 
 #include "alarm_popup.h"
 #include "message_window.h"
-#include "schedule_file.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,12 +21,7 @@ QString writeWorkDay(MainWindowFixture& f) {
         frame.setName(QString::fromUtf16(name));
         plan.append(frame);
     }
-    const QString path = f.path(QStringLiteral("work.dts"));
-    ScheduleFile file;
-    file.setPath(path);
-    file.setSaveFlags(0);
-    file.write(plan);
-    return path;
+    return f.writeDay(QStringLiteral("work.dts"), plan);
 }
 
 // Sound and visible alarms 5 minutes before each end, shown as delivery says.

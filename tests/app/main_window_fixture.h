@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "main_window_test_seam.h"
 #include "recording_sound_out.h"
+#include "schedule_file.h"
 #include "scripted_color_picker.h"
 #include "scripted_file_dialogs.h"
 #include "scripted_notifier.h"
@@ -50,4 +51,14 @@ struct MainWindowFixture {
     void stop() { window.reset(); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Writes plan as the schedule file `name` in the temporary folder; its path.
+    QString writeDay(const QString& name, const DayPlan& plan) const {
+        const QString filePath = path(name);
+        ScheduleFile file;
+        file.setPath(filePath);
+        file.setSaveFlags(0);
+        file.write(plan);
+        return filePath;
+    }
 };

@@ -1,6 +1,5 @@
 #include "main_window_fixture.h"
 
-#include "schedule_file.h"
 #include "test_language.h"
 #include "tray_icon.h"
 #include "tray_tool_tip.h"
@@ -25,12 +24,7 @@ QString writeWorkDay(MainWindowFixture& f) {
     DayPlan plan;
     plan.append(item(u"仕事", ScheduleTime(9, 0, 0), ScheduleTime(1, 30, 0)));
     plan.append(item(u"自由", ScheduleTime(10, 30, 0), ScheduleTime(13, 30, 0)));
-    const QString path = f.path(QStringLiteral("work.dts"));
-    ScheduleFile file;
-    file.setPath(path);
-    file.setSaveFlags(0);
-    file.write(plan);
-    return path;
+    return f.writeDay(QStringLiteral("work.dts"), plan);
 }
 
 // The window on screen with its tray icon made (as after the first paint), the tray there

@@ -5,9 +5,9 @@
 //                      [--last-view N] [--skin LEFT TOP]
 //
 // Each --alarm adds an enabled alarm point LEAD minutes before an item's end, playing the
-// first built-in sound. --keep-in-tray sets "keep running in the tray", --english the interface language. Recent files are given
-// newest first. --skin stores skin mode as on (size M1, opaque, on top) with the skin window's
-// top-left corner at LEFT, TOP.
+// first built-in sound. --keep-in-tray sets "keep running in the tray", --english the interface
+// language. Recent files are given newest first. --skin stores skin mode as on (size M1, opaque, on
+// top) with the skin window's top-left corner at LEFT, TOP.
 
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
@@ -24,11 +24,10 @@ int main(int argc, char** argv) {
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
-        std::fprintf(
-            stderr,
-            "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
-            "[--notification] [--snooze MIN] [--keep-in-tray] [--english] [--recent PATH]... [--last-view N] "
-            "[--skin LEFT TOP]\n");
+        std::fprintf(stderr, "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
+                             "[--notification] [--snooze MIN] [--keep-in-tray] [--english] "
+                             "[--recent PATH]... [--last-view N] "
+                             "[--skin LEFT TOP]\n");
         return 2;
     }
     const QString out = args.takeFirst();
