@@ -28,20 +28,38 @@ def embedded_icon(desktop):
     return None
 
 
+def is_tooltip(desktop, wid):
+    return "TOOLTIP" in desktop.run("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE",
+                                    check_rc=False).stdout
+
+
 def open_tray_menu(desktop, icon):
-    """Right-clicks the icon and waits for its menu."""
+    """Right-clicks the icon and waits for its menu (a new small window that is not the
+    icon's tooltip). Without a window manager, the first right click after the window was
+    hidden from the menu opens no menu (seen on bare Xvfb only; under openbox the first
+    click always opens it): a click that opened nothing is repeated, as a user would."""
     before = {w[0] for w in desktop.windows()}
-    desktop.xdo("mousemove", icon[0], icon[1])
-    desktop.xdo("click", 3)
-    return desktop.wait_for(
-        lambda: [w for w in desktop.windows() if w[0] not in before and w[4] < 900],
-        "the tray menu")[0]
+
+    def menu():
+        return [w for w in desktop.windows() if w[0] not in before and w[1] and w[4] < 900
+                and (w[4], w[5]) != POPUP_SIZE and not is_tooltip(desktop, w[0])]
+    for _ in range(3):
+        # Clicked at once: a tooltip shown at the screen's corner can cover the icon.
+        desktop.xdo("mousemove", icon[0], icon[1], "click", 3)
+        try:
+            return desktop.wait_for(menu, "the tray menu", 10)[0]
+        except harness.JourneyFailure:
+            print("the tray menu did not open; clicking again")
+            desktop.xdo("mousemove", 0, 0)
+    raise harness.JourneyFailure("the tray menu did not open")
 
 
 def pick(desktop, menu, key):
     """Down picks the menu's first item (show/hide), Up its last (Exit)."""
     desktop.press(key, "Return")
     desktop.wait_gone(menu[0])
+    # Off the icon, so that its tooltip does not come up where the next click goes.
+    desktop.xdo("mousemove", 0, 0)
 
 
 def popups(desktop):
@@ -60,8 +78,9 @@ def journey(desktop):
                                                  ("09:00", "1:30", "Work"),
                                                  ("10:30", "13:30", "Free")])
     desktop.write_env("--english", "--keep-in-tray", "--popup", "--alarm", "5", "--recent", day)
-    # Four times faster from 10:23: the 5-minute alarm of Work comes after about 30 s.
-    app = desktop.start(faketime="@2026-12-16 10:23:00 x4")
+    # Twice as fast from 10:23: the 5-minute alarm of Work comes after a real minute, when
+    # the window is hidden in the tray (the menu steps below also bear an early pop-up).
+    app = desktop.start(faketime="@2026-12-16 10:23:00 x2")
     main = desktop.main_window()
     icon = desktop.wait_for(lambda: embedded_icon(desktop), "the icon in the tray")
 
