@@ -34,6 +34,28 @@ void AlarmCommands::checkAlarmTypeActions(QAction* soundAction, QAction* emailAc
         popupAction->setChecked(types & AlarmSettings::PopupAlarm);
 }
 
+namespace {
+constexpr qint32 kSwitchedTypes = AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm;
+}
+
+bool AlarmCommands::alarmsOn() const {
+    return config_.alarmTypes() & kSwitchedTypes;
+}
+
+void AlarmCommands::setAlarmsOn(bool on) {
+    if (on == alarmsOn())
+        return;
+    const qint32 types = config_.alarmTypes();
+    if (on) {
+        config_.setAlarmTypes(types | (typesBeforeOff_ != 0 ? typesBeforeOff_ : kSwitchedTypes));
+        typesBeforeOff_ = 0;
+    } else {
+        typesBeforeOff_ = types & kSwitchedTypes;
+        config_.setAlarmTypes(types & ~kSwitchedTypes);
+    }
+    applyAlarmTypes();
+}
+
 void AlarmCommands::stopSound() {
     alarm_.stopSound();
 }

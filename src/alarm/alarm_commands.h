@@ -29,6 +29,11 @@ public:
     // checkAlarmTypeActions: the three actions' checks from the type bits.
     void checkAlarmTypeActions(QAction* soundAction, QAction* emailAction,
                                QAction* popupAction) const;
+    // The one alarm switch of the tray: on while the sound or the pop-up type is on. Off
+    // clears both and remembers them; the next on brings back what was remembered (both
+    // types when nothing was).
+    bool alarmsOn() const;
+    void setAlarmsOn(bool on);
     // stopSoundAction, alarmStopButton and Esc anywhere in the main window.
     void stopSound();
     // alarmSettingsAction: the configuration dialog, modal; OK writes the settings and, when the
@@ -43,4 +48,5 @@ private:
     SoundOut* reviewSound_;
     FileDialogs* fileDialogs_;
     Prompter* prompter_;
+    qint32 typesBeforeOff_ = 0;
 };

@@ -35,9 +35,15 @@ AlarmReachPanel::AlarmReachPanel(QWidget* parent) : QWidget(parent) {
     deliveryList_->addItem(tr("Both"), int(AlarmSettings::ByBoth));
     deliveryLabel->setBuddy(deliveryList_);
 
+    keepInTrayCheck_ =
+        new QCheckBox(tr("Keep running in the tray when the window is closed"), this);
+    keepInTrayCheck_->setObjectName(QStringLiteral("keepRunningInTrayCheckBox"));
+    keepInTrayCheck_->setGeometry(8, 56, 463, 22);
+
     connect(snoozeSpin_, &QSpinBox::valueChanged, this, &AlarmReachPanel::edited);
     connect(ringCheck_, &QCheckBox::clicked, this, &AlarmReachPanel::edited);
     connect(deliveryList_, &QComboBox::activated, this, &AlarmReachPanel::edited);
+    connect(keepInTrayCheck_, &QCheckBox::clicked, this, &AlarmReachPanel::edited);
 }
 
 void AlarmReachPanel::loadFrom(const AlarmSettings& config) {
@@ -45,10 +51,12 @@ void AlarmReachPanel::loadFrom(const AlarmSettings& config) {
     snoozeSpin_->setValue(config.snoozeMinutes());
     ringCheck_->setChecked(config.ringUntilStopped());
     deliveryList_->setCurrentIndex(deliveryList_->findData(int(config.delivery())));
+    keepInTrayCheck_->setChecked(config.keepRunningInTray());
 }
 
 void AlarmReachPanel::applyTo(AlarmSettings& config) const {
     config.setSnoozeMinutes(snoozeSpin_->value());
     config.setRingUntilStopped(ringCheck_->isChecked());
     config.setDelivery(AlarmSettings::Delivery(deliveryList_->currentData().toInt()));
+    config.setKeepRunningInTray(keepInTrayCheck_->isChecked());
 }

@@ -8,11 +8,12 @@ class QComboBox;
 class QSpinBox;
 
 // The part of the alarm settings about how an alarm reaches the user: the snooze time,
-// ringing until stopped and where the pop-up alarm shows (pop-up, notification or both).
+// ringing until stopped, where the pop-up alarm shows (pop-up, notification or both) and
+// whether closing the window leaves the program running in the tray.
 class AlarmReachPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Height = 56;
+    static constexpr int Height = 82;
 
     explicit AlarmReachPanel(QWidget* parent = nullptr);
 
@@ -26,4 +27,5 @@ private:
     QSpinBox* snoozeSpin_;
     QCheckBox* ringCheck_;
     QComboBox* deliveryList_;
+    QCheckBox* keepInTrayCheck_;
 };

@@ -75,6 +75,10 @@ public:
     // Where the pop-up alarm type shows: the pop-up window, a desktop notification or both.
     Delivery delivery() const { return delivery_; }
     void setDelivery(Delivery delivery);
+    // Closing the main window hides it in the tray (when there is one) instead of ending the
+    // program, so the alarms keep going.
+    bool keepRunningInTray() const { return keepRunningInTray_; }
+    void setKeepRunningInTray(bool on) { keepRunningInTray_ = on; }
 
     void copyFrom(const AlarmSettings& other);
 
@@ -97,5 +101,6 @@ private:
     QString reservedTexts_[ReservedTextCount];
     int snoozeMinutes_ = DefaultSnoozeMinutes;
     bool ringUntilStopped_ = false;
+    bool keepRunningInTray_ = false;
     Delivery delivery_ = ByPopup;
 };

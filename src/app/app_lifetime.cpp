@@ -1,6 +1,6 @@
 #include "app_lifetime.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -25,6 +25,9 @@ void onTerminationSignal(int) {
 
 AppLifetime::AppLifetime(QWidget* mainWindow) : mainWindow_(mainWindow) {
     mainWindow_->installEventFilter(this);
+    // Only the main window's accepted close ends the program: with the window hidden in
+    // the tray, closing an alarm pop-up (then the last window) must not.
+    QApplication::setQuitOnLastWindowClosed(false);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
     signalNotifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);

@@ -6,7 +6,8 @@ class QSocketNotifier;
 class QWidget;
 
 // Ends the event loop when the main window accepts a close (even while an alarm pop-up or
-// another top-level window is still open) and when the session ends the program with
+// another top-level window is still open, and never merely because the last window closed:
+// the main window may be hidden in the tray) and when the session ends the program with
 // SIGTERM or SIGHUP, so main() destroys the window and its settings get written.
 class AppLifetime : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "message_box_prompter.h"
 #include "message_catalogue.h"
+#include "program_icon.h"
 #include "qt_color_picker.h"
 #include "qt_file_dialogs.h"
 #include "qt_sound_out.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(new ArrowIconStyle);
     QApplication::setApplicationName(QStringLiteral("Tidemark"));
     // No display name: Qt would append it to every caption.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tidemark.svg")));
+    QApplication::setWindowIcon(program_icon::icon());
     // The desktop's language until the settings are read (the window applies the stored one).
     setUiLanguage(languageOfLocale(QLocale::system()));
 

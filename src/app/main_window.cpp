@@ -68,7 +68,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     connect(saveAction, &QAction::triggered, this, [this] { saveScheduleFile(); });
     connect(saveFileButton, &QToolButton::clicked, this, [this] { saveScheduleFile(); });
     connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveScheduleFileAsCommand);
-    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(quitAction, &QAction::triggered, this, &MainWindow::quitProgram);
     connect(titleEdit, &QLineEdit::textChanged, this, &MainWindow::refreshWindowTitle);
 }
 
@@ -125,6 +125,7 @@ void MainWindow::initialize() {
     restoreLastView();
     tickTimer->start();
     onTimerTick();
+    QTimer::singleShot(0, this, &MainWindow::setupTrayIcon);
 }
 
 PromptAnswer MainWindow::askSaveChanges(const QString& title) {
@@ -169,6 +170,13 @@ void MainWindow::showFileError(int code, const QString& path) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Kept running in the tray: the window only hides, with its unsaved edits, and the
+    // clock and the alarms go on.
+    if (!quitRequested && keepsRunningInTray()) {
+        event->ignore();
+        hideToTray();
+        return;
+    }
     if (askSaveChanges() == PromptAnswer::Cancel) {
         event->ignore();
         return;
@@ -177,10 +185,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::activateFromOtherStart(const QString& message) {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
+    bringWindowBack();
     if (!message.isEmpty())
         openGivenFile(message);
 }

@@ -63,6 +63,7 @@ class SidePanel;
 struct SkinHandlers;
 class SchedulingSidePanel;
 class ConflictChooser;
+class TrayIcon;
 
 // The desktop services the window uses, so tests can stand in for each of them.
 struct TidemarkServices {
@@ -83,6 +84,8 @@ struct TidemarkServices {
     QString environmentPath;
     // The screen the layout rule reads; empty means the primary screen.
     QSize screenSize;
+    // Whether the desktop has a system tray now; null means asking Qt.
+    std::function<bool()> trayAvailable;
 };
 
 class MainWindow : public QMainWindow {
@@ -327,6 +330,25 @@ private:
     bool computerAsleep = false;
     // logind's announcements when the services bring no watcher.
     std::unique_ptr<SleepWatcher> ownSleepWatcher;
+    // ---- the tray icon (main_window_tray.cpp) ----
+    // Made after the first paint: start-up does not wait for the tray.
+    void setupTrayIcon();
+    bool trayAvailable() const;
+    // Closing only hides the window: the option is on and a tray can bring it back.
+    bool keepsRunningInTray() const;
+    // The tick: the tooltip, the Stop Sound offer, and the window back when the tray that
+    // hid it has gone.
+    void updateTray(const ScheduleTime& now);
+    void refreshTrayMenu();
+    void showOrHideFromTray();
+    void hideToTray();
+    // Shown, restored from minimised, raised and activated.
+    void bringWindowBack();
+    // File > Exit and the tray's Exit: a real close (asking to save), never a hide.
+    void quitProgram();
+    TrayIcon* trayIcon = nullptr;
+    bool quitRequested = false;
+    bool hiddenInTray = false;
 
     // ---- scheduling mode (main_window_scheduling.cpp) ----
     // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.

@@ -44,6 +44,7 @@ void MainWindow::onTimerTick() {
     if (listView != nullptr)
         listView->setRunningIndex(showsOtherWeekday() ? dayPlan.capacity() : currentIndex);
     updateSidePanel(now);
+    updateTray(now);
 
     if (skinMode) {
         const QString text = now.formatTime(QLatin1Char(':'), true, false);

@@ -37,6 +37,7 @@ enum SkinBit : quint8 { SkinModeOn = 1, SkinStayOnTop = 2 };
 constexpr int reachOffset = headerSize + 16;
 enum ReachBit : quint8 {
     RingUntilStopped = 1,
+    KeepRunningInTray = 2,
     NotificationOn = 4,
     PopupOff = 8,
 };
@@ -45,6 +46,7 @@ quint8 reachFlags(const AlarmSettings& a) {
     const bool popup = a.delivery() & AlarmSettings::ByPopup;
     const bool notification = a.delivery() & AlarmSettings::ByNotification;
     return quint8((a.ringUntilStopped() ? RingUntilStopped : 0) |
+                  (a.keepRunningInTray() ? KeepRunningInTray : 0) |
                   (notification ? NotificationOn : 0) | (popup ? 0 : PopupOff));
 }
 
@@ -52,6 +54,7 @@ void readReach(QByteArrayView image, AlarmSettings& a) {
     const quint8 flags = quint8(image.at(reachOffset));
     const quint8 snooze = quint8(image.at(reachOffset + 1));
     a.setRingUntilStopped(flags & RingUntilStopped);
+    a.setKeepRunningInTray(flags & KeepRunningInTray);
     const int delivery = ((flags & PopupOff) ? 0 : AlarmSettings::ByPopup) |
                          ((flags & NotificationOn) ? AlarmSettings::ByNotification : 0);
     a.setDelivery(AlarmSettings::Delivery(delivery));

@@ -81,8 +81,8 @@ private:
 void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
     AlarmSettings fresh;
     AlarmSettingsDialog dialog(nullptr, &fresh, &sound, &files, &prompter);
-    // The form's size plus the row of snooze, ringing and notification settings.
-    QCOMPARE(dialog.size(), QSize(491, 339 + 56));
+    // The form's size plus the rows of snooze, ringing, notification and tray settings.
+    QCOMPARE(dialog.size(), QSize(491, 339 + 82));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("アラーム設定"));
     QCOMPARE(child<QCheckBox>(&dialog, QStringLiteral("userMinutePointCheckBox"))->text(),
              QStringLiteral("                分前"));
@@ -175,7 +175,9 @@ void AlarmSettingsDialogTest::reachSettingsLoadAndApply() {
     auto* snooze = child<QSpinBox>(&dialog, QStringLiteral("snoozeMinutesSpin"));
     auto* ring = child<QCheckBox>(&dialog, QStringLiteral("ringUntilStoppedCheckBox"));
     auto* delivery = child<QComboBox>(&dialog, QStringLiteral("alarmDeliveryList"));
+    auto* keepInTray = child<QCheckBox>(&dialog, QStringLiteral("keepRunningInTrayCheckBox"));
     QCOMPARE(snooze->value(), 9);
+    QVERIFY(!keepInTray->isChecked());
     QVERIFY(ring->isChecked());
     QCOMPARE(delivery->currentData().toInt(), int(AlarmSettings::ByBoth));
     QCOMPARE(snooze->minimum(), 1);
@@ -186,14 +188,17 @@ void AlarmSettingsDialogTest::reachSettingsLoadAndApply() {
     QVERIFY(dialog.modified());
     ring->click();
     delivery->setCurrentIndex(delivery->findData(int(AlarmSettings::ByNotification)));
+    keepInTray->click();
     AlarmSettings out;
     dialog.applyTo(&out);
+    QVERIFY(out.keepRunningInTray());
     QCOMPARE(out.snoozeMinutes(), 25);
     QVERIFY(!out.ringUntilStopped());
     QCOMPARE(out.delivery(), AlarmSettings::ByNotification);
     // The new controls sit between the points and the buttons, inside the dialog.
     const QRect panel = child<QWidget>(&dialog, QStringLiteral("alarmReachPanel"))->geometry();
     QVERIFY(panel.bottom() < child<QPushButton>(&dialog, QStringLiteral("okButton"))->y());
+    QVERIFY(panel.contains(keepInTray->geometry().translated(panel.topLeft())));
     QVERIFY(dialog.rect().contains(
         child<QPushButton>(&dialog, QStringLiteral("okButton"))->geometry()));
 }

@@ -12,6 +12,7 @@
 #include "scripted_sleep_watcher.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // A main window on scripted services, with its settings in a temporary folder.
@@ -25,6 +26,8 @@ struct MainWindowFixture {
     ScriptedNotifier notifier;
     ScriptedSleepWatcher sleepWatcher;
     std::unique_ptr<MainWindow> window;
+    // Whether a system tray is there; null asks Qt (none on the offscreen platform).
+    std::function<bool()> trayAvailable;
 
     TidemarkServices services() {
         TidemarkServices result;
@@ -37,6 +40,7 @@ struct MainWindowFixture {
         result.sleepWatcher = &sleepWatcher;
         result.environmentPath = dir.filePath(QStringLiteral("config/TidemarkEnv.dev"));
         result.screenSize = QSize(1366, 768);
+        result.trayAvailable = trayAvailable;
         return result;
     }
 
@@ -51,12 +55,13 @@ struct MainWindowFixture {
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    // Writes a day into the temporary folder; answers its path.
-    QString writeDay(const QString& name, const DayPlan& plan) {
+    // Writes plan as the schedule file `name` in the temporary folder; its path.
+    QString writeDay(const QString& name, const DayPlan& plan) const {
+        const QString filePath = path(name);
         ScheduleFile file;
-        file.setPath(path(name));
+        file.setPath(filePath);
         file.setSaveFlags(0);
         file.write(plan);
-        return file.path();
+        return filePath;
     }
 };

@@ -5,9 +5,9 @@
 //                      [--last-view N] [--skin LEFT TOP] [--english]
 //
 // Each --alarm adds an enabled alarm point LEAD minutes before an item's end, playing the
-// first built-in sound. Recent files are given newest first. --skin stores skin mode as on
-// (size M1, opaque, on top) with the skin window's top-left corner at LEFT, TOP. --english
-// stores English as the interface language (Japanese otherwise).
+// first built-in sound. --keep-in-tray sets "keep running in the tray", --english the interface
+// language. Recent files are given newest first. --skin stores skin mode as on (size M1, opaque, on
+// top) with the skin window's top-left corner at LEFT, TOP.
 
 #include "alarm_settings.h"
 #include "built_in_alarm_sounds.h"
@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
     args.removeFirst();
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
-                             "[--notification] [--snooze MIN] [--recent PATH]... [--last-view N] "
-                             "[--skin LEFT TOP] [--english]\n");
+                             "[--notification] [--snooze MIN] [--keep-in-tray] [--english] "
+                             "[--recent PATH]... [--last-view N] "
+                             "[--skin LEFT TOP]\n");
         return 2;
     }
     const QString out = args.takeFirst();
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
             ++points;
         } else if (option == QLatin1String("--notification")) {
             alarmSettings.setDelivery(AlarmSettings::ByNotification);
+        } else if (option == QLatin1String("--english")) {
+            settings.language = quint8(kLanguageEnglish);
+        } else if (option == QLatin1String("--keep-in-tray")) {
+            alarmSettings.setKeepRunningInTray(true);
         } else if (option == QLatin1String("--snooze") && !args.isEmpty()) {
             alarmSettings.setSnoozeMinutes(args.takeFirst().toInt());
         } else if (option == QLatin1String("--recent") && !args.isEmpty()) {

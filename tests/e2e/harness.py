@@ -11,6 +11,8 @@ A failing journey leaves its screenshots in its folder under the build tree (a p
 too when TIDEMARK_E2E_KEEP_SCREENSHOTS is set).
 """
 
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
@@ -324,6 +326,52 @@ class Desktop:
         else:
             self.xdo("click", button)
         time.sleep(0.3)
+
+    def _xlib(self):
+        """libX11 through ctypes and a connection to this desktop's display."""
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+        xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                    ctypes.c_void_p]
+        xlib.XFlush.argtypes = xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.display.encode())
+        check(display, "cannot open display " + self.display)
+        return xlib, display
+
+    def selection_owner(self, selection):
+        """The window owning an X selection (such as a system tray's), 0 for none."""
+        xlib, display = self._xlib()
+        owner = xlib.XGetSelectionOwner(display, xlib.XInternAtom(display, selection.encode(), 0))
+        xlib.XCloseDisplay(display)
+        return owner
+
+    def request_close(self, wid):
+        """Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW),
+        also on a desktop without a window manager."""
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+        class Event(ctypes.Union):
+            _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+        xlib, display = self._xlib()
+        event = Event()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = int(wid)
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        xlib.XSendEvent(display, int(wid), 0, 0, ctypes.byref(event))
+        xlib.XFlush(display)
+        xlib.XCloseDisplay(display)
 
     def clipboard(self):
         return self.run("xclip", "-o", "-selection", "clipboard", check_rc=False).stdout

@@ -343,6 +343,7 @@ TEST(EnvironmentFileFormat, AlarmReachTravelsInTheSpareSettingsBytes) {
     AlarmSettings alarm = fullAlarm();
     alarm.setSnoozeMinutes(12);
     alarm.setRingUntilStopped(true);
+    alarm.setKeepRunningInTray(true);
     alarm.setDelivery(AlarmSettings::ByNotification);
     const QByteArray image = *environment_file_format::encode(s, alarm, fullWeek());
     EXPECT_EQ(image.size(), fixture("full.dev").size());
@@ -360,7 +361,16 @@ TEST(EnvironmentFileFormat, AlarmReachTravelsInTheSpareSettingsBytes) {
         environment_file_format::decode(fixture("full.dev"), readSettings, readAlarm, readWeek), 0);
     EXPECT_EQ(readAlarm.snoozeMinutes(), AlarmSettings::DefaultSnoozeMinutes);
     EXPECT_FALSE(readAlarm.ringUntilStopped());
+    EXPECT_FALSE(readAlarm.keepRunningInTray());
     EXPECT_EQ(readAlarm.delivery(), AlarmSettings::ByPopup);
+
+    // Each flag has its own bit of byte 80: the tray option alone sets bit 1.
+    AlarmSettings trayOnly = fullAlarm();
+    trayOnly.setKeepRunningInTray(true);
+    const QByteArray trayImage = *environment_file_format::encode(s, trayOnly, fullWeek());
+    EXPECT_EQ(quint8(trayImage[80]), 0x02);
+    ASSERT_EQ(environment_file_format::decode(trayImage, readSettings, readAlarm, readWeek), 0);
+    EXPECT_EQ(readAlarm, trayOnly);
 
     // Out-of-range snooze bytes read as the default.
     QByteArray odd = image;
