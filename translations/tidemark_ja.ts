@@ -100,6 +100,10 @@
             <source>Both</source>
             <translation>両方</translation>
         </message>
+        <message>
+            <source>Keep running in the tray when the window is closed</source>
+            <translation>ウィンドウを閉じてもトレイで動作を続ける</translation>
+        </message>
     </context>
     <context>
         <name>AlarmSettingsDialog</name>
@@ -1151,6 +1155,36 @@
         <message>
             <source>Count</source>
             <translation>集計</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrayIcon</name>
+        <message>
+            <source>&amp;Hide Window</source>
+            <translation>ウィンドウを隠す(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Show Window</source>
+            <translation>ウィンドウを表示(&amp;S)</translation>
+        </message>
+        <message>
+            <source>S&amp;top Sound</source>
+            <translation>アラーム音 停止(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Alarms On</source>
+            <translation>アラーム オン(&amp;A)</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>終了(&amp;X)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrayToolTip</name>
+        <message>
+            <source>%1: %2 left</source>
+            <translation>%1：残り %2</translation>
         </message>
     </context>
     <context>

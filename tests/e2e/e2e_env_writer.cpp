@@ -1,8 +1,9 @@
 // Writes a Tidemark environment file for the end-to-end journeys, so a journey can start
 // the program with the alarm types, alarm points and recent files it needs.
 //
-//   e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... [--recent PATH]...
-//                      [--last-view N] [--skin LEFT TOP] [--english]
+//   e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... [--notification]
+//                      [--snooze MIN] [--keep-in-tray] [--english] [--recent PATH]...
+//                      [--last-view N] [--skin LEFT TOP]
 //
 // Each --alarm adds an enabled alarm point LEAD minutes before an item's end, playing the
 // first built-in sound. --keep-in-tray sets "keep running in the tray", --english the interface
@@ -70,8 +71,6 @@ int main(int argc, char** argv) {
             settings.skinState.transparency = 0;
             settings.skinState.left = args.takeFirst().toInt();
             settings.skinState.top = args.takeFirst().toInt();
-        } else if (option == QLatin1String("--english")) {
-            settings.language = kLanguageEnglish;
         } else {
             std::fprintf(stderr, "e2e_env_writer: bad option %s\n", qPrintable(option));
             return 2;
