@@ -16,6 +16,15 @@
 #include <memory>
 
 // A main window on scripted services, with its settings in a temporary folder.
+// An item of a test day.
+inline ScheduleFrame namedFrame(const char16_t* name, ScheduleTime start, ScheduleTime duration) {
+    ScheduleFrame frame;
+    frame.setName(QString::fromUtf16(name));
+    frame.setStart(start);
+    frame.setDuration(duration);
+    return frame;
+}
+
 struct MainWindowFixture {
     QTemporaryDir dir;
     ScriptedPrompter prompter;

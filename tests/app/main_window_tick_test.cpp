@@ -17,23 +17,15 @@
 
 namespace {
 
-ScheduleFrame frame(const char16_t* name, ScheduleTime start, ScheduleTime duration) {
-    ScheduleFrame result;
-    result.setName(QString::fromUtf16(name));
-    result.setStart(start);
-    result.setDuration(duration);
-    return result;
-}
-
 // Items that start and end off the minute, and a gap from 10:35:10 to 10:36.
 QString writeOddSecondsDay(MainWindowFixture& f) {
     DayPlan plan;
     plan.clear(false);
-    plan.append(frame(u"自由", ScheduleTime(0, 0, 0), ScheduleTime(10, 0, 0)));
-    plan.append(frame(u"仕事", ScheduleTime(10, 0, 0), ScheduleTime(0, 20, 45)));
-    plan.append(frame(u"休憩", ScheduleTime(10, 20, 45), ScheduleTime(0, 9, 15)));
-    plan.append(frame(u"会議", ScheduleTime(10, 30, 0), ScheduleTime(0, 5, 10)));
-    plan.append(frame(u"自由", ScheduleTime(10, 36, 0), ScheduleTime(13, 24, 0)));
+    plan.append(namedFrame(u"自由", ScheduleTime(0, 0, 0), ScheduleTime(10, 0, 0)));
+    plan.append(namedFrame(u"仕事", ScheduleTime(10, 0, 0), ScheduleTime(0, 20, 45)));
+    plan.append(namedFrame(u"休憩", ScheduleTime(10, 20, 45), ScheduleTime(0, 9, 15)));
+    plan.append(namedFrame(u"会議", ScheduleTime(10, 30, 0), ScheduleTime(0, 5, 10)));
+    plan.append(namedFrame(u"自由", ScheduleTime(10, 36, 0), ScheduleTime(13, 24, 0)));
     return f.writeDay(QStringLiteral("odd.dts"), plan);
 }
 

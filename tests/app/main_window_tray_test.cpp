@@ -11,19 +11,11 @@
 
 namespace {
 
-ScheduleFrame item(const char16_t* name, ScheduleTime start, ScheduleTime duration) {
-    ScheduleFrame frame;
-    frame.setName(QString::fromUtf16(name));
-    frame.setStart(start);
-    frame.setDuration(duration);
-    return frame;
-}
-
 // 仕事 09:00-10:30, then 自由 to the end of the day; the clock stands at 09:00.
 QString writeWorkDay(MainWindowFixture& f) {
     DayPlan plan;
-    plan.append(item(u"仕事", ScheduleTime(9, 0, 0), ScheduleTime(1, 30, 0)));
-    plan.append(item(u"自由", ScheduleTime(10, 30, 0), ScheduleTime(13, 30, 0)));
+    plan.append(namedFrame(u"仕事", ScheduleTime(9, 0, 0), ScheduleTime(1, 30, 0)));
+    plan.append(namedFrame(u"自由", ScheduleTime(10, 30, 0), ScheduleTime(13, 30, 0)));
     return f.writeDay(QStringLiteral("work.dts"), plan);
 }
 
@@ -91,7 +83,7 @@ private slots:
         QFETCH(ScheduleTime, duration);
         QFETCH(ScheduleTime, now);
         QFETCH(QString, expected);
-        const ScheduleFrame work = item(u"仕事", start, duration);
+        const ScheduleFrame work = namedFrame(u"仕事", start, duration);
         QCOMPARE(trayToolTip(running ? &work : nullptr, now), expected);
     }
 
