@@ -347,6 +347,15 @@ private:
     // File > Exit and the tray's Exit: a real close (asking to save), never a hide.
     void quitProgram();
     TrayIcon* trayIcon = nullptr;
+    // What the tray's tooltip was last built from; the tick builds it again only when this
+    // changes, about once a minute.
+    struct TrayToolTipSource {
+        QString item;
+        int minutesLeft = -1;
+        int language = -1;
+        bool operator==(const TrayToolTipSource&) const = default;
+    };
+    TrayToolTipSource trayToolTipSource;
     bool quitRequested = false;
     bool hiddenInTray = false;
 

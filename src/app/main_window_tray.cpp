@@ -2,6 +2,8 @@
 // there when the window is closed.
 
 #include "alarm_commands.h"
+#include "clock_texts.h"
+#include "interface_language.h"
 #include "main_window.h"
 #include "sound_out.h"
 #include "tray_icon.h"
@@ -38,7 +40,18 @@ void MainWindow::updateTray(const ScheduleTime& now) {
     // Never an invisible program with no way back.
     if (hiddenInTray && !trayAvailable())
         bringWindowBack();
-    trayIcon->setToolTipText(trayToolTip(currentFrame, now));
+    // The tooltip shows the item and the hours and minutes left, nothing finer.
+    TrayToolTipSource source;
+    if (currentFrame != nullptr) {
+        source.item = currentFrame->name();
+        source.minutesLeft =
+            clock_texts::remainingTime(currentFrame->end(), now).totalSeconds() / 60;
+    }
+    source.language = uiLanguage();
+    if (source != trayToolTipSource) {
+        trayToolTipSource = source;
+        trayIcon->setToolTipText(trayToolTip(currentFrame, now));
+    }
     refreshTrayMenu();
 }
 

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(trayToolTip(running ? &work : nullptr, now), expected);
     }
 
-    // The tick keeps the tooltip on the item that runs now.
+    // The tick keeps the tooltip on the item that runs now and the minutes left.
     void toolTipFollowsTheClock() {
         TrayRig rig;
         rig.f.clock.setTime(QTime(10, 29));
@@ -96,6 +96,13 @@ private slots:
         rig.f.clock.setTime(QTime(10, 30));
         seam(*rig.window).tick();
         QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由: 13:30 left"));
+        rig.f.clock.setTime(QTime(10, 30, 20));
+        seam(*rig.window).tick();
+        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由: 13:29 left"));
+        // The same minute left in another language is a new text.
+        useLanguage(kLanguageJapanese);
+        seam(*rig.window).tick();
+        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由：残り 13:29"));
     }
 
     // A left click and the menu's first item hide a shown window and show a hidden one.
