@@ -54,7 +54,6 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupWeekCommands();
     setupSchedulingCommands();
     setupAlarmCommands();
-    setupSleepWatch();
     setupHelpCommands();
     setupLanguageMenu();
     setupPrintCommands();
@@ -74,7 +73,8 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     tickTimer->stop();
-    services.sleepWatcher->setHandler({});
+    if (services.sleepWatcher != nullptr)
+        services.sleepWatcher->setHandler({});
     writeEnvironment();
 }
 
@@ -125,7 +125,11 @@ void MainWindow::initialize() {
     restoreLastView();
     tickTimer->start();
     onTimerTick();
-    QTimer::singleShot(0, this, &MainWindow::setupTrayIcon);
+    // The tray and the system bus are not needed for the first paint.
+    QTimer::singleShot(0, this, [this] {
+        setupSleepWatch();
+        setupTrayIcon();
+    });
 }
 
 PromptAnswer MainWindow::askSaveChanges(const QString& title) {

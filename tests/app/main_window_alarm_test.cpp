@@ -217,11 +217,13 @@ private slots:
     void noSystemBusIsNoError() {
         MainWindowFixture f;
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + f.path(u"no-bus"_qs).toLocal8Bit());
-        QTest::failOnWarning(QRegularExpression(u".*"_qs));
+        // Any warning but the offscreen platform's lack of a tray.
+        QTest::failOnWarning(QRegularExpression(u"^(?!.*systemTrayWindowChanged).*"_qs));
         TidemarkServices services = f.services();
         services.sleepWatcher = nullptr;
         MainWindow window(services);
         window.initialize();
+        QCoreApplication::processEvents(); // the sleep watcher comes after the first paint
         followWorkDayWithAlarms(f, window, AlarmSettings::ByPopup);
         f.clock.advanceSeconds(3 * 3600);
         seam(window).tick();

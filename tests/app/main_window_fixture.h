@@ -56,6 +56,8 @@ struct MainWindowFixture {
     MainWindow& start() {
         window = std::make_unique<MainWindow>(services());
         window->initialize();
+        // What comes after the first paint: the sleep watcher and the tray icon.
+        QCoreApplication::processEvents();
         return *window;
     }
 
