@@ -1,0 +1,4 @@
+// A feature module for the loader's test.
+extern "C" __attribute__((visibility("default"))) int tidemarkTestModuleTwice(int value) {
+    return 2 * value;
+}
