@@ -1,6 +1,7 @@
 // Start-up, closing and shutdown of the main window.
 
 #include "main_window.h"
+#include "skin_clock_label.h"
 
 #include "alarm_commands.h"
 #include "fonts.h"

@@ -32,6 +32,7 @@ class Clock;
 class ColorPicker;
 class FileDialogs;
 class Prompter;
+class SkinClockLabel;
 class SoundOut;
 class QAction;
 class QActionGroup;
@@ -593,7 +594,7 @@ private:
     QToolButton* enterSkinButton = nullptr;
     QToolButton* leaveSkinButton = nullptr;
     QToolButton* alarmStopButton = nullptr;
-    QLabel* skinClockLabel = nullptr;
+    SkinClockLabel* skinClockLabel = nullptr;
 
     QMenu* fileMenu = nullptr;
     QMenu* editMenu = nullptr;

@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
+#include "skin_clock_label.h"
 #include "skin_geometry.h"
 
 #include <QAction>

@@ -6,6 +6,7 @@
 #include "current_item_view.h"
 #include "main_window.h"
 #include "schedule_list.h"
+#include "skin_clock_label.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -142,7 +142,6 @@ void MainWindow::buildControls() {
     skinClockLabel = new SkinClockLabel(QStringLiteral("00:00:00"), viewPanel);
     skinClockLabel->setObjectName(QStringLiteral("skinClockLabel"));
     skinClockLabel->setFont(fonts::font(QStringLiteral("Verdana"), -12, true));
-    skinClockLabel->setAlignment(Qt::AlignCenter);
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));

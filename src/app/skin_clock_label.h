@@ -1,22 +1,29 @@
 #pragma once
 
 #include <QHash>
-#include <QLabel>
+#include <QList>
 #include <QStaticText>
+#include <QWidget>
 
-// The skin window's clock. Its text changes every second, so laying the text out anew
-// for each paint would be most of an idle second's work: the few characters a clock
-// uses are laid out once and then only placed.
-class SkinClockLabel : public QLabel {
+// The skin window's clock. Its text changes every second over the translucent graph, so
+// a tick repaints only the characters that changed (usually the last digit), and the few
+// characters a clock uses are laid out once and then only placed.
+class SkinClockLabel : public QWidget {
 public:
-    using QLabel::QLabel;
+    explicit SkinClockLabel(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    const QStaticText& glyph(QChar character);
+    const QStaticText& glyph(QChar character) const;
+    QList<qreal> advancesOf(const QString& text) const;
 
-    QHash<QChar, QStaticText> glyphs_;
+    QString text_;
+    mutable QHash<QChar, QStaticText> glyphs_;
 };

@@ -2,6 +2,7 @@
 
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
+#include "skin_clock_label.h"
 
 #include <QAction>
 #include <QLabel>
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(button(window, "leaveSkinButton")->isVisible());
         QCOMPARE(button(window, "leaveSkinButton")->geometry(), QRect(349, 271, 24, 24));
 
-        QLabel* clock = window.findChild<QLabel*>(QStringLiteral("skinClockLabel"));
+        auto* clock = window.findChild<SkinClockLabel*>(QStringLiteral("skinClockLabel"));
         QVERIFY(clock->isVisible());
         QCOMPARE(clock->text(), QStringLiteral("09:05:30"));
         QCOMPARE(clock->geometry().bottom() + 1, 297 - 4);
@@ -165,7 +166,7 @@ private slots:
         QVERIFY(action(window, "skinSizeSAction")->isChecked());
         QVERIFY(!action(window, "skinSizeM1Action")->isChecked());
         // At size S the clock sits at the left edge.
-        QCOMPARE(named<QLabel>(window, "skinClockLabel")->x(), 10);
+        QCOMPARE(named<QWidget>(window, "skinClockLabel")->x(), 10);
         action(window, "skinSizeOriginalAction")->trigger();
         QCOMPARE(window.size(), QSize(750, 595));
         QCOMPARE(seam(window).pieView()->timeMarkSize(), 13);
@@ -268,7 +269,7 @@ private slots:
         QVERIFY(!window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(window.windowOpacity(), 1.0);
-        QVERIFY(!named<QLabel>(window, "skinClockLabel")->isVisible());
+        QVERIFY(!named<QWidget>(window, "skinClockLabel")->isVisible());
         QVERIFY(button(window, "enterSkinButton")->isVisible());
         QVERIFY(!button(window, "leaveSkinButton")->isVisible());
         // Outside skin mode the graph no longer drags the window.

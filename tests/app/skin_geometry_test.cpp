@@ -94,4 +94,29 @@ TEST(SkinGeometry, ControlPlaces) {
     EXPECT_EQ(small.label, QPoint(10, 178 - 4 - 16));
 }
 
+TEST(SkinGeometry, ClockRepaintsOnlyTheCharactersThatChanged) {
+    const QList<qreal> eight(8, 7.0); // "hh:mm:ss" in tabular digits, 56 px in a 60 px label
+    QList<qreal> narrowOne = eight;
+    narrowOne[7] = 5.0;
+    struct Case {
+        QString before, after;
+        QList<qreal> beforeAdvances, afterAdvances;
+        qreal left, right;
+    };
+    const Case cases[] = {
+        {"09:05:30", "09:05:30", eight, eight, 0, 0},      // nothing changed
+        {"09:05:30", "09:05:31", eight, eight, 51, 58},    // the last digit
+        {"09:05:59", "09:06:00", eight, eight, 30, 58},    // minutes and seconds
+        {"09:59:59", "10:00:00", eight, eight, 2, 58},     // every digit
+        {"09:05:30", "09:05:31", eight, narrowOne, 0, 60}, // a narrower glyph shifts the rest
+        {"9:05:30", "10:05:30", QList<qreal>(7, 7.0), eight, 0, 60}, // longer text
+    };
+    for (const Case& c : cases) {
+        const ClockTextSpan span =
+            changedClockSpan(c.before, c.beforeAdvances, c.after, c.afterAdvances, 60);
+        EXPECT_EQ(span.left, c.left) << c.before.toStdString() << " -> " << c.after.toStdString();
+        EXPECT_EQ(span.right, c.right) << c.before.toStdString() << " -> " << c.after.toStdString();
+    }
+}
+
 } // namespace
