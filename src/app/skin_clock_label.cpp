@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <numeric>
 
@@ -53,15 +54,19 @@ QList<qreal> SkinClockLabel::advancesOf(const QString& text) const {
     return advances;
 }
 
-void SkinClockLabel::paintEvent(QPaintEvent*) {
+void SkinClockLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     const QList<qreal> advances = advancesOf(text_);
+    const QRect area = event->rect();
     qreal x = (width() - sum(advances)) / 2;
     const qreal top = (height() - fontMetrics().height()) / 2.0;
     for (qsizetype i = 0; i < text_.size(); ++i) {
-        painter.drawStaticText(QPointF(x, top), glyph(text_.at(i)));
+        // A tick repaints a digit or two; the others would only be clipped away.
+        if (x - glyphOverhang < area.right() + 1 &&
+            x + advances.at(i) + glyphOverhang > area.left())
+            painter.drawStaticText(QPointF(x, top), glyph(text_.at(i)));
         x += advances.at(i);
     }
 }

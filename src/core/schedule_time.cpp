@@ -57,24 +57,31 @@ Markers markersFor(QChar separator) {
     return {separator, separator, QChar()};
 }
 
-QString number(int value, bool leadingZero) {
-    QString text = QString::number(value);
-    if (leadingZero && value < 10)
-        text.prepend(u'0');
-    return text;
+// Digits straight into the text: the clocks format a time every second.
+void appendNumber(QString& text, int value, bool leadingZero) {
+    if (value >= 100)
+        text += QChar(u'0' + value / 100);
+    if (value >= 10 || leadingZero)
+        text += QChar(u'0' + value / 10 % 10);
+    text += QChar(u'0' + value % 10);
 }
 
 } // namespace
 
 QString ScheduleTime::formatTime(QChar separator, bool leadingZeros, bool withoutSeconds) const {
     const Markers markers = markersFor(separator);
-    QString text = number(m_hour, leadingZeros) + markers.first + number(m_minute, leadingZeros);
+    QString text;
+    text.reserve(12);
+    appendNumber(text, m_hour, leadingZeros);
+    text += markers.first;
+    appendNumber(text, m_minute, leadingZeros);
     if (withoutSeconds) {
         if (separator.isLetter())
             text += markers.second;
         return text;
     }
-    text += markers.second + number(m_second, leadingZeros);
+    text += markers.second;
+    appendNumber(text, m_second, leadingZeros);
     if (!markers.third.isNull())
         text += markers.third;
     return text;
