@@ -5,7 +5,6 @@
 #include "main_window.h"
 #include "message_box_prompter.h"
 #include "message_catalogue.h"
-#include "program_icon.h"
 #include "qt_color_picker.h"
 #include "qt_file_dialogs.h"
 #include "qt_sound_out.h"
@@ -21,8 +20,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(new ArrowIconStyle);
     QApplication::setApplicationName(QStringLiteral("Tidemark"));
-    // No display name: Qt would append it to every caption.
-    QApplication::setWindowIcon(program_icon::icon());
+    // No display name: Qt would append it to every caption. The window icon is set once the
+    // window has been painted (decoding it is a noticeable part of a start).
     // The desktop's language until the settings are read (the window applies the stored one).
     setUiLanguage(languageOfLocale(QLocale::system()));
 

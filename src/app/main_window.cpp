@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "free_frame.h"
 #include "message_catalogue.h"
+#include "program_icon.h"
 #include "prompter.h"
 #include "qt_alarm_windows.h"
 #include "recent_files_menu.h"
@@ -15,6 +16,7 @@
 #include "window_caption.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -126,11 +128,23 @@ void MainWindow::initialize() {
     restoreLastView();
     tickTimer->start();
     onTimerTick();
-    // The tray and the system bus are not needed for the first paint.
-    QTimer::singleShot(0, this, [this] {
-        setupSleepWatch();
-        setupTrayIcon();
-    });
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Queued behind the first paint, so the window shows before this work is done.
+    if (event->type() == QEvent::Paint && !startUpCompleted)
+        QTimer::singleShot(0, this, &MainWindow::completeStartUp);
+    return handled;
+}
+
+void MainWindow::completeStartUp() {
+    if (startUpCompleted)
+        return;
+    startUpCompleted = true;
+    QApplication::setWindowIcon(program_icon::icon());
+    setupSleepWatch();
+    setupTrayIcon();
 }
 
 PromptAnswer MainWindow::askSaveChanges(const QString& title) {

@@ -97,12 +97,16 @@ public:
 
     // Lays out the window, starts the day and restores the last session.
     void initialize();
+    // Sets up what the first paint does not need: the window icon, the sleep watcher and
+    // the tray icon. Runs by itself once the window has been painted; more calls do nothing.
+    void completeStartUp();
     // A file handed over by the desktop or a later start, opened as Open opens it.
     void openGivenFile(const QString& path);
     // A later start asked to be shown (and maybe to open a file).
     void activateFromOtherStart(const QString& message);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -348,6 +352,7 @@ private:
     // File > Exit and the tray's Exit: a real close (asking to save), never a hide.
     void quitProgram();
     TrayIcon* trayIcon = nullptr;
+    bool startUpCompleted = false;
     // What the tray's tooltip was last built from; the tick builds it again only when this
     // changes, about once a minute.
     struct TrayToolTipSource {

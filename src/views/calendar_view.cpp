@@ -60,8 +60,22 @@ void CalendarView::setWidthLimit(int width) {
     layoutControls();
 }
 
+QSize CalendarView::calendarSizeHint() {
+    // QCalendarWidget measures every day and month name for its hint; the layout asks for
+    // it several times while the window is built, mostly with nothing changed.
+    HintInputs inputs{
+        monthCalendar->font(), monthCalendar->locale(), {monthCalendar->headerTextFormat()}};
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        inputs.formats.append(monthCalendar->weekdayTextFormat(Qt::DayOfWeek(day)));
+    if (!m_hint.isValid() || !(inputs == m_hintInputs)) {
+        m_hint = monthCalendar->sizeHint();
+        m_hintInputs = std::move(inputs);
+    }
+    return m_hint;
+}
+
 void CalendarView::layoutControls() {
-    QSize calendar = monthCalendar->sizeHint();
+    QSize calendar = calendarSizeHint();
     if (m_widthLimit > 0)
         calendar.setWidth(qMin(calendar.width(), m_widthLimit));
     monthCalendar->setGeometry(0, 0, calendar.width(), calendar.height());

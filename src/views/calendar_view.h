@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
+#include <QList>
+#include <QLocale>
+#include <QSize>
+#include <QTextCharFormat>
 
 class Clock;
 class QCalendarWidget;
@@ -30,7 +35,18 @@ protected:
 private:
     void retranslate();
     void fitWeekdayHeader(int calendarWidth);
+    QSize calendarSizeHint();
     const Clock* m_clock;
     int m_fontSize = 0;
     int m_widthLimit = 0;
+
+    // What the calendar's size hint was measured with, and the hint.
+    struct HintInputs {
+        QFont font;
+        QLocale locale;
+        QList<QTextCharFormat> formats; // the header's and each weekday's
+        bool operator==(const HintInputs&) const = default;
+    };
+    HintInputs m_hintInputs;
+    QSize m_hint;
 };

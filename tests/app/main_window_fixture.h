@@ -57,7 +57,7 @@ struct MainWindowFixture {
         window = std::make_unique<MainWindow>(services());
         window->initialize();
         // What comes after the first paint: the sleep watcher and the tray icon.
-        QCoreApplication::processEvents();
+        window->completeStartUp();
         return *window;
     }
 

@@ -5,6 +5,7 @@
 #include "tray_tool_tip.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -53,6 +54,21 @@ class MainWindowTrayTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { useLanguage(kLanguageEnglish); }
+
+    void trayAndWindowIconComeOnlyAfterTheFirstPaint() {
+        MainWindowFixture f;
+        f.trayAvailable = [] { return true; };
+        f.window = std::make_unique<MainWindow>(f.services());
+        MainWindow& window = *f.window;
+        window.initialize();
+        QCoreApplication::processEvents();
+        QVERIFY(window.findChild<TrayIcon*>() == nullptr);
+        QVERIFY(QApplication::windowIcon().isNull());
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<TrayIcon*>() != nullptr, 5000);
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!window.windowIcon().isNull());
+    }
 
     void toolTipTellsTheRunningItemAndTheTimeLeft_data() {
         QTest::addColumn<bool>("running");
