@@ -29,8 +29,8 @@ PrintSession* MainWindow::printSessionInUse() {
     if (printSession)
         return printSession.get();
     QString error;
-    auto* create = feature_module::entry<CreatePrintSession>(printModule,
-                                                             kCreatePrintSessionEntry, error);
+    auto* create =
+        feature_module::entry<CreatePrintSession>(printModule, kCreatePrintSessionEntry, error);
     if (create == nullptr) {
         qWarning("Printing is not available: %s", qPrintable(error));
         services.prompter->ask(message(kMsgErrorTitle),
@@ -115,6 +115,7 @@ bool MainWindow::printImage(const QImage& picture, const QString& title, double 
                             double heightInch) {
     const QImage copy = picture;
     PrintSession* session = printSessionInUse();
-    return session != nullptr && session->printPage(
-        [&](QPainter& painter) { paintImage(painter, copy, title, widthInch, heightInch); });
+    return session != nullptr && session->printPage([&](QPainter& painter) {
+        paintImage(painter, copy, title, widthInch, heightInch);
+    });
 }
