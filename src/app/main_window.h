@@ -12,6 +12,7 @@
 #include "main_layout.h"
 #include "notifying_alarm_windows.h"
 #include "print_dialogs.h"
+#include "print_session.h"
 #include "prompter.h"
 #include "saved_day.h"
 #include "schedule_time.h"
@@ -21,7 +22,6 @@
 #include "week_schedule.h"
 
 #include <QMainWindow>
-#include <QPageLayout>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -45,7 +45,6 @@ class QImage;
 class QMenu;
 class QMouseEvent;
 class QPainter;
-class QPrinter;
 class QScrollArea;
 class QTimer;
 class QToolButton;
@@ -493,17 +492,14 @@ private:
                    double bottomInch);
     bool printImage(const QImage& picture, const QString& title, double widthInch,
                     double heightInch);
-    bool printPage(const std::function<void(QPainter&)>& paint);
     void setUpPrinter();
     void setUpPage();
-    PrintDialogs& printDialogsInUse();
-    QPrinter& printerInUse();
-    // The platform's print dialogs when the services bring none.
-    std::unique_ptr<PrintDialogs> ownPrintDialogs;
-    // The printer the set-up dialog and the prints share, made on first use.
-    std::shared_ptr<QPrinter> printer;
-    // What the page set-up dialog shows (A4, 25 mm margins); printing keeps its own margins.
-    QPageLayout pageSetupLayout;
+    // The print session, from the print module loaded on first use; null (and the user
+    // told) when the module cannot be loaded.
+    PrintSession* printSessionInUse();
+    // The module the session comes from; tests name one that is not there.
+    QString printModule = QString::fromLatin1(kPrintModule);
+    std::unique_ptr<PrintSession> printSession;
 
     // ---- construction of the window's controls (main_window_ui.cpp) ----
     void buildControls();

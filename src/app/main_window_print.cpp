@@ -5,8 +5,8 @@
 #include "standard_keys.h"
 
 #include "count_bar_graph.h"
-#include "file_dialogs.h"
-#include "qt_print_dialogs.h"
+#include "feature_module.h"
+#include "message_catalogue.h"
 #include "schedule_list.h"
 #include "schedule_pie.h"
 #include "schedule_print.h"
@@ -16,9 +16,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
-
-namespace {} // namespace
 
 void MainWindow::setupPrintCommands() {
     printAction->setShortcuts(
@@ -26,31 +23,46 @@ void MainWindow::setupPrintCommands() {
     connect(pageSetupAction, &QAction::triggered, this, &MainWindow::setUpPage);
     connect(printerSetupAction, &QAction::triggered, this, &MainWindow::setUpPrinter);
     connect(printAction, &QAction::triggered, this, &MainWindow::printSchedule);
-    pageSetupLayout =
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 25, 25, 25),
-                    QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
 }
 
-PrintDialogs& MainWindow::printDialogsInUse() {
-    if (services.printDialogs == nullptr) {
-        ownPrintDialogs = std::make_unique<QtPrintDialogs>(this);
-        services.printDialogs = ownPrintDialogs.get();
+PrintSession* MainWindow::printSessionInUse() {
+    if (printSession)
+        return printSession.get();
+    QString error;
+    auto* create =
+        feature_module::entry<CreatePrintSession>(printModule, kCreatePrintSessionEntry, error);
+    if (create == nullptr) {
+        qWarning("Printing is not available: %s", qPrintable(error));
+        services.prompter->ask(message(kMsgErrorTitle),
+                               tr("Printing is not available: Tidemark could not load its print "
+                                  "module."),
+                               PromptButtons::Ok, PromptIcon::Error);
+        return nullptr;
     }
-    return *services.printDialogs;
-}
-
-QPrinter& MainWindow::printerInUse() {
-    if (!printer)
-        printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    return *printer;
+    PrintSessionContext context;
+    context.owner = this;
+    context.dialogs = services.printDialogs;
+    context.fileDialogs = services.fileDialogs;
+    context.pdfStartPath = [this] {
+        return dialogStartPath(
+            {currentFilePath.isEmpty() ? QString() : QFileInfo(currentFilePath).absolutePath()});
+    };
+    context.reportFailure = [this](PrintFailure failure, const QString& target) {
+        showFileError(failure == PrintFailure::FileNotCreated ? kMsgCannotCreate : kMsgFileHandling,
+                      target);
+    };
+    printSession.reset(create(context));
+    return printSession.get();
 }
 
 void MainWindow::setUpPage() {
-    printDialogsInUse().setUpPage(pageSetupLayout);
+    if (PrintSession* session = printSessionInUse())
+        session->setUpPage();
 }
 
 void MainWindow::setUpPrinter() {
-    printDialogsInUse().setUpPrinter(printerInUse(), tr("Printer Setup"));
+    if (PrintSession* session = printSessionInUse())
+        session->setUpPrinter(tr("Printer Setup"));
 }
 
 void MainWindow::printSchedule() {
@@ -77,7 +89,8 @@ void MainWindow::printSchedule() {
         picture = &countView->canvas();
         break;
     }
-    if (!printDialogsInUse().choosePrinter(printerInUse()))
+    PrintSession* session = printSessionInUse();
+    if (session == nullptr || !session->choosePrinter())
         return;
     const QString title = titleEdit->text();
     if (picture == nullptr)
@@ -92,7 +105,8 @@ bool MainWindow::printList(const QString& title, double leftInch, double topInch
         return false;
     // Read before a file dialog can run: what is printed is what the grid shows now.
     const PrintTable table = printTableOf(*listView);
-    return printPage([&](QPainter& painter) {
+    PrintSession* session = printSessionInUse();
+    return session != nullptr && session->printPage([&](QPainter& painter) {
         paintList(painter, table, title, leftInch, topInch, rightInch, bottomInch);
     });
 }
@@ -100,43 +114,8 @@ bool MainWindow::printList(const QString& title, double leftInch, double topInch
 bool MainWindow::printImage(const QImage& picture, const QString& title, double widthInch,
                             double heightInch) {
     const QImage copy = picture;
-    return printPage(
-        [&](QPainter& painter) { paintImage(painter, copy, title, widthInch, heightInch); });
-}
-
-bool MainWindow::printPage(const std::function<void(QPainter&)>& paint) {
-    QPrinter& device = printerInUse();
-    // Without a print server the printer is a PDF writer with no file: ask for one, for
-    // this print only, so a later print does not silently overwrite it.
-    const bool askedForFile =
-        device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty();
-    if (askedForFile) {
-        QString path = services.fileDialogs->saveFileName(
-            tr("Print to PDF File"),
-            dialogStartPath({currentFilePath.isEmpty()
-                                 ? QString()
-                                 : QFileInfo(currentFilePath).absolutePath()}),
-            tr("PDF Files (*.pdf)"));
-        if (path.isEmpty())
-            return false;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".pdf");
-        device.setOutputFileName(path);
-    }
-    // A PDF has no unprintable edge: the page is the whole sheet.
-    device.setFullPage(device.outputFormat() == QPrinter::PdfFormat);
-
-    QPainter painter;
-    const bool begun = painter.begin(&device);
-    if (begun) {
-        paint(painter);
-        painter.end();
-    } else if (device.outputFormat() == QPrinter::PdfFormat) {
-        showFileError(11, device.outputFileName());
-    } else {
-        showFileError(9, device.printerName());
-    }
-    if (askedForFile)
-        device.setOutputFileName(QString());
-    return begun;
+    PrintSession* session = printSessionInUse();
+    return session != nullptr && session->printPage([&](QPainter& painter) {
+        paintImage(painter, copy, title, widthInch, heightInch);
+    });
 }

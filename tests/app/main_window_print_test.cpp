@@ -7,6 +7,7 @@
 #include "schedule_list.h"
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
+#include "test_language.h"
 
 #include <QAction>
 #include <QFile>
@@ -330,6 +331,33 @@ private slots:
         named<QAction>(window, "printAction")->trigger();
         QVERIFY(dialogs.setupPrinter != nullptr);
         QCOMPARE(dialogs.printPrinter, dialogs.setupPrinter);
+    }
+
+    // Without its module every print command says so and does nothing else.
+    void missingModuleIsReported() {
+        useLanguage(kLanguageEnglish);
+        MainWindowFixture f;
+        ScriptedPrintDialogs dialogs;
+        dialogs.pdfPath = f.path(QStringLiteral("never.pdf"));
+        MainWindow& window = f.start();
+        seam(window).setPrintDialogs(&dialogs);
+        seam(window).setPrintModule(QStringLiteral("tidemark_no_such_print"));
+
+        for (const char* command : {"printAction", "printerSetupAction", "pageSetupAction"})
+            named<QAction>(window, command)->trigger();
+        QVERIFY(!seam(window).printList(QStringLiteral("t"), 1.0, 0.5, 0.5, 0.5));
+        useLanguage(kLanguageJapanese);
+
+        QCOMPARE(f.prompter.asked.size(), 4);
+        for (const ScriptedPrompter::Prompt& prompt : f.prompter.asked) {
+            QCOMPARE(prompt.title, QStringLiteral("Error"));
+            QVERIFY2(prompt.text.startsWith(QStringLiteral("Printing is not available")),
+                     qPrintable(prompt.text));
+            QCOMPARE(prompt.icon, PromptIcon::Error);
+        }
+        QCOMPARE(dialogs.printCalls + dialogs.printerSetupCalls, 0);
+        QVERIFY(f.fileDialogs.requests.isEmpty());
+        QVERIFY(!QFile::exists(dialogs.pdfPath));
     }
 };
 

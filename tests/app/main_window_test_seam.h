@@ -79,7 +79,10 @@ public:
     void setSkinSize(int size) { w.skinSize = size; }
     // Only the mode flag, for tests of what the mode forbids.
     void setSchedulingModeFlag(bool on) { w.schedulingMode = on; }
+    // Before the first print command: the print session is made with the dialogs then.
     void setPrintDialogs(PrintDialogs* dialogs) { w.services.printDialogs = dialogs; }
+    // The module the print commands load, before the first of them.
+    void setPrintModule(const QString& name) { w.printModule = name; }
     void setConflictChooser(ConflictChooser* chooser) { w.services.conflictChooser = chooser; }
 
     // ---- commands ----

@@ -20,6 +20,11 @@ for f in bin/Tidemark bin/DelTdmkCfg bin/tdmk share/applications/tidemark.deskto
          share/icons/hicolor/48x48/apps/tidemark.png share/tidemark/help; do
   [ -e "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+# Feature modules go into the library folder's "tidemark" (lib or lib/<multiarch>).
+for module in tidemark_print; do
+  [ -n "$(find "$work/prefix" -path "*/tidemark/$module.so")" ] ||
+    { echo "not installed: module $module"; exit 1; }
+done
 
 # The user's data folder is the installed share folder for this test.
 export XDG_DATA_HOME="$work/prefix/share" XDG_DATA_DIRS=/usr/share
