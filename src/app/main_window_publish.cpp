@@ -2,6 +2,7 @@
 // work is done by the calendar module; the window hands it the day and its settings.
 #include "main_window.h"
 
+#include "clock.h"
 #include "settings_location.h"
 
 #include <QAction>
