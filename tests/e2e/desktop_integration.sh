@@ -20,6 +20,9 @@ for f in bin/Tidemark bin/DelTdmkCfg bin/tdmk share/applications/tidemark.deskto
          share/icons/hicolor/48x48/apps/tidemark.png share/tidemark/help; do
   [ -e "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+# The calendar module, in the library folder's tidemark folder (lib or lib/<arch>).
+[ -n "$(find "$work/prefix" -path '*/lib*/tidemark/tidemark_publish.so')" ] ||
+  { echo "not installed: tidemark_publish.so"; exit 1; }
 
 # The user's data folder is the installed share folder for this test.
 export XDG_DATA_HOME="$work/prefix/share" XDG_DATA_DIRS=/usr/share
