@@ -61,9 +61,9 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
     caldav_publish::Result result;
     if (problem.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        result = caldav_publish::publishDay(
-            target, interchange::dayFromPlan(*request.plan, request.title), dialog.date(),
-            request.alarmMinutes);
+        result = caldav_publish::publishDay(target,
+                                            interchange::dayFromPlan(*request.plan, request.title),
+                                            dialog.date(), request.alarmMinutes);
         QApplication::restoreOverrideCursor();
         problem = result.error;
     }

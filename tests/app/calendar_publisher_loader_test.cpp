@@ -14,9 +14,9 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing module") << QStringLiteral("tdmk_no_such_module")
-                                        << QByteArray(calendarPublisherEntry)
-                                        << QStringLiteral("tdmk_no_such_module");
+        QTest::newRow("missing module")
+            << QStringLiteral("tdmk_no_such_module") << QByteArray(calendarPublisherEntry)
+            << QStringLiteral("tdmk_no_such_module");
         QTest::newRow("module without the entry")
             << QStringLiteral("tdmk_test_module") << QByteArray(calendarPublisherEntry)
             << QString::fromLatin1(calendarPublisherEntry);

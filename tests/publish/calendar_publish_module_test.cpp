@@ -52,12 +52,13 @@ private slots:
     void offersTheRememberedCalendarAndCancelChangesNothing() {
         {
             QSettings remembered(request.rememberedCalendarFile, QSettings::IniFormat);
-            remembered.setValue(QStringLiteral("url"), QStringLiteral("https://cal.example.org/a/"));
+            remembered.setValue(QStringLiteral("url"),
+                                QStringLiteral("https://cal.example.org/a/"));
             remembered.setValue(QStringLiteral("user"), QStringLiteral("alice"));
         }
-        const DialogSeen seen = publish({QStringLiteral("https://other.example.org/"),
-                                         QStringLiteral("bob"), QString(),
-                                         QDialogButtonBox::Cancel});
+        const DialogSeen seen =
+            publish({QStringLiteral("https://other.example.org/"), QStringLiteral("bob"), QString(),
+                     QDialogButtonBox::Cancel});
         QVERIFY(seen.shown);
         QCOMPARE(seen.url, QStringLiteral("https://cal.example.org/a/"));
         QCOMPARE(seen.user, QStringLiteral("alice"));
@@ -128,7 +129,9 @@ private:
     }
 
     QString remembered(const QString& key) const {
-        return QSettings(request.rememberedCalendarFile, QSettings::IniFormat).value(key).toString();
+        return QSettings(request.rememberedCalendarFile, QSettings::IniFormat)
+            .value(key)
+            .toString();
     }
 
     QTemporaryDir folder;
