@@ -28,6 +28,14 @@ qint32 AlarmSettings::leadMinutes(int i) const {
     return hasPoint(i) ? points_[i].leadMinutes : -1;
 }
 
+QList<int> AlarmSettings::enabledLeadMinutes() const {
+    QList<int> minutes;
+    for (int i = 0; i < pointCount(); ++i)
+        if (isPointEnabled(i) && leadMinutes(i) >= 0)
+            minutes.append(leadMinutes(i));
+    return minutes;
+}
+
 qint32 AlarmSettings::soundSource(int i) const {
     return hasPoint(i) ? points_[i].soundSource : 0;
 }

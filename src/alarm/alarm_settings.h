@@ -42,6 +42,9 @@ public:
     void setPointCount(int n);
 
     qint32 leadMinutes(int i) const;
+    // The points that are on and have a time, as minutes before an item's end (what a
+    // calendar the day is published to rings).
+    QList<int> enabledLeadMinutes() const;
     qint32 soundSource(int i) const;
     QString soundName(int i) const;
     QString soundFile(int i) const;

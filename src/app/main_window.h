@@ -5,6 +5,7 @@
 
 #include "alarm_engine.h"
 #include "alarm_settings.h"
+#include "calendar_publisher_loader.h"
 #include "day_plan.h"
 #include "desktop_notifier.h"
 #include "edit_log.h"
@@ -480,6 +481,7 @@ private:
     void setupPublishCommand();
     void publishToCalendar();
     QAction* publishAction = nullptr;
+    CalendarPublisherLoader calendarPublisher;
 
     // ---- printing (main_window_print.cpp) ----
     // The File menu's print, printer set-up and page set-up commands.

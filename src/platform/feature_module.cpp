@@ -30,8 +30,10 @@ void* entryPoint(const QString& name, const char* symbol, QString& error) {
         return nullptr;
     }
     void* function = reinterpret_cast<void*>(library->resolve(symbol));
+    // QLibrary tells only "Unknown error" here: name what is missing, and where.
     if (function == nullptr)
-        error = library->errorString();
+        error = QStringLiteral("%1 has no entry point %2")
+                    .arg(library->fileName(), QLatin1String(symbol));
     return function;
 }
 

@@ -1,6 +1,5 @@
 #include "caldav_publish.h"
 
-#include "alarm_settings.h"
 #include "caldav_client.h"
 #include "day_ical.h"
 #include "event_uid.h"
@@ -10,14 +9,6 @@
 #include <QSet>
 
 namespace caldav_publish {
-
-QList<int> alarmMinutesOf(const AlarmSettings& settings) {
-    QList<int> minutes;
-    for (int i = 0; i < settings.pointCount(); ++i)
-        if (settings.isPointEnabled(i) && settings.leadMinutes(i) >= 0)
-            minutes.append(settings.leadMinutes(i));
-    return minutes;
-}
 
 Result publishDay(const Target& target, const DaySchedule& day, QDate date,
                   const QList<int>& alarmMinutes) {

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QUrl>
 
-class AlarmSettings;
-
 // Publishing a day into a CalDAV calendar, shared by tdmk and the window.
 namespace caldav_publish {
 
@@ -24,9 +22,6 @@ struct Result {
     int removed = 0;
     QString error; // empty when done
 };
-
-// The alarm points that are on in `settings`, as minutes before an item's end.
-QList<int> alarmMinutesOf(const AlarmSettings& settings);
 
 // Puts the frames of `day` on `date` into the calendar (replacing the events of ours for
 // that day, which the UID rule finds), each with display alarms `alarmMinutes` before its

@@ -29,7 +29,7 @@ QList<int> alarmMinutesOfSettings() {
     EnvironmentFile env(alarm, week);
     if (env.read(EnvironmentFile::environmentPath()) != 0)
         return {};
-    return caldav_publish::alarmMinutesOf(alarm);
+    return alarm.enabledLeadMinutes();
 }
 
 // "10,5,0" as minutes; none after reporting a bad list.

@@ -4,8 +4,6 @@
 #include "main_window_fixture.h"
 #include "radicale_server.h"
 
-#include "publish_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -23,8 +21,9 @@ namespace {
 QStringList publishThroughDialog(MainWindow& window, const QString& url, const QString& password) {
     QStringList shown;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<PublishDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
+        // The dialog comes from the calendar module: found by its name, not its class.
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->objectName() != QLatin1String("publishDialog"))
             return;
         auto* urlEdit = named<QLineEdit>(*dialog, "calendarUrlEdit");
         auto* userEdit = named<QLineEdit>(*dialog, "calendarUserEdit");

@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(
             feature_module::entryPoint(QStringLiteral("tdmk_test_module"), "noSuchEntry", error),
             nullptr);
-        QVERIFY(!error.isEmpty());
+        QVERIFY(error.contains(QStringLiteral("noSuchEntry")));
     }
 };
 

@@ -1,0 +1,27 @@
+#include "calendar_publisher_loader.h"
+
+#include "feature_module.h"
+#include "prompter.h"
+
+#include <QDebug>
+
+CalendarPublisherLoader::CalendarPublisherLoader(QString module, const char* entry)
+    : module_(std::move(module)), entry_(entry) {}
+
+void CalendarPublisherLoader::publish(const CalendarPublishRequest& request) {
+    if (loaded_ == nullptr) {
+        QString error;
+        if (auto* create = feature_module::entry<CalendarPublisherFactory>(module_, entry_, error))
+            loaded_.reset(create());
+        if (loaded_ == nullptr) {
+            qWarning().noquote() << "Tidemark: cannot load the module" << module_ << "-" << error;
+            request.prompter->inform(tr("Publish to calendar"),
+                                     tr("Publishing to a calendar is not available: its part "
+                                        "of the program cannot be loaded.\n%1")
+                                         .arg(error),
+                                     PromptIcon::Error);
+            return;
+        }
+    }
+    loaded_->publish(request);
+}

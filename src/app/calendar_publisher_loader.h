@@ -1,0 +1,22 @@
+#pragma once
+
+#include "calendar_publisher.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+// The publisher of the calendar module, loaded on the first publish and kept. When the
+// module cannot be loaded, publishing tells the user so and does nothing else.
+class CalendarPublisherLoader final : public CalendarPublisher {
+    Q_DECLARE_TR_FUNCTIONS(CalendarPublisherLoader)
+public:
+    explicit CalendarPublisherLoader(QString module = QLatin1String(calendarPublisherModule),
+                                     const char* entry = calendarPublisherEntry);
+
+    void publish(const CalendarPublishRequest& request) override;
+
+private:
+    QString module_;
+    const char* entry_;
+    std::unique_ptr<CalendarPublisher> loaded_;
+};

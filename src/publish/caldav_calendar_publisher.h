@@ -1,0 +1,13 @@
+#pragma once
+
+#include "calendar_publisher.h"
+
+#include <QCoreApplication>
+
+// Publishing through the dialog into a CalDAV calendar, as tdmk publish does: the address
+// and the user are remembered, the password is kept in the desktop's secret store.
+class CalDavCalendarPublisher final : public CalendarPublisher {
+    Q_DECLARE_TR_FUNCTIONS(CalDavCalendarPublisher)
+public:
+    void publish(const CalendarPublishRequest& request) override;
+};
