@@ -252,6 +252,42 @@
         </message>
     </context>
     <context>
+        <name>CalDavCalendarPublisher</name>
+        <message>
+            <source>Put the password in the password field, not in the address.</source>
+            <translation>パスワードはアドレスではなくパスワード欄に入力してください。</translation>
+        </message>
+        <message>
+            <source>The password cannot be kept in the secret store: %1</source>
+            <translation>パスワードをシークレットストアに保存できません: %1</translation>
+        </message>
+        <message>
+            <source>Give the password: the secret store holds none for this user.</source>
+            <translation>パスワードを入力してください。このユーザーのパスワードはシークレットストアにありません。</translation>
+        </message>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>カレンダーに公開</translation>
+        </message>
+        <message>
+            <source>Published %1 event(s) on %2; removed %3.</source>
+            <translation>%2 に %1 件の予定を公開しました（削除 %3 件）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarPublisherLoader</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>カレンダーに公開</translation>
+        </message>
+        <message>
+            <source>Publishing to a calendar is not available: its part of the program cannot be loaded.
+%1</source>
+            <translation>カレンダーへの公開は使えません：プログラムのその部分を読み込めません。
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>CalendarView</name>
         <message>
             <source>Today</source>
@@ -447,14 +483,6 @@
         <message>
             <source>Printer Setup</source>
             <translation>プリンタの設定</translation>
-        </message>
-        <message>
-            <source>Print to PDF File</source>
-            <translation>PDF ファイルに印刷</translation>
-        </message>
-        <message>
-            <source>PDF Files (*.pdf)</source>
-            <translation>PDF ファイル (*.pdf)</translation>
         </message>
         <message>
             <source>&amp;End Scheduling</source>
@@ -841,28 +869,12 @@
             <translation>今日ではありません：%1 を表示中。時計とアラームは今日の %2 に従います</translation>
         </message>
         <message>
-            <source>Publish to calendar</source>
-            <translation>カレンダーに公開</translation>
-        </message>
-        <message>
-            <source>Put the password in the password field, not in the address.</source>
-            <translation>パスワードはアドレスではなくパスワード欄に入力してください。</translation>
-        </message>
-        <message>
-            <source>The password cannot be kept in the secret store: %1</source>
-            <translation>パスワードをシークレットストアに保存できません: %1</translation>
-        </message>
-        <message>
-            <source>Give the password: the secret store holds none for this user.</source>
-            <translation>パスワードを入力してください。このユーザーのパスワードはシークレットストアにありません。</translation>
-        </message>
-        <message>
-            <source>Published %1 event(s) on %2; removed %3.</source>
-            <translation>%2 に %1 件の予定を公開しました（削除 %3 件）。</translation>
-        </message>
-        <message>
             <source>Alarms missed during sleep</source>
             <translation>スリープ中に鳴らなかったアラーム</translation>
+        </message>
+        <message>
+            <source>Printing is not available: Tidemark could not load its print module.</source>
+            <translation>印刷できません: Tidemark の印刷モジュールを読み込めませんでした。</translation>
         </message>
     </context>
     <context>
@@ -1052,6 +1064,17 @@
         <message>
             <source>Skipped when the clock moved ahead: %1</source>
             <translation>時計が進んだため鳴らなかったアラーム：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSession</name>
+        <message>
+            <source>Print to PDF File</source>
+            <translation>PDF ファイルに印刷</translation>
+        </message>
+        <message>
+            <source>PDF Files (*.pdf)</source>
+            <translation>PDF ファイル (*.pdf)</translation>
         </message>
     </context>
     <context>
