@@ -18,7 +18,8 @@ function(tidemark_add_module name)
                                            CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
   # A module's undefined symbol is a link error here, not a failed load at run time.
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # Our static libraries inside are the module's own: only the entry is exported.
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
   if(NOT ARG_TEST_ONLY)
     install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tidemark)
     add_dependencies(tdmk_modules ${name})
