@@ -338,12 +338,16 @@ void MainWindow::fixWindowSize(QSize size) {
 }
 
 void MainWindow::placeSkinControls() {
-    skinClockLabel->adjustSize();
+    // The clock shows only in skin mode: measured at start, its face would be loaded for a
+    // first paint that does not show it.
+    if (skinMode)
+        skinClockLabel->adjustSize();
     const SkinControlPlaces places = skinControlPlaces(
         viewPanel->size(), enterSkinButton->size(), skinClockLabel->size(), skinSize == SkinSizeS);
     enterSkinButton->move(places.buttons);
     leaveSkinButton->move(places.buttons);
-    skinClockLabel->move(places.label);
+    if (skinMode)
+        skinClockLabel->move(places.label);
     // A graph built after them would cover them.
     enterSkinButton->raise();
     leaveSkinButton->raise();
