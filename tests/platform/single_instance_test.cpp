@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,11 +78,11 @@ class SingleInstanceTest : public QObject {
 private slots:
     void staleSocketDoesNotBlockTheNextStart() {
         SingleInstance next(uniqueName("stale"));
-        {
-            // A server whose process is gone leaves its socket file behind.
-            QLocalServer crashed;
-            QVERIFY(crashed.listen(next.serverPath()));
-        }
+        // A server whose process is gone leaves its socket file behind.
+        const int crashed = silentServer(next.serverPath());
+        QVERIFY(crashed >= 0);
+        ::close(crashed);
+        QVERIFY(QFile::exists(next.serverPath()));
         QCOMPARE(next.forwardToRunning(QString()), SingleInstance::Forward::NoneRunning);
         QVERIFY(next.listen());
     }
