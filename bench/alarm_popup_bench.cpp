@@ -76,13 +76,21 @@ public:
         waitFor([this] { return !popupExposed(windows_); });
     }
 
-    // The tick at 10:00:00, until the pop-up is exposed; false when no pop-up came.
-    bool fire() {
+    // The tick at 10:00:00, until the pop-up is exposed; false (the run skipped) when no
+    // pop-up came.
+    bool fire(benchmark::State& state) {
         alarm_.check(beforeEnd_.addSecs(1));
-        if (!windows_.popup() || !windows_.popup()->isVisible())
+        if (!windows_.popup() || !windows_.popup()->isVisible()) {
+            state.SkipWithError("no pop-up on the tick that fired");
             return false;
+        }
         waitFor([this] { return popupExposed(windows_); });
         return true;
+    }
+
+    void silence() {
+        sound_.stop();
+        QCoreApplication::processEvents();
     }
 
     LoadingSoundOut& sound() { return sound_; }
@@ -121,15 +129,12 @@ void BM_FirstAlarmTickToPopupMapped(benchmark::State& state) {
         QElapsedTimer sinceTick;
         state.ResumeTiming();
         sinceTick.start();
-        if (!rig.fire()) {
-            state.SkipWithError("no pop-up on the tick that fired");
+        if (!rig.fire(state))
             break;
-        }
         state.PauseTiming();
         waitFor([&rig] { return rig.sound().isLoaded(); });
         state.counters["module_ms"] = double(sinceTick.nsecsElapsed()) / 1e6;
-        rig.sound().stop();
-        QCoreApplication::processEvents();
+        rig.silence();
         state.ResumeTiming();
     }
 }
@@ -141,13 +146,10 @@ void BM_AlarmTickToPopupMapped(benchmark::State& state) {
         state.PauseTiming();
         rig.arm();
         state.ResumeTiming();
-        if (!rig.fire()) {
-            state.SkipWithError("no pop-up on the tick that fired");
+        if (!rig.fire(state))
             break;
-        }
         state.PauseTiming();
-        rig.sound().stop();
-        QCoreApplication::processEvents();
+        rig.silence();
         state.ResumeTiming();
     }
 }

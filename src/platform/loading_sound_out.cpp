@@ -18,11 +18,10 @@ LoadingSoundOut::~LoadingSoundOut() {
 }
 
 SoundOut::Result LoadingSoundOut::playBuiltIn(const QString& name, FailureHandler onFailure) {
-    return request(builtIn_,
-                   {[name](SoundOut& out, FailureHandler handler) {
-                        return out.playBuiltIn(name, std::move(handler));
-                    },
-                    std::move(onFailure)});
+    return request(builtIn_, {[name](SoundOut& out, FailureHandler handler) {
+                                  return out.playBuiltIn(name, std::move(handler));
+                              },
+                              std::move(onFailure)});
 }
 
 SoundOut::Result LoadingSoundOut::playFile(const QString& path, FailureHandler onFailure) {
@@ -31,11 +30,10 @@ SoundOut::Result LoadingSoundOut::playFile(const QString& path, FailureHandler o
         if (const Result readiness = soundFileReadiness(path); readiness != Result::Played)
             return readiness;
     }
-    return request(file_,
-                   {[path](SoundOut& out, FailureHandler handler) {
-                        return out.playFile(path, std::move(handler));
-                    },
-                    std::move(onFailure)});
+    return request(file_, {[path](SoundOut& out, FailureHandler handler) {
+                               return out.playFile(path, std::move(handler));
+                           },
+                           std::move(onFailure)});
 }
 
 void LoadingSoundOut::stop() {
@@ -70,8 +68,9 @@ SoundOut::Result LoadingSoundOut::request(std::optional<Play>& slot, Play play) 
 
 void LoadingSoundOut::startLoading() {
     state_ = State::Loading;
-    loader_.reset(QThread::create(
-        [this] { entry_ = feature_module::entryPoint(moduleName_, soundModuleEntry, loadError_); }));
+    loader_.reset(QThread::create([this] {
+        entry_ = feature_module::entryPoint(moduleName_, soundModuleEntry, loadError_);
+    }));
     QObject::connect(loader_.get(), &QThread::finished, &loaderContext_,
                      [this] { loadFinished(); });
     loader_->start();
