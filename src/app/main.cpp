@@ -2,12 +2,12 @@
 #include "arrow_icon_style.h"
 #include "clock.h"
 #include "interface_language.h"
+#include "loading_sound_out.h"
 #include "main_window.h"
 #include "message_box_prompter.h"
 #include "message_catalogue.h"
 #include "qt_color_picker.h"
 #include "qt_file_dialogs.h"
-#include "qt_sound_out.h"
 #include "single_instance.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     QtFileDialogs fileDialogs;
     QtColorPicker colorPicker;
     SystemClock clock;
-    auto sound = std::make_unique<QtSoundOut>();
+    auto sound = std::make_unique<LoadingSoundOut>();
     TidemarkServices services;
     services.prompter = &prompter;
     services.fileDialogs = &fileDialogs;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLibrary>
+#include <QMutex>
 
 namespace feature_module {
 
@@ -19,6 +20,9 @@ QString folder() {
 void* entryPoint(const QString& name, const char* symbol, QString& error) {
     // Loaded libraries are kept for the program's life; QLibrary never unloads here.
     static QHash<QString, QLibrary*> loaded;
+    // A module may be loaded on a worker thread, so that its libraries do not hold a window.
+    static QMutex guard;
+    const QMutexLocker locked(&guard);
     QLibrary*& library = loaded[name];
     if (library == nullptr) {
         library = new QLibrary(folder() + QLatin1Char('/') + name + QStringLiteral(".so"));

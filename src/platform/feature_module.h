@@ -17,7 +17,8 @@ namespace feature_module {
 QString folder();
 
 // The entry point `symbol` of module `name` (the file "<name>.so"), loading the module on
-// the first call; null when it cannot be loaded, with the reason in `error`.
+// the first call; null when it cannot be loaded, with the reason in `error`. May be called
+// from any thread.
 void* entryPoint(const QString& name, const char* symbol, QString& error);
 
 // entryPoint cast to the entry's function type.

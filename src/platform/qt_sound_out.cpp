@@ -1,6 +1,7 @@
 #include "qt_sound_out.h"
 
 #include "built_in_sound_path.h"
+#include "sound_file.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -71,11 +72,8 @@ SoundOut::Result QtSoundOut::playBuiltIn(const QString& name, FailureHandler onF
 }
 
 SoundOut::Result QtSoundOut::playFile(const QString& path, FailureHandler onFailure) {
-    const QFileInfo file(path);
-    if (!file.exists())
-        return Result::FileMissing;
-    if (!file.isFile() || !file.isReadable())
-        return Result::NotPlayable;
+    if (const Result readiness = soundFileReadiness(path); readiness != Result::Played)
+        return readiness;
     closeFile();
     fileFailure_ = std::move(onFailure);
     const QAudioDevice device = audioOutputDevice();
@@ -90,7 +88,7 @@ SoundOut::Result QtSoundOut::playFile(const QString& path, FailureHandler onFail
     QObject::connect(player_, &QMediaPlayer::errorOccurred, player_, [this] { fileFailed(); });
     QObject::connect(player_, &QMediaPlayer::mediaStatusChanged, player_,
                      [this] { checkFileStatus(); });
-    player_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     player_->play();
     return Result::Played;
 }

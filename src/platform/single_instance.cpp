@@ -1,12 +1,13 @@
 #include "single_instance.h"
 
+#include "instance_request.h"
+
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,15 +31,6 @@ QString fallbackFolder() {
     return isPrivateFolder(path) ? path : QString();
 }
 
-// The other end of the socket runs as this user.
-bool peerIsThisUser(qintptr descriptor) {
-    struct ucred credentials {};
-    socklen_t size = sizeof credentials;
-    return descriptor >= 0 &&
-           ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-           credentials.uid == ::geteuid();
-}
-
 } // namespace
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent) : QObject(parent) {
@@ -48,13 +40,16 @@ SingleInstance::SingleInstance(QString serverName, QObject* parent) : QObject(pa
     serverPath_ = serverName.startsWith(QLatin1Char('/')) || folder.isEmpty()
                       ? serverName
                       : folder + QLatin1Char('/') + serverName;
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection())
-            readConnection(socket);
-    });
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (!listener_.isOpen())
+        return;
+    listenerNotifier_.reset();
+    listener_.close();
+    // The socket file goes with the instance; the next start finds nobody and takes over.
+    QFile::remove(serverPath_);
+}
 
 QString SingleInstance::defaultServerName() {
     return QStringLiteral("Tidemark.socket");
@@ -66,24 +61,27 @@ QString SingleInstance::privateFolder() {
 }
 
 SingleInstance::Forward SingleInstance::forwardToRunning(const QString& message) {
-    QLocalSocket socket;
-    socket.connectToServer(serverPath_);
-    if (!socket.waitForConnected(connectTimeoutMs))
+    UnixSocket::Connect connected;
+    const UnixSocket socket =
+        UnixSocket::connectTo(serverPath_, QDeadlineTimer(connectTimeoutMs), connected);
+    if (connected == UnixSocket::Connect::Busy)
+        return Forward::NotAnswering;
+    if (connected == UnixSocket::Connect::NobodyListens)
         return Forward::NoneRunning;
     // A file name is never told to a socket of another user.
-    if (!peerIsThisUser(socket.socketDescriptor())) {
-        socket.abort();
+    if (!socket.peerIsThisUser())
         return Forward::NotAnswering;
-    }
-    socket.write(message.toUtf8() + '\n');
-    socket.waitForBytesWritten(messageTimeoutMs);
+    const QDeadlineTimer deadline(messageTimeoutMs);
+    if (!socket.writeAll(message.toUtf8() + '\n', deadline))
+        return Forward::NotAnswering;
     // Wait for the first instance to acknowledge so the request is not lost when this
     // process exits at once.
-    bool answered = socket.canReadLine();
-    while (!answered && socket.waitForReadyRead(messageTimeoutMs))
-        answered = socket.canReadLine();
-    socket.disconnectFromServer();
-    return answered ? Forward::Forwarded : Forward::NotAnswering;
+    QByteArray answer;
+    while (!answer.contains('\n') && socket.waitReadable(deadline)) {
+        if (socket.readAvailable(answer, 64) == UnixSocket::Read::Ended)
+            break;
+    }
+    return answer.contains('\n') ? Forward::Forwarded : Forward::NotAnswering;
 }
 
 bool SingleInstance::listen() {
@@ -94,34 +92,35 @@ bool SingleInstance::listen() {
     startLock_->setStaleLockTime(0);
     if (!startLock_->tryLock(messageTimeoutMs))
         return false;
-    // Never replace a live server: only a socket that nobody answers is stale.
-    QLocalSocket probe;
-    probe.connectToServer(serverPath_);
-    if (probe.waitForConnected(connectTimeoutMs))
+    // Never replace a live server: only a socket that nobody listens on is stale.
+    UnixSocket::Connect probe;
+    if (UnixSocket::connectTo(serverPath_, QDeadlineTimer(connectTimeoutMs), probe).isOpen() ||
+        probe == UnixSocket::Connect::Busy)
         return false;
-    QLocalServer::removeServer(serverPath_);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    return server_.listen(serverPath_);
+    QFile::remove(serverPath_);
+    listener_ = UnixSocket::listenAt(serverPath_);
+    if (!listener_.isOpen())
+        return false;
+    listenerNotifier_ =
+        std::make_unique<QSocketNotifier>(listener_.descriptor(), QSocketNotifier::Read);
+    connect(listenerNotifier_.get(), &QSocketNotifier::activated, this,
+            &SingleInstance::acceptRequests);
+    return true;
 }
 
-void SingleInstance::readConnection(QLocalSocket* socket) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!peerIsThisUser(socket->socketDescriptor())) {
-        socket->abort();
-        socket->deleteLater();
-        return;
+void SingleInstance::acceptRequests() {
+    for (UnixSocket peer = listener_.accept(); peer.isOpen(); peer = listener_.accept()) {
+        if (!peer.peerIsThisUser())
+            continue; // closed unanswered
+        auto* request = new InstanceRequest(std::move(peer), messageTimeoutMs, this);
+        connect(request, &InstanceRequest::finished, request, &QObject::deleteLater);
+        connect(request, &InstanceRequest::received, this, [this](const QString& message) {
+            pending_.append(message);
+            // Never from inside the socket's own handler: the receiver may open a dialog
+            // whose event loop would see this connection again.
+            QTimer::singleShot(0, this, &SingleInstance::deliverPending);
+        });
     }
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine())
-            return;
-        const QString message = QString::fromUtf8(socket->readLine()).trimmed();
-        socket->write("ok\n");
-        socket->flush();
-        pending_.append(message);
-        // Never from inside the socket's own signal: the receiver may open a dialog whose
-        // event loop sees this socket disconnect and deletes it.
-        QTimer::singleShot(0, this, &SingleInstance::deliverPending);
-    });
 }
 
 // One request at a time, in order: a request that comes while a dialog of the previous

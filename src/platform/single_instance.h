@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QLocalServer>
+#include "unix_socket.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 // One Tidemark per user: the first start listens on a socket in the user's private runtime
 // folder; a later start hands its request (raise the window, maybe open a file) to the
@@ -42,11 +43,12 @@ signals:
     void activationRequested(const QString& message);
 
 private:
-    void readConnection(QLocalSocket* socket);
+    void acceptRequests();
     void deliverPending();
 
     QString serverPath_;
-    QLocalServer server_;
+    UnixSocket listener_;
+    std::unique_ptr<QSocketNotifier> listenerNotifier_;
     std::unique_ptr<QLockFile> startLock_;
     QStringList pending_;
     bool delivering_ = false;

@@ -21,7 +21,7 @@ for f in bin/Tidemark bin/DelTdmkCfg bin/tdmk share/applications/tidemark.deskto
   [ -e "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 # Feature modules go into the library folder's "tidemark" (lib or lib/<multiarch>).
-for module in tidemark_print tidemark_publish; do
+for module in tidemark_print tidemark_publish tidemark_sound; do
   [ -n "$(find "$work/prefix" -path "*/tidemark/$module.so")" ] ||
     { echo "not installed: module $module"; exit 1; }
 done

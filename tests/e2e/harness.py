@@ -11,14 +11,17 @@ A failing journey leaves its screenshots in its folder under the build tree (a p
 too when TIDEMARK_E2E_KEEP_SCREENSHOTS is set).
 """
 
+import array
 import ctypes
 import ctypes.util
+import math
 import os
 import re
 import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
 import traceback
 
@@ -68,6 +71,7 @@ class Desktop:
         self.bus_address = None
         self.system_bus_address = None
         self.services = []
+        self.sound_server = None
         self.display = None
         self._start_xvfb()
         if window_manager == "openbox":
@@ -151,6 +155,30 @@ class Desktop:
         return self.run("gdbus", "call", "--address", address, "--dest", destination,
                         "--object-path", path, "--method", method, *args).stdout.strip()
 
+    def start_sound_server(self):
+        """A private PulseAudio server whose only output is a null sink, found by later
+        programs through this desktop's runtime folder; a SinkRecording of it."""
+        for tool in ("pulseaudio", "pactl", "parec"):
+            if shutil.which(tool) is None:
+                raise Skip(tool + " is not installed (scripts/setup.sh installs it)")
+        log = os.path.join(self.root, "pulse.log")
+        # -D returns once the daemon runs (no pipes: the daemon would hold them open); its
+        # pid file lets close() end it.
+        started = subprocess.run(
+            ["pulseaudio", "-n", "-D", "--exit-idle-time=-1", "--use-pid-file=yes",
+             "--log-target=file:" + log, "--load=module-native-protocol-unix",
+             "--load=module-null-sink sink_name=t rate=44100"],
+            env=self.env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, timeout=60)
+        if started.returncode != 0:
+            raise Skip("PulseAudio does not start here (see %s)" % log)
+        self.wait_for(lambda: self.run("pactl", "info", check_rc=False).returncode == 0,
+                      "the sound server to answer")
+        with open(os.path.join(self.env()["XDG_RUNTIME_DIR"], "pulse", "pid")) as pid:
+            self.sound_server = int(pid.read().strip())
+        self.run("pactl", "set-default-sink", "t")
+        return SinkRecording(self, "t")
+
     def start_service(self, *cmd):
         """A helper program (notification server, tray) ended with the desktop."""
         log = open(os.path.join(self.root, os.path.basename(cmd[0]) + ".log"), "wb")
@@ -177,6 +205,11 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     service.kill()
                     service.wait()
+        if self.sound_server:
+            try:
+                os.kill(self.sound_server, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         if self.wm and self.wm.poll() is None:
             self.wm.terminate()
             self.wm.wait()
@@ -401,6 +434,52 @@ class Desktop:
     def client_pixel(image, window, x, y):
         """The screen pixel at (x, y) of a window's client area."""
         return Desktop.pixel(image, window[2] + x, window[3] + y)
+
+
+class SinkRecording:
+    """What a sound server's sink plays, recorded from its monitor as 16-bit mono."""
+
+    RATE = 44100
+
+    def __init__(self, desktop, sink):
+        self.data = bytearray()
+        self.lock = threading.Lock()
+        self.parec = subprocess.Popen(
+            ["parec", "--device=%s.monitor" % sink, "--raw", "--format=s16le",
+             "--rate=%d" % self.RATE, "--channels=1", "--latency-msec=20"],
+            env=desktop.env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        desktop.services.append(self.parec)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            chunk = self.parec.stdout.read1(8192)
+            if not chunk:
+                return
+            with self.lock:
+                self.data += chunk
+
+    def clear(self):
+        with self.lock:
+            self.data = bytearray()
+
+    def rms(self, seconds):
+        """Loudness of the last `seconds` recorded (full scale 1); 0 before there are any."""
+        with self.lock:
+            frames = len(self.data) // 2
+            count = min(frames, int(self.RATE * seconds))
+            if count == 0 or frames < count:
+                return 0.0
+            samples = array.array("h", bytes(self.data[2 * (frames - count):2 * frames]))
+        return math.sqrt(sum(v * v for v in samples) / count) / 32768.0
+
+    def sounding(self):
+        return self.rms(0.25) > 0.02
+
+    def silent(self):
+        with self.lock:
+            enough = len(self.data) // 2 >= self.RATE // 4
+        return enough and self.rms(0.25) < 0.001
 
 
 def start_announcing(cmd, env, what):

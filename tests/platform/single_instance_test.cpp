@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -34,20 +34,52 @@ QString uniqueName(const char* what) {
         .arg(QCoreApplication::applicationPid());
 }
 
-// A socket file that accepts connections into its backlog and never reads them: an
-// instance that is stopped or hung.
-int silentServer(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+sockaddr_un addressOf(const QString& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    return address;
+}
+
+// A socket file that accepts connections into its backlog and never reads them: an
+// instance that is stopped or hung.
+int silentServer(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = addressOf(path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd, 4) != 0) {
         ::close(fd);
         return -1;
     }
     return fd;
+}
+
+// A peer that is not a Tidemark: connected to the socket at path, sending what the test says.
+int rawPeer(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = addressOf(path);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void sendAll(int fd, const QByteArray& bytes) {
+    QCOMPARE(::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL),
+             ssize_t(bytes.size()));
+}
+
+// True once the running program has hung up on the peer; what it answered goes to answer.
+bool hungUp(int fd, QByteArray& answer) {
+    char bytes[64];
+    for (;;) {
+        const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (got <= 0)
+            return got == 0 || errno == ECONNRESET;
+        answer.append(bytes, got);
+    }
 }
 
 // Runs `body` in a child process as the user nobody (65534). Answers the read end of a
@@ -79,11 +111,11 @@ class SingleInstanceTest : public QObject {
 private slots:
     void staleSocketDoesNotBlockTheNextStart() {
         SingleInstance next(uniqueName("stale"));
-        {
-            // A server whose process is gone leaves its socket file behind.
-            QLocalServer crashed;
-            QVERIFY(crashed.listen(next.serverPath()));
-        }
+        // A server whose process is gone leaves its socket file behind.
+        const int crashed = silentServer(next.serverPath());
+        QVERIFY(crashed >= 0);
+        ::close(crashed);
+        QVERIFY(QFile::exists(next.serverPath()));
         QCOMPARE(next.forwardToRunning(QString()), SingleInstance::Forward::NoneRunning);
         QVERIFY(next.listen());
     }
@@ -164,6 +196,37 @@ private slots:
         QCOMPARE(second.forwardToRunning(QStringLiteral("/home/u/day.dts")),
                  SingleInstance::Forward::NotAnswering);
         ::close(fd);
+    }
+
+    // Peers that send nothing, send a request in pieces, or never end their line: the
+    // running program serves the others meanwhile and cuts the idle and endless ones off.
+    void slowAndBrokenPeersDoNotHoldTheRunningProgram() {
+        SingleInstance first(uniqueName("peers"));
+        QVERIFY(first.listen());
+        QSignalSpy spy(&first, &SingleInstance::activationRequested);
+        const int silent = rawPeer(first.serverPath());
+        const int endless = rawPeer(first.serverPath());
+        const int pieces = rawPeer(first.serverPath());
+        QVERIFY(silent >= 0 && endless >= 0 && pieces >= 0);
+
+        sendAll(endless, QByteArray(100 * 1024, 'x'));
+        sendAll(pieces, "/home/u/da");
+        QTest::qWait(100); // the first piece is read alone
+        sendAll(pieces, "y.dts\n");
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("/home/u/day.dts"));
+        QByteArray answer;
+        QTRY_VERIFY(hungUp(pieces, answer));
+        QCOMPARE(answer, QByteArray("ok\n"));
+
+        QByteArray endlessAnswer;
+        QTRY_VERIFY(hungUp(endless, endlessAnswer));
+        QByteArray silentAnswer;
+        QTRY_VERIFY(hungUp(silent, silentAnswer));
+        QVERIFY(endlessAnswer.isEmpty() && silentAnswer.isEmpty());
+        QCOMPARE(spy.count(), 1);
+        for (const int fd : {silent, endless, pieces})
+            ::close(fd);
     }
 
     // Another local user can neither send requests to the socket nor receive the paths a

@@ -1,3 +1,4 @@
+#include "loading_sound_out.h"
 #include "qt_sound_out.h"
 
 #include "sink_recorder.h"
@@ -125,6 +126,27 @@ private slots:
                  SoundOut::Result::Played);
         QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 5000);
         QCOMPARE(failures, 1);
+    }
+
+    // The program's output: the first sound loads the module and is heard through it, and
+    // stop() cuts it off; the next sound plays through the loaded module.
+    void programOutputPlaysThroughItsModule() {
+        SinkRecorder recorder(sink_);
+        QVERIFY(recorder.started());
+        LoadingSoundOut out;
+        QCOMPARE(out.playBuiltIn(QStringLiteral("SimulatedChurchBell")), SoundOut::Result::Played);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 10000);
+        QVERIFY(out.isLoaded());
+        QVERIFY(out.isPlaying());
+        out.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.fellSilent(), 5000);
+
+        recorder.clear();
+        QCOMPARE(out.playFile(files_.filePath(QStringLiteral("tone.mp3"))),
+                 SoundOut::Result::Played);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 5000);
+        out.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.fellSilent(), 5000);
     }
 
     void cleanupTestCase() {
