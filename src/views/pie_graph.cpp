@@ -34,12 +34,14 @@ QPoint PieGraph::circleOrigin() const {
     return pie_geometry::circleOrigin(size(), m_radius);
 }
 
-void PieGraph::paintSectors(QPainter& painter, const std::vector<SectorRecord>& records) const {
+void PieGraph::paintSectors(QPainter& painter, const QRect& area) const {
     const QPoint origin = circleOrigin();
     // The painter's ellipse covers its rectangle's right and bottom edge as well.
     const QRect square(origin, QSize(2 * m_radius, 2 * m_radius));
+    if (!square.adjusted(-1, -1, 1, 1).intersects(area))
+        return;
     painter.setPen(QPen(toQColor(sectorPenColor), 1));
-    for (const SectorRecord& record : records) {
+    for (const SectorRecord& record : m_sectors) {
         const auto arc = pie_geometry::sectorArc(origin, m_radius, record.start, record.end);
         if (!arc)
             continue;
@@ -63,24 +65,22 @@ void PieGraph::paintTicks(QPainter& painter) const {
     }
 }
 
-void PieGraph::paintItemLabels(QPainter& painter, const std::vector<SectorRecord>& records) {
+void PieGraph::layOutSectors(std::vector<SectorRecord> records) {
+    m_sectors = std::move(records);
     const QFontMetrics metrics(font());
     std::vector<pie_geometry::ItemLabelInput> inputs;
-    inputs.reserve(records.size());
-    for (const SectorRecord& record : records)
+    inputs.reserve(m_sectors.size());
+    for (const SectorRecord& record : m_sectors)
         inputs.push_back({pie_geometry::midAngle(record.start, record.end),
                           itemLabelSize(metrics, record.name)});
     const auto placed =
         pie_geometry::placeItemLabels(inputs, size(), graphPos(), m_radius, maxLabelMoves);
 
     std::vector<ItemLabel> labels;
-    labels.reserve(records.size());
-    painter.setFont(font());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const QRect rect(placed[i].topLeft, inputs[i].textSize);
-        painter.setPen(itemTextColor(records[i].color, palette().color(QPalette::WindowText)));
-        paintText(painter, rect, records[i].name);
-        labels.push_back({records[i].name, rect});
-    }
-    setItemLabels(std::move(labels));
+    labels.reserve(m_sectors.size());
+    const QColor fontColour = palette().color(QPalette::WindowText);
+    for (std::size_t i = 0; i < m_sectors.size(); ++i)
+        labels.push_back({m_sectors[i].name, QRect(placed[i].topLeft, inputs[i].textSize),
+                          itemTextColor(m_sectors[i].color, fontColour)});
+    setItemLabels(std::move(labels), font());
 }

@@ -15,7 +15,8 @@ public:
     explicit PieGraph(QWidget* parent = nullptr);
 
     int radius() const { return m_radius; }
-    // Resizes the graph to 2 (radius + tickLength + labelMargin) + 10 square; white picture.
+    // Resizes the graph to 2 (radius + tickLength + labelMargin) + 10 square; white until
+    // the next draw.
     void setRadius(int radius);
     int labelMargin() const { return m_labelMargin; }
     // Room for the hour labels outside the ticks (30 with hour labels, 0 without).
@@ -37,15 +38,16 @@ public:
     int maxLabelMoves = 3;
 
 protected:
-    // Each paints onto the picture; draws do not clear it first.
-    void paintSectors(QPainter& painter, const std::vector<SectorRecord>& records) const;
+    // Keeps the sectors to paint, places and untangles their names as the item labels.
+    void layOutSectors(std::vector<SectorRecord> records);
+    // Each paints over what is there.
+    void paintSectors(QPainter& painter, const QRect& area) const;
     void paintTicks(QPainter& painter) const;
-    // Places and untangles the names, remembers them as the item labels and paints them.
-    void paintItemLabels(QPainter& painter, const std::vector<SectorRecord>& records);
 
 private:
     void resizeBySizeRule();
 
+    std::vector<SectorRecord> m_sectors;
     int m_radius = 100;
     int m_tickLength = 5;
     int m_labelMargin = 30;
