@@ -102,6 +102,36 @@ std::optional<SectorArc> sectorArc(QPoint origin, int radius, double start, doub
     return SectorArc{false, int(std::lround(qtStart * 16)), int(std::lround(qtSpan * 16))};
 }
 
+bool sliceMeets(QPoint origin, int radius, const SectorArc& arc, const QRect& area) {
+    // Two pixels of slack take in the outline's width and the rounding of the edges.
+    const QRect reach = area.adjusted(-2, -2, 2, 2);
+    if (!reach.intersects(QRect(origin, QSize(2 * radius + 1, 2 * radius + 1))))
+        return false;
+    const QPoint centre = origin + QPoint(radius, radius);
+    if (arc.fullCircle || reach.contains(centre))
+        return true;
+    // Seen from the centre, a rectangle that leaves it out spans less than a half turn,
+    // from its extreme corners; measure them from the rectangle's middle.
+    const double middle = painterAngle(centre, reach.center());
+    double low = 0;
+    double high = 0;
+    const int right = reach.x() + reach.width();
+    const int bottom = reach.y() + reach.height();
+    for (const QPoint corner : {reach.topLeft(), QPoint(right, reach.y()),
+                                QPoint(reach.x(), bottom), QPoint(right, bottom)}) {
+        double delta = std::fmod(painterAngle(centre, corner) - middle + 540.0, 360.0) - 180.0;
+        low = std::min(low, delta);
+        high = std::max(high, delta);
+    }
+    const double start = arc.qtStart16 / 16.0;
+    const double span = arc.qtSpan16 / 16.0;
+    const double first = middle + low;
+    const auto turn = [](double angle) {
+        return std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
+    };
+    return turn(first - start) <= span || turn(start - first) <= high - low;
+}
+
 QLine tickLine(QPoint origin, int radius, int tickLength, double angle) {
     const double c = std::cos(angle * degree);
     const double s = std::sin(angle * degree);

@@ -34,6 +34,10 @@ struct SectorArc {
 // rayPoint. No value when nothing is to be painted.
 std::optional<SectorArc> sectorArc(QPoint origin, int radius, double start, double end);
 
+// Whether the slice of arc, outline included, may paint a pixel of area (a repaint of a
+// small area skips the slices that cannot reach it).
+bool sliceMeets(QPoint origin, int radius, const SectorArc& arc, const QRect& area);
+
 // A tick standing outward from the rim at a pie angle.
 QLine tickLine(QPoint origin, int radius, int tickLength, double angle);
 // Pie angle of tick i: startAngle + i (360 / count).

@@ -38,12 +38,10 @@ void PieGraph::paintSectors(QPainter& painter, const QRect& area) const {
     const QPoint origin = circleOrigin();
     // The painter's ellipse covers its rectangle's right and bottom edge as well.
     const QRect square(origin, QSize(2 * m_radius, 2 * m_radius));
-    if (!square.adjusted(-1, -1, 1, 1).intersects(area))
-        return;
     painter.setPen(QPen(toQColor(sectorPenColor), 1));
     for (const SectorRecord& record : m_sectors) {
         const auto arc = pie_geometry::sectorArc(origin, m_radius, record.start, record.end);
-        if (!arc)
+        if (!arc || !pie_geometry::sliceMeets(origin, m_radius, *arc, area))
             continue;
         painter.setBrush(toQColor(record.color));
         if (arc->fullCircle)

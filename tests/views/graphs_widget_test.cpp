@@ -463,17 +463,27 @@ void GraphsTest::windowPaintsThePrintedPicture() {
     QCOMPARE(graph->grab().toImage().convertToFormat(picture.format()), picture);
 
     // Squares over the corners of every name and hour number, where a partial repaint
-    // could leave a name's edge out.
+    // could leave a name's edge out, and round the pie's rim and centre, where it could
+    // leave out a slice.
+    std::vector<QPoint> corners;
     std::vector<QRect> texts = hourLabels;
     for (const auto& label : graph->itemLabels())
         texts.push_back(label.rect);
-    QImage patched = picture;
     for (const QRect& text : texts) {
-        for (const QPoint corner : {text.topLeft(), text.bottomRight() + QPoint(1, 1)}) {
-            const QRect square(corner - QPoint(3, 3), QSize(6, 6));
-            QPainter(&patched).fillRect(square, Qt::magenta);
-            graph->render(&patched, square.topLeft(), QRegion(square));
-        }
+        corners.push_back(text.topLeft());
+        corners.push_back(text.bottomRight() + QPoint(1, 1));
+    }
+    if (pie) {
+        const auto& view = static_cast<const SchedulePie&>(*graph);
+        for (int step = 0; step <= 96; ++step)
+            corners.push_back(piePoint(view, 270 + step * 3.75, 1.0 + (step % 3) * 0.03));
+        corners.push_back(piePoint(view, 0, 0));
+    }
+    QImage patched = picture;
+    for (const QPoint corner : corners) {
+        const QRect square(corner - QPoint(3, 3), QSize(6, 6));
+        QPainter(&patched).fillRect(square, Qt::magenta);
+        graph->render(&patched, square.topLeft(), QRegion(square));
     }
     QCOMPARE(patched, picture);
 }
