@@ -34,9 +34,16 @@ struct SectorArc {
 // rayPoint. No value when nothing is to be painted.
 std::optional<SectorArc> sectorArc(QPoint origin, int radius, double start, double end);
 
-// Whether the slice of arc, outline included, may paint a pixel of area (a repaint of a
-// small area skips the slices that cannot reach it).
-bool sliceMeets(QPoint origin, int radius, const SectorArc& arc, const QRect& area);
+// Painter angles from `start` over `span` degrees, counter-clockwise.
+struct AngleSpan {
+    double start = 0;
+    double span = 360;
+};
+// The angles under which a slice, outline included, could paint a pixel of area: the whole
+// turn where area holds the centre, nothing where it misses the circle. A repaint of a small
+// area skips the slices that cannot reach it.
+std::optional<AngleSpan> anglesReaching(QPoint origin, int radius, const QRect& area);
+bool sliceMeets(const SectorArc& arc, const AngleSpan& angles);
 
 // A tick standing outward from the rim at a pie angle.
 QLine tickLine(QPoint origin, int radius, int tickLength, double angle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph_canvas.h"
+#include "pie_geometry.h"
 #include "schedule_records.h"
 
 #include <QtGlobal>
@@ -38,16 +39,26 @@ public:
     int maxLabelMoves = 3;
 
 protected:
-    // Keeps the sectors to paint, places and untangles their names as the item labels.
+    // Keeps the sectors and ticks to paint, places and untangles the names as the item
+    // labels.
     void layOutSectors(std::vector<SectorRecord> records);
     // Each paints over what is there.
     void paintSectors(QPainter& painter, const QRect& area) const;
-    void paintTicks(QPainter& painter) const;
+    void paintTicks(QPainter& painter, const QRect& area) const;
 
 private:
+    struct Tick {
+        QLine line;
+        int width = 0;
+    };
+
     void resizeBySizeRule();
+    void layOutTicks();
 
     std::vector<SectorRecord> m_sectors;
+    // The painter's slice of each sector, none for what paints nothing.
+    std::vector<std::optional<pie_geometry::SectorArc>> m_arcs;
+    std::vector<Tick> m_ticks;
     int m_radius = 100;
     int m_tickLength = 5;
     int m_labelMargin = 30;

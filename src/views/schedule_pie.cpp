@@ -21,7 +21,7 @@ std::vector<int> SchedulePie::layOutSchedule(const DayPlan& plan) {
 void SchedulePie::paintSchedule(QPainter& painter, const QRect& area, bool ticks) const {
     paintSectors(painter, area);
     if (ticks)
-        paintTicks(painter);
+        paintTicks(painter, area);
     paintItemLabels(painter, area);
 }
 

@@ -90,9 +90,11 @@ TEST(PieGeometry, SliceMeetsOnlyAreasItCanPaint) {
         {whole, QRect(230, 230, 5, 5), true},
         {whole, QRect(260, 100, 5, 5), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(sliceMeets(o, 100, c.arc, c.area), c.meets)
+    for (const auto& c : cases) {
+        const auto angles = anglesReaching(o, 100, c.area);
+        EXPECT_EQ(angles && sliceMeets(c.arc, *angles), c.meets)
             << c.area.x() << "," << c.area.y() << " from " << c.arc.qtStart16 / 16;
+    }
 }
 
 TEST(PieGeometry, TicksStandOutwardFromTheRim) {
