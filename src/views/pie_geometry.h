@@ -59,8 +59,8 @@ struct ItemLabelInput {
 };
 
 struct PlacedItemLabel {
-    QRect rect;     // where the untangling left it (image coordinates)
-    QPoint topLeft; // where it is painted, kept inside the graph (image coordinates)
+    QRect rect;     // where the untangling left it (graph coordinates)
+    QPoint topLeft; // where it is painted, kept inside the graph (graph coordinates)
 };
 
 // Overlap of two label rectangles as the untangling tests it: a corner edge of a lies

@@ -23,7 +23,7 @@ public:
     // Room for the hour labels outside the ticks (30 with hour labels, 0 without).
     void setLabelMargin(int margin);
     int tickLength() const { return m_tickLength; }
-    // Top-left of the circle's bounding square, image coordinates.
+    // Top-left of the circle's bounding square, widget coordinates.
     QPoint circleOrigin() const;
 
     // Moving the graph moves its item labels with it (they live in its coordinates).

@@ -54,7 +54,7 @@ public:
         m_hourLabelStep = step;
         redrawIfDrawn();
     }
-    // Where the hour texts were painted, image coordinates.
+    // Where the hour texts are painted, widget coordinates.
     const std::vector<QRect>& hourLabels() const { return m_hourLabels; }
 
     bool timeMarkOn() const { return m_timeMarkOn; }

@@ -444,21 +444,17 @@ void GraphsTest::windowPaintsThePrintedPicture() {
     const DayPlan plan = realisticDay();
     GraphCanvas* graph = nullptr;
     std::vector<QRect> hourLabels;
-    if (pie) {
-        auto* view = new SchedulePie(panel.get());
-        layOutPie(*view, *panel, true);
+    const auto show = [&](auto* view, auto layOut) {
+        layOut(*view, *panel, true);
         view->setTimeMarkOn(false);
         view->showSchedule(&plan);
         hourLabels = view->hourLabels();
         graph = view;
-    } else {
-        auto* view = new ScheduleTimeline(panel.get());
-        layOutTimeline(*view, *panel, true);
-        view->setTimeMarkOn(false);
-        view->showSchedule(&plan);
-        hourLabels = view->hourLabels();
-        graph = view;
-    }
+    };
+    if (pie)
+        show(new SchedulePie(panel.get()), layOutPie);
+    else
+        show(new ScheduleTimeline(panel.get()), layOutTimeline);
     const QImage picture = graph->picture();
     QCOMPARE(graph->grab().toImage().convertToFormat(picture.format()), picture);
 
