@@ -13,6 +13,8 @@ GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
 
 QImage GraphCanvas::picture() const {
     QImage image(size(), QImage::Format_RGB32);
+    if (image.isNull()) // an empty graph has nothing to paint on
+        return image;
     QPainter painter(&image);
     paintShown(painter, image.rect());
     return image;
