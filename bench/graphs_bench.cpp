@@ -59,10 +59,12 @@ void BM_PieRedraw(benchmark::State& state) {
     panel.resize(kPanel);
     const DayPlan plan = benchDay();
     auto pie = fullSizePie(panel, plan);
+    QImage screen(pie->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         pie->reset();
         pie->draw();
-        benchmark::DoNotOptimize(pie->canvas().constBits());
+        pie->render(&screen);
+        benchmark::DoNotOptimize(screen.constBits());
     }
 }
 BENCHMARK(BM_PieRedraw)->Unit(benchmark::kMillisecond);
@@ -81,15 +83,17 @@ void BM_TimelineRedraw(benchmark::State& state) {
     timeline.setShowTicks(true);
     timeline.setHourLabelStep(1);
     timeline.setSchedule(&plan);
+    QImage screen(timeline.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         timeline.reset();
         timeline.draw();
-        benchmark::DoNotOptimize(timeline.canvas().constBits());
+        timeline.render(&screen);
+        benchmark::DoNotOptimize(screen.constBits());
     }
 }
 BENCHMARK(BM_TimelineRedraw)->Unit(benchmark::kMillisecond);
 
-// The tick: move the mark and paint the widget as the screen would (picture + dot).
+// The tick: move the mark and paint the widget's changed squares as the screen would.
 void BM_PieTickWithPaint(benchmark::State& state) {
     QWidget panel;
     panel.resize(kPanel);

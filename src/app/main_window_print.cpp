@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <optional>
+
 void MainWindow::setupPrintCommands() {
     printAction->setShortcuts(
         standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
@@ -66,7 +68,7 @@ void MainWindow::setUpPrinter() {
 }
 
 void MainWindow::printSchedule() {
-    const QImage* picture = nullptr;
+    std::optional<QImage> picture;
     switch (viewType) {
     case ViewType::List:
         if (listView == nullptr)
@@ -75,25 +77,25 @@ void MainWindow::printSchedule() {
     case ViewType::Pie:
         if (pieView == nullptr)
             return;
-        picture = &pieView->canvas();
+        picture = pieView->picture();
         break;
     case ViewType::Timeline:
         if (timelineView == nullptr)
             return;
-        picture = &timelineView->canvas();
+        picture = timelineView->picture();
         break;
     case ViewType::DayCount:
     case ViewType::WeekCount:
         if (countView == nullptr)
             return;
-        picture = &countView->canvas();
+        picture = countView->picture();
         break;
     }
     PrintSession* session = printSessionInUse();
     if (session == nullptr || !session->choosePrinter())
         return;
     const QString title = titleEdit->text();
-    if (picture == nullptr)
+    if (!picture)
         printList(title, 1.0, 0.5, 0.5, 0.5);
     else
         printImage(*picture, title, 5.0, 5.0);

@@ -8,28 +8,32 @@
 BarGraph::BarGraph(QWidget* parent) : QWidget(parent) {
     m_layout.rowHeight = 20;
     setGeometry(0, 0, 300, 200);
-    m_canvas = QImage(size(), QImage::Format_RGB32);
-    m_canvas.fill(Qt::white);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BarGraph::setWidth(int width) {
     if (width == this->width() || width <= 0)
         return;
     resize(width, height());
-    m_canvas = QImage(size(), QImage::Format_RGB32);
-    m_canvas.fill(Qt::white);
+    m_barsShown = false;
 }
 
 void BarGraph::setHeight(int height) {
     if (height == this->height() || height <= 0)
         return;
     resize(width(), height);
-    m_canvas = QImage(size(), QImage::Format_RGB32);
-    m_canvas.fill(Qt::white);
+    m_barsShown = false;
+}
+
+QImage BarGraph::picture() const {
+    QImage image(size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintBars(painter);
+    return image;
 }
 
 void BarGraph::clearBars() {
-    m_canvas.fill(Qt::white);
+    m_barsShown = false;
     m_rows.clear();
     update();
 }
@@ -43,14 +47,15 @@ void BarGraph::showValues(int count, const QList<CountRow>& rows, QWidget* paren
     count = qMin(count, int(rows.size()));
     if (count <= 0)
         return;
-    paintRows(rows, count);
+    layOutRows(rows, count);
+    m_barsShown = true;
     update();
 }
 
-void BarGraph::paintRows(const QList<CountRow>& rows, int count) {
+void BarGraph::layOutRows(const QList<CountRow>& rows, int count) {
     // The texts take the host panel's font, as the names beside the graph would.
-    const QFont font = parentWidget() ? parentWidget()->font() : this->font();
-    const QFontMetrics metrics(font);
+    m_font = parentWidget() ? parentWidget()->font() : this->font();
+    const QFontMetrics metrics(m_font);
     std::vector<int> nameWidths;
     std::vector<int> valueWidths;
     std::vector<double> values;
@@ -64,12 +69,7 @@ void BarGraph::paintRows(const QList<CountRow>& rows, int count) {
     }
     m_layout = count_bar_layout::layoutBars(width(), height(), nameWidths, valueWidths, values);
 
-    QPainter painter(&m_canvas);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const int lineX = m_layout.nameColumnWidth + 8;
-    painter.drawLine(lineX, 4, lineX, height() - 4);
-    const int textHeight = metrics.height();
+    m_textHeight = metrics.height();
     for (int i = 0; i < count; ++i) {
         const count_bar_layout::BarRow& bar = m_layout.rows[std::size_t(i)];
         PaintedRow painted;
@@ -77,26 +77,41 @@ void BarGraph::paintRows(const QList<CountRow>& rows, int count) {
         painted.valueText = valueTexts[i];
         painted.color = count_bar_layout::barFillColor(rows[i].color);
         painted.bar = QRect(bar.barLeft, bar.top, bar.length, m_layout.rowHeight);
+        painted.nameClip = QRect(4, bar.top, m_layout.nameColumnWidth, m_textHeight);
+        painted.valueTopLeft = QPoint(4 + bar.valueLeft, bar.top);
+        m_rows.push_back(painted);
+    }
+}
+
+void BarGraph::paintBars(QPainter& painter) const {
+    painter.fillRect(rect(), Qt::white);
+    if (!m_barsShown)
+        return;
+    const QFontMetrics metrics(m_font);
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    const int lineX = m_layout.nameColumnWidth + 8;
+    painter.drawLine(lineX, 4, lineX, height() - 4);
+    for (const PaintedRow& painted : m_rows) {
         // The outline lies inside the bar's corners; a zero-length bar paints nothing.
-        if (bar.length > 0) {
+        if (painted.bar.width() > 0) {
             painter.setBrush(toQColor(painted.color));
             painter.drawRect(painted.bar.adjusted(0, 0, -1, -1));
         }
-        painted.nameClip = QRect(4, bar.top, m_layout.nameColumnWidth, textHeight);
         painter.save();
         painter.setClipRect(painted.nameClip);
-        painter.drawText(QRect(4, bar.top, metrics.horizontalAdvance(painted.name) + 1, textHeight),
+        painter.drawText(QRect(painted.nameClip.topLeft(),
+                               QSize(metrics.horizontalAdvance(painted.name) + 1, m_textHeight)),
                          Qt::AlignLeft | Qt::AlignTop, painted.name);
         painter.restore();
-        painted.valueTopLeft = QPoint(4 + bar.valueLeft, bar.top);
-        painter.drawText(QRect(painted.valueTopLeft,
-                               QSize(metrics.horizontalAdvance(painted.valueText) + 1, textHeight)),
-                         Qt::AlignLeft | Qt::AlignTop, painted.valueText);
-        m_rows.push_back(painted);
+        painter.drawText(
+            QRect(painted.valueTopLeft,
+                  QSize(metrics.horizontalAdvance(painted.valueText) + 1, m_textHeight)),
+            Qt::AlignLeft | Qt::AlignTop, painted.valueText);
     }
 }
 
 void BarGraph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_canvas);
+    paintBars(painter);
 }

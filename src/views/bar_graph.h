@@ -10,7 +10,7 @@
 
 #include <vector>
 
-// Labelled horizontal bars painted into a picture of the graph's size: the name on the left
+// Labelled horizontal bars on white, painted straight into the window: the name on the left
 // (cut at half the width), a bar proportional to the value, and the value text after it.
 class BarGraph : public QWidget {
     Q_OBJECT
@@ -27,17 +27,18 @@ public:
 
     explicit BarGraph(QWidget* parent = nullptr);
 
-    // Resize the graph and its picture; no repaint.
+    // Resize the graph; it is white until the next showValues, no repaint.
     void setWidth(int width);
     void setHeight(int height);
 
     // Moves the graph onto `parent` (when it is another) and paints the first `count` rows
     // from scratch; nothing is painted for no rows.
     void showValues(int count, const QList<CountRow>& rows, QWidget* parent);
-    // A white picture without names or values.
+    // A white graph without names or values.
     void clearBars();
 
-    const QImage& canvas() const { return m_canvas; }
+    // The graph as the window shows it, painted by the same code into a new picture.
+    QImage picture() const;
     const count_bar_layout::Layout& barLayout() const { return m_layout; }
     const std::vector<PaintedRow>& paintedRows() const { return m_rows; }
     int rowHeight() const { return m_layout.rowHeight; }
@@ -46,9 +47,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintRows(const QList<CountRow>& rows, int count);
+    void layOutRows(const QList<CountRow>& rows, int count);
+    void paintBars(QPainter& painter) const;
 
-    QImage m_canvas;
+    bool m_barsShown = false;
+    QFont m_font;
+    int m_textHeight = 0;
     count_bar_layout::Layout m_layout;
     std::vector<PaintedRow> m_rows;
 };

@@ -40,7 +40,7 @@ Layout layoutBars(int width, int height, const std::vector<int>& nameWidths,
 double valueOf(const ScheduleTime& total);
 // Hours with at least two digits, a colon, two-digit minutes: 07:30, 105:45.
 QString valueText(const ScheduleTime& total);
-// Pure white would vanish on the white picture: it is painted as RGB(254, 255, 255).
+// Pure white would vanish on the white background: it is painted as RGB(254, 255, 255).
 quint32 barFillColor(quint32 color);
 
 } // namespace count_bar_layout

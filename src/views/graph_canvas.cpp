@@ -11,8 +11,17 @@ GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage GraphCanvas::picture() const {
+    QImage image(size(), QImage::Format_RGB32);
+    if (image.isNull()) // an empty graph has nothing to paint on
+        return image;
+    QPainter painter(&image);
+    paintShown(painter, image.rect());
+    return image;
+}
+
 void GraphCanvas::clearCanvas() {
-    m_canvas.fill(Qt::white);
+    m_graphShown = false;
     m_itemLabels.clear();
     m_hovering = false;
     update();
@@ -20,9 +29,28 @@ void GraphCanvas::clearCanvas() {
 
 void GraphCanvas::resizeCanvas(QSize size) {
     resize(size);
-    m_canvas = QImage(size, QImage::Format_RGB32);
-    m_canvas.fill(Qt::white);
+    m_graphShown = false;
     update();
+}
+
+void GraphCanvas::showGraph() {
+    m_graphShown = true;
+    update();
+}
+
+void GraphCanvas::setItemLabels(std::vector<ItemLabel> labels, const QFont& font) {
+    m_itemLabels = std::move(labels);
+    m_labelFont = font;
+}
+
+void GraphCanvas::paintItemLabels(QPainter& painter, const QRect& area) const {
+    painter.setFont(m_labelFont);
+    for (const ItemLabel& label : m_itemLabels) {
+        if (!textMeets(label.rect, area))
+            continue;
+        painter.setPen(label.color);
+        paintText(painter, label.rect, label.text);
+    }
 }
 
 QPoint GraphCanvas::graphPos() const {
@@ -45,15 +73,28 @@ void GraphCanvas::hideTimeMark() {
     m_markRect.reset();
 }
 
+bool GraphCanvas::textMeets(const QRect& rect, const QRect& area) {
+    // Glyphs may reach a little past their measured box (overhangs, accents, smoothing).
+    constexpr int overhang = 4;
+    return rect.adjusted(-overhang, -overhang, overhang, overhang).intersects(area);
+}
+
 void GraphCanvas::paintText(QPainter& painter, const QRect& rect, const QString& text) {
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                      text);
 }
 
+void GraphCanvas::paintShown(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, Qt::white);
+    if (m_graphShown)
+        paintGraph(painter, area);
+}
+
 void GraphCanvas::paintEvent(QPaintEvent* event) {
+    // The widget's painter is clipped to the event's region by the window system.
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, m_canvas, area);
+    paintShown(painter, area);
     if (m_markRect && m_markRect->intersects(area)) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);

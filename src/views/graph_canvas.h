@@ -13,10 +13,11 @@
 
 class QPainter;
 
-// The common ground of the pie and the timeline: a white picture of the widget's size that
-// the graph paints once per draw, the item names painted on it (kept as rectangles for the
-// hover test), the hover events, and the current-time dot drawn over the picture so that the
-// clock tick never repaints the graph itself.
+// The common ground of the pie and the timeline: a white area of the widget's size that the
+// graph paints straight into the window (no picture of its own is kept; the window's backing
+// store already holds one), the item names painted on it (kept as rectangles for the hover
+// test), the hover events, and the current-time dot painted over the graph, whose move
+// repaints only its own square.
 class GraphCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -28,13 +29,16 @@ public:
 
     struct ItemLabel {
         QString text;
-        QRect rect; // where the text is painted, image coordinates
+        QRect rect; // where the text is painted, widget coordinates
+        QColor color;
     };
 
     explicit GraphCanvas(QWidget* parent = nullptr);
 
-    const QImage& canvas() const { return m_canvas; }
-    // Fills the picture white and forgets the item labels.
+    // The graph as the window shows it, without the time dot, painted by the same code
+    // into a new picture (for printing).
+    QImage picture() const;
+    // Blanks the graph to white and forgets the item labels.
     void clearCanvas();
 
     const std::vector<ItemLabel>& itemLabels() const { return m_itemLabels; }
@@ -51,16 +55,23 @@ public:
     void setPopupMenu(QMenu* menu) { m_popupMenu = menu; }
     QMenu* popupMenu() const { return m_popupMenu; }
 
-    // The dot's square in image coordinates, when shown.
+    // The dot's square in widget coordinates, when shown.
     std::optional<QRect> timeMarkRect() const { return m_markRect; }
 
-    QSize sizeHint() const override { return m_canvas.size(); }
+    QSize sizeHint() const override { return size(); }
 
 protected:
-    QImage& image() { return m_canvas; }
-    // Resizes the widget and its picture; the picture is white afterwards.
+    // Resizes the widget; it is white until the next showGraph.
     void resizeCanvas(QSize size);
-    void setItemLabels(std::vector<ItemLabel> labels) { m_itemLabels = std::move(labels); }
+    // Shows what the last layout placed (from now on painted by paintGraph).
+    void showGraph();
+    // Paints the graph on white; `area` is what needs painting, so work outside it may be
+    // skipped.
+    virtual void paintGraph(QPainter& painter, const QRect& area) const = 0;
+    // The names as placed by a layout, painted with font.
+    void setItemLabels(std::vector<ItemLabel> labels, const QFont& font);
+    // Paints the item labels that meet area.
+    void paintItemLabels(QPainter& painter, const QRect& area) const;
     // Position in the parent (the origin for a graph without a parent).
     QPoint graphPos() const;
     void showTimeMark(const QRect& rect);
@@ -68,6 +79,8 @@ protected:
 
     // Paints text at its rectangle's top-left, transparent background.
     static void paintText(QPainter& painter, const QRect& rect, const QString& text);
+    // Whether text painted at rect may show inside area.
+    static bool textMeets(const QRect& rect, const QRect& area);
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -78,9 +91,11 @@ protected:
 
 private:
     int labelAt(QPoint point) const;
+    void paintShown(QPainter& painter, const QRect& area) const;
 
-    QImage m_canvas;
+    bool m_graphShown = false;
     std::vector<ItemLabel> m_itemLabels;
+    QFont m_labelFont;
     bool m_hovering = false;
     LabelEvent m_onLabelEnter;
     LabelEvent m_onLabelLeave;

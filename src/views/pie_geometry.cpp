@@ -102,6 +102,42 @@ std::optional<SectorArc> sectorArc(QPoint origin, int radius, double start, doub
     return SectorArc{false, int(std::lround(qtStart * 16)), int(std::lround(qtSpan * 16))};
 }
 
+std::optional<AngleSpan> anglesReaching(QPoint origin, int radius, const QRect& area) {
+    // Two pixels of slack take in the outline's width and the rounding of the edges.
+    const QRect reach = area.adjusted(-2, -2, 2, 2);
+    if (!reach.intersects(QRect(origin, QSize(2 * radius + 1, 2 * radius + 1))))
+        return std::nullopt;
+    const QPoint centre = origin + QPoint(radius, radius);
+    if (reach.contains(centre))
+        return AngleSpan{};
+    // Seen from the centre, a rectangle that leaves it out spans less than a half turn,
+    // between two of its corners; measure them from the rectangle's middle.
+    const double middle = painterAngle(centre, reach.center());
+    double low = 0;
+    double high = 0;
+    const int right = reach.x() + reach.width();
+    const int bottom = reach.y() + reach.height();
+    for (const QPoint corner : {reach.topLeft(), QPoint(right, reach.y()),
+                                QPoint(reach.x(), bottom), QPoint(right, bottom)}) {
+        const double delta =
+            std::fmod(painterAngle(centre, corner) - middle + 540.0, 360.0) - 180.0;
+        low = std::min(low, delta);
+        high = std::max(high, delta);
+    }
+    return AngleSpan{middle + low, high - low};
+}
+
+bool sliceMeets(const SectorArc& arc, const AngleSpan& angles) {
+    if (arc.fullCircle || angles.span >= 360.0)
+        return true;
+    const auto turn = [](double angle) {
+        return std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
+    };
+    const double start = arc.qtStart16 / 16.0;
+    return turn(angles.start - start) <= arc.qtSpan16 / 16.0 ||
+           turn(start - angles.start) <= angles.span;
+}
+
 QLine tickLine(QPoint origin, int radius, int tickLength, double angle) {
     const double c = std::cos(angle * degree);
     const double s = std::sin(angle * degree);

@@ -34,6 +34,17 @@ struct SectorArc {
 // rayPoint. No value when nothing is to be painted.
 std::optional<SectorArc> sectorArc(QPoint origin, int radius, double start, double end);
 
+// Painter angles from `start` over `span` degrees, counter-clockwise.
+struct AngleSpan {
+    double start = 0;
+    double span = 360;
+};
+// The angles under which a slice, outline included, could paint a pixel of area: the whole
+// turn where area holds the centre, nothing where it misses the circle. A repaint of a small
+// area skips the slices that cannot reach it.
+std::optional<AngleSpan> anglesReaching(QPoint origin, int radius, const QRect& area);
+bool sliceMeets(const SectorArc& arc, const AngleSpan& angles);
+
 // A tick standing outward from the rim at a pie angle.
 QLine tickLine(QPoint origin, int radius, int tickLength, double angle);
 // Pie angle of tick i: startAngle + i (360 / count).
@@ -48,8 +59,8 @@ struct ItemLabelInput {
 };
 
 struct PlacedItemLabel {
-    QRect rect;     // where the untangling left it (image coordinates)
-    QPoint topLeft; // where it is painted, kept inside the graph (image coordinates)
+    QRect rect;     // where the untangling left it (graph coordinates)
+    QPoint topLeft; // where it is painted, kept inside the graph (graph coordinates)
 };
 
 // Overlap of two label rectangles as the untangling tests it: a corner edge of a lies

@@ -34,16 +34,19 @@ QPoint PieGraph::circleOrigin() const {
     return pie_geometry::circleOrigin(size(), m_radius);
 }
 
-void PieGraph::paintSectors(QPainter& painter, const std::vector<SectorRecord>& records) const {
+void PieGraph::paintSectors(QPainter& painter, const QRect& area) const {
     const QPoint origin = circleOrigin();
     // The painter's ellipse covers its rectangle's right and bottom edge as well.
     const QRect square(origin, QSize(2 * m_radius, 2 * m_radius));
+    const auto angles = pie_geometry::anglesReaching(origin, m_radius, area);
+    if (!angles)
+        return;
     painter.setPen(QPen(toQColor(sectorPenColor), 1));
-    for (const SectorRecord& record : records) {
-        const auto arc = pie_geometry::sectorArc(origin, m_radius, record.start, record.end);
-        if (!arc)
+    for (std::size_t i = 0; i < m_sectors.size(); ++i) {
+        const auto& arc = m_arcs[i];
+        if (!arc || !pie_geometry::sliceMeets(*arc, *angles))
             continue;
-        painter.setBrush(toQColor(record.color));
+        painter.setBrush(toQColor(m_sectors[i].color));
         if (arc->fullCircle)
             painter.drawEllipse(square);
         else
@@ -51,36 +54,50 @@ void PieGraph::paintSectors(QPainter& painter, const std::vector<SectorRecord>& 
     }
 }
 
-void PieGraph::paintTicks(QPainter& painter) const {
-    if (tickCount <= 0)
-        return;
+void PieGraph::layOutTicks() {
+    m_ticks.clear();
     const QPoint origin = circleOrigin();
     for (int i = 0; i < tickCount; ++i) {
         const bool major = majorTickEvery != 0 && i % majorTickEvery == 0;
-        painter.setPen(QPen(toQColor(tickColor), major ? majorTickWidth : 0));
         const double angle = pie_geometry::tickAngle(tickStartAngle, i, tickCount);
-        painter.drawLine(pie_geometry::tickLine(origin, m_radius, m_tickLength, angle));
+        m_ticks.push_back({pie_geometry::tickLine(origin, m_radius, m_tickLength, angle),
+                           major ? majorTickWidth : 0});
     }
 }
 
-void PieGraph::paintItemLabels(QPainter& painter, const std::vector<SectorRecord>& records) {
+void PieGraph::paintTicks(QPainter& painter, const QRect& area) const {
+    const QColor colour = toQColor(tickColor);
+    for (const Tick& tick : m_ticks) {
+        const int reach = tick.width / 2 + 2;
+        const QRect box = QRect(tick.line.p1(), tick.line.p2()).normalized();
+        if (!box.adjusted(-reach, -reach, reach, reach).intersects(area))
+            continue;
+        painter.setPen(QPen(colour, tick.width));
+        painter.drawLine(tick.line);
+    }
+}
+
+void PieGraph::layOutSectors(std::vector<SectorRecord> records) {
+    m_sectors = std::move(records);
+    m_arcs.clear();
+    m_arcs.reserve(m_sectors.size());
+    for (const SectorRecord& record : m_sectors)
+        m_arcs.push_back(
+            pie_geometry::sectorArc(circleOrigin(), m_radius, record.start, record.end));
     const QFontMetrics metrics(font());
     std::vector<pie_geometry::ItemLabelInput> inputs;
-    inputs.reserve(records.size());
-    for (const SectorRecord& record : records)
+    inputs.reserve(m_sectors.size());
+    for (const SectorRecord& record : m_sectors)
         inputs.push_back({pie_geometry::midAngle(record.start, record.end),
                           itemLabelSize(metrics, record.name)});
     const auto placed =
         pie_geometry::placeItemLabels(inputs, size(), graphPos(), m_radius, maxLabelMoves);
 
     std::vector<ItemLabel> labels;
-    labels.reserve(records.size());
-    painter.setFont(font());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const QRect rect(placed[i].topLeft, inputs[i].textSize);
-        painter.setPen(itemTextColor(records[i].color, palette().color(QPalette::WindowText)));
-        paintText(painter, rect, records[i].name);
-        labels.push_back({records[i].name, rect});
-    }
-    setItemLabels(std::move(labels));
+    labels.reserve(m_sectors.size());
+    const QColor fontColour = palette().color(QPalette::WindowText);
+    for (std::size_t i = 0; i < m_sectors.size(); ++i)
+        labels.push_back({m_sectors[i].name, QRect(placed[i].topLeft, inputs[i].textSize),
+                          itemTextColor(m_sectors[i].color, fontColour)});
+    setItemLabels(std::move(labels), font());
 }

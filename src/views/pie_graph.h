@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph_canvas.h"
+#include "pie_geometry.h"
 #include "schedule_records.h"
 
 #include <QtGlobal>
@@ -15,13 +16,14 @@ public:
     explicit PieGraph(QWidget* parent = nullptr);
 
     int radius() const { return m_radius; }
-    // Resizes the graph to 2 (radius + tickLength + labelMargin) + 10 square; white picture.
+    // Resizes the graph to 2 (radius + tickLength + labelMargin) + 10 square; white until
+    // the next draw.
     void setRadius(int radius);
     int labelMargin() const { return m_labelMargin; }
     // Room for the hour labels outside the ticks (30 with hour labels, 0 without).
     void setLabelMargin(int margin);
     int tickLength() const { return m_tickLength; }
-    // Top-left of the circle's bounding square, image coordinates.
+    // Top-left of the circle's bounding square, widget coordinates.
     QPoint circleOrigin() const;
 
     // Moving the graph moves its item labels with it (they live in its coordinates).
@@ -37,15 +39,26 @@ public:
     int maxLabelMoves = 3;
 
 protected:
-    // Each paints onto the picture; draws do not clear it first.
-    void paintSectors(QPainter& painter, const std::vector<SectorRecord>& records) const;
-    void paintTicks(QPainter& painter) const;
-    // Places and untangles the names, remembers them as the item labels and paints them.
-    void paintItemLabels(QPainter& painter, const std::vector<SectorRecord>& records);
+    // Keeps the sectors and ticks to paint, places and untangles the names as the item
+    // labels.
+    void layOutSectors(std::vector<SectorRecord> records);
+    // Each paints over what is there.
+    void paintSectors(QPainter& painter, const QRect& area) const;
+    void paintTicks(QPainter& painter, const QRect& area) const;
 
 private:
-    void resizeBySizeRule();
+    struct Tick {
+        QLine line;
+        int width = 0;
+    };
 
+    void resizeBySizeRule();
+    void layOutTicks();
+
+    std::vector<SectorRecord> m_sectors;
+    // The painter's slice of each sector, none for what paints nothing.
+    std::vector<std::optional<pie_geometry::SectorArc>> m_arcs;
+    std::vector<Tick> m_ticks;
     int m_radius = 100;
     int m_tickLength = 5;
     int m_labelMargin = 30;

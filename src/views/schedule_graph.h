@@ -54,7 +54,7 @@ public:
         m_hourLabelStep = step;
         redrawIfDrawn();
     }
-    // Where the hour texts were painted, image coordinates.
+    // Where the hour texts are painted, widget coordinates.
     const std::vector<QRect>& hourLabels() const { return m_hourLabels; }
 
     bool timeMarkOn() const { return m_timeMarkOn; }
@@ -104,28 +104,26 @@ public:
     FramePopup* framePopup() const { return m_framePopup; }
     void setOnPopupHidden(std::function<void()> handler) { m_onPopupHidden = std::move(handler); }
 
-    // Paints the plan; nothing without a plan.
+    // Lays out the plan and shows it; nothing without a plan.
     void draw() {
         if (!m_plan)
             return;
         prepareDraw(m_hourLabelStep != 0);
-        // Every draw paints the whole picture, so a redraw never leaves old names behind.
-        this->image().fill(Qt::white);
-        m_labelSlots.clear();
-        {
-            QPainter painter(&this->image());
-            m_labelSlots = paintSchedule(painter, *m_plan, m_showTicks);
-            m_drawn = true;
-            ++m_drawCount;
-            if (m_hourLabelStep != 0)
-                m_hourLabels = paintHourLabels(painter, m_hourLabelStep);
-            else
-                m_hourLabels.clear();
+        // Every draw replaces the whole graph, so a redraw never leaves old names behind.
+        m_labelSlots = layOutSchedule(*m_plan);
+        m_drawn = true;
+        ++m_drawCount;
+        if (m_hourLabelStep != 0) {
+            m_hourFont = hourLabelFont();
+            m_hourColour = this->palette().color(QPalette::WindowText);
+            m_hourLabels = placeHourLabels(m_hourFont, m_hourLabelStep);
+        } else {
+            m_hourLabels.clear();
         }
+        this->showGraph();
         m_markExists = m_timeMarkOn;
         if (!m_markExists)
             this->hideTimeMark();
-        this->update();
     }
     void reset() {
         this->clearCanvas();
@@ -138,7 +136,7 @@ public:
         m_drawn = false;
     }
     bool isDrawn() const { return m_drawn; }
-    // How often the picture was painted (a redraw must paint it once).
+    // How often the graph was laid out (a redraw must lay it out once).
     int drawCount() const { return m_drawCount; }
 
     // Moves the dot to a time of day; seconds are ignored, so it moves once a minute.
@@ -157,13 +155,31 @@ public:
     }
 
 protected:
-    // Layout that depends on the options, before the picture is painted.
+    // Layout that depends on the options, before the graph is laid out.
     virtual void prepareDraw(bool withHourLabels) { Q_UNUSED(withHourLabels); }
-    // Paints sectors or bars, ticks when asked, and the item names; answers the plan slot of
-    // each item label.
-    virtual std::vector<int> paintSchedule(QPainter& painter, const DayPlan& plan, bool ticks) = 0;
-    virtual std::vector<QRect> paintHourLabels(QPainter& painter, int step) = 0;
+    // Keeps what the plan shows as sectors or bars and places the item names; answers the
+    // plan slot of each item label.
+    virtual std::vector<int> layOutSchedule(const DayPlan& plan) = 0;
+    // Paints the sectors or bars, ticks when asked, and the item names.
+    virtual void paintSchedule(QPainter& painter, const QRect& area, bool ticks) const = 0;
+    // Where the hour numbers go, one every `step` hours from 00, painted with font.
+    virtual std::vector<QRect> placeHourLabels(const QFont& font, int step) const = 0;
     virtual QPoint timeMarkTopLeft(int hour, int minute) const = 0;
+
+    void paintGraph(QPainter& painter, const QRect& area) const override {
+        paintSchedule(painter, area, m_showTicks);
+        if (m_hourLabels.empty())
+            return;
+        painter.setFont(m_hourFont);
+        painter.setPen(m_hourColour);
+        const int hourStep = m_hourLabelStep == 1 ? 1 : 3;
+        for (std::size_t i = 0; i < m_hourLabels.size(); ++i) {
+            if (this->textMeets(m_hourLabels[i], area))
+                this->paintText(
+                    painter, m_hourLabels[i],
+                    QStringLiteral("%1").arg(int(i) * hourStep, 2, 10, QLatin1Char('0')));
+        }
+    }
 
     // The parent's font at 10 points, for the hour numbers.
     QFont hourLabelFont() const {
@@ -214,6 +230,8 @@ private:
     int m_drawCount = 0;
     std::vector<int> m_labelSlots;
     std::vector<QRect> m_hourLabels;
+    QFont m_hourFont;
+    QColor m_hourColour;
     QPointer<FramePopup> m_framePopup;
     std::function<void()> m_onPopupHidden;
 };

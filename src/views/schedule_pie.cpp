@@ -11,22 +11,24 @@ void SchedulePie::prepareDraw(bool withHourLabels) {
     setLabelMargin(withHourLabels ? 30 : 0);
 }
 
-std::vector<int> SchedulePie::paintSchedule(QPainter& painter, const DayPlan& plan, bool ticks) {
-    const std::vector<SectorRecord> records = sectorRecords(plan);
-    paintSectors(painter, records);
-    if (ticks)
-        paintTicks(painter);
-    paintItemLabels(painter, records);
-    return recordSlots(records);
+std::vector<int> SchedulePie::layOutSchedule(const DayPlan& plan) {
+    std::vector<SectorRecord> records = sectorRecords(plan);
+    std::vector<int> planSlots = recordSlots(records);
+    layOutSectors(std::move(records));
+    return planSlots;
 }
 
-std::vector<QRect> SchedulePie::paintHourLabels(QPainter& painter, int step) {
+void SchedulePie::paintSchedule(QPainter& painter, const QRect& area, bool ticks) const {
+    paintSectors(painter, area);
+    if (ticks)
+        paintTicks(painter, area);
+    paintItemLabels(painter, area);
+}
+
+std::vector<QRect> SchedulePie::placeHourLabels(const QFont& font, int step) const {
     const int count = step == 1 ? 24 : 8;
     const double angleStep = step == 1 ? 15.0 : 45.0;
-    const QFont font = hourLabelFont();
     const QFontMetrics metrics(font);
-    painter.setFont(font);
-    painter.setPen(palette().color(QPalette::WindowText));
     std::vector<QRect> rects;
     rects.reserve(std::size_t(count));
     const int firstHeight = metrics.height();
@@ -37,9 +39,7 @@ std::vector<QRect> SchedulePie::paintHourLabels(QPainter& painter, int step) {
         const double angle = 270.0 + i * angleStep;
         const QPoint topLeft =
             pie_geometry::hourLabelTopLeft(size(), radius(), firstHeight, angle, textSize);
-        const QRect rect(topLeft, textSize);
-        paintText(painter, rect, text);
-        rects.push_back(rect);
+        rects.push_back(QRect(topLeft, textSize));
     }
     return rects;
 }

@@ -7,32 +7,29 @@ ScheduleTimeline::ScheduleTimeline(QWidget* parent) : ScheduleGraph<TimelineGrap
     axis.origin = QPoint(35, 10);
 }
 
-std::vector<int> ScheduleTimeline::paintSchedule(QPainter& painter, const DayPlan& plan,
-                                                 bool ticks) {
-    const std::vector<BarRecord> records = barRecords(plan);
-    paintAxis(painter);
-    paintBars(painter, records);
-    if (ticks)
-        paintTicks(painter);
-    paintItemLabels(painter, records);
-    return recordSlots(records);
+std::vector<int> ScheduleTimeline::layOutSchedule(const DayPlan& plan) {
+    std::vector<BarRecord> records = barRecords(plan);
+    std::vector<int> planSlots = recordSlots(records);
+    layOutBars(std::move(records));
+    return planSlots;
 }
 
-std::vector<QRect> ScheduleTimeline::paintHourLabels(QPainter& painter, int step) {
+void ScheduleTimeline::paintSchedule(QPainter& painter, const QRect& area, bool ticks) const {
+    paintAxis(painter);
+    paintBars(painter);
+    if (ticks)
+        paintTicks(painter);
+    paintItemLabels(painter, area);
+}
+
+std::vector<QRect> ScheduleTimeline::placeHourLabels(const QFont& font, int step) const {
     const int hourStep = step == 1 ? 1 : 3;
-    const QFont font = hourLabelFont();
-    const QFontMetrics metrics(font);
-    painter.setFont(font);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const int height = metrics.height();
+    const int height = QFontMetrics(font).height();
     std::vector<QRect> rects;
     for (int hour = 0; hour <= 24; hour += hourStep) {
-        const QString text = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
         const QPoint topLeft =
             timeline_geometry::hourLabelTopLeft(axis, timeline_geometry::fraction(hour, 0), height);
-        const QRect rect(topLeft, QSize(35, height));
-        paintText(painter, rect, text);
-        rects.push_back(rect);
+        rects.push_back(QRect(topLeft, QSize(35, height)));
     }
     return rects;
 }

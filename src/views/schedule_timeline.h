@@ -11,7 +11,8 @@ public:
     explicit ScheduleTimeline(QWidget* parent = nullptr);
 
 protected:
-    std::vector<int> paintSchedule(QPainter& painter, const DayPlan& plan, bool ticks) override;
-    std::vector<QRect> paintHourLabels(QPainter& painter, int step) override;
+    std::vector<int> layOutSchedule(const DayPlan& plan) override;
+    void paintSchedule(QPainter& painter, const QRect& area, bool ticks) const override;
+    std::vector<QRect> placeHourLabels(const QFont& font, int step) const override;
     QPoint timeMarkTopLeft(int hour, int minute) const override;
 };

@@ -41,9 +41,9 @@ void TimelineGraph::paintAxis(QPainter& painter) const {
     painter.drawLine(axis.origin, axis.origin + QPoint(0, axis.length));
 }
 
-void TimelineGraph::paintBars(QPainter& painter, const std::vector<BarRecord>& records) const {
+void TimelineGraph::paintBars(QPainter& painter) const {
     painter.setPen(QPen(Qt::black, 1));
-    for (const BarRecord& record : records) {
+    for (const BarRecord& record : m_bars) {
         painter.setBrush(toQColor(record.color));
         for (const QRect& rect : timeline_geometry::barRects(axis, record.span))
             paintRectangle(painter, rect);
@@ -67,13 +67,14 @@ void TimelineGraph::paintTicks(QPainter& painter) const {
     }
 }
 
-void TimelineGraph::paintItemLabels(QPainter& painter, const std::vector<BarRecord>& records) {
+void TimelineGraph::layOutBars(std::vector<BarRecord> records) {
+    m_bars = std::move(records);
     const QFontMetrics metrics(font());
     std::vector<timeline_geometry::BarSpan> spans;
     std::vector<QSize> sizes;
-    spans.reserve(records.size());
-    sizes.reserve(records.size());
-    for (const BarRecord& record : records) {
+    spans.reserve(m_bars.size());
+    sizes.reserve(m_bars.size());
+    for (const BarRecord& record : m_bars) {
         spans.push_back(record.span);
         sizes.push_back(itemLabelSize(metrics, record.name));
     }
@@ -81,15 +82,14 @@ void TimelineGraph::paintItemLabels(QPainter& painter, const std::vector<BarReco
         axis, spans, sizes, width(), labelIndent, labelShift, maxLabelMoves);
 
     std::vector<ItemLabel> labels;
-    labels.reserve(records.size());
-    painter.setFont(font());
+    labels.reserve(m_bars.size());
     const QColor fontColour = palette().color(QPalette::WindowText);
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    for (std::size_t i = 0; i < m_bars.size(); ++i) {
         // A name that runs past its bar onto the white background is always black.
         const bool insideBar = axis.barWidth - rects[i].width() > labelIndent;
-        painter.setPen(insideBar ? itemTextColor(records[i].color, fontColour) : QColor(Qt::black));
-        paintText(painter, rects[i], records[i].name);
-        labels.push_back({records[i].name, rects[i]});
+        labels.push_back(
+            {m_bars[i].name, rects[i],
+             insideBar ? itemTextColor(m_bars[i].color, fontColour) : QColor(Qt::black)});
     }
-    setItemLabels(std::move(labels));
+    setItemLabels(std::move(labels), font());
 }

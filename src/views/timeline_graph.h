@@ -15,7 +15,7 @@ class TimelineGraph : public GraphCanvas {
 public:
     explicit TimelineGraph(QWidget* parent = nullptr);
 
-    // Resize the graph and its picture (white afterwards); no repaint.
+    // Resize the graph; it is white until the next draw.
     void setWidth(int width);
     void setHeight(int height);
 
@@ -32,8 +32,13 @@ public:
     int maxLabelMoves = 8;
 
 protected:
+    // Keeps the bars to paint, places their names as the item labels.
+    void layOutBars(std::vector<BarRecord> records);
+    // Each paints over what is there.
     void paintAxis(QPainter& painter) const;
-    void paintBars(QPainter& painter, const std::vector<BarRecord>& records) const;
+    void paintBars(QPainter& painter) const;
     void paintTicks(QPainter& painter) const;
-    void paintItemLabels(QPainter& painter, const std::vector<BarRecord>& records);
+
+private:
+    std::vector<BarRecord> m_bars;
 };

@@ -196,7 +196,7 @@ private slots:
         openDay(f, QStringLiteral("円グラフの日"));
         seam(window).selectView(ViewType::Pie);
         QVERIFY(seam(window).pieView() != nullptr);
-        const QImage pie = seam(window).pieView()->canvas();
+        const QImage pie = seam(window).pieView()->picture();
 
         named<QAction>(window, "printAction")->trigger();
         QCOMPARE(pageCount(dialogs.pdfPath), 1);

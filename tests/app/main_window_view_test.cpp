@@ -85,10 +85,10 @@ private slots:
             loadSixFrames(first);
             seam(first).plan().item(3)->setColor(0xFF0000);
             seam(first).selectView(view);
-            const QImage& expected = view == ViewType::Pie ? seam(first).pieView()->canvas()
-                                                           : seam(first).timelineView()->canvas();
-            const QImage& actual = view == ViewType::Pie ? seam(window).pieView()->canvas()
-                                                         : seam(window).timelineView()->canvas();
+            const QImage& expected = view == ViewType::Pie ? seam(first).pieView()->picture()
+                                                           : seam(first).timelineView()->picture();
+            const QImage& actual = view == ViewType::Pie ? seam(window).pieView()->picture()
+                                                         : seam(window).timelineView()->picture();
             QCOMPARE(actual, expected);
         }
     }

@@ -92,6 +92,30 @@ void layOutTimeline(ScheduleTimeline& timeline, QWidget& panel, bool oneHourScal
     timeline.setTimeMarkOn(true);
 }
 
+// The areas a graph repaints on its shown window for what `action` does.
+QRegion repaintedBy(QWidget& graph, const std::function<void()>& action) {
+    struct Recorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    };
+    // A widget's update is a request posted to its window: handling what is posted paints.
+    const auto catchUp = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    catchUp();
+    Recorder recorder;
+    graph.installEventFilter(&recorder);
+    action();
+    catchUp();
+    graph.removeEventFilter(&recorder);
+    return recorder.painted;
+}
+
 DayPlan realisticDay() {
     return makePlan({
         {0, 0, 6, 30, QString::fromUtf16(u"就寝"), 0xC0C0C0},
@@ -127,6 +151,8 @@ private slots:
     void timelineBarsAndNames();
     void timelineHourLabelsAndMark();
     void timelineHoverShowsThePopup();
+    void windowPaintsThePrintedPicture_data();
+    void windowPaintsThePrintedPicture();
     void ownerMouseHandlersAndPopupMenu();
     void popupShowsAFrameAndEmptiesForNone();
     void screenshotsOfARealisticDay();
@@ -136,7 +162,7 @@ void GraphsTest::pieDefaultsAndSizeRule() {
     SchedulePie pie;
     QCOMPARE(pie.size(), QSize(280, 280));
     QCOMPARE(pie.circleOrigin(), QPoint(40, 40));
-    QCOMPARE(pie.canvas().size(), QSize(280, 280));
+    QCOMPARE(pie.picture().size(), QSize(280, 280));
     pie.setRadius(245);
     QCOMPARE(pie.size(), QSize(570, 570));
     pie.setLabelMargin(0);
@@ -155,7 +181,7 @@ void GraphsTest::pieSectorsPaintTheirFrameColours() {
     pie.setSchedule(&plan);
     pie.draw();
     QVERIFY(pie.isDrawn());
-    const QImage& image = pie.canvas();
+    const QImage& image = pie.picture();
     // Points at 0.8 radius on each sector's middle ray, clear of the names at half radius.
     QCOMPARE(image.pixel(piePoint(pie, 405, 0.8)), rgbOf(kRed));
     QCOMPARE(image.pixel(piePoint(pie, 495, 0.8)), rgbOf(kBlue));
@@ -174,7 +200,7 @@ void GraphsTest::pieWholeDayAndZeroLengthFrames() {
     SchedulePie pie;
     pie.setSchedule(&plan);
     pie.draw();
-    const QImage& image = pie.canvas();
+    const QImage& image = pie.picture();
     for (double angle = 270; angle < 630; angle += 30)
         QCOMPARE(image.pixel(piePoint(pie, angle, 0.9)), rgbOf(kLime));
     // The zero-length frame paints no sector but still gets its name at half radius on its ray.
@@ -194,8 +220,8 @@ void GraphsTest::pieSkipsUnusedSlotsButDrawsLaterFrames() {
     QCOMPARE(pie.itemLabels().size(), std::size_t(2));
     QCOMPARE(pie.itemLabels()[1].text, QStringLiteral("Work"));
     QCOMPARE(pie.slotOfLabel(1), 2);
-    QCOMPARE(pie.canvas().pixel(piePoint(pie, 405, 0.8)), qRgb(255, 255, 255));
-    QCOMPARE(pie.canvas().pixel(piePoint(pie, 495, 0.8)), rgbOf(kBlue));
+    QCOMPARE(pie.picture().pixel(piePoint(pie, 405, 0.8)), qRgb(255, 255, 255));
+    QCOMPARE(pie.picture().pixel(piePoint(pie, 495, 0.8)), rgbOf(kBlue));
 }
 
 void GraphsTest::pieLabelTextColours_data() {
@@ -215,11 +241,11 @@ void GraphsTest::pieLabelTextColours() {
     pie.setSchedule(&plan);
     pie.draw();
     const QRect label = pie.itemLabels().at(0).rect;
-    QVERIFY(rectHasColour(pie.canvas(), label, textColour));
+    QVERIFY(rectHasColour(pie.picture(), label, textColour));
     // And nothing of the other colour: the whole name is in the chosen one.
     const QColor other = textColour == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
     if (toQColor(frameColour) != other)
-        QVERIFY(!rectHasColour(pie.canvas(), label, other));
+        QVERIFY(!rectHasColour(pie.picture(), label, other));
 }
 
 void GraphsTest::pieHourLabels() {
@@ -256,18 +282,23 @@ void GraphsTest::pieTimeMarkMovesWithoutRepaintingTheGraph() {
     QVERIFY(!pie->timeMarkRect());
     pie->setSchedule(&plan);
     pie->draw();
-    const qint64 picture = pie->canvas().cacheKey();
-    pie->placeTimeMark(ScheduleTime(12, 0, 30));
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    // A tick repaints the dot's old and new squares and nothing else of the graph.
+    const QRegion first = repaintedBy(*pie, [&] { pie->placeTimeMark(ScheduleTime(12, 0, 30)); });
     const QRect mark = *pie->timeMarkRect();
+    QCOMPARE(first, QRegion(mark));
     QCOMPARE(mark.size(), QSize(13, 13));
     const QPoint centre = pie->circleOrigin() + QPoint(pie->radius(), pie->radius());
     const QPoint dot = mark.topLeft() + QPoint(13 / 2, 13 / 2);
     QVERIFY(std::abs(dot.x() - centre.x()) <= 1);
     QVERIFY(std::abs(centre.y() - dot.y() - (pie->radius() + 5)) <= 1);
     QCOMPARE(pie->grab().toImage().pixelColor(dot), QColor(255, 0, 255));
-    pie->placeTimeMark(ScheduleTime(0, 0, 0));
+    const QRegion moved = repaintedBy(*pie, [&] { pie->placeTimeMark(ScheduleTime(0, 0, 0)); });
+    QCOMPARE(moved, QRegion(mark) + QRegion(*pie->timeMarkRect()));
     QVERIFY(std::abs(pie->timeMarkRect()->center().y() - centre.y() - (pie->radius() + 5)) <= 1);
-    QCOMPARE(pie->canvas().cacheKey(), picture); // the tick left the graph's picture alone
+    // Within the minute the dot stays: nothing is repainted.
+    QVERIFY(repaintedBy(*pie, [&] { pie->placeTimeMark(ScheduleTime(0, 0, 59)); }).isEmpty());
     // A new size keeps the dot's centre.
     const QPoint before = pie->timeMarkRect()->topLeft();
     pie->setTimeMarkSize(7);
@@ -327,7 +358,7 @@ void GraphsTest::timelineBarsAndNames() {
     layOutTimeline(*timeline, *panel, false);
     timeline->setSchedule(&plan);
     timeline->draw();
-    const QImage& image = timeline->canvas();
+    const QImage& image = timeline->picture();
     const auto& axis = timeline->axis;
     const int x = timeline_geometry::barsLeft(axis) + 3;
     auto yAt = [&](double hours) { return int(axis.origin.y() + hours / 24 * axis.length); };
@@ -353,8 +384,8 @@ void GraphsTest::timelineBarsAndNames() {
     // A frame ending exactly at 24:00 reaches the axis' end.
     const DayPlan evening = makePlan({{20, 0, 4, 0, "Evening", kRed}});
     timeline->setSchedule(&evening);
-    QCOMPARE(timeline->canvas().pixel(x, axis.origin.y() + axis.length - 2), rgbOf(kRed));
-    QCOMPARE(timeline->canvas().pixel(x, axis.origin.y() + axis.length + 1), qRgb(255, 255, 255));
+    QCOMPARE(timeline->picture().pixel(x, axis.origin.y() + axis.length - 2), rgbOf(kRed));
+    QCOMPARE(timeline->picture().pixel(x, axis.origin.y() + axis.length + 1), qRgb(255, 255, 255));
 }
 
 void GraphsTest::timelineHourLabelsAndMark() {
@@ -367,13 +398,15 @@ void GraphsTest::timelineHourLabelsAndMark() {
     QCOMPARE(timeline->hourLabels().size(), std::size_t(25));
     timeline->setHourLabelStep(3);
     QCOMPARE(timeline->hourLabels().size(), std::size_t(9));
-    const qint64 picture = timeline->canvas().cacheKey();
-    timeline->placeTimeMark(ScheduleTime(12, 0, 0));
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    const QRegion painted =
+        repaintedBy(*timeline, [&] { timeline->placeTimeMark(ScheduleTime(12, 0, 0)); });
     const QRect mark = *timeline->timeMarkRect();
+    QCOMPARE(painted, QRegion(mark));
     const auto& axis = timeline->axis;
     QCOMPARE(mark.x(), axis.origin.x() + axis.barGap + axis.width - 13);
     QCOMPARE(mark.y(), int(axis.origin.y() + axis.length * 0.5 - 6));
-    QCOMPARE(timeline->canvas().cacheKey(), picture);
 }
 
 void GraphsTest::timelineHoverShowsThePopup() {
@@ -396,6 +429,59 @@ void GraphsTest::timelineHoverShowsThePopup() {
     // Leaving the graph hides it.
     QTest::mouseMove(panel.get(), QPoint(745, 700));
     QTRY_VERIFY(!timeline->framePopup()->isVisible());
+}
+
+void GraphsTest::windowPaintsThePrintedPicture_data() {
+    QTest::addColumn<bool>("pie");
+    QTest::newRow("pie") << true;
+    QTest::newRow("timeline") << false;
+}
+
+// What the window shows, painted whole or a small square at a time, is the printed picture.
+void GraphsTest::windowPaintsThePrintedPicture() {
+    QFETCH(bool, pie);
+    auto panel = makePanel(QSize(750, 704));
+    const DayPlan plan = realisticDay();
+    GraphCanvas* graph = nullptr;
+    std::vector<QRect> hourLabels;
+    const auto show = [&](auto* view, auto layOut) {
+        layOut(*view, *panel, true);
+        view->setTimeMarkOn(false);
+        view->showSchedule(&plan);
+        hourLabels = view->hourLabels();
+        graph = view;
+    };
+    if (pie)
+        show(new SchedulePie(panel.get()), layOutPie);
+    else
+        show(new ScheduleTimeline(panel.get()), layOutTimeline);
+    const QImage picture = graph->picture();
+    QCOMPARE(graph->grab().toImage().convertToFormat(picture.format()), picture);
+
+    // Squares over the corners of every name and hour number, where a partial repaint
+    // could leave a name's edge out, and round the pie's rim and centre, where it could
+    // leave out a slice.
+    std::vector<QPoint> corners;
+    std::vector<QRect> texts = hourLabels;
+    for (const auto& label : graph->itemLabels())
+        texts.push_back(label.rect);
+    for (const QRect& text : texts) {
+        corners.push_back(text.topLeft());
+        corners.push_back(text.bottomRight() + QPoint(1, 1));
+    }
+    if (pie) {
+        const auto& view = static_cast<const SchedulePie&>(*graph);
+        for (int step = 0; step <= 96; ++step)
+            corners.push_back(piePoint(view, 270 + step * 3.75, 1.0 + (step % 3) * 0.03));
+        corners.push_back(piePoint(view, 0, 0));
+    }
+    QImage patched = picture;
+    for (const QPoint corner : corners) {
+        const QRect square(corner - QPoint(3, 3), QSize(6, 6));
+        QPainter(&patched).fillRect(square, Qt::magenta);
+        graph->render(&patched, square.topLeft(), QRegion(square));
+    }
+    QCOMPARE(patched, picture);
 }
 
 void GraphsTest::ownerMouseHandlersAndPopupMenu() {

@@ -69,6 +69,34 @@ TEST(PieGeometry, SectorsFromRaysToPainterAngles) {
     EXPECT_FALSE(sectorArc(o, 100, 400, 400.01).has_value());
 }
 
+TEST(PieGeometry, SliceMeetsOnlyAreasItCanPaint) {
+    const QPoint o(40, 40); // centre (140, 140), radius 100
+    const SectorArc topLeft{false, 90 * 16, 90 * 16};
+    const SectorArc acrossZero{false, 350 * 16, 20 * 16}; // 350 to 10 degrees
+    const SectorArc whole{true, 0, 0};
+    const struct {
+        SectorArc arc;
+        QRect area;
+        bool meets;
+    } cases[] = {
+        {topLeft, QRect(60, 60, 10, 10), true},
+        {topLeft, QRect(200, 200, 10, 10), false},
+        {topLeft, QRect(141, 60, 5, 5), true},  // the outline of the upright ray
+        {topLeft, QRect(150, 60, 5, 5), false}, // clear of it
+        {topLeft, QRect(0, 0, 10, 10), false},  // outside the circle's square
+        {topLeft, QRect(138, 138, 5, 5), true}, // the centre, where every slice meets
+        {acrossZero, QRect(220, 138, 5, 5), true},
+        {acrossZero, QRect(218, 92, 5, 5), false}, // 30 degrees up
+        {whole, QRect(230, 230, 5, 5), true},
+        {whole, QRect(260, 100, 5, 5), false},
+    };
+    for (const auto& c : cases) {
+        const auto angles = anglesReaching(o, 100, c.area);
+        EXPECT_EQ(angles && sliceMeets(c.arc, *angles), c.meets)
+            << c.area.x() << "," << c.area.y() << " from " << c.arc.qtStart16 / 16;
+    }
+}
+
 TEST(PieGeometry, TicksStandOutwardFromTheRim) {
     const QPoint o(40, 40);
     EXPECT_DOUBLE_EQ(tickAngle(90, 3, 8), 225);

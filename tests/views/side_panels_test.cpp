@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(rows[1].bar.width(), int(barArea / 8.0));
 
         // Painted: the Work bar red inside its outline, the white Lunch bar as 254.
-        const QImage& image = count.canvas();
+        const QImage& image = count.picture();
         const QPoint work = rows[0].bar.center();
         QCOMPARE(image.pixelColor(work), QColor(255, 0, 0));
         const QPoint lunch = rows[1].bar.center();
@@ -59,6 +59,8 @@ private slots:
         const int lineX = count.barLayout().nameColumnWidth + 8;
         QCOMPARE(image.pixelColor(lineX, 4), QColor(Qt::black));
         QCOMPARE(image.pixelColor(lineX, 196), QColor(Qt::black));
+        // The window shows what is printed.
+        QCOMPARE(count.grab().toImage().convertToFormat(image.format()), image);
     }
 
     void namesDifferingInCaseAreTwoRows() {
@@ -94,7 +96,7 @@ private slots:
         DayPlan empty(50);
         count.showDayCount(&empty, &host, 400, 200);
         QVERIFY(count.paintedRows().empty());
-        QCOMPARE(count.canvas().pixelColor(work), QColor(Qt::white));
+        QCOMPARE(count.picture().pixelColor(work), QColor(Qt::white));
     }
 
     // Without seconds the clock and the countdown turn once a minute: the ticks in between
