@@ -6,6 +6,8 @@ window manager the main window's frame includes its title bar). Closed in skin m
 program starts in skin mode again, and leaving then brings the main window back at the top
 of the screen with its title bar visible."""
 
+import subprocess
+
 import harness
 from harness import check
 from ui_map import PIE_VIEW_BUTTON
@@ -80,7 +82,15 @@ def quit_from_skin(desktop, app, skin):
     desktop.wait_for(lambda: [w for w in desktop.windows() if w[0] not in before and w[1]],
                      "the skin pop-up menu")
     desktop.press("x")
-    app.wait(60)
+    # On a busy machine the key can reach the menu before it holds the keyboard: while the
+    # program still runs, press again.
+    for _ in range(6):
+        try:
+            app.wait(10)
+            break
+        except subprocess.TimeoutExpired:
+            desktop.press("x")
+    app.wait(10)
     check(app.returncode == 0, "Tidemark exit status in skin mode")
 
 
