@@ -47,11 +47,8 @@ void MainWindow::onTimerTick() {
     updateSidePanel(now);
     updateTray(now);
 
-    if (skinMode) {
-        const QString text = now.formatTime(QLatin1Char(':'), true, false);
-        if (skinClockLabel->text() != text)
-            skinClockLabel->setText(text);
-    }
+    if (skinMode)
+        skinClockLabel->setText(now.formatTime(QLatin1Char(':'), true, false));
 
     markToday();
     scheduleNextTick(clockNow);

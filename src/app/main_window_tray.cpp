@@ -14,7 +14,8 @@
 void MainWindow::setupTrayIcon() {
     if (trayIcon != nullptr)
         return;
-    trayIcon = new TrayIcon(this);
+    // The window icon is set by then (completeStartUp): the tray shows the same, not decoded again.
+    trayIcon = new TrayIcon(windowIcon(), this);
     connect(trayIcon, &TrayIcon::menuAboutToShow, this, &MainWindow::refreshTrayMenu);
     connect(trayIcon, &TrayIcon::showHideRequested, this, &MainWindow::showOrHideFromTray);
     connect(trayIcon, &TrayIcon::stopSoundRequested, this, &MainWindow::stopAlarmSound);

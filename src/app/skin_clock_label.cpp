@@ -22,6 +22,8 @@ SkinClockLabel::SkinClockLabel(const QString& text, QWidget* parent)
     : QWidget(parent), text_(text) {}
 
 void SkinClockLabel::setText(const QString& text) {
+    if (text == text_)
+        return;
     const ClockTextSpan span =
         changedClockSpan(text_, advancesOf(text_), text, advancesOf(text), width());
     text_ = text;

@@ -1,13 +1,10 @@
 #include "tray_icon.h"
 
-#include "program_icon.h"
-
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-TrayIcon::TrayIcon(QObject* parent)
-    : QObject(parent), menu_(std::make_unique<QMenu>()),
-      icon_(new QSystemTrayIcon(program_icon::icon(), this)) {
+TrayIcon::TrayIcon(const QIcon& icon, QObject* parent)
+    : QObject(parent), menu_(std::make_unique<QMenu>()), icon_(new QSystemTrayIcon(icon, this)) {
     menu_->setObjectName(QStringLiteral("trayMenu"));
     const auto addAction = [this](const char* name) {
         QAction* action = menu_->addAction(QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -15,7 +16,8 @@ class QSystemTrayIcon;
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    explicit TrayIcon(QObject* parent = nullptr);
+    // icon: the program's, as the windows show it (decoded once for both).
+    explicit TrayIcon(const QIcon& icon, QObject* parent = nullptr);
     ~TrayIcon() override;
 
     // Puts the icon into the tray (once a tray is there, also when it comes later).
