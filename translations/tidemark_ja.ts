@@ -449,6 +449,21 @@
         </message>
     </context>
     <context>
+        <name>DayFileCommands</name>
+        <message>
+            <source>Exit</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>All Tidemark Files (*.dts *.dtw);;Schedule Files (*.dts);;Week Schedule Files (*.dtw);;All Files (*)</source>
+            <translation>すべてのスケジューラー・ファイル (*.dts *.dtw);;スケジュール・ファイル (*.dts);;週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Schedule Files (*.dts);;All Files (*)</source>
+            <translation>スケジューラー・ファイル (*.dts);;すべてのファイル (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>HelpBook</name>
         <message>
             <source>help/en/index.html</source>
@@ -468,18 +483,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Exit</source>
-            <translation>終了</translation>
-        </message>
-        <message>
-            <source>All Tidemark Files (*.dts *.dtw);;Schedule Files (*.dts);;Week Schedule Files (*.dtw);;All Files (*)</source>
-            <translation>すべてのスケジューラー・ファイル (*.dts *.dtw);;スケジュール・ファイル (*.dts);;週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)</translation>
-        </message>
-        <message>
-            <source>Schedule Files (*.dts);;All Files (*)</source>
-            <translation>スケジューラー・ファイル (*.dts);;すべてのファイル (*)</translation>
-        </message>
         <message>
             <source>Printer Setup</source>
             <translation>プリンタの設定</translation>

@@ -5,7 +5,6 @@
 
 #include "alarm_commands.h"
 #include "fonts.h"
-#include "free_frame.h"
 #include "message_catalogue.h"
 #include "program_icon.h"
 #include "prompter.h"
@@ -34,15 +33,12 @@ QSize screenSizeFor(const TidemarkServices& services) {
     return screen ? screen->size() : QSize(1366, 768);
 }
 
-// The save question on quitting is titled after the File menu's Exit.
-QString quitTitle() {
-    return MainWindow::tr("Exit");
-}
-
 } // namespace
 
 MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
-    : QMainWindow(parent), services(services) {
+    : QMainWindow(parent), services(services), follower(document, week, *services.clock),
+      fileCommands(document, week, session, *services.prompter, *services.fileDialogs,
+                   *services.clock) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(windowCaption(QString(), QString()));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
@@ -63,15 +59,10 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupPublishCommand();
     setupSkinCommands();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
-    connect(newFileAction, &QAction::triggered, this, &MainWindow::newSchedule);
-    connect(newFileButton, &QToolButton::clicked, this, &MainWindow::newSchedule);
-    connect(openFileAction, &QAction::triggered, this, &MainWindow::openFileFromDialog);
-    connect(openFileButton, &QToolButton::clicked, this, &MainWindow::openFileFromDialog);
-    connect(saveAction, &QAction::triggered, this, [this] { saveScheduleFile(); });
-    connect(saveFileButton, &QToolButton::clicked, this, [this] { saveScheduleFile(); });
-    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveScheduleFileAsCommand);
     connect(quitAction, &QAction::triggered, this, &MainWindow::quitProgram);
-    connect(titleEdit, &QLineEdit::textChanged, this, &MainWindow::refreshWindowTitle);
+    connectDocument();
+    connectWeek();
+    connectScheduling();
 }
 
 MainWindow::~MainWindow() {
@@ -82,10 +73,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::initialize() {
-    schedulingMode = false;
     applyStoredLanguage();
-    dayPlan.append(freeFrame());
-    savedDay.take(dayPlan, QString());
     fillItemPool();
 
     layout = mainLayoutFor(screenSizeFor(services));
@@ -121,7 +109,7 @@ void MainWindow::initialize() {
     setupFileDrops();
 
     readEnvironment();
-    openStartupFile();
+    fileCommands.openStartupFile(recentFiles->newestPath());
     viewBuildDeferred = false;
     if (!startWithLastView)
         selectView(viewType);
@@ -147,47 +135,6 @@ void MainWindow::completeStartUp() {
     setupTrayIcon();
 }
 
-PromptAnswer MainWindow::askSaveChanges(const QString& title) {
-    // Text still being typed into a cell is part of the day asked about.
-    if (schedulingMode && listView != nullptr)
-        listView->commitPendingEdit();
-    if (!hasUnsavedChanges())
-        return PromptAnswer::Yes;
-    const PromptAnswer answer = services.prompter->ask(
-        title.isEmpty() ? quitTitle() : title, message(kMsgSaveChangesQuestion),
-        PromptButtons::YesNoCancel, PromptIcon::Question);
-    if (answer == PromptAnswer::Cancel)
-        return PromptAnswer::Cancel;
-    if (answer == PromptAnswer::No)
-        return PromptAnswer::No;
-    return saveScheduleFile() ? PromptAnswer::Yes : PromptAnswer::Cancel;
-}
-
-bool MainWindow::hasUnsavedChanges() {
-    const DayPlan* shown = schedulingMode ? listWorkPlan() : nullptr;
-    return savedDay.differs(shown != nullptr ? *shown : dayPlan, titleEdit->text());
-}
-
-void MainWindow::markSaved() {
-    savedDay.take(dayPlan, titleEdit->text());
-    refreshWindowTitle();
-    // The day shown may be today's file too (a week may name one file on several days).
-    if (showsOtherWeekday())
-        followToday();
-}
-
-void MainWindow::refreshWindowTitle() {
-    setWindowTitle(windowCaption(titleEdit->text(), currentFilePath));
-    setWindowModified(hasUnsavedChanges());
-}
-
-void MainWindow::showFileError(int code, const QString& path) {
-    if (code == 0)
-        return;
-    services.prompter->ask(message(1), fileErrorText(code, path), PromptButtons::Ok,
-                           PromptIcon::Error);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Kept running in the tray: the window only hides, with its unsaved edits, and the
     // clock and the alarms go on.
@@ -196,7 +143,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         hideToTray();
         return;
     }
-    if (askSaveChanges() == PromptAnswer::Cancel) {
+    if (fileCommands.askSaveChanges() == PromptAnswer::Cancel) {
         event->ignore();
         return;
     }

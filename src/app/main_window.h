@@ -6,21 +6,23 @@
 #include "alarm_engine.h"
 #include "alarm_settings.h"
 #include "calendar_publisher_loader.h"
+#include "clock_follower.h"
+#include "day_document.h"
+#include "day_file_commands.h"
 #include "day_plan.h"
 #include "desktop_notifier.h"
-#include "edit_log.h"
 #include "environment_settings.h"
 #include "main_layout.h"
 #include "notifying_alarm_windows.h"
 #include "print_dialogs.h"
 #include "print_session.h"
 #include "prompter.h"
-#include "saved_day.h"
 #include "schedule_time.h"
+#include "scheduling_session.h"
 #include "sleep_watcher.h"
 #include "tick_wake.h"
 #include "view_type.h"
-#include "week_schedule.h"
+#include "week_context.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -119,19 +121,9 @@ private:
     friend class MainWindowTestSeam;
 
     // ---- start-up and lifecycle (main_window.cpp) ----
-    // Yes: saved or nothing to save; No: go on without saving; Cancel: stop. The question
-    // carries the title of the command that asks (quitting when none is given).
-    PromptAnswer askSaveChanges(const QString& title = QString());
-    // True when the day or the title on screen (the working copy while scheduling) differs
-    // from the file in use, or from the blank day of a new schedule.
-    bool hasUnsavedChanges();
-    // What is on screen now counts as saved.
-    void markSaved();
     // The caption names the title and the file of the day shown, with the modified mark
     // while the day differs from its file.
     void refreshWindowTitle();
-    // Shows a file error: the path, a blank line and the message; nothing for code 0.
-    void showFileError(int code, const QString& path = QString());
 
     // ---- clock tick (main_window_tick.cpp) ----
     void onTimerTick();
@@ -148,29 +140,19 @@ private:
     // the window did before it slept between minutes.
     void tickSoon();
 
-    // ---- file commands (main_window_file.cpp) ----
-    void newSchedule();
-    void openFileFromDialog();
-    bool saveScheduleFile();
-    void saveScheduleFileAsCommand();
-    // Writes the day under chosenPath (".dts" added when it has no extension); true
-    // when it was written.
-    bool saveScheduleFileAs(const QString& chosenPath);
-    void openRecent(const QString& path);
+    // ---- the day and its file commands (main_window_file.cpp) ----
+    // The document's signals reach the caption, the title field, the views and the clock.
+    void connectDocument();
+    // A different day: the views start again from it and the clock follows it.
+    void onPlanReplaced();
+    // Saves, and tells whether the day is now safely on disk.
+    bool save();
     // ---- files dropped on the window (main_window_drop.cpp) ----
     // The window and its fields that take dropped text hand drags of files to takeFileDrag.
     void setupFileDrops();
     // A single .dts or .dtw file is accepted and, when dropped, opened as Open opens it;
     // anything else is refused without a word.
     void takeFileDrag(QDropEvent* event);
-    bool openScheduleFile(const QString& path, bool addToRecent);
-    // What a file is, told by its magic.
-    enum class FileKind { Schedule, WeekSchedule, Other };
-    FileKind fileKind(const QString& path) const;
-    static int unknownKindMessage(const QString& path);
-    bool leaveSchedulingForFile();
-    void openStartupFile();
-    void openFileOfAnyKind(const QString& path, bool atStartup);
 
     // ---- view selection and options (main_window_view.cpp) ----
     // The list view while it is shown (owned by its panel).
@@ -195,7 +177,6 @@ private:
     void showPlanInView();
     // The week schedule count over the seven day files of the open week schedule.
     void showWeekScheduleCount();
-    void toggleWeeklyDisplay();
     // Skin mode is offered in the pie and timeline views only.
     void setSkinModeAvailable(bool available);
     // Tick receivers: the shown view's current-time mark, the side panel's clock and item.
@@ -204,8 +185,6 @@ private:
     // The time of day from the window's clock, hours 0-23.
     ScheduleTime timeOfDayNow() const;
     bool hasListView() const;
-    // The list's working copy while scheduling, else null.
-    DayPlan* listWorkPlan();
     void offerPlanToItemPool();
     // Start-up: the default item names go into the pool.
     void fillItemPool();
@@ -368,11 +347,14 @@ private:
     // ---- scheduling mode (main_window_scheduling.cpp) ----
     // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.
     void setupSchedulingCommands();
+    // The session's signals reach the mode's controls, the graphs and Undo/Redo.
+    void connectScheduling();
     void toggleSchedulingMode();
     void enterSchedulingMode();
     void leaveSchedulingMode();
-    // The list's change report: (frame index or 0xFFFF, the working copy, cleared).
-    void onListChanged(int index, DayPlan* plan, bool cleared);
+    // The mode ended, by its command or because a file replaced the day: the controls
+    // show the day again.
+    void showSchedulingEnded();
     void addItem();
     void insertItem();
     void deleteItem();
@@ -386,13 +368,6 @@ private:
     // Key handlers; true when the key was used up.
     bool handleTitleKey(int key);
     bool handleWindowKey(int key);
-    // The working copy and the title go back to the day as it was when the mode began.
-    void discardEdits();
-    // Commits the working copy for a save; false when the day stays uncommitted. When the
-    // user chose to drop the edits, they are dropped and the mode ends.
-    bool commitForSave();
-    // currentFrame anew from currentIndex: each tick, and after a commit replaced the frames.
-    void refreshCurrentFrame();
     // The scheduling side panel shows the working copy's graphs while scheduling, the
     // calendar side panel otherwise (main_window_side_panel.cpp).
     void redrawSchedulingGraphs();
@@ -401,12 +376,10 @@ private:
     SidePanel* shownSidePanel() const;
 
     // Undo and Redo are offered only while the edit log has something for them.
-    void refreshUndoActions();
+    void refreshUndoActions(bool canUndo, bool canRedo);
     void undoEdit();
     void redoEdit();
 
-    // The edit log of the mode; exists only while scheduling.
-    std::unique_ptr<EditLog> editLog;
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
     QAction* schedulingAction = nullptr;
@@ -425,14 +398,11 @@ private:
     QAction* clearCellAction = nullptr;
 
     // ---- weekly schedules (main_window_weekly.cpp) ----
-    // Opens a week file and today's schedule from it; true when the week file was read.
-    bool openWeekFile(const QString& path, bool addToRecent);
-    // Opens the schedule file config names for weekday i (0 Sunday .. 6 Saturday).
-    bool openWeekday(int i, const WeekSchedule& config);
+    // The open weekday's mark follows the week's shown weekday.
     void markOpenWeekday(int weekday);
     // Places the today mark; does nothing while the date stays the same.
     void markToday();
-    void setWeeklyMode(bool on);
+    void showWeeklyMode(bool on);
     void setWeekAutoOpen(bool on, bool fromCheckBox);
     void refreshWeekButtons(const WeekSchedule& config);
     void disableWeekButtons();
@@ -440,28 +410,17 @@ private:
     void applyWeekSettings();
     void setupWeekCommands();
     void setupWeekPanel();
+    // The week's and the follower's signals reach the weekday panel and the title area.
+    void connectWeek();
     void openWeekDialog();
     void toggleWeekAutoOpen();
-    // Today's weekday index from the window's clock.
-    int todayWeekday() const;
 
     // ---- today's day while a week is open (main_window_today.cpp) ----
-    // True while a week is open and the day shown is another weekday than today.
-    bool showsOtherWeekday() const;
-    // The plan the clock panel and the alarms follow: today's day file while another
-    // weekday is shown, the day shown otherwise.
-    const DayPlan& clockPlan() const;
-    // After the shown weekday or the date changed: reads today's day file when another
-    // weekday is shown, says so in the title area and follows today's running item.
-    void followToday();
-    void readTodaysPlan();
     void showOtherWeekdayLine(bool other);
-    // The running item of the followed plan goes to the alarms and the list.
-    void followRunningItem();
-    // Today's day file while another weekday is shown (no items when today has none).
-    DayPlan todaysPlan;
-    // Today's weekday when followToday last ran; a change means midnight passed.
-    int followedWeekday = -1;
+    // The followed item goes to the alarms and the list.
+    void onRunningItemFollowed(const ScheduleFrame* item);
+    // The list marks the running row only while it shows today's day.
+    void markRunningRow();
     // The line in the title area that says the list is not today's.
     QLabel* otherWeekdayLabel = nullptr;
     QToolButton* todayButton = nullptr;
@@ -525,32 +484,26 @@ private:
     QString environmentPath() const;
     void readEnvironment();
     void writeEnvironment();
-    void afterScheduleOpenedByCommand();
 
     // ---- members (names shared by every concern) ----
 
     TidemarkServices services;
-    DayPlan dayPlan;
+    // The day, the week around it, scheduling's working copy, the clock's follow and the
+    // commands that replace or write the day.
+    DayDocument document;
+    WeekContext week;
+    SchedulingSession session{document};
+    ClockFollower follower;
+    DayFileCommands fileCommands;
     AlarmSettings alarmSettings;
-    WeekSchedule weekSchedule;
     MainLayout layout;
 
     int savedListRow = 1;
     int savedListCol = 1;
     int timeColumnsMode = 2;
     RecentFilesMenu* recentFiles = nullptr;
-    QString scheduleTitle;
     bool alarmRearmPending = true;
-    QString weekFilePath;
-    int openedWeekday = 7;
-    const ScheduleFrame* currentFrame = nullptr;
-    int currentIndex = 0;
-    bool schedulingMode = false;
-    SavedDay savedDay;
     ViewType viewType = ViewType::List;
-    QString currentFilePath;
-    QString dayFilePath;
-    bool weeklyMode = false;
     bool clock24H = false;
     bool clockSeconds = false;
     bool timeMarkOn = true;
@@ -564,8 +517,6 @@ private:
     QPoint skinPosition;
     QPoint normalPosition;
     SkinStateBlock savedSkinState;
-    bool saveAsCancelled = false;
-    bool lastSaveSucceeded = false;
 
     // ---- controls (objectNames are these names) ----
     QScrollArea* scrollArea = nullptr;

@@ -34,10 +34,11 @@ void MainWindow::setupAlarmCommands() {
     alarm.setSoundOut(services.sound);
     alarm.setWindows(reachingAlarmWindows.get());
     alarm.watch(nullptr);
-    alarm.setNextItemProvider(
-        [this](bool atEnd) { return nextItemForAlarm(clockPlan(), currentIndex, atEnd); });
+    alarm.setNextItemProvider([this](bool atEnd) {
+        return nextItemForAlarm(follower.followedPlan(), follower.runningIndex(), atEnd);
+    });
     alarm.setDuePointsProvider([this](const QDateTime& after, const QDateTime& upTo) {
-        return alarmPointsDue(clockPlan(), alarmSettings, after, upTo);
+        return alarmPointsDue(follower.followedPlan(), alarmSettings, after, upTo);
     });
     alarmRearmPending = true;
     alarmCommands = std::make_unique<AlarmCommands>(alarmSettings, alarm, services.sound,

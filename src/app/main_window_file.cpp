@@ -1,239 +1,63 @@
-// The File menu: New, Open, Overwrite, Save As, the recent files and the start-up file.
+// The day in the window: the File menu's commands go to the file commands, and the
+// document's signals reach the caption, the title field, the views and the clock.
 
-#include "dialog_start_path.h"
-#include "file_dialogs.h"
-#include "free_frame.h"
 #include "main_window.h"
-#include "message_catalogue.h"
-#include "prompter.h"
 #include "recent_files_menu.h"
-#include "schedule_file.h"
+#include "schedule_list.h"
+#include "window_caption.h"
 
-#include <QFileInfo>
+#include <QAction>
 #include <QLineEdit>
+#include <QToolButton>
 
-namespace {
+void MainWindow::connectDocument() {
+    connect(newFileAction, &QAction::triggered, &fileCommands, &DayFileCommands::newDay);
+    connect(newFileButton, &QToolButton::clicked, &fileCommands, &DayFileCommands::newDay);
+    connect(openFileAction, &QAction::triggered, &fileCommands, &DayFileCommands::openFromDialog);
+    connect(openFileButton, &QToolButton::clicked, &fileCommands, &DayFileCommands::openFromDialog);
+    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
+    connect(saveFileButton, &QToolButton::clicked, this, &MainWindow::save);
+    connect(saveAsAction, &QAction::triggered, &fileCommands,
+            qOverload<>(&DayFileCommands::saveAs));
+    connect(&fileCommands, &DayFileCommands::fileUsed, recentFiles, &RecentFilesMenu::add);
+    recentFiles->setOnOpen([this](const QString& path) { fileCommands.openFile(path); });
 
-QString openFilter() {
-    return MainWindow::tr("All Tidemark Files (*.dts *.dtw);;Schedule Files (*.dts);;"
-                          "Week Schedule Files (*.dtw);;All Files (*)");
+    const auto refreshCaption = [this] {
+        setWindowTitle(windowCaption(document.title(), document.filePath()));
+        setWindowModified(document.isModified());
+    };
+    connect(&document, &DayDocument::titleChanged, this, refreshCaption);
+    connect(&document, &DayDocument::filePathChanged, this, refreshCaption);
+    connect(&document, &DayDocument::modifiedChanged, this, refreshCaption);
+    connect(&document, &DayDocument::filePathChanged, titleEdit, &QLineEdit::setToolTip);
+    connect(&document, &DayDocument::titleChanged, titleEdit, [this](const QString& title) {
+        if (titleEdit->text() != title)
+            titleEdit->setText(title);
+    });
+    connect(titleEdit, &QLineEdit::textChanged, &document, &DayDocument::setTitle);
+    connect(&document, &DayDocument::planReplaced, this, &MainWindow::onPlanReplaced);
+    // A committed day is the one the clock and the alarms follow from now on.
+    connect(&document, &DayDocument::planEdited, this, [this] {
+        follower.refreshRunningItem();
+        tickSoon();
+    });
 }
 
-QString saveFilter() {
-    return MainWindow::tr("Schedule Files (*.dts);;All Files (*)");
-}
-
-} // namespace
-
-// Only a regular file is opened to look at its magic: a named pipe or a device under a
-// day's name would stop the clock and the alarms while the read waits.
-MainWindow::FileKind MainWindow::fileKind(const QString& path) const {
-    const FileHandler reader;
-    QByteArray head = reader.readFile(path, 0, 24);
-    head.resize(24, '\0');
-    if (head.startsWith("_JOSCHEDULER____"))
-        return FileKind::Schedule;
-    if (head.startsWith("_JOWKSCHCONFIG__"))
-        return FileKind::WeekSchedule;
-    return FileKind::Other;
-}
-
-// Missing, not readable, not a regular file, or a readable file of no known kind.
-int MainWindow::unknownKindMessage(const QString& path) {
-    const int problem = FileHandler::readProblemOf(path);
-    return problem == kMsgNoError || problem == kMsgCannotOpen ? int(kMsgDamagedFile) : problem;
-}
-
-bool MainWindow::leaveSchedulingForFile() {
-    if (!schedulingMode)
-        return true;
-    if (services.prompter->ask(message(kMsgWarningTitle), message(kMsgQuitSchedulingAndOpen),
-                               PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
-        return false;
-    discardEdits();
-    leaveSchedulingMode();
-    return true;
-}
-
-bool MainWindow::openScheduleFile(const QString& path, bool addToRecent) {
-    if (!QFileInfo::exists(path)) {
-        showFileError(kMsgFileMissing, path);
-        return false;
-    }
-    ScheduleFile file(services.prompter);
-    file.setPath(path);
-    if (addToRecent)
-        recentFiles->add(path);
-    const DayPlan* read = file.read();
-    if (read == nullptr) {
-        // The day shown stays, and so does the file in use: Overwrite must never write
-        // this day over the file that failed to open.
-        showFileError(file.lastError(), path);
-        return false;
-    }
-    currentFilePath = path;
-    dayPlan.assign(*read);
-    scheduleTitle = file.title();
-    titleEdit->setText(scheduleTitle);
+void MainWindow::onPlanReplaced() {
     offerPlanToItemPool();
     savedListRow = 1;
     savedListCol = 1;
     selectView(viewType);
+    if (session.isActive())
+        redrawSchedulingGraphs();
     alarmRearmPending = true;
-    tickSoon();
-    savedDay.take(dayPlan, scheduleTitle);
-    titleEdit->setToolTip(path);
-    refreshWindowTitle();
     followNewDay();
-    return true;
 }
 
-void MainWindow::afterScheduleOpenedByCommand() {
-    dayFilePath = currentFilePath;
-    markOpenWeekday(7);
-    setWeeklyMode(false);
-}
-
-// Opens a schedule or a week schedule file by its kind. The start-up file is not added to
-// the recent list again and a file of another kind is skipped there without a message.
-void MainWindow::openFileOfAnyKind(const QString& path, bool atStartup) {
-    switch (fileKind(path)) {
-    case FileKind::Schedule:
-        if (openScheduleFile(path, !atStartup))
-            afterScheduleOpenedByCommand();
-        break;
-    case FileKind::WeekSchedule:
-        if (openWeekFile(path, true))
-            setWeeklyMode(true);
-        break;
-    case FileKind::Other:
-        if (!atStartup)
-            showFileError(unknownKindMessage(path), path);
-        break;
-    }
-}
-
-void MainWindow::openFileFromDialog() {
-    if (!leaveSchedulingForFile() || askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
-        return;
-    const QString path = services.fileDialogs->openFileName(
-        message(kMsgOpen), dialogStartPath({currentFilePath, weekFilePath}), openFilter(), 0);
-    if (path.isEmpty())
-        return;
-    openFileOfAnyKind(path, false);
-}
-
-void MainWindow::openRecent(const QString& path) {
-    if (path.isEmpty() || !leaveSchedulingForFile() ||
-        askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
-        return;
-    openFileOfAnyKind(path, false);
+bool MainWindow::save() {
+    return fileCommands.save() == DayFileCommands::SaveResult::Saved;
 }
 
 void MainWindow::openGivenFile(const QString& path) {
-    openRecent(path);
-}
-
-void MainWindow::openStartupFile() {
-    const QString path = recentFiles->newestPath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    openFileOfAnyKind(path, true);
-}
-
-void MainWindow::newSchedule() {
-    DayPlan* target = &dayPlan;
-    if (schedulingMode) {
-        if (!hasListView())
-            return;
-        if (services.prompter->ask(message(kMsgNewTitle), message(kMsgCancelAndNewQuestion),
-                                   PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
-            return;
-        target = listWorkPlan();
-        if (target == nullptr)
-            return;
-    } else if (hasUnsavedChanges()) {
-        const PromptAnswer answer =
-            services.prompter->ask(message(kMsgNewTitle), message(kMsgSaveChangesQuestion),
-                                   PromptButtons::YesNoCancel, PromptIcon::Question);
-        if (answer == PromptAnswer::Cancel)
-            return;
-        if (answer == PromptAnswer::Yes && !saveScheduleFile())
-            return;
-    }
-    target->clear(false);
-    target->append(freeFrame());
-    scheduleTitle.clear();
-    titleEdit->setText(scheduleTitle);
-    // A blank day has nothing to save.
-    savedDay.take(*target, scheduleTitle);
-    selectView(viewType);
-    if (schedulingMode)
-        redrawSchedulingGraphs();
-    currentFilePath.clear();
-    titleEdit->setToolTip(QString());
-    refreshWindowTitle();
-    markOpenWeekday(7);
-}
-
-// True when the day is now safely on disk; false when it is not (Save As cancelled, the
-// file gone or read-only, a failed write, or the user chose to fix the plan first):
-// callers that would drop the day (closing, New) stop then instead of losing the edits.
-bool MainWindow::saveScheduleFile() {
-    if (currentFilePath.isEmpty()) {
-        saveScheduleFileAsCommand();
-        return !saveAsCancelled && lastSaveSucceeded;
-    }
-    if (!QFileInfo::exists(currentFilePath)) {
-        showFileError(kMsgFileMissing, currentFilePath);
-        return false;
-    }
-    if (FileHandler::isReadOnly(currentFilePath)) {
-        showFileError(kMsgReadOnly, currentFilePath);
-        return false;
-    }
-    if (schedulingMode && hasListView() && !commitForSave())
-        return false;
-    ScheduleFile file(services.prompter);
-    file.setSaveFlags(FileHandler::KeepBackup);
-    file.setTitle(titleEdit->text());
-    file.setPath(currentFilePath);
-    // Only a write that succeeded clears the mark: a failed one keeps the edits asked
-    // for on closing.
-    if (file.write(dayPlan) != kMsgNoError)
-        return false;
-    markSaved();
-    return true;
-}
-
-void MainWindow::saveScheduleFileAsCommand() {
-    const QString chosen = services.fileDialogs->saveFileName(
-        message(kMsgSaveAs), dialogStartPath({currentFilePath}), saveFilter(), 0);
-    saveAsCancelled = chosen.isEmpty();
-    lastSaveSucceeded = !saveAsCancelled && saveScheduleFileAs(chosen);
-}
-
-bool MainWindow::saveScheduleFileAs(const QString& chosenPath) {
-    QString path = chosenPath;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".dts");
-    // Like Overwrite: a working copy that is not committed is neither written nor saved.
-    if (schedulingMode && hasListView() && !commitForSave())
-        return false;
-    ScheduleFile file(services.prompter);
-    file.setSaveFlags(ScheduleFile::DefaultSaveFlags);
-    file.setTitle(titleEdit->text());
-    file.setPath(path);
-    // A cancelled replace question or a failed write leaves the file in use and the
-    // changed mark as they were.
-    if (file.write(dayPlan) != kMsgNoError)
-        return false;
-    currentFilePath = path;
-    titleEdit->setToolTip(path);
-    // The day now lives in this file: it is the one to reopen at the next start.
-    recentFiles->add(path);
-    markSaved();
-    if (!weeklyMode)
-        dayFilePath = currentFilePath;
-    return true;
+    fileCommands.openFile(path);
 }

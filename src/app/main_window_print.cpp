@@ -46,12 +46,13 @@ PrintSession* MainWindow::printSessionInUse() {
     context.dialogs = services.printDialogs;
     context.fileDialogs = services.fileDialogs;
     context.pdfStartPath = [this] {
-        return dialogStartPath(
-            {currentFilePath.isEmpty() ? QString() : QFileInfo(currentFilePath).absolutePath()});
+        return dialogStartPath({document.filePath().isEmpty()
+                                    ? QString()
+                                    : QFileInfo(document.filePath()).absolutePath()});
     };
     context.reportFailure = [this](PrintFailure failure, const QString& target) {
-        showFileError(failure == PrintFailure::FileNotCreated ? kMsgCannotCreate : kMsgFileHandling,
-                      target);
+        fileCommands.showFileError(
+            failure == PrintFailure::FileNotCreated ? kMsgCannotCreate : kMsgFileHandling, target);
     };
     printSession.reset(create(context));
     return printSession.get();

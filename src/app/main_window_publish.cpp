@@ -15,8 +15,8 @@ void MainWindow::publishToCalendar() {
     CalendarPublishRequest request;
     request.parent = this;
     request.prompter = services.prompter;
-    request.plan = &dayPlan;
-    request.title = scheduleTitle;
+    request.plan = &document.plan();
+    request.title = document.title();
     request.alarmMinutes = alarmSettings.enabledLeadMinutes();
     request.date = services.clock->now().date();
     request.rememberedCalendarFile = settings_location::calendarFile();

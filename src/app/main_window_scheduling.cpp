@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int logCapacity = 5;
 constexpr quint32 modeBarRed = 0x0000FF;
 
 // Hands the key presses of one window, or of one control, to a handler before the control
@@ -143,7 +142,7 @@ void MainWindow::setupSchedulingCommands() {
     // The action's check mark follows the mode, not the click.
     connect(schedulingAction, &QAction::triggered, this, [this] {
         toggleSchedulingMode();
-        schedulingAction->setChecked(schedulingMode);
+        schedulingAction->setChecked(session.isActive());
     });
     connect(enterSchedulingButton, &QToolButton::clicked, this, &MainWindow::toggleSchedulingMode);
     connect(leaveSchedulingButton, &QToolButton::clicked, this, &MainWindow::toggleSchedulingMode);
@@ -156,7 +155,7 @@ void MainWindow::setupSchedulingCommands() {
     connect(cancelEditingAction, &QAction::triggered, this, &MainWindow::cancelEditing);
     connect(undoAction, &QAction::triggered, this, &MainWindow::undoEdit);
     connect(redoAction, &QAction::triggered, this, &MainWindow::redoEdit);
-    refreshUndoActions();
+    refreshUndoActions(false, false);
     connect(cancelEditingButton, &QToolButton::clicked, this, &MainWindow::cancelEditing);
     const std::pair<QAction*, int> retimes[] = {
         {startFromPreviousKeepDurationAction, retime_rules::StartFromPreviousKeepDuration},
@@ -198,24 +197,35 @@ void MainWindow::setupSchedulingCommands() {
         }));
 }
 
+void MainWindow::connectScheduling() {
+    connect(&session, &SchedulingSession::activeChanged, this, [this](bool active) {
+        if (!active)
+            showSchedulingEnded();
+    });
+    connect(&session, &SchedulingSession::workPlanChanged, this,
+            &MainWindow::redrawSchedulingGraphs);
+    connect(&session, &SchedulingSession::workPlanReplaced, this, [this] {
+        showPlanInView();
+        redrawSchedulingGraphs();
+    });
+    connect(&session, &SchedulingSession::undoStateChanged, this, &MainWindow::refreshUndoActions);
+}
+
 void MainWindow::toggleSchedulingMode() {
     if (viewType != ViewType::List)
         selectView(ViewType::List);
     if (listView == nullptr)
         return;
-    if (schedulingMode)
+    if (session.isActive())
         leaveSchedulingMode();
     else
         enterSchedulingMode();
 }
 
 void MainWindow::enterSchedulingMode() {
-    schedulingMode = true;
     listView->setPrompter(services.prompter);
     listView->setConflictChooser(services.conflictChooser);
     listView->setEditing(true);
-    listView->setOnChange(
-        [this](int index, DayPlan* plan, bool cleared) { onListChanged(index, plan, cleared); });
     listView->setPopupMenu(listContextMenu);
     showSidePanel(true);
 
@@ -233,38 +243,38 @@ void MainWindow::enterSchedulingMode() {
     for (QToolButton* button :
          {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
         button->setEnabled(true);
-
-    if (!editLog)
-        editLog = std::make_unique<EditLog>(logCapacity);
-    editLog->setOnChange([this] { refreshUndoActions(); });
-    listView->setEditLog(editLog.get());
-    refreshUndoActions();
-    refreshWindowTitle();
 }
 
 void MainWindow::leaveSchedulingMode() {
-    bool edited = titleEdit->text() != scheduleTitle;
-    if (listView != nullptr) {
-        edited = edited || listView->isDirty();
-        const ScheduleList::EditsVerdict verdict = listView->finishEditing();
-        schedulingMode = listView->isEditing();
+    const bool wasActive = session.isActive();
+    bool edited = session.titleEdited() || session.isDirty();
+    if (listView != nullptr && listView->isEditing()) {
         // The user chose to fix the day: the mode goes on with every edit kept.
-        if (schedulingMode)
+        const EditsVerdict verdict = listView->finishEditing();
+        if (verdict == EditsVerdict::KeepEditing)
             return;
-        // The edits were dropped: the title they began with comes back with the day.
-        if (verdict == ScheduleList::EditsVerdict::LeaveWithoutCommit) {
-            titleEdit->setText(scheduleTitle);
+        // The edits were dropped, and the title they began with came back with the day.
+        if (verdict == EditsVerdict::LeaveWithoutCommit)
             edited = false;
-        }
-        listView->setOnChange(nullptr);
-        listView->setPopupMenu(nullptr);
-        listView->setEditLog(nullptr);
     }
-    schedulingMode = false;
-    refreshCurrentFrame();
-    scheduleTitle = titleEdit->text();
-    editLog.reset();
-    refreshUndoActions();
+    if (session.isActive())
+        session.end();
+    else if (!wasActive)
+        showSchedulingEnded();
+    if (edited) {
+        alarmRearmPending = true;
+        tickSoon();
+    }
+}
+
+void MainWindow::showSchedulingEnded() {
+    if (listView != nullptr) {
+        if (listView->isEditing())
+            listView->finishEditing();
+        listView->setPopupMenu(nullptr);
+    }
+    follower.refreshRunningItem();
+    refreshUndoActions(false, false);
     showSidePanel(false);
 
     setBackground(schedulingBar, buttonFace());
@@ -281,21 +291,10 @@ void MainWindow::leaveSchedulingMode() {
     for (QToolButton* button :
          {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
         button->setEnabled(false);
-
-    if (edited) {
-        alarmRearmPending = true;
-        tickSoon();
-    }
-    refreshWindowTitle();
-}
-
-void MainWindow::onListChanged(int, DayPlan*, bool) {
-    redrawSchedulingGraphs();
-    refreshWindowTitle();
 }
 
 void MainWindow::addItem() {
-    if (!schedulingMode || listView == nullptr)
+    if (!session.isActive() || listView == nullptr)
         return;
     if (listView->addFrame())
         services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
@@ -303,7 +302,7 @@ void MainWindow::addItem() {
 }
 
 void MainWindow::insertItem() {
-    if (!schedulingMode || listView == nullptr)
+    if (!session.isActive() || listView == nullptr)
         return;
     ScheduleFrame frame;
     frame.setName(freeFrameName());
@@ -314,35 +313,34 @@ void MainWindow::insertItem() {
 }
 
 void MainWindow::deleteItem() {
-    if (schedulingMode && listView != nullptr)
+    if (session.isActive() && listView != nullptr)
         listView->removeFrame(listView->currentFrameIndex());
 }
 
 // The title is part of the day: cancelling brings back the one the mode began with.
 void MainWindow::cancelEditing() {
-    if (schedulingMode && listView != nullptr &&
-        listView->cancelEdits(titleEdit->text() != scheduleTitle))
-        titleEdit->setText(scheduleTitle);
+    if (session.isActive() && listView != nullptr && listView->cancelEdits(session.titleEdited()))
+        document.setTitle(session.committedTitle());
 }
 
-void MainWindow::refreshUndoActions() {
-    const bool logged = schedulingMode && editLog != nullptr && listView != nullptr;
-    undoAction->setEnabled(logged && editLog->canUndo());
-    redoAction->setEnabled(logged && editLog->canRedo());
+void MainWindow::refreshUndoActions(bool canUndo, bool canRedo) {
+    const bool logged = session.isActive() && listView != nullptr;
+    undoAction->setEnabled(logged && canUndo);
+    redoAction->setEnabled(logged && canRedo);
 }
 
 void MainWindow::undoEdit() {
-    if (schedulingMode && listView != nullptr)
+    if (session.isActive() && listView != nullptr)
         listView->undo();
 }
 
 void MainWindow::redoEdit() {
-    if (schedulingMode && listView != nullptr)
+    if (session.isActive() && listView != nullptr)
         listView->redo();
 }
 
 void MainWindow::retimeCurrentFrame(int kind) {
-    if (schedulingMode && listView != nullptr)
+    if (session.isActive() && listView != nullptr)
         listView->retime(kind, listView->currentFrameIndex());
 }
 
@@ -352,7 +350,7 @@ void MainWindow::copyCurrentCell() {
 }
 
 void MainWindow::pasteIntoCurrentCell() {
-    if (listView != nullptr && schedulingMode && listView->cursorRow() >= 1)
+    if (listView != nullptr && session.isActive() && listView->cursorRow() >= 1)
         listView->pasteCell(listView->cursorRow(), listView->cursorColumn());
 }
 
@@ -367,8 +365,8 @@ void MainWindow::clearCurrentCell() {
 }
 
 bool MainWindow::handleTitleKey(int key) {
-    if (schedulingMode && key == Qt::Key_Escape)
-        titleEdit->setText(scheduleTitle);
+    if (session.isActive() && key == Qt::Key_Escape)
+        document.setTitle(session.committedTitle());
     return false;
 }
 
@@ -390,36 +388,4 @@ bool MainWindow::handleWindowKey(int key) {
         }
     }
     return shown;
-}
-
-void MainWindow::discardEdits() {
-    if (listView != nullptr)
-        listView->discardEdits();
-    titleEdit->setText(scheduleTitle);
-    refreshWindowTitle();
-}
-
-bool MainWindow::commitForSave() {
-    if (listView == nullptr)
-        return false;
-    switch (listView->commitForSave()) {
-    case ScheduleList::EditsVerdict::Commit:
-        // The title is saved with the day, so it is committed with it.
-        scheduleTitle = titleEdit->text();
-        refreshCurrentFrame();
-        tickSoon();
-        return true;
-    case ScheduleList::EditsVerdict::LeaveWithoutCommit:
-        discardEdits();
-        leaveSchedulingMode();
-        return false;
-    case ScheduleList::EditsVerdict::KeepEditing:
-        break;
-    }
-    return false;
-}
-
-void MainWindow::refreshCurrentFrame() {
-    const DayPlan& plan = clockPlan();
-    currentFrame = plan.isEmptySlot(currentIndex) ? nullptr : plan.item(currentIndex);
 }

@@ -35,7 +35,7 @@ void MainWindow::readEnvironment() {
         applyAlarmSettings();
         return;
     }
-    EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
+    EnvironmentFile env(alarmSettings, week.schedule(), services.prompter);
     if (env.read(path) != 0)
         return;
     const EnvironmentSettings& settings = env.settings();
@@ -53,7 +53,7 @@ void MainWindow::readEnvironment() {
 }
 
 void MainWindow::writeEnvironment() {
-    EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
+    EnvironmentFile env(alarmSettings, week.schedule(), services.prompter);
     EnvironmentSettings settings;
     settings.language = quint8(uiLanguage());
     settings.clock24H = clock24H;

@@ -34,7 +34,7 @@ void MainWindow::showSidePanel(bool schedulingPanel) {
     panel->setWidth(MainLayout::sidePanelWidth);
     panel->setHeight(sidePanelArea->height());
     if (schedulingSidePanel != nullptr)
-        schedulingSidePanel->graphView->setPlan(listWorkPlan());
+        schedulingSidePanel->graphView->setPlan(session.workPlan());
     else
         calendarSidePanel->recentreCalendar();
 
@@ -72,12 +72,13 @@ void MainWindow::updateSidePanel(const ScheduleTime& now) {
         return;
     panel->clock->setTime(now);
     // Between two items the panel keeps the last item's texts.
-    if (currentFrame == nullptr)
+    const ScheduleFrame* item = follower.runningItem();
+    if (item == nullptr)
         return;
     CurrentItemView* view = panel->currentItemView;
     view->setNow(now);
     view->setShowSeconds(clockSeconds);
-    view->setItemStart(currentFrame->start());
-    view->setItemEnd(currentFrame->end());
-    view->setItemName(currentFrame->name());
+    view->setItemStart(item->start());
+    view->setItemEnd(item->end());
+    view->setItemName(item->name());
 }

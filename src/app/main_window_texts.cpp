@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -156,7 +157,7 @@ void MainWindow::retranslate() {
     saveAsAction->setStatusTip(tr("Saves the file under a new name."));
     printerSetupAction->setToolTip(tr("Printer Setup"));
     printerSetupAction->setStatusTip(tr("Printer Setup"));
-    schedulingAction->setText(schedulingMode ? tr("&End Scheduling") : tr("Schedulin&g..."));
+    schedulingAction->setText(session.isActive() ? tr("&End Scheduling") : tr("Schedulin&g..."));
     for (int i = 0; i < 7; ++i)
         weekdayButtons[i]->setText(weekday::caption(i));
     const QStringList codes = uiLanguageCodes();
@@ -179,6 +180,8 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::retranslateViews() {
     // The week count's title is the program's, not the user's: it follows the language.
-    if (viewType == ViewType::WeekCount && !schedulingMode)
+    if (viewType == ViewType::WeekCount && !session.isActive()) {
+        const QSignalBlocker keepTitle(titleEdit);
         titleEdit->setText(tr("Week Schedule Count"));
+    }
 }

@@ -25,16 +25,12 @@ void MainWindow::onTimerTick() {
     const ScheduleTime now = timeOfDay(clockNow);
     moveTimeMark(now);
 
-    // At midnight an open week's alarms move on to the new day's file.
-    if (weeklyMode && todayWeekday() != followedWeekday)
-        followToday();
-    currentIndex = clockPlan().frameAt(now);
-    refreshCurrentFrame();
+    follower.follow(clockNow);
 
     alarm.check(clockNow);
     // The engine also asks for the running item itself after a clock jump or a passed end.
     if (alarmRearmPending || alarm.rearmPending()) {
-        alarm.watch(currentFrame);
+        alarm.watch(follower.runningItem());
         alarmRearmPending = false;
     }
     // After a jump the running item rings, and the summary shows, in this same tick.
@@ -42,8 +38,7 @@ void MainWindow::onTimerTick() {
     if (!alarm.missedAlarms().isEmpty())
         reportMissedAlarms();
 
-    if (listView != nullptr)
-        listView->setRunningIndex(showsOtherWeekday() ? dayPlan.capacity() : currentIndex);
+    markRunningRow();
     updateSidePanel(now);
     updateTray(now);
 
@@ -56,7 +51,7 @@ void MainWindow::onTimerTick() {
 
 void MainWindow::followNewDay() {
     const ScheduleTime now = timeOfDayNow();
-    followRunningItem();
+    follower.followRunningItem();
     // Between two items a panel keeps showing the last one, which belongs to the other day:
     // it starts empty.
     if (calendarSidePanel != nullptr)

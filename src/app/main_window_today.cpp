@@ -1,51 +1,20 @@
-// Today stays today: with a week open, looking at another weekday's plan must not move the
-// clock panel and the alarms to that day. They follow today's day file, read on its own,
-// and move on to the next day's file at midnight.
+// Today stays today: with a week open and another weekday shown, the title area says so
+// and the list marks no running row; the clock follower keeps the alarms on today's file.
 
 #include "main_window.h"
-#include "schedule_file.h"
 #include "schedule_list.h"
-#include "usable_day_file.h"
 #include "weekday.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-bool MainWindow::showsOtherWeekday() const {
-    return weeklyMode && openedWeekday >= 0 && openedWeekday < 7 && openedWeekday != todayWeekday();
-}
-
-const DayPlan& MainWindow::clockPlan() const {
-    return showsOtherWeekday() ? todaysPlan : dayPlan;
-}
-
-void MainWindow::followToday() {
-    followedWeekday = todayWeekday();
-    const bool other = showsOtherWeekday();
-    if (other)
-        readTodaysPlan();
-    showOtherWeekdayLine(other);
-    followRunningItem();
-}
-
-void MainWindow::readTodaysPlan() {
-    // A day without a usable file is a day without alarms, never the day shown.
-    todaysPlan.clear(false);
-    const QString path = weekSchedule.dayFile(todayWeekday());
-    if (!isUsableDayFile(path))
-        return;
-    ScheduleFile file;
-    file.setPath(path);
-    if (const DayPlan* read = file.read())
-        todaysPlan.assign(*read);
-}
-
 void MainWindow::showOtherWeekdayLine(bool other) {
+    const int shown = week.shownWeekday();
     for (int i = 0; i < 7; ++i) {
         QFont font = weekdayButtons[i]->font();
-        font.setBold(other && i == openedWeekday);
-        font.setUnderline(other && i == openedWeekday);
+        font.setBold(other && i == shown);
+        font.setUnderline(other && i == shown);
         weekdayButtons[i]->setFont(font);
     }
     const int editTop = titleEdit->y();
@@ -57,7 +26,7 @@ void MainWindow::showOtherWeekdayLine(bool other) {
     }
     otherWeekdayLabel->setText(
         tr("Not today: %1 is shown; the clock and alarms follow %2")
-            .arg(weekday::caption(openedWeekday), weekday::caption(todayWeekday())));
+            .arg(weekday::caption(shown), weekday::caption(follower.todayWeekday())));
     const int labelWidth = otherWeekdayLabel->sizeHint().width() + 8;
     const int titleWidth = qMax(titlePanel->width() / 3, titlePanel->width() - labelWidth);
     titleEdit->setGeometry(0, editTop, titleWidth, editHeight);
@@ -66,11 +35,14 @@ void MainWindow::showOtherWeekdayLine(bool other) {
     otherWeekdayLabel->show();
 }
 
-void MainWindow::followRunningItem() {
-    currentIndex = clockPlan().frameAt(timeOfDayNow());
-    refreshCurrentFrame();
-    alarm.watch(currentFrame);
-    if (listView != nullptr)
-        listView->setRunningIndex(showsOtherWeekday() ? dayPlan.capacity() : currentIndex);
+void MainWindow::onRunningItemFollowed(const ScheduleFrame* item) {
+    alarm.watch(item);
+    markRunningRow();
     tickSoon();
+}
+
+void MainWindow::markRunningRow() {
+    if (listView != nullptr)
+        listView->setRunningIndex(follower.showsOtherWeekday() ? document.plan().capacity()
+                                                               : follower.runningIndex());
 }

@@ -43,15 +43,14 @@ void MainWindow::updateTray(const ScheduleTime& now) {
         bringWindowBack();
     // The tooltip shows the item and the hours and minutes left, nothing finer.
     TrayToolTipSource source;
-    if (currentFrame != nullptr) {
-        source.item = currentFrame->name();
-        source.minutesLeft =
-            clock_texts::remainingTime(currentFrame->end(), now).totalSeconds() / 60;
+    if (const ScheduleFrame* item = follower.runningItem(); item != nullptr) {
+        source.item = item->name();
+        source.minutesLeft = clock_texts::remainingTime(item->end(), now).totalSeconds() / 60;
     }
     source.language = uiLanguage();
     if (source != trayToolTipSource) {
         trayToolTipSource = source;
-        trayIcon->setToolTipText(trayToolTip(currentFrame, now));
+        trayIcon->setToolTipText(trayToolTip(follower.runningItem(), now));
     }
     refreshTrayMenu();
 }
@@ -86,7 +85,7 @@ void MainWindow::bringWindowBack() {
 
 void MainWindow::quitProgram() {
     // The save question needs the window whose edits it is about.
-    if (!isVisible() && hasUnsavedChanges())
+    if (!isVisible() && document.isModified())
         bringWindowBack();
     quitRequested = true;
     close();

@@ -197,7 +197,6 @@ void MainWindow::buildMenus() {
     skinContextMenu->setObjectName(QStringLiteral("skinContextMenu"));
 
     recentFiles = new RecentFilesMenu(10, fileMenu, 10, this);
-    recentFiles->setOnOpen([this](const QString& path) { openRecent(path); });
 }
 
 void MainWindow::applyLayout() {

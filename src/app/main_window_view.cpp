@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <array>
@@ -92,8 +93,8 @@ void MainWindow::setupViewCommands() {
     connect(startWithLastViewAction, &QAction::triggered, this,
             [this] { setStartWithLastView(!startWithLastView); });
     connect(weeklyDisplayAction, &QAction::triggered, this, [this] {
-        toggleWeeklyDisplay();
-        weeklyDisplayAction->setChecked(weeklyMode);
+        fileCommands.toggleWeeklyDisplay();
+        weeklyDisplayAction->setChecked(week.isWeeklyMode());
     });
 }
 
@@ -104,10 +105,6 @@ ScheduleTime MainWindow::timeOfDayNow() const {
 
 bool MainWindow::hasListView() const {
     return listView != nullptr;
-}
-
-DayPlan* MainWindow::listWorkPlan() {
-    return listView != nullptr ? listView->workPlan() : nullptr;
 }
 
 void MainWindow::fillItemPool() {
@@ -135,8 +132,9 @@ void MainWindow::renameDefaultItems() {
 void MainWindow::offerPlanToItemPool() {
     if (itemPool == nullptr)
         return;
-    for (int i = 0; i < dayPlan.count(); ++i) {
-        const ScheduleFrame* frame = dayPlan.item(i);
+    const DayPlan& plan = document.plan();
+    for (int i = 0; i < plan.count(); ++i) {
+        const ScheduleFrame* frame = plan.item(i);
         if (frame == nullptr || frame->name().isEmpty())
             continue;
         if (itemPool->learn(frame->name(), frame->color()) == ItemNamePool::Full)
@@ -155,12 +153,12 @@ template <class View> void dropView(View*& view) {
 } // namespace
 
 void MainWindow::selectView(ViewType type) {
-    if (type != ViewType::List && schedulingMode) {
+    if (type != ViewType::List && session.isActive()) {
         services.prompter->ask(message(kMsgWarningTitle), message(kMsgNoViewSwitchWhileScheduling),
                                PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
-    if (type == ViewType::WeekCount && weekFilePath.isEmpty()) {
+    if (type == ViewType::WeekCount && week.weekFilePath().isEmpty()) {
         services.prompter->ask(message(kMsgErrorTitle), message(kMsgWeekFileNotOpen),
                                PromptButtons::Ok, PromptIcon::Error);
         return;
@@ -241,7 +239,8 @@ void MainWindow::buildListView() {
     listView = new ScheduleList(viewPanel);
     listView->setObjectName(QStringLiteral("listView"));
     listView->setGeometry(0, 0, viewPanel->width(), viewPanel->height());
-    listView->setupGrid(listView->rowsFor(dayPlan.count()));
+    listView->setupGrid(listView->rowsFor(document.plan().count()));
+    listView->setSession(&session);
     listView->setListHeight(viewPanel->height());
     listView->setListWidth(viewPanel->width());
     listView->setPrompter(services.prompter);
@@ -324,8 +323,8 @@ void MainWindow::showPlanInView() {
     case ViewType::List:
         if (listView == nullptr)
             return;
-        if (listView->viewPlan() != &dayPlan) {
-            listView->setViewPlan(&dayPlan);
+        if (listView->viewPlan() != &document.plan()) {
+            listView->setViewPlan(&document.plan());
         } else {
             // The plan object is the same but its frames may not be: rows and cells again.
             listView->setGridRowCount(listView->rowsFor(listView->planInUse()->count()));
@@ -335,32 +334,32 @@ void MainWindow::showPlanInView() {
     case ViewType::Pie:
         if (pieView == nullptr)
             return;
-        pieView->showSchedule(&dayPlan);
+        pieView->showSchedule(&document.plan());
         break;
     case ViewType::Timeline:
         if (timelineView == nullptr)
             return;
-        timelineView->showSchedule(&dayPlan);
+        timelineView->showSchedule(&document.plan());
         break;
     case ViewType::DayCount:
         if (countView == nullptr)
             return;
-        countView->showDayCount(&dayPlan, viewPanel, viewPanel->width() - countMargin,
+        countView->showDayCount(&document.plan(), viewPanel, viewPanel->width() - countMargin,
                                 viewPanel->height() - countMargin);
         break;
     default:
         return;
     }
     // While scheduling the title is being edited and stays as typed.
-    if (!schedulingMode)
-        titleEdit->setText(scheduleTitle);
+    if (!session.isActive())
+        titleEdit->setText(document.title());
 }
 
 void MainWindow::showWeekScheduleCount() {
     std::array<ScheduleFile, WeekSchedule::DayCount> files;
     std::array<WeekDayPlan, WeekSchedule::DayCount> days;
     for (int i = 0; i < WeekSchedule::DayCount; ++i) {
-        const QString path = weekSchedule.dayFile(i);
+        const QString path = week.schedule().dayFile(i);
         if (path.isEmpty())
             continue;
         ScheduleFile& file = files[std::size_t(i)];
@@ -371,7 +370,11 @@ void MainWindow::showWeekScheduleCount() {
         days[std::size_t(i)].plan = file.read();
     }
     const std::optional<DayPlan> week = combineWeekPlans(days);
-    titleEdit->setText(tr("Week Schedule Count"));
+    {
+        // The count's heading takes the title's place on screen; the day keeps its title.
+        const QSignalBlocker keepTitle(titleEdit);
+        titleEdit->setText(tr("Week Schedule Count"));
+    }
     if (week) {
         countView->showDayCount(&*week, viewPanel, viewPanel->width() - countMargin,
                                 viewPanel->height() - countMargin);
@@ -393,22 +396,6 @@ void MainWindow::setSkinModeAvailable(bool available) {
         leaveSkinButton->hide();
     }
     skinModeAction->setEnabled(available);
-}
-
-void MainWindow::toggleWeeklyDisplay() {
-    if (!weeklyMode) {
-        if (weekFilePath.isEmpty()) {
-            services.prompter->ask(message(kMsgErrorTitle), message(kMsgWeekFileNotOpen),
-                                   PromptButtons::Ok, PromptIcon::Error);
-            return;
-        }
-        // Reading the week file again opens today's schedule from it.
-        if (openWeekFile(weekFilePath, false))
-            setWeeklyMode(true);
-        return;
-    }
-    if (dayFilePath.isEmpty() || openScheduleFile(dayFilePath, false))
-        setWeeklyMode(false);
 }
 
 void MainWindow::moveTimeMark(const ScheduleTime& now) {

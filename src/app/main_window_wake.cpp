@@ -16,11 +16,11 @@ tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
         clockSeconds || skinMode || alarmRearmPending || alarm.isRinging() || alarm.awaitsCheck();
     if (needs.everySecond)
         return needs;
-    needs.secondsOfDay = tick_wake::itemTurnsOffMinute(clockPlan());
+    needs.secondsOfDay = tick_wake::itemTurnsOffMinute(follower.followedPlan());
     // The countdown shows whole minutes left: they turn a second after the second the
     // running item ends on.
-    if (currentFrame != nullptr)
-        needs.secondsOfMinute.append((currentFrame->end().second() + 1) % 60);
+    if (const ScheduleFrame* item = follower.runningItem(); item != nullptr)
+        needs.secondsOfMinute.append((item->end().second() + 1) % 60);
     // The snoozed alarm comes back on the first tick at or after its time.
     if (const auto due = alarm.snoozeDue())
         needs.secondsOfDay.append(due->time().addMSecs(999).msecsSinceStartOfDay() / 1000);

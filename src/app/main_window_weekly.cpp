@@ -63,11 +63,11 @@ void MainWindow::setupWeekCommands() {
     todayButton = new QToolButton(weekPanel);
     todayButton->setObjectName(QStringLiteral("todayButton"));
     connect(todayButton, &QToolButton::clicked, this,
-            [this] { openWeekday(todayWeekday(), weekSchedule); });
+            [this] { fileCommands.openWeekday(follower.todayWeekday()); });
     for (int i = 0; i < 7; ++i) {
         auto* button = new QPushButton(weekPanel);
         button->setObjectName(QLatin1String(weekdayButtonNames[i]));
-        connect(button, &QPushButton::clicked, this, [this, i] { openWeekday(i, weekSchedule); });
+        connect(button, &QPushButton::clicked, this, [this, i] { fileCommands.openWeekday(i); });
         weekdayButtons[i] = button;
     }
     openWeekFileButton = new QToolButton(weekPanel);
@@ -94,12 +94,24 @@ void MainWindow::setupWeekPanel() {
         weekdayButtons[i]->setGeometry(firstWeekdayLeft + i * (weekdayWidth + weekdayGap),
                                        buttonTop, weekdayWidth, buttonHeight);
     }
-    refreshWeekButtons(weekSchedule);
+    refreshWeekButtons(week.schedule());
     openWeekdayMark->hide();
 }
 
-int MainWindow::todayWeekday() const {
-    return weekday::indexOf(services.clock->now().date());
+void MainWindow::connectWeek() {
+    connect(&week, &WeekContext::weekOpened, this, [this] { refreshWeekButtons(week.schedule()); });
+    connect(&week, &WeekContext::shownWeekdayChanged, this, &MainWindow::markOpenWeekday);
+    connect(&week, &WeekContext::weeklyModeChanged, this, &MainWindow::showWeeklyMode);
+    connect(&fileCommands, &DayFileCommands::weekdayUnavailable, this,
+            [this](int weekday) { weekdayButtons[weekday]->setEnabled(false); });
+    connect(&follower, &ClockFollower::followedDayChanged, this, &MainWindow::showOtherWeekdayLine);
+    connect(&follower, &ClockFollower::runningItemFollowed, this,
+            &MainWindow::onRunningItemFollowed);
+    // The day saved may be today's file too (a week may name one file on several days).
+    connect(&document, &DayDocument::saved, this, [this] {
+        if (follower.showsOtherWeekday())
+            follower.followToday();
+    });
 }
 
 void MainWindow::refreshWeekButtons(const WeekSchedule& config) {
@@ -108,7 +120,7 @@ void MainWindow::refreshWeekButtons(const WeekSchedule& config) {
         weekdayButtons[i]->setEnabled(isUsableDayFile(path));
         weekdayButtons[i]->setToolTip(path);
     }
-    todayButton->setEnabled(weekdayButtons[todayWeekday()]->isEnabled());
+    todayButton->setEnabled(weekdayButtons[follower.todayWeekday()]->isEnabled());
     todayMarkedWeekday = -1;
     markToday();
 }
@@ -120,27 +132,23 @@ void MainWindow::disableWeekButtons() {
 }
 
 void MainWindow::markOpenWeekday(int weekday) {
-    if (weekday >= 0 && weekday < 7 && weekdayButtons[weekday]->isEnabled()) {
+    if (weekday >= 0 && weekday < 7 && weekdayButtons[weekday]->isEnabled())
         placeMark(openWeekdayMark, weekdayButtons[weekday], 4, 4);
-        openedWeekday = weekday;
-    } else {
+    else
         openWeekdayMark->hide();
-        openedWeekday = 7;
-    }
-    followToday();
+    follower.followToday();
 }
 
 void MainWindow::markToday() {
-    const int today = todayWeekday();
+    const int today = follower.todayWeekday();
     if (today == todayMarkedWeekday && !todayMark->isHidden())
         return;
     placeMark(todayMark, weekdayButtons[today], 4, 20);
     todayMarkedWeekday = today;
 }
 
-void MainWindow::setWeeklyMode(bool on) {
-    weeklyMode = on;
-    followToday();
+void MainWindow::showWeeklyMode(bool on) {
+    follower.followToday();
     // The weekly display item of the View menu follows the mode.
     if (auto* item = findChild<QAction*>(QStringLiteral("weeklyDisplayAction"))) {
         item->setChecked(on);
@@ -152,71 +160,27 @@ void MainWindow::setWeeklyMode(bool on) {
 }
 
 void MainWindow::setWeekAutoOpen(bool on, bool fromCheckBox) {
-    weekSchedule.setAutoOpen(on);
+    week.schedule().setAutoOpen(on);
     if (!fromCheckBox)
         weekAutoOpenCheckBox->setChecked(on);
 }
 
 void MainWindow::applyWeekSettings() {
-    setWeekAutoOpen(weekSchedule.autoOpen(), false);
-}
-
-bool MainWindow::openWeekFile(const QString& path, bool addToRecent) {
-    if (!QFileInfo::exists(path)) {
-        showFileError(kMsgFileMissing, path);
-        return false;
-    }
-    WeekScheduleFile file(services.prompter);
-    file.setPath(path);
-    if (addToRecent)
-        recentFiles->add(path);
-    weekFilePath = path;
-    const WeekSchedule* read = file.read();
-    if (read == nullptr) {
-        showFileError(file.lastError(), path);
-        return false;
-    }
-    // The auto-open setting belongs to the settings, not to the week file.
-    const bool autoOpen = weekSchedule.autoOpen();
-    weekSchedule.copyFrom(*read);
-    weekSchedule.setAutoOpen(autoOpen);
-    // A relative day path counts from the week file's folder (as tdmk reads it), not from
-    // wherever the program was started.
-    const QDir folder = QFileInfo(path).absoluteDir();
-    for (int i = 0; i < WeekSchedule::DayCount; ++i)
-        if (const QString day = weekSchedule.dayFile(i); !day.isEmpty())
-            weekSchedule.setDayFile(i, QDir::cleanPath(folder.absoluteFilePath(day)));
-    refreshWeekButtons(weekSchedule);
-    openedWeekday = todayWeekday();
-    openWeekday(openedWeekday, weekSchedule);
-    return true;
-}
-
-bool MainWindow::openWeekday(int i, const WeekSchedule& config) {
-    if (i < 0 || i >= 7 || config.dayFile(i).isEmpty())
-        return false;
-    if (!leaveSchedulingForFile() || askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
-        return false;
-    const bool opened = openScheduleFile(config.dayFile(i), false);
-    if (opened)
-        markOpenWeekday(i);
-    else
-        weekdayButtons[i]->setEnabled(false);
-    return opened;
+    setWeekAutoOpen(week.schedule().autoOpen(), false);
 }
 
 void MainWindow::openWeekDialog() {
     WeekScheduleDialog dialog(services.prompter, services.fileDialogs, this);
-    if (!weekFilePath.isEmpty() && WeekScheduleFile().isWeekFile(weekFilePath))
-        dialog.loadWeekFile(weekFilePath);
+    if (!week.weekFilePath().isEmpty() && WeekScheduleFile().isWeekFile(week.weekFilePath()))
+        dialog.loadWeekFile(week.weekFilePath());
     dialog.exec();
-    weekFilePath = dialog.fileName();
+    week.setWeekFilePath(dialog.fileName());
 }
 
 void MainWindow::toggleWeekAutoOpen() {
     WeekScheduleDialog dialog(services.prompter, services.fileDialogs, this);
     if (dialog.exec() == QDialog::Accepted && dialog.dayWasChosen())
         for (int i = 0; i < 7; ++i)
-            weekSchedule.setDayFile(i, dialog.dayFile(i));
-    setWeekAutoOpen(weekSchedule.autoOpen(), false);
+            week.setDayFile(i, dialog.dayFile(i));
+    setWeekAutoOpen(week.schedule().autoOpen(), false);
 }

@@ -55,7 +55,13 @@ ScheduleList::ScheduleList(QWidget* parent)
     resize(550, 300);
 }
 
-ScheduleList::~ScheduleList() = default;
+ScheduleList::~ScheduleList() {
+    // The session outlives a list that another view replaced: it must not call back here.
+    if (m_session != nullptr) {
+        m_session->setCommitCheck({});
+        m_session->setPendingEditFlush({});
+    }
+}
 
 void ScheduleList::setupGrid(int rows) {
     setGridRowCount(rows);
@@ -115,7 +121,19 @@ void ScheduleList::fitMemoColumn() {
     setColumnWidth(Memo, qMax(kMinMemoWidth, width() - used - 6));
 }
 
-void ScheduleList::setViewPlan(DayPlan* plan) {
+void ScheduleList::setSession(SchedulingSession* session) {
+    m_session = session;
+    if (m_session == nullptr)
+        return;
+    m_session->setCommitCheck([this] {
+        // What is still being typed belongs to the day being saved.
+        commitPendingEdit();
+        return validateEdits();
+    });
+    m_session->setPendingEditFlush([this] { commitPendingEdit(); });
+}
+
+void ScheduleList::setViewPlan(const DayPlan* plan) {
     if (plan == m_viewPlan)
         return;
     m_viewPlan = plan;
@@ -123,7 +141,7 @@ void ScheduleList::setViewPlan(DayPlan* plan) {
 }
 
 const DayPlan* ScheduleList::planInUse() const {
-    return m_editing ? m_workPlan.get() : m_viewPlan;
+    return m_editing ? workPlan() : m_viewPlan;
 }
 
 const ScheduleFrame* ScheduleList::frameAtRow(int row) const {
@@ -134,9 +152,10 @@ const ScheduleFrame* ScheduleList::frameAtRow(int row) const {
 }
 
 ScheduleFrame* ScheduleList::workFrameAtRow(int row) {
-    if (!m_editing || !m_workPlan || row < 1 || m_workPlan->isEmptySlot(row - 1))
+    DayPlan* work = workPlan();
+    if (!m_editing || work == nullptr || row < 1 || work->isEmptySlot(row - 1))
         return nullptr;
-    return m_workPlan->item(row - 1);
+    return work->item(row - 1);
 }
 
 void ScheduleList::fill() {
@@ -236,9 +255,7 @@ void ScheduleList::setEditing(bool on) {
         return;
     }
     m_editing = true;
-    restoreWorkPlan();
-    if (m_dirty)
-        markChanged(kWholePlan);
+    m_session->begin();
     m_timeEditor = new TimeEntryCombo(this);
     m_timeEditor->setObjectName(QStringLiteral("timeEditor"));
     m_timeEditor->setOnKey([this](int key) {
@@ -277,12 +294,14 @@ ScheduleList::EditsVerdict ScheduleList::finishEditing() {
         m_memoPanel->setEditable(false);
         m_memoPanel->setOnMemoPanelCommit(nullptr);
     }
-    if (verdict != EditsVerdict::LeaveWithoutCommit)
-        commitWorkPlan();
+    if (verdict == EditsVerdict::LeaveWithoutCommit)
+        m_session->discard();
+    else
+        m_session->commit();
     hidePickList();
     delete m_timeEditor;
     m_timeEditor = nullptr;
-    m_workPlan.reset();
+    m_session->end();
     if (m_markerMode != 0)
         createMarker();
     if (m_memoPanel != nullptr)
@@ -298,43 +317,20 @@ void ScheduleList::commitPendingEdit() {
     }
 }
 
-void ScheduleList::restoreWorkPlan() {
-    if (m_viewPlan == nullptr) {
-        m_workPlan.reset();
-        return;
-    }
-    if (!m_workPlan)
-        m_workPlan = std::make_unique<DayPlan>(m_viewPlan->capacity());
-    m_workPlan->assign(*m_viewPlan);
-}
-
-void ScheduleList::commitWorkPlan() {
-    if (m_workPlan && m_viewPlan != nullptr)
-        m_viewPlan->assign(*m_workPlan);
-}
-
-void ScheduleList::discardEdits() {
-    m_workPlan.reset();
-    m_dirty = false;
-}
-
 void ScheduleList::markChanged(int index) {
-    m_dirty = true;
-    if (m_onChange)
-        m_onChange(index, m_workPlan.get(), false);
+    if (m_session != nullptr)
+        m_session->markChanged(index);
 }
 
 void ScheduleList::clearChanged(int index, bool notify) {
-    const bool wasDirty = m_dirty;
-    m_dirty = false;
-    if (wasDirty && notify && m_onChange)
-        m_onChange(index, m_workPlan.get(), true);
+    if (m_session != nullptr)
+        m_session->clearChanged(index, notify);
 }
 
 // --- frame commands --------------------------------------------------------------------
 
 bool ScheduleList::addFrame() {
-    DayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+    DayPlan* plan = m_editing ? workPlan() : nullptr;
     if (plan == nullptr)
         return true;
     const int n = plan->count();
@@ -348,8 +344,8 @@ bool ScheduleList::addFrame() {
     frame.setColor(m_newFrameColor);
     if (plan->append(frame))
         return true;
-    if (m_editLog != nullptr)
-        m_editLog->push(EditLogEntry::Add, n, &frame, -1);
+    if (EditLog* log = editLog(); log != nullptr)
+        log->push(EditLogEntry::Add, n, &frame, -1);
     afterFrameCountChange();
     return false;
 }
@@ -360,7 +356,7 @@ bool ScheduleList::insertFrame(int index, ScheduleFrame frame) {
 
 // The new frame starts where the frame before it ends.
 bool ScheduleList::insertFrameAt(int index, ScheduleFrame frame, bool log) {
-    DayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+    DayPlan* plan = m_editing ? workPlan() : nullptr;
     if (plan == nullptr)
         return true;
     if (index < 0 || index > plan->count())
@@ -370,8 +366,8 @@ bool ScheduleList::insertFrameAt(int index, ScheduleFrame frame, bool log) {
         frame.setStart(previous->end());
     if (plan->insertAt(index, frame))
         return true;
-    if (log && m_editLog != nullptr)
-        m_editLog->push(EditLogEntry::Insert, index, &frame, -1);
+    if (EditLog* edits = editLog(); log && edits != nullptr)
+        edits->push(EditLogEntry::Insert, index, &frame, -1);
     afterFrameCountChange();
     return false;
 }
@@ -381,11 +377,11 @@ void ScheduleList::removeFrame(int index) {
 }
 
 void ScheduleList::removeFrameAt(int index, bool log) {
-    DayPlan* plan = m_editing ? m_workPlan.get() : m_viewPlan;
+    DayPlan* plan = m_editing ? workPlan() : nullptr;
     if (plan == nullptr || index < 0 || index >= plan->count())
         return;
-    if (log && m_editLog != nullptr)
-        m_editLog->push(EditLogEntry::Delete, index, plan->item(index), -1);
+    if (EditLog* edits = editLog(); log && edits != nullptr)
+        edits->push(EditLogEntry::Delete, index, plan->item(index), -1);
     plan->removeAt(index);
     afterFrameCountChange();
 }

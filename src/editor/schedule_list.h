@@ -4,6 +4,7 @@
 #include "conflict_chooser.h"
 #include "day_plan.h"
 #include "edit_log.h"
+#include "scheduling_session.h"
 
 #include <QPointer>
 #include <QTableWidget>
@@ -23,15 +24,12 @@ class ScheduleCellDelegate;
 
 // The six-column list of one day. Rows are numbered as the user sees them: row 0 is the
 // title row and frame i is shown in row i + 1. Outside scheduling mode the list shows the
-// plan its owner gives it; in scheduling mode it edits a working copy of that plan cell by
-// cell and tells its owner after every change.
+// plan its owner gives it; in scheduling mode it edits the session's working copy cell by
+// cell, and the session tells whoever listens after every change.
 class ScheduleList : public QTableWidget {
     Q_OBJECT
 public:
-    // (frame index or kWholePlan, the working copy, whether the change was a clearing).
-    using OnChange = std::function<void(int, DayPlan*, bool)>;
-
-    static constexpr int kWholePlan = 0xFFFF;
+    static constexpr int kWholePlan = SchedulingSession::kWholePlan;
     static constexpr int kRowHeight = 24;
     static constexpr int kMinWidth = 380;
     static constexpr int kMinMemoWidth = 100;
@@ -51,8 +49,11 @@ public:
     void setListHeight(int height);
 
     // The plan shown outside scheduling mode (not owned); refills when it changes.
-    void setViewPlan(DayPlan* plan);
-    DayPlan* viewPlan() const { return m_viewPlan; }
+    void setViewPlan(const DayPlan* plan);
+    const DayPlan* viewPlan() const { return m_viewPlan; }
+    // The session whose working copy the list edits in scheduling mode (not owned); set
+    // before editing begins.
+    void setSession(SchedulingSession* session);
     // The working copy while editing, else the view plan.
     const DayPlan* planInUse() const;
     // The frame shown in a row, or nullptr for the title row and unused slots.
@@ -69,21 +70,17 @@ public:
     // A cell's rectangle in the list's coordinates; empty when it is out of view.
     QRect cellRect(int row, int col) const;
 
-    // What leaving scheduling mode does with the working copy.
-    enum class EditsVerdict { Commit, LeaveWithoutCommit, KeepEditing };
-    // Scheduling mode of the list: on copies the view plan into a working copy; off runs
-    // the validator and commits (0), drops (1) or stays (2).
+    using EditsVerdict = ::EditsVerdict;
+    // Scheduling mode of the list: on begins the session on a working copy; off runs the
+    // validator, then commits, drops or stays, and ends the session unless it stays.
     void setEditing(bool on);
     // Leaves scheduling mode as setEditing(false) does and tells what became of the edits.
     EditsVerdict finishEditing();
     bool isEditing() const { return m_editing; }
-    DayPlan* workPlan() const { return m_workPlan.get(); }
-    bool isDirty() const { return m_dirty; }
+    DayPlan* workPlan() const { return m_session != nullptr ? m_session->workPlan() : nullptr; }
+    bool isDirty() const { return m_session != nullptr && m_session->isDirty(); }
     void markChanged(int index);
     void clearChanged(int index, bool notify);
-    void restoreWorkPlan();
-    void commitWorkPlan();
-    void discardEdits();
     // Checks the working copy when it changed; on a problem its time cells flash and the
     // conflict chooser asks what to do.
     EditsVerdict validateEdits();
@@ -99,10 +96,8 @@ public:
     // Commits the text of an open item or memo editor.
     void commitPendingEdit();
 
-    void setOnChange(OnChange onChange) { m_onChange = std::move(onChange); }
     // Not owned; without one the list asks with the conflict dialog.
     void setConflictChooser(ConflictChooser* chooser) { m_conflictChooser = chooser; }
-    void setEditLog(EditLog* log) { m_editLog = log; }
     void setItemPool(ItemNamePool* pool);
     void setColorPicker(ColorPicker* picker) { m_colorPicker = picker; }
     void setPrompter(Prompter* prompter);
@@ -198,11 +193,11 @@ private:
     void stopBlinking();
     void blinkTick();
 
-    DayPlan* m_viewPlan = nullptr;
-    std::unique_ptr<DayPlan> m_workPlan;
+    EditLog* editLog() const { return m_session != nullptr ? m_session->editLog() : nullptr; }
+
+    const DayPlan* m_viewPlan = nullptr;
+    QPointer<SchedulingSession> m_session;
     bool m_editing = false;
-    bool m_dirty = false;
-    OnChange m_onChange;
     ConflictChooser* m_conflictChooser = nullptr;
     std::unique_ptr<ConflictChooser> m_ownConflictChooser;
     // The cells that flash during a conflict question, with the texts they show.
@@ -226,7 +221,6 @@ private:
     std::unique_ptr<ColorPicker> m_ownColorPicker;
     quint32 m_lastPickedColor = 0xFFFFFF;
     Prompter* m_prompter = nullptr;
-    EditLog* m_editLog = nullptr;
     QPointer<ItemNamePool> m_itemPool;
     QPointer<QWidget> m_firstParent;
     QPointer<QMenu> m_popupMenu;

@@ -26,29 +26,29 @@ std::optional<QString> clipboardText() {
 } // namespace
 
 void ScheduleList::recordModify(int row, int col) {
-    if (m_editLog == nullptr || !m_workPlan || row < 1)
+    if (editLog() == nullptr || !workPlan() || row < 1)
         return;
-    m_editLog->push(EditLogEntry::Modify, row - 1, m_workPlan->item(row - 1), col);
+    editLog()->push(EditLogEntry::Modify, row - 1, workPlan()->item(row - 1), col);
 }
 
 void ScheduleList::undo() {
-    if (m_editLog == nullptr || !m_editing || !m_workPlan)
+    if (editLog() == nullptr || !m_editing || !workPlan())
         return;
     EditLogEntry record;
-    if (!m_editLog->pop(record))
+    if (!editLog()->pop(record))
         return;
     if (const std::optional<EditLogEntry> reverse = applyLogRecord(record))
-        m_editLog->undone(*reverse);
+        editLog()->undone(*reverse);
 }
 
 void ScheduleList::redo() {
-    if (m_editLog == nullptr || !m_editing || !m_workPlan)
+    if (editLog() == nullptr || !m_editing || !workPlan())
         return;
     EditLogEntry record;
-    if (!m_editLog->popRedo(record))
+    if (!editLog()->popRedo(record))
         return;
     if (const std::optional<EditLogEntry> reverse = applyLogRecord(record))
-        m_editLog->redone(*reverse);
+        editLog()->redone(*reverse);
 }
 
 std::optional<EditLogEntry> ScheduleList::applyLogRecord(const EditLogEntry& record) {
@@ -57,26 +57,26 @@ std::optional<EditLogEntry> ScheduleList::applyLogRecord(const EditLogEntry& rec
         if (insertFrameAt(record.frameIndex, record.frameCopy, false))
             return std::nullopt;
         // The frame came back with its start joined to the frame before it.
-        const ScheduleFrame* back = m_workPlan->item(record.frameIndex);
+        const ScheduleFrame* back = workPlan()->item(record.frameIndex);
         if (back == nullptr || !back->isUsed())
             return std::nullopt;
         return EditLogEntry{EditLogEntry::Insert, record.frameIndex, -1, *back};
     }
     case EditLogEntry::Add:
     case EditLogEntry::Insert: {
-        if (record.frameIndex >= m_workPlan->count())
+        if (record.frameIndex >= workPlan()->count())
             return std::nullopt;
-        const ScheduleFrame gone = *m_workPlan->item(record.frameIndex);
+        const ScheduleFrame gone = *workPlan()->item(record.frameIndex);
         removeFrameAt(record.frameIndex, false);
         return EditLogEntry{EditLogEntry::Delete, record.frameIndex, -1, gone};
     }
     case EditLogEntry::Modify: {
         // Only a frame still in use takes its old values back.
-        if (record.frameIndex >= m_workPlan->count())
+        if (record.frameIndex >= workPlan()->count())
             return std::nullopt;
-        const ScheduleFrame replaced = *m_workPlan->item(record.frameIndex);
+        const ScheduleFrame replaced = *workPlan()->item(record.frameIndex);
         const ScheduleFrame& old = record.frameCopy;
-        *m_workPlan->item(record.frameIndex) = old;
+        *workPlan()->item(record.frameIndex) = old;
         if (!m_itemPool.isNull())
             m_itemPool->setColorOf(old.name(), old.color());
         colorFramesNamed(old.name(), old.color());

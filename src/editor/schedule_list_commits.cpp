@@ -106,9 +106,9 @@ void ScheduleList::commitTime(int row, int col) {
 
 // Every frame of that exact name takes the colour.
 void ScheduleList::colorFramesNamed(const QString& name, quint32 color) {
-    for (int i = 0; i < m_workPlan->count(); ++i) {
-        if (m_workPlan->item(i)->name() == name)
-            m_workPlan->item(i)->setColor(color);
+    for (int i = 0; i < workPlan()->count(); ++i) {
+        if (workPlan()->item(i)->name() == name)
+            workPlan()->item(i)->setColor(color);
     }
 }
 

@@ -235,7 +235,7 @@ void ScheduleList::keyPressEvent(QKeyEvent* event) {
         }
     }
     // Keys that edit a cell act only on rows that hold a frame.
-    if (!handled && !ctrl && m_editing && m_workPlan && frameAtRow(row) != nullptr) {
+    if (!handled && !ctrl && m_editing && workPlan() != nullptr && frameAtRow(row) != nullptr) {
         if (col == Color && isEnter(key)) {
             pickColor(row);
             handled = true;

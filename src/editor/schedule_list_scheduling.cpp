@@ -22,21 +22,21 @@ ScheduleList::EditsVerdict verdictOf(ConflictChoice choice) {
 } // namespace
 
 ScheduleList::EditsVerdict ScheduleList::validateEdits() {
-    if (!m_dirty || !m_workPlan)
+    if (!isDirty() || !workPlan())
         return EditsVerdict::Commit;
     EditsVerdict result = EditsVerdict::Commit;
     // Where the over-24-hours question goes when no frame was shown before it.
     QPoint at = mapToGlobal(QPoint(10, y()));
-    if (m_workPlan->check() > 0) {
+    if (workPlan()->check() > 0) {
         QTimer blinkTimer;
         blinkTimer.setInterval(blinkIntervalMs);
         connect(&blinkTimer, &QTimer::timeout, this, &ScheduleList::blinkTick);
         m_blinkTimer = &blinkTimer;
-        for (int i = 0; i < m_workPlan->capacity(); ++i) {
-            const int code = m_workPlan->checkResult(i);
+        for (int i = 0; i < workPlan()->capacity(); ++i) {
+            const int code = workPlan()->checkResult(i);
             if (code == 0)
                 continue;
-            startBlinking(conflictBlinkCells(*m_workPlan, i, code));
+            startBlinking(conflictBlinkCells(*workPlan(), i, code));
             at = conflictDialogPoint();
             const ConflictChoice choice = askAboutConflict(code, at);
             stopBlinking();
@@ -47,7 +47,7 @@ ScheduleList::EditsVerdict ScheduleList::validateEdits() {
         }
         m_blinkTimer = nullptr;
     }
-    if (result == EditsVerdict::Commit && m_workPlan->overTotal()) {
+    if (result == EditsVerdict::Commit && workPlan()->overTotal()) {
         const ConflictChoice choice = askAboutConflict(9, at);
         result = verdictOf(choice);
         if (choice == ConflictChoice::Reschedule)
@@ -68,7 +68,7 @@ ConflictChoice ScheduleList::askAboutConflict(int code, const QPoint& at) {
 
 // Starting again from the saved day: nothing is left to commit.
 void ScheduleList::restoreAfterConflict() {
-    restoreWorkPlan();
+    m_session->restore();
     setGridRowCount(rowsFor(planInUse()->count()));
     clearChanged(kWholePlan, true);
     fill();
@@ -109,7 +109,7 @@ void ScheduleList::blinkTick() {
 bool ScheduleList::cancelEdits(bool ownerEdited) {
     if (!m_editing)
         return false;
-    if (m_dirty || ownerEdited) {
+    if (isDirty() || ownerEdited) {
         // Without anyone to ask, the edits are kept.
         if (m_prompter == nullptr ||
             m_prompter->ask(message(kMsgWarningTitle), message(kMsgRestoreQuestion),
@@ -117,7 +117,7 @@ bool ScheduleList::cancelEdits(bool ownerEdited) {
             return false;
     }
     closeTimeEditor(false);
-    restoreWorkPlan();
+    m_session->restore();
     setGridRowCount(rowsFor(planInUse()->count()));
     clearChanged(kWholePlan, true);
     fill();
@@ -125,25 +125,18 @@ bool ScheduleList::cancelEdits(bool ownerEdited) {
 }
 
 bool ScheduleList::retime(int kind, int index) {
-    if (!m_editing || !m_workPlan || index < 0 || index >= m_workPlan->count() ||
+    if (!m_editing || !workPlan() || index < 0 || index >= workPlan()->count() ||
         kind < retime_rules::StartFromPreviousKeepDuration || kind > retime_rules::BothToNeighbours)
         return false;
     recordModify(index + 1, retime_rules::loggedColumn(kind));
-    retime_rules::retime(*m_workPlan, kind, index);
+    retime_rules::retime(*workPlan(), kind, index);
     markChanged(index);
     fill();
     return true;
 }
 
 ScheduleList::EditsVerdict ScheduleList::commitForSave() {
-    if (!m_editing || !m_workPlan)
+    if (!m_editing || m_session == nullptr)
         return EditsVerdict::LeaveWithoutCommit;
-    // What is still being typed belongs to the day being saved.
-    commitPendingEdit();
-    const EditsVerdict verdict = validateEdits();
-    if (verdict != EditsVerdict::Commit)
-        return verdict;
-    commitWorkPlan();
-    clearChanged(kWholePlan, false);
-    return verdict;
+    return m_session->commitForSave();
 }

@@ -43,29 +43,30 @@ private slots:
         // The title field takes dropped text, but a dropped file is the window's.
         QVERIFY(dropFiles(named(window, "titleEdit"), localFiles({day})));
         QVERIFY(f.prompter.asked.isEmpty());
-        QCOMPARE(seam(window).filePath(), day);
+        QCOMPARE(seam(window).document().filePath(), day);
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
         QCOMPARE(seam(window).recentFiles()->newestPath(), day);
         QCOMPARE(window.windowTitle(), QStringLiteral("仕事の日 — 平日.dts[*] — Tidemark"));
-        QVERIFY(!seam(window).isWeeklyMode());
+        QVERIFY(!seam(window).week().isWeeklyMode());
     }
 
     void unsavedEditsAreAskedAboutFirst() {
         MainWindowFixture f;
         const QString day = writeDay(f, QStringLiteral("day.dts"), QString());
         MainWindow& window = f.start();
-        seam(window).plan().item(0)->setMemo(QStringLiteral("edited"));
+        seam(window).editPlan(
+            [](DayPlan& plan) { plan.item(0)->setMemo(QStringLiteral("edited")); });
 
         f.prompter.queueAnswer(PromptAnswer::Cancel);
         QVERIFY(dropFiles(&window, localFiles({day})));
         QCOMPARE(f.prompter.asked.size(), 1);
         QCOMPARE(f.prompter.asked[0].text, message(kMsgSaveChangesQuestion));
-        QVERIFY(seam(window).filePath().isEmpty());
+        QVERIFY(seam(window).document().filePath().isEmpty());
         QCOMPARE(seam(window).plan().item(0)->memo(), QStringLiteral("edited"));
 
         f.prompter.queueAnswer(PromptAnswer::No);
         QVERIFY(dropFiles(&window, localFiles({day})));
-        QCOMPARE(seam(window).filePath(), day);
+        QCOMPARE(seam(window).document().filePath(), day);
     }
 
     void aDroppedWeekOpensTodaysDay() {
@@ -79,9 +80,9 @@ private slots:
         MainWindow& window = f.start();
 
         QVERIFY(dropFiles(named(window, "titlePanel"), localFiles({file.path()})));
-        QVERIFY(seam(window).isWeeklyMode());
-        QCOMPARE(seam(window).weekFilePath(), file.path());
-        QCOMPARE(seam(window).filePath(), day);
+        QVERIFY(seam(window).week().isWeeklyMode());
+        QCOMPARE(seam(window).week().weekFilePath(), file.path());
+        QCOMPARE(seam(window).document().filePath(), day);
         QCOMPARE(seam(window).recentFiles()->newestPath(), file.path());
     }
 
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(!dropFiles(&window, localFiles({day})));
         dialog.hide();
         QVERIFY(f.prompter.asked.isEmpty());
-        QVERIFY(seam(window).filePath().isEmpty());
+        QVERIFY(seam(window).document().filePath().isEmpty());
         QCOMPARE(seam(window).recentFiles()->count(), 0);
     }
 

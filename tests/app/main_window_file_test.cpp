@@ -42,7 +42,7 @@ void writeDay(const QString& path, const DayPlan& plan, const QString& title) {
 
 // An edit of the shown day, as scheduling mode would commit it.
 void changeTheDay(MainWindow& window) {
-    seam(window).plan().item(0)->setMemo(QStringLiteral("edited"));
+    seam(window).editPlan([](DayPlan& plan) { plan.item(0)->setMemo(QStringLiteral("edited")); });
 }
 
 QByteArray contentOf(const QString& path) {
@@ -60,7 +60,7 @@ private slots:
         MainWindow& window = f.start();
         QCOMPARE(seam(window).plan().count(), 1);
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("自由"));
-        QVERIFY(seam(window).filePath().isEmpty());
+        QVERIFY(seam(window).document().filePath().isEmpty());
     }
 
     void askSaveChangesAnswers() {
@@ -118,8 +118,8 @@ private slots:
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
         QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), QStringLiteral("平日"));
         QCOMPARE(named<QLineEdit>(window, "titleEdit")->toolTip(), path);
-        QCOMPARE(seam(window).filePath(), path);
-        QCOMPARE(seam(window).dayFilePath(), path);
+        QCOMPARE(seam(window).document().filePath(), path);
+        QCOMPARE(seam(window).week().dayFilePath(), path);
         QCOMPARE(seam(window).recentFiles()->newestPath(), path);
         QVERIFY(seam(window).alarmRearmPending());
     }
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(seam(window).openScheduleFile(good, true));
         QVERIFY(!seam(window).openScheduleFile(bad, true));
         QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgDamagedFile, bad));
-        QCOMPARE(seam(window).filePath(), good);
+        QCOMPARE(seam(window).document().filePath(), good);
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("仕事"));
 
         // Overwrite now writes the shown day back to the good file, never over the bad one.
@@ -181,7 +181,7 @@ private slots:
         f.fileDialogs.queueFileName(f.path(QStringLiteral("plan")));
         named<QAction>(window, "saveAsAction")->trigger();
         const QString path = f.path(QStringLiteral("plan.dts"));
-        QCOMPARE(seam(window).filePath(), path);
+        QCOMPARE(seam(window).document().filePath(), path);
         QVERIFY(!seam(window).isChanged());
         const QByteArray first = contentOf(path);
         QCOMPARE(first.size(), 268);
@@ -210,7 +210,7 @@ private slots:
         f.prompter.queueAnswer(PromptAnswer::Yes); // replace?
         named<QAction>(window, "saveAsAction")->trigger();
         QVERIFY(seam(window).isChanged());
-        QVERIFY(seam(window).filePath().isEmpty());
+        QVERIFY(seam(window).document().filePath().isEmpty());
         // Closing then still asks, and a failed save keeps the window open.
         f.prompter.queueAnswer(PromptAnswer::Yes);
         f.fileDialogs.queueFileName(blocked);
@@ -242,7 +242,7 @@ private slots:
         named<QAction>(window, "newFileAction")->trigger();
         QCOMPARE(seam(window).plan().count(), 1);
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("自由"));
-        QVERIFY(seam(window).filePath().isEmpty());
+        QVERIFY(seam(window).document().filePath().isEmpty());
         QVERIFY(named<QLineEdit>(window, "titleEdit")->text().isEmpty());
         QCOMPARE(seam(window).recentFiles()->count(), 1);
     }
@@ -294,7 +294,7 @@ private slots:
         }
         QVERIFY(QFile::exists(f.path(QStringLiteral("config/TidemarkEnv.dev"))));
         MainWindow& again = f.start();
-        QCOMPARE(seam(again).filePath(), path);
+        QCOMPARE(seam(again).document().filePath(), path);
         QCOMPARE(seam(again).plan().item(0)->name(), QStringLiteral("仕事"));
         QCOMPARE(seam(again).recentFiles()->count(), 1);
     }
@@ -311,7 +311,7 @@ private slots:
             f.stop();
         }
         MainWindow& again = f.start();
-        QCOMPARE(seam(again).filePath(), path);
+        QCOMPARE(seam(again).document().filePath(), path);
         QCOMPARE(seam(again).plan().item(0)->memo(), QStringLiteral("edited"));
     }
 };

@@ -131,17 +131,18 @@ private slots:
     void aDaySavedInEitherLanguageHasTheSameBytes() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        DayPlan& plan = seam(window).plan();
-        plan.clear(false);
-        for (const auto& [start, hours, name] :
-             {std::tuple{0, 7, u"睡眠"_qs}, std::tuple{7, 5, QStringLiteral("Work")},
-              std::tuple{12, 12, u"自由"_qs}}) {
-            ScheduleFrame frame;
-            frame.setStart(ScheduleTime(quint8(start), 0, 0));
-            frame.setDuration(ScheduleTime(quint8(hours), 0, 0));
-            frame.setName(name);
-            plan.append(frame);
-        }
+        seam(window).editPlan([](DayPlan& plan) {
+            plan.clear(false);
+            for (const auto& [start, hours, name] :
+                 {std::tuple{0, 7, u"睡眠"_qs}, std::tuple{7, 5, QStringLiteral("Work")},
+                  std::tuple{12, 12, u"自由"_qs}}) {
+                ScheduleFrame frame;
+                frame.setStart(ScheduleTime(quint8(start), 0, 0));
+                frame.setDuration(ScheduleTime(quint8(hours), 0, 0));
+                frame.setName(name);
+                plan.append(frame);
+            }
+        });
         f.fileDialogs.queueFileName(f.path(QStringLiteral("english.dts")));
         chooseLanguage(window, "language_en_Action");
         named<QAction>(window, "saveAsAction")->trigger();

@@ -63,7 +63,7 @@ TEST(MainWindowPublish, PublishesRemembersTheCalendarAndKeepsThePasswordInTheSto
         frame.setName(QLatin1String(name));
         plan.append(frame);
     }
-    MainWindowTestSeam(window).plan().assign(plan);
+    MainWindowTestSeam(window).editPlan([&plan](DayPlan& day) { day.assign(plan); });
 
     publishThroughDialog(window, calendar, QLatin1String(RadicaleServer::password));
     ASSERT_FALSE(f.prompter.asked.isEmpty());

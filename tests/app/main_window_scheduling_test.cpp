@@ -47,9 +47,11 @@ struct SchedulingFixture : MainWindowFixture {
     }
     // The window shows `plan` as its day, as opening a file would.
     void showDay(MainWindow& window, const QList<ScheduleFrame>& frames) {
-        seam(window).plan().clear(false);
-        for (const ScheduleFrame& f : frames)
-            seam(window).plan().append(f);
+        seam(window).editPlan([&frames](DayPlan& plan) {
+            plan.clear(false);
+            for (const ScheduleFrame& f : frames)
+                plan.append(f);
+        });
         seam(window).selectView(ViewType::List);
     }
     // The day as a file on disk, opened as the File menu opens it.
@@ -324,7 +326,7 @@ private slots:
         QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), QStringLiteral("Monday"));
         QVERIFY(seam(window).isChanged());
         f.click(named<QToolButton>(window, "leaveSchedulingButton"));
-        QCOMPARE(seam(window).scheduleTitle(), QStringLiteral("Monday"));
+        QCOMPARE(seam(window).document().title(), QStringLiteral("Monday"));
         QVERIFY(seam(window).alarmRearmPending());
 
         f.click(named<QToolButton>(window, "enterSchedulingButton"));
@@ -416,7 +418,7 @@ private slots:
         named<QAction>(window, "saveAsAction")->trigger();
         QCOMPARE(f.chooser.asked.size(), 1);
         QVERIFY(!QFile::exists(copy));
-        QCOMPARE(seam(window).filePath(), day);
+        QCOMPARE(seam(window).document().filePath(), day);
         QVERIFY(seam(window).isSchedulingMode());
         QVERIFY(f.closingAsks(window));
 

@@ -21,24 +21,24 @@ class MainWindowTestSeam {
 public:
     explicit MainWindowTestSeam(MainWindow& window) : w(window) {}
 
-    // ---- state ----
-    DayPlan& plan() const { return w.dayPlan; }
+    // ---- the day: its document, the week, scheduling and the file commands ----
+    DayDocument& document() const { return w.document; }
+    WeekContext& week() const { return w.week; }
+    SchedulingSession& session() const { return w.session; }
+    DayFileCommands& fileCommands() const { return w.fileCommands; }
+    const ClockFollower& follower() const { return w.follower; }
+    const DayPlan& plan() const { return w.document.plan(); }
+    // A change to the day, as an edit committed in scheduling mode makes it.
+    void editPlan(const std::function<void(DayPlan&)>& edit) { w.document.editPlan(edit); }
     // Whether closing would ask to save.
-    bool isChanged() const { return w.hasUnsavedChanges(); }
-    QString filePath() const { return w.currentFilePath; }
-    QString dayFilePath() const { return w.dayFilePath; }
-    QString weekFilePath() const { return w.weekFilePath; }
-    WeekSchedule& weekSchedule() const { return w.weekSchedule; }
-    int openedWeekday() const { return w.openedWeekday; }
-    bool isWeeklyMode() const { return w.weeklyMode; }
-    QString scheduleTitle() const { return w.scheduleTitle; }
+    bool isChanged() const { return w.document.isModified(); }
     ViewType viewType() const { return w.viewType; }
     ViewType lastViewType() const { return w.lastViewType; }
     bool startWithLastView() const { return w.startWithLastView; }
-    bool isSchedulingMode() const { return w.schedulingMode; }
-    int currentIndex() const { return w.currentIndex; }
+    bool isSchedulingMode() const { return w.session.isActive(); }
+    int currentIndex() const { return w.follower.runningIndex(); }
     int savedListRow() const { return w.savedListRow; }
-    const EditLog* editLog() const { return w.editLog.get(); }
+    const EditLog* editLog() const { return w.session.editLog(); }
     bool alarmRearmPending() const { return w.alarmRearmPending; }
     // The item the alarms watch (a copy; unused when none).
     const ScheduleFrame& alarmWatchedItem() const { return w.alarm.watchedItem(); }
@@ -68,17 +68,14 @@ public:
     CalendarSidePanel* calendarSidePanel() const { return w.calendarSidePanel; }
     SchedulingSidePanel* schedulingSidePanel() const { return w.schedulingSidePanel; }
     QPushButton* weekdayButton(int i) const { return w.weekdayButtons[i]; }
-    // The list's working copy while scheduling, else null.
-    DayPlan* listWorkPlan() const { return w.listWorkPlan(); }
+    // The working copy while scheduling, else null.
+    DayPlan* listWorkPlan() const { return w.session.workPlan(); }
 
     // ---- what a test starts from ----
     void setAlarmRearmPending(bool pending) { w.alarmRearmPending = pending; }
-    void setWeekFilePath(const QString& path) { w.weekFilePath = path; }
     void setLastView(ViewType type) { w.lastViewType = type; }
     void setStartWithLastView(bool on) { w.setStartWithLastView(on); }
     void setSkinSize(int size) { w.skinSize = size; }
-    // Only the mode flag, for tests of what the mode forbids.
-    void setSchedulingModeFlag(bool on) { w.schedulingMode = on; }
     // Before the first print command: the print session is made with the dialogs then.
     void setPrintDialogs(PrintDialogs* dialogs) { w.services.printDialogs = dialogs; }
     // The module the print commands load, before the first of them.
@@ -93,15 +90,15 @@ public:
     void showPlanInView() { w.showPlanInView(); }
     void restoreLastView() { w.restoreLastView(); }
     bool openScheduleFile(const QString& path, bool addToRecent) {
-        return w.openScheduleFile(path, addToRecent);
+        return w.fileCommands.openDayFile(path, addToRecent);
     }
     bool openWeekFile(const QString& path, bool addToRecent) {
-        return w.openWeekFile(path, addToRecent);
+        return w.fileCommands.openWeekFile(path, addToRecent);
     }
-    void openRecent(const QString& path) { w.openRecent(path); }
-    PromptAnswer askSaveChanges() { return w.askSaveChanges(); }
-    bool saveScheduleFile() { return w.saveScheduleFile(); }
-    bool leaveSchedulingForFile() { return w.leaveSchedulingForFile(); }
+    void openRecent(const QString& path) { w.fileCommands.openFile(path); }
+    PromptAnswer askSaveChanges() { return w.fileCommands.askSaveChanges(); }
+    bool saveScheduleFile() { return w.save(); }
+    bool leaveSchedulingForFile() { return w.fileCommands.leaveSchedulingForFile(); }
     void toggleSchedulingMode() { w.toggleSchedulingMode(); }
     void enterSchedulingMode() { w.enterSchedulingMode(); }
     void redrawSchedulingGraphs() { w.redrawSchedulingGraphs(); }

@@ -121,7 +121,8 @@ private slots:
         } else if (setting == QLatin1String("open")) {
             seam(window).openScheduleFile(f.path(QStringLiteral("odd.dts")), false);
         } else if (setting == QLatin1String("odd end")) {
-            seam(window).plan().item(4)->setDuration(ScheduleTime(0, 4, 45));
+            seam(window).editPlan(
+                [](DayPlan& plan) { plan.item(4)->setDuration(ScheduleTime(0, 4, 45)); });
             seam(window).tick();
         }
         QCOMPARE_GE(tickTimer(window)->interval(), dueIn);

@@ -34,13 +34,15 @@ ScheduleFrame frameOf(int hour, int minute, int hours, int minutes, const QStrin
 
 // Six frames through the day, so the list has a row 5.
 void loadSixFrames(MainWindow& window) {
-    seam(window).plan().clear(false);
-    seam(window).plan().append(frameOf(0, 0, 7, 0, QStringLiteral("睡眠"), 0xFFC0C0));
-    seam(window).plan().append(frameOf(7, 0, 2, 0, QStringLiteral("朝食"), 0x80FFFF));
-    seam(window).plan().append(frameOf(9, 0, 3, 0, QStringLiteral("仕事"), 0x0000FF));
-    seam(window).plan().append(frameOf(12, 0, 1, 0, QStringLiteral("昼食"), 0x00FF00));
-    seam(window).plan().append(frameOf(13, 0, 5, 0, QStringLiteral("仕事"), 0x0000FF));
-    seam(window).plan().append(frameOf(18, 0, 6, 0, QStringLiteral("自由"), 0xFFFFFF));
+    seam(window).editPlan([](DayPlan& plan) {
+        plan.clear(false);
+        plan.append(frameOf(0, 0, 7, 0, QStringLiteral("睡眠"), 0xFFC0C0));
+        plan.append(frameOf(7, 0, 2, 0, QStringLiteral("朝食"), 0x80FFFF));
+        plan.append(frameOf(9, 0, 3, 0, QStringLiteral("仕事"), 0x0000FF));
+        plan.append(frameOf(12, 0, 1, 0, QStringLiteral("昼食"), 0x00FF00));
+        plan.append(frameOf(13, 0, 5, 0, QStringLiteral("仕事"), 0x0000FF));
+        plan.append(frameOf(18, 0, 6, 0, QStringLiteral("自由"), 0xFFFFFF));
+    });
     seam(window).selectView(seam(window).viewType());
 }
 
@@ -71,7 +73,7 @@ private slots:
             MainWindow& window = redrawn.start();
             seam(window).selectView(view);
             loadSixFrames(window);
-            seam(window).plan().item(3)->setColor(0xFF0000);
+            seam(window).editPlan([](DayPlan& plan) { plan.item(3)->setColor(0xFF0000); });
             const auto drawCount = [&window] {
                 return seam(window).pieView() ? seam(window).pieView()->drawCount()
                                               : seam(window).timelineView()->drawCount();
@@ -83,7 +85,7 @@ private slots:
             MainWindowFixture fresh;
             MainWindow& first = fresh.start();
             loadSixFrames(first);
-            seam(first).plan().item(3)->setColor(0xFF0000);
+            seam(first).editPlan([](DayPlan& plan) { plan.item(3)->setColor(0xFF0000); });
             seam(first).selectView(view);
             const QImage& expected = view == ViewType::Pie ? seam(first).pieView()->picture()
                                                            : seam(first).timelineView()->picture();
@@ -190,7 +192,7 @@ private slots:
         loadSixFrames(window);
         seam(window).listView()->moveCursorTo(6, 2);
         seam(window).selectView(ViewType::Pie);
-        seam(window).plan().removeAt(5);
+        seam(window).editPlan([](DayPlan& plan) { plan.removeAt(5); });
         seam(window).selectView(ViewType::List);
         QCOMPARE(seam(window).listView()->cursorRow(), 1);
         QCOMPARE(seam(window).listView()->cursorColumn(), 1);
@@ -229,7 +231,7 @@ private slots:
         seam(window).redrawSchedulingGraphs();
         QCOMPARE(graph->countGraph()->rowCount(), 2);
 
-        seam(window).listView()->discardEdits();
+        seam(window).session().discard();
         seam(window).toggleSchedulingMode();
         QVERIFY(!seam(window).isSchedulingMode());
         QVERIFY(seam(window).schedulingSidePanel() == nullptr);
@@ -257,7 +259,7 @@ private slots:
         QCOMPARE(seam(window).calendarSidePanel()->clock->redrawCount(), redraws);
 
         // Between two items the panel keeps the last item's texts.
-        seam(window).plan().removeAt(3);
+        seam(window).editPlan([](DayPlan& plan) { plan.removeAt(3); });
         f.clock.setTime(QTime(12, 30, 0));
         seam(window).tick();
         QCOMPARE(seam(window).currentIndex(), seam(window).plan().capacity());
@@ -341,10 +343,10 @@ private slots:
         ScheduleFile file;
         file.setPath(f.path(QStringLiteral("day.dts")));
         QCOMPARE(file.write(day), 0);
-        seam(window).setWeekFilePath(f.path(QStringLiteral("week.dtw")));
+        seam(window).week().setWeekFilePath(f.path(QStringLiteral("week.dtw")));
         for (int i = 0; i < 7; ++i)
-            seam(window).weekSchedule().setDayFile(i, f.path(QStringLiteral("day.dts")));
-        seam(window).weekSchedule().setDayFile(3, f.path(QStringLiteral("missing.dts")));
+            seam(window).week().schedule().setDayFile(i, f.path(QStringLiteral("day.dts")));
+        seam(window).week().schedule().setDayFile(3, f.path(QStringLiteral("missing.dts")));
 
         named<QAction>(window, "weekCountViewAction")->trigger();
         QCOMPARE(seam(window).viewType(), ViewType::WeekCount);
@@ -359,11 +361,11 @@ private slots:
         // Back to the day count: the count view survives and the title is the day's.
         seam(window).selectView(ViewType::DayCount);
         QCOMPARE(seam(window).countView()->rowCount(), 1);
-        QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), seam(window).scheduleTitle());
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), seam(window).document().title());
 
         // No loadable day: the error and an empty graph.
         for (int i = 0; i < 7; ++i)
-            seam(window).weekSchedule().setDayFile(i, QString());
+            seam(window).week().schedule().setDayFile(i, QString());
         seam(window).selectView(ViewType::WeekCount);
         QCOMPARE(f.prompter.asked.last().text, message(kMsgNoValidDayInWeek));
         QVERIFY(seam(window).countView()->paintedRows().empty());

@@ -137,7 +137,7 @@ private slots:
                  seam(window).weekdayButton(wednesday));
         QVERIFY(!named<QToolButton>(window, "todayButton")->isEnabled());
         QVERIFY(named<QWidget>(window, "openWeekdayMark")->isHidden());
-        QCOMPARE(seam(window).openedWeekday(), 7);
+        QCOMPARE(seam(window).week().shownWeekday(), 7);
         // The today mark is on Wednesday from the first tick.
         QVERIFY(!named<QWidget>(window, "todayMark")->isHidden());
         QCOMPARE(named<QWidget>(window, "todayMark")->geometry(),
@@ -161,12 +161,12 @@ private slots:
         named<QAction>(window, "openFileAction")->trigger();
 
         QVERIFY(f.prompter.asked.isEmpty());
-        QVERIFY(seam(window).isWeeklyMode());
-        QCOMPARE(seam(window).weekFilePath(), week);
+        QVERIFY(seam(window).week().isWeeklyMode());
+        QCOMPARE(seam(window).week().weekFilePath(), week);
         QCOMPARE(seam(window).recentFiles()->path(0), week);
         QCOMPARE(seam(window).plan().item(0)->name(), u"水曜の仕事"_qs);
-        QCOMPARE(seam(window).filePath(), wed);
-        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).document().filePath(), wed);
+        QCOMPARE(seam(window).week().shownWeekday(), wednesday);
         const bool enabled[7] = {false, true, false, true, false, false, true};
         for (int i = 0; i < 7; ++i)
             QCOMPARE(seam(window).weekdayButton(i)->isEnabled(), enabled[i]);
@@ -191,11 +191,11 @@ private slots:
         // Another day, then back to today.
         QTest::mouseClick(seam(window).weekdayButton(1), Qt::LeftButton);
         QCOMPARE(seam(window).plan().item(0)->name(), u"月曜の仕事"_qs);
-        QCOMPARE(seam(window).openedWeekday(), 1);
+        QCOMPARE(seam(window).week().shownWeekday(), 1);
         QCOMPARE(named<QWidget>(window, "openWeekdayMark")->pos(),
                  seam(window).weekdayButton(1)->pos() + QPoint(4, 4));
         QTest::mouseClick(named<QToolButton>(window, "todayButton"), Qt::LeftButton);
-        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).week().shownWeekday(), wednesday);
         QCOMPARE(seam(window).plan().item(0)->name(), u"水曜の仕事"_qs);
 
         // A day file that vanished: its error, and its button goes grey.
@@ -204,17 +204,17 @@ private slots:
         QCOMPARE(f.prompter.asked.size(), 1);
         QCOMPARE(f.prompter.asked[0].text, fileErrorText(kMsgFileMissing, monday));
         QVERIFY(!seam(window).weekdayButton(1)->isEnabled());
-        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).week().shownWeekday(), wednesday);
 
         // Opening a schedule file directly leaves weekly mode.
         f.fileDialogs.queueFileName(wed);
         named<QAction>(window, "openFileAction")->trigger();
-        QVERIFY(!seam(window).isWeeklyMode());
+        QVERIFY(!seam(window).week().isWeeklyMode());
         if (auto* weeklyDisplay = window.findChild<QAction*>(u"weeklyDisplayAction"_qs)) {
             QVERIFY(!weeklyDisplay->isChecked());
             QVERIFY(weeklyDisplay->isEnabled()); // keeps its enabled state
         }
-        QCOMPARE(seam(window).openedWeekday(), 7);
+        QCOMPARE(seam(window).week().shownWeekday(), 7);
         QVERIFY(named<QWidget>(window, "openWeekdayMark")->isHidden());
         for (int i = 0; i < 7; ++i)
             QVERIFY(!seam(window).weekdayButton(i)->isEnabled());
@@ -231,8 +231,8 @@ private slots:
         MainWindow& window = f.start();
         seam(window).openRecent(week);
         QVERIFY(f.prompter.asked.isEmpty());
-        QCOMPARE(seam(window).filePath(), wed);
-        QCOMPARE(seam(window).weekSchedule().dayFile(wednesday), wed);
+        QCOMPARE(seam(window).document().filePath(), wed);
+        QCOMPARE(seam(window).week().schedule().dayFile(wednesday), wed);
         QVERIFY(seam(window).weekdayButton(wednesday)->isEnabled());
     }
 
@@ -246,12 +246,12 @@ private slots:
         seam(window).openRecent(week);
 
         QVERIFY(f.prompter.asked.isEmpty());
-        QVERIFY(seam(window).isWeeklyMode());
+        QVERIFY(seam(window).week().isWeeklyMode());
         QCOMPARE(seam(window).plan().item(0)->name(), u"前の予定"_qs);
-        QCOMPARE(seam(window).filePath(), shown);
+        QCOMPARE(seam(window).document().filePath(), shown);
         QVERIFY(!named<QToolButton>(window, "todayButton")->isEnabled());
         QVERIFY(seam(window).weekdayButton(1)->isEnabled());
-        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).week().shownWeekday(), wednesday);
         QVERIFY(named<QWidget>(window, "openWeekdayMark")->isHidden());
     }
 
@@ -278,7 +278,7 @@ private slots:
                  QColor(0, 0, 255));
         // Today's button keeps its state until the week is opened again.
         QVERIFY(named<QToolButton>(window, "todayButton")->isEnabled());
-        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).week().shownWeekday(), wednesday);
     }
 
     // Looking at Saturday on a Wednesday: the list shows Saturday, but the clock panel and
@@ -361,7 +361,7 @@ private slots:
         const QString missing = f.path(u"gone.dtw"_qs);
         QVERIFY(!seam(window).openWeekFile(missing, true));
         QCOMPARE(f.prompter.asked.last().text, fileErrorText(kMsgFileMissing, missing));
-        QVERIFY(seam(window).weekFilePath().isEmpty());
+        QVERIFY(seam(window).week().weekFilePath().isEmpty());
         QCOMPARE(seam(window).recentFiles()->count(), 0);
 
         const QString cut = writeWeek(f, u"cut.dtw"_qs, {{1, u"/x.dts"_qs}});
@@ -372,10 +372,10 @@ private slots:
              {std::pair{cut, int(kMsgDamagedFile)}, std::pair{day, int(kMsgNotWeekFile)}}) {
             QVERIFY(!seam(window).openWeekFile(path, true));
             QCOMPARE(f.prompter.asked.last().text, fileErrorText(code, path));
-            QCOMPARE(seam(window).weekFilePath(), path);
+            QCOMPARE(seam(window).week().weekFilePath(), path);
             QCOMPARE(seam(window).recentFiles()->newestPath(), path);
         }
-        QVERIFY(!seam(window).isWeeklyMode());
+        QVERIFY(!seam(window).week().isWeeklyMode());
     }
 
     void aWeekdayWhileSchedulingAnsweredNoChangesNothing() {
@@ -385,13 +385,13 @@ private slots:
         const QString week = writeWeek(f, u"week.dtw"_qs, {{1, monday}, {wednesday, wed}});
         MainWindow& window = f.start();
         seam(window).openRecent(week);
-        seam(window).setSchedulingModeFlag(true); // only the question matters here
+        seam(window).enterSchedulingMode();
         f.prompter.queueAnswer(PromptAnswer::No);
         QTest::mouseClick(seam(window).weekdayButton(1), Qt::LeftButton);
         QCOMPARE(f.prompter.asked.size(), 1);
         QCOMPARE(f.prompter.asked[0].text, message(kMsgQuitSchedulingAndOpen));
         QVERIFY(seam(window).isSchedulingMode());
-        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).week().shownWeekday(), wednesday);
         QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
     }
 
@@ -401,17 +401,17 @@ private slots:
         const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}});
         seam(f.start()).openRecent(week);
         named<QCheckBox>(*f.window, "weekAutoOpenCheckBox")->click();
-        QVERIFY(seam(*f.window).weekSchedule().autoOpen());
+        QVERIFY(seam(*f.window).week().schedule().autoOpen());
         f.stop();
 
         MainWindow& window = f.start();
-        QVERIFY(seam(window).isWeeklyMode());
-        QCOMPARE(seam(window).weekFilePath(), week);
+        QVERIFY(seam(window).week().isWeeklyMode());
+        QCOMPARE(seam(window).week().weekFilePath(), week);
         QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
-        QCOMPARE(seam(window).openedWeekday(), wednesday);
+        QCOMPARE(seam(window).week().shownWeekday(), wednesday);
         QVERIFY(named<QCheckBox>(window, "weekAutoOpenCheckBox")->isChecked());
         QVERIFY(
-            seam(window).weekSchedule().autoOpen()); // kept from the settings, not the week file
+            seam(window).week().schedule().autoOpen()); // kept from the settings, not the week file
     }
 
     void theWeekDialogCommandTakesTheDialogsFileName() {
@@ -436,10 +436,10 @@ private slots:
         named<QAction>(window, "weekScheduleDialogAction")->trigger();
         QCOMPARE(loaded, week);
         QCOMPARE(wedShown, wed);
-        QCOMPARE(seam(window).weekFilePath(), f.path(u"monday.dtw"_qs));
+        QCOMPARE(seam(window).week().weekFilePath(), f.path(u"monday.dtw"_qs));
         QVERIFY(QFile::exists(f.path(u"monday.dtw"_qs)));
         // The week in use changes only when a week file is opened again.
-        QVERIFY(seam(window).weekSchedule().dayFile(1).isEmpty());
+        QVERIFY(seam(window).week().schedule().dayFile(1).isEmpty());
     }
 
     void screenshots() {

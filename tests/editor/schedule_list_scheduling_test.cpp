@@ -1,13 +1,18 @@
+#include "day_document.h"
 #include "edit_log.h"
 #include "message_catalogue.h"
 #include "retime_rules.h"
 #include "schedule_list.h"
+#include "scheduling_session.h"
 #include "scripted_conflict_chooser.h"
 #include "scripted_prompter.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -15,7 +20,9 @@ struct Span {
     int h, m, dh, dm;
 };
 
-void setDay(DayPlan& plan, const QList<Span>& spans) {
+// The document's day becomes these frames, named A, B, ...
+void setDay(DayDocument& document, const QList<Span>& spans) {
+    DayPlan plan;
     plan.clear(false);
     char name = 'A';
     for (const Span& s : spans) {
@@ -25,6 +32,7 @@ void setDay(DayPlan& plan, const QList<Span>& spans) {
         frame.setName(QString(QChar(name++)));
         plan.append(frame);
     }
+    document.replace(plan, QString(), QString());
 }
 
 } // namespace
@@ -34,6 +42,8 @@ class ScheduleListSchedulingTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        m_document = std::make_unique<DayDocument>();
+        m_session = std::make_unique<SchedulingSession>(*m_document);
         m_host = new QWidget;
         m_host->resize(750, 420);
         m_list = new ScheduleList(m_host);
@@ -43,18 +53,21 @@ private slots:
         m_list->setListHeight(400);
         m_list->setConflictChooser(&m_chooser);
         m_list->setPrompter(&m_prompter);
+        m_list->setSession(m_session.get());
         m_host->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_host));
     }
     void cleanup() {
         delete m_host;
+        m_session.reset();
+        m_document.reset();
         m_chooser.asked.clear();
         m_chooser.whileShown = nullptr;
         m_prompter.asked.clear();
     }
 
     void freeFrameAloneChecksOut() {
-        m_plan.clear(true);
+        m_document->editPlan([](DayPlan& plan) { plan.clear(true); });
         edit();
         QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::Commit);
         QVERIFY(m_chooser.asked.isEmpty());
@@ -64,7 +77,7 @@ private slots:
     // A 07:00-09:00 and B 08:00 lasting 23:00: A's end runs into B, B starts inside A and the
     // day lasts 25 hours.
     void overlapFlashesBothSidesUnderTheMemoColumn() {
-        setDay(m_plan, {{7, 0, 2, 0}, {8, 0, 23, 0}});
+        setDay(*m_document, {{7, 0, 2, 0}, {8, 0, 23, 0}});
         edit();
         QStringList seenWhileAsked;
         m_chooser.whileShown = [&](int) {
@@ -90,7 +103,7 @@ private slots:
     }
 
     void gapIsAskedAboutForTheFirstFrame() {
-        setDay(m_plan, {{7, 0, 1, 0}, {9, 0, 22, 0}});
+        setDay(*m_document, {{7, 0, 1, 0}, {9, 0, 22, 0}});
         edit();
         m_chooser.queueChoice(ConflictChoice::CancelAndQuit);
         QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::LeaveWithoutCommit);
@@ -102,7 +115,7 @@ private slots:
 
     // A frame's problem and more than 24 hours: the frame first; once it is fixed, the total.
     void overTotalIsAskedOnlyWhenNoFrameHasAProblem() {
-        setDay(m_plan, {{0, 0, 24, 0}, {1, 0, 1, 0}});
+        setDay(*m_document, {{0, 0, 24, 0}, {1, 0, 1, 0}});
         edit();
         QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::KeepEditing);
         QCOMPARE(m_chooser.asked.size(), 1);
@@ -125,24 +138,23 @@ private slots:
     }
 
     void rescheduleStartsAgainFromTheSavedDay() {
-        setDay(m_plan, {{7, 0, 2, 0}, {9, 0, 22, 0}});
+        setDay(*m_document, {{7, 0, 2, 0}, {9, 0, 22, 0}});
         edit();
-        QList<bool> cleared;
-        m_list->setOnChange([&](int, DayPlan*, bool wasCleared) { cleared << wasCleared; });
+        QSignalSpy changes(m_session.get(), &SchedulingSession::workPlanChanged);
         m_list->removeFrame(1); // A alone leaves 22 hours unplanned
         m_chooser.queueChoice(ConflictChoice::Reschedule);
         QCOMPARE(m_list->validateEdits(), ScheduleList::EditsVerdict::KeepEditing);
         QCOMPARE(m_list->workPlan()->count(), 2);
         QCOMPARE(m_chooser.asked[0].code, 6);
         QVERIFY(!m_list->isDirty());
-        QCOMPARE(cleared.last(), true);
+        QCOMPARE(changes.last().at(1).toBool(), true);
         QCOMPARE(m_list->cellText(2, 2), QStringLiteral("B"));
         QCOMPARE(m_list->cellText(2, 4), QStringLiteral("22:00"));
     }
 
     void cancelAsksOnlyAfterAChange() {
-        setDay(m_plan, {{7, 0, 2, 0}, {9, 0, 22, 0}});
-        m_list->setViewPlan(&m_plan);
+        setDay(*m_document, {{7, 0, 2, 0}, {9, 0, 22, 0}});
+        m_list->setViewPlan(&m_document->plan());
         m_list->setEditing(true);
         m_list->cancelEdits();
         QVERIFY(m_prompter.asked.isEmpty());
@@ -163,18 +175,18 @@ private slots:
     }
 
     void commitForSaveKeepsTheModeAndRefusesABadDay() {
-        setDay(m_plan, {{7, 0, 2, 0}, {9, 0, 22, 0}});
+        setDay(*m_document, {{7, 0, 2, 0}, {9, 0, 22, 0}});
         edit();
         m_list->workPlan()->item(0)->setName(QStringLiteral("朝"));
         QCOMPARE(m_list->commitForSave(), ScheduleList::EditsVerdict::Commit);
-        QCOMPARE(m_plan.item(0)->name(), QStringLiteral("朝"));
+        QCOMPARE(m_document->plan().item(0)->name(), QStringLiteral("朝"));
         QVERIFY(m_list->isEditing());
         QVERIFY(!m_list->isDirty());
 
         m_list->workPlan()->item(0)->setDuration(ScheduleTime(3, 0, 0));
         m_list->markChanged(0);
         QCOMPARE(m_list->commitForSave(), ScheduleList::EditsVerdict::KeepEditing); // adjust
-        QCOMPARE(m_plan.item(0)->duration(), ScheduleTime(2, 0, 0));
+        QCOMPARE(m_document->plan().item(0)->duration(), ScheduleTime(2, 0, 0));
         QVERIFY(m_list->isDirty());
 
         m_list->setEditing(false);
@@ -185,10 +197,9 @@ private slots:
     }
 
     void retimeIsLoggedAndUndone() {
-        setDay(m_plan, {{8, 0, 1, 0}, {10, 0, 1, 0}});
+        setDay(*m_document, {{8, 0, 1, 0}, {10, 0, 1, 0}});
         edit();
-        EditLog log(5);
-        m_list->setEditLog(&log);
+        const EditLog& log = *m_session->editLog();
         QVERIFY(m_list->retime(retime_rules::StartFromPreviousKeepEnd, 1));
         QCOMPARE(m_list->cellText(2, 1), QStringLiteral("09:00"));
         QCOMPARE(m_list->cellText(2, 4), QStringLiteral("02:00"));
@@ -204,8 +215,8 @@ private slots:
 private:
     // Scheduling on the day with one change made.
     void edit() {
-        m_list->setGridRowCount(m_list->rowsFor(m_plan.count()));
-        m_list->setViewPlan(&m_plan);
+        m_list->setGridRowCount(m_list->rowsFor(m_document->plan().count()));
+        m_list->setViewPlan(&m_document->plan());
         m_list->fill();
         m_list->setEditing(true);
         m_list->markChanged(ScheduleList::kWholePlan);
@@ -213,7 +224,8 @@ private:
 
     QWidget* m_host = nullptr;
     ScheduleList* m_list = nullptr;
-    DayPlan m_plan;
+    std::unique_ptr<DayDocument> m_document;
+    std::unique_ptr<SchedulingSession> m_session;
     ScriptedConflictChooser m_chooser;
     ScriptedPrompter m_prompter;
 };

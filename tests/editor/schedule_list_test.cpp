@@ -1,4 +1,5 @@
 #include "color_value.h"
+#include "day_document.h"
 #include "default_item_names.h"
 #include "edit_log.h"
 #include "frame_color_clip.h"
@@ -6,6 +7,7 @@
 #include "list_time_marker.h"
 #include "memo_panel.h"
 #include "schedule_list.h"
+#include "scheduling_session.h"
 #include "scripted_color_picker.h"
 #include "scripted_conflict_chooser.h"
 #include "test_language.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -90,24 +93,33 @@ private:
                 return editor;
         return nullptr;
     }
-    void startEditing();
     void typeTime(int row, int col, const QString& hour, const QString& minute);
     void doubleClickCell(int row, int col);
 
+    // The log of the scheduling mode under way.
+    const EditLog& editLog() const { return *m_session->editLog(); }
+
+    std::unique_ptr<DayDocument> m_document;
+    std::unique_ptr<SchedulingSession> m_session;
     QWidget* m_host = nullptr;
     ScheduleList* m_list = nullptr;
-    DayPlan m_plan;
-    EditLog m_log{5};
     ItemNamePool* m_pool = nullptr;
     ScriptedColorPicker m_picker;
     QList<int> m_changes;
 };
 
 void ScheduleListTest::init() {
-    fillDay(m_plan);
-    m_log.setCapacity(0);
-    m_log.setCapacity(5);
+    m_document = std::make_unique<DayDocument>();
+    DayPlan day;
+    fillDay(day);
+    m_document->replace(day, QString(), QString());
+    m_session = std::make_unique<SchedulingSession>(*m_document);
     m_changes.clear();
+    connect(m_session.get(), &SchedulingSession::workPlanChanged, this, [this](int index, bool) {
+        // What the session reports is the working copy the list edits.
+        QVERIFY(m_session->workPlan() == m_list->workPlan());
+        m_changes << index;
+    });
     m_host = new QWidget;
     m_host->resize(750, 400);
     m_pool = new ItemNamePool(50, m_host);
@@ -116,7 +128,7 @@ void ScheduleListTest::init() {
     m_list = new ScheduleList(m_host);
     m_list->move(0, 0);
     m_list->resize(750, 400);
-    m_list->setupGrid(m_list->rowsFor(m_plan.count()));
+    m_list->setupGrid(m_list->rowsFor(m_document->plan().count()));
     m_list->setListHeight(400);
     m_list->setMemoPanelTrigger(1);
     m_list->setMemoPanelEnabled(true);
@@ -126,7 +138,8 @@ void ScheduleListTest::init() {
     m_list->setTimeColumnsMode(2);
     m_list->setItemPool(m_pool);
     m_list->setColorPicker(&m_picker);
-    m_list->setViewPlan(&m_plan);
+    m_list->setSession(m_session.get());
+    m_list->setViewPlan(&m_document->plan());
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host));
 }
@@ -134,15 +147,8 @@ void ScheduleListTest::init() {
 void ScheduleListTest::cleanup() {
     delete m_host;
     m_host = nullptr;
-}
-
-void ScheduleListTest::startEditing() {
-    m_list->setEditing(true);
-    m_list->setOnChange([this](int index, DayPlan* plan, bool) {
-        QVERIFY(plan == m_list->workPlan());
-        m_changes << index;
-    });
-    m_list->setEditLog(&m_log);
+    m_session.reset();
+    m_document.reset();
 }
 
 // As a user does it: a click, then the double-click.
@@ -177,7 +183,7 @@ void ScheduleListTest::showsTheDayInSixColumns() {
     QCOMPARE(m_list->cellText(11, 2), QString());
     QVERIFY(m_list->frameAtRow(11) == nullptr);
     // While scheduling the Time title shows the day's total.
-    startEditing();
+    m_list->setEditing(true);
     QCOMPARE(m_list->cellText(0, 4), QStringLiteral("24:00"));
     m_list->setEditing(false);
     QCOMPARE(m_list->cellText(0, 4), QStringLiteral("時間"));
@@ -201,25 +207,24 @@ void ScheduleListTest::widthAndRowRules() {
     QCOMPARE(m_list->rowsFor(30), 31);
 
     // Adding the 30th frame grows the grid so that the new frame has a row.
-    startEditing();
+    m_list->setEditing(true);
     while (m_list->workPlan()->count() < 30)
         QVERIFY(!m_list->addFrame());
     QCOMPARE(m_list->gridRowCount(), 31);
     QCOMPARE(m_list->cellText(30, 2), QStringLiteral("自由"));
 
     // An empty day: grey rows only, and a double-click there does nothing.
-    DayPlan empty;
-    empty.clear(false);
     m_list->setEditing(false);
-    m_list->setViewPlan(&empty);
+    m_document->editPlan([](DayPlan& plan) { plan.clear(false); });
+    m_list->fill();
     QVERIFY(m_list->frameAtRow(1) == nullptr);
-    startEditing();
+    m_list->setEditing(true);
     doubleClickCell(1, 0);
     QVERIFY(m_picker.offered.isEmpty());
 }
 
 void ScheduleListTest::digitInStartTimeOpensTheEditorWithThatHour() {
-    startEditing();
+    m_list->setEditing(true);
     m_list->moveCursorTo(3, 1); // 朝食 07:30
     QTest::keyClick(m_list, Qt::Key_2);
     TimeEntryCombo* editor = m_list->timeEditor();
@@ -235,7 +240,7 @@ void ScheduleListTest::digitInStartTimeOpensTheEditorWithThatHour() {
     QCOMPARE(m_list->cellText(3, 1), QStringLiteral("02:30"));
     QCOMPARE(m_list->cellText(3, 3), QStringLiteral("03:00"));
     QCOMPARE(shown(2).start(), ScheduleTime(2, 30, 0));
-    QCOMPARE(m_plan.item(2)->start(), ScheduleTime(7, 30, 0)); // the working copy only
+    QCOMPARE(m_document->plan().item(2)->start(), ScheduleTime(7, 30, 0)); // the working copy only
     QCOMPARE(m_changes, QList<int>{2});
 
     // Esc closes the editor without committing; the Time column offers 0-24.
@@ -268,7 +273,7 @@ void ScheduleListTest::digitInStartTimeOpensTheEditorWithThatHour() {
 }
 
 void ScheduleListTest::timeEditsWrapAndClamp() {
-    startEditing();
+    m_list->setEditing(true);
     typeTime(10, 3, QStringLiteral("1"), QStringLiteral("0")); // 23:00 ends at 01:00
     QCOMPARE(shown(9).duration(), ScheduleTime(2, 0, 0));
     QCOMPARE(m_list->cellText(10, 4), QStringLiteral("02:00"));
@@ -291,7 +296,7 @@ void ScheduleListTest::timeEditsWrapAndClamp() {
 }
 
 void ScheduleListTest::emptiedItemBecomesFree() {
-    startEditing();
+    m_list->setEditing(true);
     m_list->moveCursorTo(7, 2); // 運動, magenta
     QTest::keyClick(m_list, Qt::Key_Return);
     auto* editor = m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
@@ -302,14 +307,14 @@ void ScheduleListTest::emptiedItemBecomesFree() {
     QCOMPARE(shown(6).name(), QStringLiteral("自由"));
     // The pool knows 自由: the frame takes its colour.
     QCOMPARE(shown(6).color(), 0xFFFFFFu);
-    QCOMPARE(m_log.recordCount(), 1);
+    QCOMPARE(editLog().recordCount(), 1);
 }
 
 // "8", Tab, "35", Enter: the minutes go into the minute box of the same cell.
 void ScheduleListTest::tabInTheTimeEditorNeverMovesTheListCursor() {
     m_host->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_host));
-    startEditing();
+    m_list->setEditing(true);
     m_list->moveCursorTo(3, 1); // 朝食 07:30
     QTest::keyClick(m_list, Qt::Key_8);
     TimeEntryCombo* editor = m_list->timeEditor();
@@ -325,7 +330,7 @@ void ScheduleListTest::tabInTheTimeEditorNeverMovesTheListCursor() {
 }
 
 void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
-    startEditing();
+    m_list->setEditing(true);
     m_list->moveCursorTo(2, 2);
     QTest::keyClicks(m_list, QStringLiteral("a")); // typing opens the editor on the cell
     auto* editor = m_list->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
@@ -337,7 +342,7 @@ void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
     QTest::keyClick(editor, Qt::Key_Tab);
     QCOMPARE(shown(1).name(), QStringLiteral("abcdefghijklmnop"));
     QCOMPARE(m_pool->colorOf(QStringLiteral("ABCDEFGHIJKLMNOP"), 1), 0xFFFFFFu);
-    QCOMPARE(m_log.recordCount(), 1);
+    QCOMPARE(editLog().recordCount(), 1);
 
     // Esc while typing keeps the text the cell had.
     m_list->moveCursorTo(2, 5);
@@ -371,10 +376,12 @@ void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
 }
 
 void ScheduleListTest::chosenColourColoursEveryFrameOfThatName() {
-    m_plan.item(1)->setName(QStringLiteral("仕事"));
-    m_plan.item(7)->setName(QStringLiteral("仕事"));
+    m_document->editPlan([](DayPlan& plan) {
+        plan.item(1)->setName(QStringLiteral("仕事"));
+        plan.item(7)->setName(QStringLiteral("仕事"));
+    });
     m_list->fill();
-    startEditing();
+    m_list->setEditing(true);
     m_picker.queueColor(0x00A5FF);
     doubleClickCell(4, 0);
     QCOMPARE(m_picker.offered, QList<quint32>{0xFFFFFF});
@@ -388,7 +395,7 @@ void ScheduleListTest::chosenColourColoursEveryFrameOfThatName() {
     QTest::keyClick(m_list, Qt::Key_Return);
     QCOMPARE(m_picker.offered.last(), 0x00A5FFu);
     QCOMPARE(shown(2).color(), 0x00FF00u);
-    QCOMPARE(m_log.recordCount(), 1);
+    QCOMPARE(editLog().recordCount(), 1);
 
     // A name picked from the pool's list brings its colour.
     doubleClickCell(3, 2);
@@ -402,7 +409,7 @@ void ScheduleListTest::chosenColourColoursEveryFrameOfThatName() {
 }
 
 void ScheduleListTest::sixEditsSixUndosTakeBackTheNewestFive() {
-    startEditing();
+    m_list->setEditing(true);
     for (int i = 1; i <= 6; ++i) {
         QApplication::clipboard()->setText(QStringLiteral("memo %1").arg(i));
         m_list->moveCursorTo(1, 5);
@@ -420,7 +427,7 @@ void ScheduleListTest::sixEditsSixUndosTakeBackTheNewestFive() {
 }
 
 void ScheduleListTest::undoPutsADeletedFrameBack() {
-    startEditing();
+    m_list->setEditing(true);
     const ScheduleFrame lunch = shown(4);
     m_list->removeFrame(4);
     QCOMPARE(shown(4).name(), QStringLiteral("仕事"));
@@ -468,20 +475,21 @@ void ScheduleListTest::redoDoesEachKindOfEditAgain() {
         return texts;
     };
     for (const Case& c : cases) {
+        cleanup();
         init();
-        startEditing();
+        m_list->setEditing(true);
         const QList<ScheduleFrame> before = framesOf();
         const QStringList cellsBefore = cellsOf();
         c.edit();
         const QList<ScheduleFrame> after = framesOf();
         const QStringList cellsAfter = cellsOf();
         QVERIFY2(after != before, c.what);
-        QVERIFY2(!m_log.canRedo(), c.what);
+        QVERIFY2(!editLog().canRedo(), c.what);
         for (int round = 0; round < 2; ++round) {
             m_list->undo();
             QVERIFY2(framesOf() == before, c.what);
             QCOMPARE(cellsOf(), cellsBefore);
-            QVERIFY2(m_log.canRedo(), c.what);
+            QVERIFY2(editLog().canRedo(), c.what);
             QTest::keyClick(m_list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             QVERIFY2(framesOf() == after, c.what);
             QCOMPARE(cellsOf(), cellsAfter);
@@ -489,14 +497,12 @@ void ScheduleListTest::redoDoesEachKindOfEditAgain() {
         m_list->undo();
         QTest::keyClick(m_list, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY2(framesOf() == after, c.what);
-        cleanup();
     }
-    init();
 }
 
 void ScheduleListTest::copyAndPasteCells() {
     QClipboard* clipboard = QApplication::clipboard();
-    m_plan.item(2)->setColor(0x0000FF); // red
+    m_document->editPlan([](DayPlan& plan) { plan.item(2)->setColor(0x0000FF); }); // red
     m_list->fill();
     // Copying works outside scheduling mode.
     m_list->moveCursorTo(3, 0);
@@ -511,7 +517,7 @@ void ScheduleListTest::copyAndPasteCells() {
     QVERIFY(!m_list->copyCell(15, 3));
     QVERIFY(!m_list->pasteCell(4, 1)); // pasting needs scheduling mode
 
-    startEditing();
+    m_list->setEditing(true);
     struct Case {
         int col;
         QString text;
@@ -531,11 +537,11 @@ void ScheduleListTest::copyAndPasteCells() {
     QCOMPARE(shown(5).duration(), ScheduleTime(0, 50, 0));
 
     // Text that is no time changes nothing, but leaves a record to take back.
-    const int records = m_log.recordCount();
+    const int records = editLog().recordCount();
     clipboard->setText(QStringLiteral("abc"));
     QVERIFY(!m_list->pasteCell(6, 1));
     QCOMPARE(m_list->cellText(6, 1), QStringLiteral("01:10"));
-    QCOMPARE(m_log.recordCount(), qMin(5, records + 1));
+    QCOMPARE(editLog().recordCount(), qMin(5, records + 1));
 
     clipboard->setText(QString(40, QLatin1Char('x')));
     QVERIFY(m_list->pasteCell(6, 2));
@@ -557,7 +563,7 @@ void ScheduleListTest::copyAndPasteCells() {
 void ScheduleListTest::cutAndDeleteOnlyWhileScheduling() {
     QVERIFY(!m_list->cutCell(4, 2, true));
     QCOMPARE(m_list->cellText(4, 2), QStringLiteral("仕事"));
-    startEditing();
+    m_list->setEditing(true);
     m_list->moveCursorTo(4, 2);
     QTest::keyClick(m_list, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("仕事"));
@@ -568,20 +574,20 @@ void ScheduleListTest::cutAndDeleteOnlyWhileScheduling() {
     QCOMPARE(shown(6).memo(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("仕事"));
     QVERIFY(!m_list->cutCell(4, 1, true)); // only item and memo cells
-    QCOMPARE(m_log.recordCount(), 2);
+    QCOMPARE(editLog().recordCount(), 2);
 }
 
 void ScheduleListTest::leavingSchedulingCommitsDropsOrStays() {
     ScriptedConflictChooser chooser;
     m_list->setConflictChooser(&chooser);
-    startEditing();
+    m_list->setEditing(true);
     // Nothing changed: no check, and nothing to commit.
     m_list->setEditing(false);
     QCOMPARE(chooser.asked.size(), 0);
     QVERIFY(!m_list->isEditing());
 
     // The first frame now ends inside the second one.
-    startEditing();
+    m_list->setEditing(true);
     QApplication::clipboard()->setText(QStringLiteral("9:00"));
     m_list->pasteCell(1, 3);
     chooser.queueChoice(ConflictChoice::Adjust);
@@ -590,20 +596,19 @@ void ScheduleListTest::leavingSchedulingCommitsDropsOrStays() {
     chooser.queueChoice(ConflictChoice::CancelAndQuit);
     m_list->setEditing(false);
     QVERIFY(!m_list->isEditing());
-    QCOMPARE(m_plan.item(0)->duration(), ScheduleTime(7, 0, 0)); // dropped
+    QCOMPARE(m_document->plan().item(0)->duration(), ScheduleTime(7, 0, 0)); // dropped
     QVERIFY(m_list->workPlan() == nullptr);
     QCOMPARE(m_list->cellText(1, 3), QStringLiteral("07:00"));
 
     // Re-entering while still dirty reports the whole plan as changed.
     m_changes.clear();
-    startEditing();
-    m_list->setOnChange([this](int index, DayPlan*, bool) { m_changes << index; });
+    m_list->setEditing(true);
     QVERIFY(m_list->isDirty());
     QApplication::clipboard()->setText(QStringLiteral("起床後に体操"));
     m_list->pasteCell(2, 5);
     m_list->setEditing(false);
     QCOMPARE(chooser.asked.size(), 2); // a day that checks out is not asked about
-    QCOMPARE(m_plan.item(1)->memo(), QStringLiteral("起床後に体操")); // committed
+    QCOMPARE(m_document->plan().item(1)->memo(), QStringLiteral("起床後に体操")); // committed
     QCOMPARE(m_list->cellText(2, 5), QStringLiteral("起床後に体操"));
 }
 
@@ -647,7 +652,7 @@ void ScheduleListTest::memoPanelShowsALongMemo() {
     QVERIFY(!panel->isVisible());
 
     // While scheduling the panel is pink and edits the memo; Enter commits it.
-    startEditing();
+    m_list->setEditing(true);
     QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
                       cell.center() - m_list->viewport()->pos());
     QVERIFY(panel->isVisible());
@@ -657,11 +662,11 @@ void ScheduleListTest::memoPanelShowsALongMemo() {
     QTest::keyClick(panel->memo(), Qt::Key_Return);
     QVERIFY(!panel->isVisible());
     QCOMPARE(shown(3).memo(), QStringLiteral("短いメモ"));
-    QCOMPARE(m_log.recordCount(), 1);
+    QCOMPARE(editLog().recordCount(), 1);
 }
 
 void ScheduleListTest::memoPanelFollowsTheCellItCovers() {
-    startEditing();
+    m_list->setEditing(true);
     const QString longName = QStringLiteral("とても長い項目の名前です十六字");
     QApplication::clipboard()->setText(longName);
     QVERIFY(m_list->pasteCell(2, 2));
@@ -698,7 +703,7 @@ void ScheduleListTest::markerFollowsTheRunningFrame() {
     QVERIFY(marker != nullptr);
     QCOMPARE(marker->size(), QSize(13, 13));
     // 23:00-01:00 in row 10.
-    m_plan.item(9)->setDuration(ScheduleTime(2, 0, 0));
+    m_document->editPlan([](DayPlan& plan) { plan.item(9)->setDuration(ScheduleTime(2, 0, 0)); });
     m_list->setRunningIndex(9);
     m_list->setMarkerTime(ScheduleTime(0, 30, 0));
     const QRect row = m_list->cellRect(10, 0);
@@ -717,11 +722,11 @@ void ScheduleListTest::markerFollowsTheRunningFrame() {
     m_list->setMarkerTime(ScheduleTime(3, 30, 0));
     const QRect first = m_list->cellRect(1, 0);
     QCOMPARE(marker->y(), int(first.top() + 210 * (first.height() / 420.0) - 6));
-    m_list->setRunningIndex(m_plan.capacity());
+    m_list->setRunningIndex(m_document->plan().capacity());
     m_list->setMarkerTime(ScheduleTime(3, 30, 1));
     QVERIFY(!marker->isVisible());
     // Scheduling mode has no marker; leaving it brings the marker back.
-    startEditing();
+    m_list->setEditing(true);
     QVERIFY(m_list->marker() == nullptr);
     m_list->setEditing(false);
     QVERIFY(m_list->marker() != nullptr);

@@ -1,0 +1,308 @@
+#include "day_file_commands.h"
+
+#include "clock.h"
+#include "day_document.h"
+#include "dialog_start_path.h"
+#include "file_dialogs.h"
+#include "file_handler.h"
+#include "free_frame.h"
+#include "message_catalogue.h"
+#include "schedule_file.h"
+#include "scheduling_session.h"
+#include "usable_day_file.h"
+#include "week_context.h"
+#include "weekday.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString openFilter() {
+    return DayFileCommands::tr("All Tidemark Files (*.dts *.dtw);;Schedule Files (*.dts);;"
+                               "Week Schedule Files (*.dtw);;All Files (*)");
+}
+
+QString saveFilter() {
+    return DayFileCommands::tr("Schedule Files (*.dts);;All Files (*)");
+}
+
+// Missing, not readable, not a regular file, or a readable file of no known kind.
+int unknownKindMessage(const QString& path) {
+    const int problem = FileHandler::readProblemOf(path);
+    return problem == kMsgNoError || problem == kMsgCannotOpen ? int(kMsgDamagedFile) : problem;
+}
+
+} // namespace
+
+DayFileCommands::DayFileCommands(DayDocument& document, WeekContext& week,
+                                 SchedulingSession& session, Prompter& prompter,
+                                 FileDialogs& fileDialogs, const Clock& clock, QObject* parent)
+    : QObject(parent), m_document(document), m_week(week), m_session(session), m_prompter(prompter),
+      m_fileDialogs(fileDialogs), m_clock(clock) {}
+
+PromptAnswer DayFileCommands::askSaveChanges(const QString& title) {
+    // Text still being typed into a cell is part of the day asked about.
+    m_session.flushPendingEdit();
+    if (!m_document.isModified())
+        return PromptAnswer::Yes;
+    const PromptAnswer answer =
+        m_prompter.ask(title.isEmpty() ? tr("Exit") : title, message(kMsgSaveChangesQuestion),
+                       PromptButtons::YesNoCancel, PromptIcon::Question);
+    if (answer == PromptAnswer::Cancel)
+        return PromptAnswer::Cancel;
+    if (answer == PromptAnswer::No)
+        return PromptAnswer::No;
+    return save() == SaveResult::Saved ? PromptAnswer::Yes : PromptAnswer::Cancel;
+}
+
+void DayFileCommands::showFileError(int code, const QString& path) const {
+    if (code == 0)
+        return;
+    m_prompter.ask(message(1), fileErrorText(code, path), PromptButtons::Ok, PromptIcon::Error);
+}
+
+// Only a regular file is opened to look at its magic: a named pipe or a device under a
+// day's name would stop the clock and the alarms while the read waits.
+DayFileCommands::FileKind DayFileCommands::fileKind(const QString& path) {
+    const FileHandler reader;
+    QByteArray head = reader.readFile(path, 0, 24);
+    head.resize(24, '\0');
+    if (head.startsWith("_JOSCHEDULER____"))
+        return FileKind::Schedule;
+    if (head.startsWith("_JOWKSCHCONFIG__"))
+        return FileKind::WeekSchedule;
+    return FileKind::Other;
+}
+
+bool DayFileCommands::leaveSchedulingForFile() {
+    if (!m_session.isActive())
+        return true;
+    if (m_prompter.ask(message(kMsgWarningTitle), message(kMsgQuitSchedulingAndOpen),
+                       PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
+        return false;
+    dropEdits();
+    return true;
+}
+
+void DayFileCommands::dropEdits() {
+    m_session.discard();
+    m_session.clearChanged(SchedulingSession::kWholePlan, false);
+    m_session.end();
+}
+
+bool DayFileCommands::commitForSave() {
+    switch (m_session.commitForSave()) {
+    case EditsVerdict::Commit:
+        return true;
+    case EditsVerdict::LeaveWithoutCommit:
+        dropEdits();
+        return false;
+    case EditsVerdict::KeepEditing:
+        break;
+    }
+    return false;
+}
+
+bool DayFileCommands::openDayFile(const QString& path, bool addToRecent) {
+    if (!QFileInfo::exists(path)) {
+        showFileError(kMsgFileMissing, path);
+        return false;
+    }
+    ScheduleFile file(&m_prompter);
+    file.setPath(path);
+    if (addToRecent)
+        emit fileUsed(path);
+    const DayPlan* read = file.read();
+    if (read == nullptr) {
+        // The day shown stays, and so does the file in use: Save must never write this day
+        // over the file that failed to open.
+        showFileError(file.lastError(), path);
+        return false;
+    }
+    m_document.replace(*read, file.title(), path);
+    return true;
+}
+
+void DayFileCommands::afterDayOpenedByCommand() {
+    m_week.setDayFilePath(m_document.filePath());
+    m_week.setShownWeekday(WeekContext::kNoWeekday);
+    m_week.setWeeklyMode(false);
+}
+
+// Opens a schedule or a week schedule file by its kind. The start-up file is not added to
+// the recent list again and a file of another kind is skipped there without a message.
+void DayFileCommands::openFileOfAnyKind(const QString& path, bool atStartup) {
+    switch (fileKind(path)) {
+    case FileKind::Schedule:
+        if (openDayFile(path, !atStartup))
+            afterDayOpenedByCommand();
+        break;
+    case FileKind::WeekSchedule:
+        if (openWeekFile(path, true))
+            m_week.setWeeklyMode(true);
+        break;
+    case FileKind::Other:
+        if (!atStartup)
+            showFileError(unknownKindMessage(path), path);
+        break;
+    }
+}
+
+void DayFileCommands::openFromDialog() {
+    if (!leaveSchedulingForFile() || askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
+        return;
+    const QString path = m_fileDialogs.openFileName(
+        message(kMsgOpen), dialogStartPath({m_document.filePath(), m_week.weekFilePath()}),
+        openFilter(), 0);
+    if (!path.isEmpty())
+        openFileOfAnyKind(path, false);
+}
+
+void DayFileCommands::openFile(const QString& path) {
+    if (path.isEmpty() || !leaveSchedulingForFile() ||
+        askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
+        return;
+    openFileOfAnyKind(path, false);
+}
+
+void DayFileCommands::openStartupFile(const QString& path) {
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    openFileOfAnyKind(path, true);
+}
+
+void DayFileCommands::newDay() {
+    if (m_session.isActive()) {
+        if (m_prompter.ask(message(kMsgNewTitle), message(kMsgCancelAndNewQuestion),
+                           PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+            return;
+    } else if (m_document.isModified()) {
+        const PromptAnswer answer =
+            m_prompter.ask(message(kMsgNewTitle), message(kMsgSaveChangesQuestion),
+                           PromptButtons::YesNoCancel, PromptIcon::Question);
+        if (answer == PromptAnswer::Cancel)
+            return;
+        if (answer == PromptAnswer::Yes && save() != SaveResult::Saved)
+            return;
+    }
+    DayPlan blank;
+    blank.append(freeFrame());
+    if (m_session.workPlan() != nullptr) {
+        // Scheduling goes on, on a blank working copy; the day behind it waits for a commit.
+        m_document.setTitle(QString());
+        m_document.setFilePath(QString());
+        m_session.replaceWorkPlan(blank);
+        // A blank day has nothing to save.
+        m_document.markSaved();
+    } else {
+        m_document.replace(blank, QString(), QString());
+    }
+    m_week.setShownWeekday(WeekContext::kNoWeekday);
+}
+
+DayFileCommands::SaveResult DayFileCommands::save() {
+    const QString path = m_document.filePath();
+    if (path.isEmpty())
+        return saveAs();
+    if (!QFileInfo::exists(path)) {
+        showFileError(kMsgFileMissing, path);
+        return SaveResult::Failed;
+    }
+    if (FileHandler::isReadOnly(path)) {
+        showFileError(kMsgReadOnly, path);
+        return SaveResult::Failed;
+    }
+    if (m_session.isActive() && !commitForSave())
+        return SaveResult::Failed;
+    ScheduleFile file(&m_prompter);
+    file.setSaveFlags(FileHandler::KeepBackup);
+    file.setTitle(m_document.title());
+    file.setPath(path);
+    // Only a write that succeeded clears the mark: a failed one keeps the edits asked for
+    // on closing.
+    if (file.write(m_document.plan()) != kMsgNoError)
+        return SaveResult::Failed;
+    m_document.markSaved();
+    return SaveResult::Saved;
+}
+
+DayFileCommands::SaveResult DayFileCommands::saveAs() {
+    const QString chosen = m_fileDialogs.saveFileName(
+        message(kMsgSaveAs), dialogStartPath({m_document.filePath()}), saveFilter(), 0);
+    if (chosen.isEmpty())
+        return SaveResult::Cancelled;
+    return saveAs(chosen);
+}
+
+DayFileCommands::SaveResult DayFileCommands::saveAs(const QString& chosenPath) {
+    QString path = chosenPath;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".dts");
+    // Like Save: a working copy that is not committed is neither written nor saved.
+    if (m_session.isActive() && !commitForSave())
+        return SaveResult::Failed;
+    ScheduleFile file(&m_prompter);
+    file.setSaveFlags(ScheduleFile::DefaultSaveFlags);
+    file.setTitle(m_document.title());
+    file.setPath(path);
+    // A cancelled replace question or a failed write leaves the file in use and the
+    // changed mark as they were.
+    if (file.write(m_document.plan()) != kMsgNoError)
+        return SaveResult::Failed;
+    m_document.setFilePath(path);
+    // The day now lives in this file: it is the one to reopen at the next start.
+    emit fileUsed(path);
+    m_document.markSaved();
+    if (!m_week.isWeeklyMode())
+        m_week.setDayFilePath(path);
+    return SaveResult::Saved;
+}
+
+bool DayFileCommands::openWeekFile(const QString& path, bool addToRecent) {
+    if (!QFileInfo::exists(path)) {
+        showFileError(kMsgFileMissing, path);
+        return false;
+    }
+    if (addToRecent)
+        emit fileUsed(path);
+    if (const int error = m_week.open(path, &m_prompter); error != 0) {
+        showFileError(error, path);
+        return false;
+    }
+    const int today = weekday::indexOf(m_clock.now().date());
+    if (!openWeekday(today))
+        m_week.setShownWeekday(today);
+    return true;
+}
+
+bool DayFileCommands::openWeekday(int weekday) {
+    if (weekday < 0 || weekday >= WeekSchedule::DayCount ||
+        m_week.schedule().dayFile(weekday).isEmpty())
+        return false;
+    if (!leaveSchedulingForFile() || askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
+        return false;
+    const QString path = m_week.schedule().dayFile(weekday);
+    const bool opened = openDayFile(path, false);
+    // A day without an item is opened but cannot be chosen in the week.
+    if (opened)
+        m_week.setShownWeekday(isUsableDayFile(path) ? weekday : WeekContext::kNoWeekday);
+    else
+        emit weekdayUnavailable(weekday);
+    return opened;
+}
+
+void DayFileCommands::toggleWeeklyDisplay() {
+    if (!m_week.isWeeklyMode()) {
+        if (m_week.weekFilePath().isEmpty()) {
+            m_prompter.ask(message(kMsgErrorTitle), message(kMsgWeekFileNotOpen), PromptButtons::Ok,
+                           PromptIcon::Error);
+            return;
+        }
+        // Reading the week file again opens today's day from it.
+        if (openWeekFile(m_week.weekFilePath(), false))
+            m_week.setWeeklyMode(true);
+        return;
+    }
+    if (m_week.dayFilePath().isEmpty() || openDayFile(m_week.dayFilePath(), false))
+        m_week.setWeeklyMode(false);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "prompter.h"
+
+#include <QObject>
+#include <QString>
+
+class Clock;
+class DayDocument;
+class FileDialogs;
+class SchedulingSession;
+class WeekContext;
+
+// Every command that opens, replaces or writes the day: New, Open, Save, Save As, a recent
+// or dropped file, a file from a later start, a week and its weekdays. The question whether
+// to save the changes is asked here and nowhere else.
+class DayFileCommands : public QObject {
+    Q_OBJECT
+public:
+    enum class SaveResult { Saved, Cancelled, Failed };
+    // What a file is, told by its magic.
+    enum class FileKind { Schedule, WeekSchedule, Other };
+
+    DayFileCommands(DayDocument& document, WeekContext& week, SchedulingSession& session,
+                    Prompter& prompter, FileDialogs& fileDialogs, const Clock& clock,
+                    QObject* parent = nullptr);
+
+    // Yes: saved or nothing to save; No: go on without saving; Cancel: stop. The question
+    // carries the title of the command that asks (quitting when none is given).
+    PromptAnswer askSaveChanges(const QString& title = QString());
+
+    // Saved when the day is now safely on disk; Cancelled when Save As was; Failed when the
+    // file is gone or read-only, the write failed or the user chose to fix the plan first.
+    // Callers that would drop the day stop unless it is Saved.
+    SaveResult save();
+    SaveResult saveAs();
+    // Writes the day under chosenPath (".dts" added when it has no extension).
+    SaveResult saveAs(const QString& chosenPath);
+
+    // New: the blank day (the working copy's, while scheduling), after asking.
+    void newDay();
+    // Open from the dialog, a recent entry, a dropped file or a later start's file.
+    void openFromDialog();
+    void openFile(const QString& path);
+    // The file used last, at start-up: not listed again, and skipped without a word when it
+    // is of no known kind.
+    void openStartupFile(const QString& path);
+
+    // Reads a day file into the document; true when it was read.
+    bool openDayFile(const QString& path, bool addToRecent);
+    // Opens a week file and today's day from it; true when the week file was read.
+    bool openWeekFile(const QString& path, bool addToRecent);
+    // Opens the day file the week names for weekday (0 Sunday .. 6 Saturday).
+    bool openWeekday(int weekday);
+    // The View menu's weekly display: back to the week's day, or to the day file.
+    void toggleWeeklyDisplay();
+
+    // Asks to end scheduling (dropping its edits) before another file replaces the day;
+    // true when the mode is off now.
+    bool leaveSchedulingForFile();
+    // Shows a file error: the path, a blank line and the message; nothing for code 0.
+    void showFileError(int code, const QString& path = QString()) const;
+
+    static FileKind fileKind(const QString& path);
+
+signals:
+    // A file to list first among the recent files.
+    void fileUsed(const QString& path);
+    // A weekday's file could not be opened: its button goes out.
+    void weekdayUnavailable(int weekday);
+
+private:
+    void openFileOfAnyKind(const QString& path, bool atStartup);
+    void afterDayOpenedByCommand();
+    // Commits the working copy for a save; false when the day stays uncommitted. When the
+    // user chose to drop the edits, they are dropped and the mode ends.
+    bool commitForSave();
+    // The working copy's edits are dropped and the mode ends.
+    void dropEdits();
+
+    DayDocument& m_document;
+    WeekContext& m_week;
+    SchedulingSession& m_session;
+    Prompter& m_prompter;
+    FileDialogs& m_fileDialogs;
+    const Clock& m_clock;
+};
