@@ -59,10 +59,16 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupPublishCommand();
     setupSkinCommands();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
-    connect(quitAction, &QAction::triggered, this, &MainWindow::quitProgram);
+    connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);
     connectDocument();
     connectWeek();
     connectScheduling();
+    // A click toggles a check mark by itself; the state puts back the one the window is in
+    // (a refused view switch, a mode that goes on).
+    for (QAction* action : findChildren<QAction*>())
+        if (action->isCheckable())
+            connect(action, &QAction::triggered, this, &MainWindow::updateCommandStates);
+    updateCommandStates();
 }
 
 MainWindow::~MainWindow() {
@@ -89,13 +95,10 @@ void MainWindow::initialize() {
     const int titleHeight = titleEdit->sizeHint().height();
     titleEdit->setGeometry(0, (titlePanel->height() - titleHeight) / 2, titlePanel->width(),
                            titleHeight);
-    leaveSchedulingButton->move(enterSchedulingButton->pos());
-    leaveSchedulingButton->hide();
+    commands.button("leaveSchedulingButton")->move(commands.button("enterSchedulingButton")->pos());
+    commands.button("leaveSchedulingButton")->hide();
     placeAlarmStopButton();
     setTimeColumnsMode(2);
-    for (QToolButton* button :
-         {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
-        button->setEnabled(false);
 
     skinPosition = framePosition();
     skinSize = 2;

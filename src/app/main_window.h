@@ -7,6 +7,7 @@
 #include "alarm_settings.h"
 #include "calendar_publisher_loader.h"
 #include "clock_follower.h"
+#include "command_registry.h"
 #include "day_document.h"
 #include "day_file_commands.h"
 #include "day_plan.h"
@@ -207,21 +208,8 @@ private:
     // The side panel's clock and item times follow clock24H and clockSeconds; a change from
     // the clock's own check box (source) is not sent back to it.
     void applyClockOptions(QObject* source);
-    QAction* listViewAction = nullptr;
-    QAction* pieViewAction = nullptr;
-    QAction* timelineViewAction = nullptr;
-    QAction* dayCountViewAction = nullptr;
-    QAction* weekCountViewAction = nullptr;
-    // The weekly display toggle; its check mark follows setWeeklyMode.
-    QAction* weeklyDisplayAction = nullptr;
     // Connected by skin mode; enabled only in the graph views.
     QAction* skinModeAction = nullptr;
-    QAction* oneHourScaleAction = nullptr;
-    QAction* timeMarkAction = nullptr;
-    QAction* clock12HourAction = nullptr;
-    QAction* clock24HourAction = nullptr;
-    QAction* clockSecondsAction = nullptr;
-    QAction* startWithLastViewAction = nullptr;
 
     // ---- skin mode (main_window_skin.cpp) ----
     // The View menu's toggle, the two skin buttons and the skin pop-up menu.
@@ -375,27 +363,8 @@ private:
     // The side panel shown, null before the first.
     SidePanel* shownSidePanel() const;
 
-    // Undo and Redo are offered only while the edit log has something for them.
-    void refreshUndoActions(bool canUndo, bool canRedo);
     void undoEdit();
     void redoEdit();
-
-    QAction* undoAction = nullptr;
-    QAction* redoAction = nullptr;
-    QAction* schedulingAction = nullptr;
-    QAction* addItemAction = nullptr;
-    QAction* insertItemAction = nullptr;
-    QAction* deleteItemAction = nullptr;
-    QAction* cancelEditingAction = nullptr;
-    QAction* fitToNeighboursAction = nullptr;
-    QAction* startFromPreviousKeepDurationAction = nullptr;
-    QAction* startFromPreviousKeepEndAction = nullptr;
-    QAction* endToNextKeepDurationAction = nullptr;
-    QAction* endToNextKeepStartAction = nullptr;
-    QAction* copyAction = nullptr;
-    QAction* pasteAction = nullptr;
-    QAction* cutAction = nullptr;
-    QAction* clearCellAction = nullptr;
 
     // ---- weekly schedules (main_window_weekly.cpp) ----
     // The open weekday's mark follows the week's shown weekday.
@@ -430,8 +399,6 @@ private:
     class QCheckBox* weekAutoOpenCheckBox = nullptr;
     QWidget* todayMark = nullptr;
     QWidget* openWeekdayMark = nullptr;
-    QAction* weekScheduleDialogAction = nullptr;
-    QAction* weekAutoOpenAction = nullptr;
     // The weekday the today mark sits on (-1 before it is first placed).
     int todayMarkedWeekday = -1;
 
@@ -439,7 +406,6 @@ private:
     // File → Publish to calendar: the day into a CalDAV calendar.
     void setupPublishCommand();
     void publishToCalendar();
-    QAction* publishAction = nullptr;
     CalendarPublisherLoader calendarPublisher;
 
     // ---- printing (main_window_print.cpp) ----
@@ -462,6 +428,10 @@ private:
     QString printModule = QString::fromLatin1(kPrintModule);
     std::unique_ptr<PrintSession> printSession;
 
+    // Every command's enabled and checked state from the session, the view and the options;
+    // called whenever one of them changes (main_window_ui.cpp).
+    void updateCommandStates();
+
     // ---- construction of the window's controls (main_window_ui.cpp) ----
     void buildControls();
     void buildMenus();
@@ -472,9 +442,6 @@ private:
     void retranslateViews();
     void setupLanguageMenu();
     void applyStoredLanguage();
-    // A flat tool button; its caption comes from retranslate() unless it shows a symbol.
-    QToolButton* addToolButton(QWidget* parent, const char* name, int left, int width,
-                               const QString& symbol = QString());
     QAction* addAction(QMenu* menu, const char* name);
 
     // ---- help (main_window_help.cpp) ----
@@ -488,6 +455,8 @@ private:
     // ---- members (names shared by every concern) ----
 
     TidemarkServices services;
+    // The actions and buttons of the commands, by name.
+    CommandRegistry commands{this};
     // The day, the week around it, scheduling's working copy, the clock's follow and the
     // commands that replace or write the day.
     DayDocument document;
@@ -530,21 +499,6 @@ private:
     QWidget* viewPanel = nullptr;
     QWidget* sidePanelArea = nullptr;
     QTimer* tickTimer = nullptr;
-
-    QToolButton* newFileButton = nullptr;
-    QToolButton* openFileButton = nullptr;
-    QToolButton* saveFileButton = nullptr;
-    QToolButton* listViewButton = nullptr;
-    QToolButton* pieViewButton = nullptr;
-    QToolButton* timelineViewButton = nullptr;
-    QToolButton* dayCountViewButton = nullptr;
-    QToolButton* weekCountViewButton = nullptr;
-    QToolButton* enterSchedulingButton = nullptr;
-    QToolButton* leaveSchedulingButton = nullptr;
-    QToolButton* addItemButton = nullptr;
-    QToolButton* insertItemButton = nullptr;
-    QToolButton* deleteItemButton = nullptr;
-    QToolButton* cancelEditingButton = nullptr;
     QToolButton* enterSkinButton = nullptr;
     QToolButton* leaveSkinButton = nullptr;
     QToolButton* alarmStopButton = nullptr;
@@ -559,13 +513,4 @@ private:
     QMenu* languageMenu = nullptr;
     QMenu* listContextMenu = nullptr;
     QMenu* skinContextMenu = nullptr;
-
-    QAction* newFileAction = nullptr;
-    QAction* openFileAction = nullptr;
-    QAction* saveAction = nullptr;
-    QAction* saveAsAction = nullptr;
-    QAction* pageSetupAction = nullptr;
-    QAction* printerSetupAction = nullptr;
-    QAction* printAction = nullptr;
-    QAction* quitAction = nullptr;
 };

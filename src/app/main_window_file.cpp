@@ -11,13 +11,17 @@
 #include <QToolButton>
 
 void MainWindow::connectDocument() {
-    connect(newFileAction, &QAction::triggered, &fileCommands, &DayFileCommands::newDay);
-    connect(newFileButton, &QToolButton::clicked, &fileCommands, &DayFileCommands::newDay);
-    connect(openFileAction, &QAction::triggered, &fileCommands, &DayFileCommands::openFromDialog);
-    connect(openFileButton, &QToolButton::clicked, &fileCommands, &DayFileCommands::openFromDialog);
-    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
-    connect(saveFileButton, &QToolButton::clicked, this, &MainWindow::save);
-    connect(saveAsAction, &QAction::triggered, &fileCommands,
+    connect(commands.action("newFileAction"), &QAction::triggered, &fileCommands,
+            &DayFileCommands::newDay);
+    connect(commands.button("newFileButton"), &QToolButton::clicked, &fileCommands,
+            &DayFileCommands::newDay);
+    connect(commands.action("openFileAction"), &QAction::triggered, &fileCommands,
+            &DayFileCommands::openFromDialog);
+    connect(commands.button("openFileButton"), &QToolButton::clicked, &fileCommands,
+            &DayFileCommands::openFromDialog);
+    connect(commands.action("saveAction"), &QAction::triggered, this, &MainWindow::save);
+    connect(commands.button("saveFileButton"), &QToolButton::clicked, this, &MainWindow::save);
+    connect(commands.action("saveAsAction"), &QAction::triggered, &fileCommands,
             qOverload<>(&DayFileCommands::saveAs));
     connect(&fileCommands, &DayFileCommands::fileUsed, recentFiles, &RecentFilesMenu::add);
     recentFiles->setOnOpen([this](const QString& path) { fileCommands.openFile(path); });

@@ -10,12 +10,12 @@
 #include <QMenu>
 
 void MainWindow::setupHelpCommands() {
-    QAction* contents = addAction(helpMenu, "helpContentsAction");
+    QAction* contents = commands.addAction(helpMenu, "helpContentsAction");
     contents->setShortcuts(standardShortcuts(QKeySequence::HelpContents, {Qt::Key_F1}));
     connect(contents, &QAction::triggered, this, [this] {
         DesktopDocumentOpener opener;
         showHelpContents(opener, *services.prompter, this);
     });
-    QAction* version = addAction(helpMenu, "aboutAction");
+    QAction* version = commands.addAction(helpMenu, "aboutAction");
     connect(version, &QAction::triggered, this, [this] { showVersion(this); });
 }

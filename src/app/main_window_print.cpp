@@ -20,11 +20,13 @@
 #include <optional>
 
 void MainWindow::setupPrintCommands() {
-    printAction->setShortcuts(
-        standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
-    connect(pageSetupAction, &QAction::triggered, this, &MainWindow::setUpPage);
-    connect(printerSetupAction, &QAction::triggered, this, &MainWindow::setUpPrinter);
-    connect(printAction, &QAction::triggered, this, &MainWindow::printSchedule);
+    commands.action("printAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
+    connect(commands.action("pageSetupAction"), &QAction::triggered, this, &MainWindow::setUpPage);
+    connect(commands.action("printerSetupAction"), &QAction::triggered, this,
+            &MainWindow::setUpPrinter);
+    connect(commands.action("printAction"), &QAction::triggered, this, &MainWindow::printSchedule);
 }
 
 PrintSession* MainWindow::printSessionInUse() {

@@ -8,7 +8,8 @@
 #include <QAction>
 
 void MainWindow::setupPublishCommand() {
-    connect(publishAction, &QAction::triggered, this, &MainWindow::publishToCalendar);
+    connect(commands.action("publishAction"), &QAction::triggered, this,
+            &MainWindow::publishToCalendar);
 }
 
 void MainWindow::publishToCalendar() {

@@ -87,39 +87,41 @@ QColor buttonFace() {
 } // namespace
 
 void MainWindow::setupSchedulingCommands() {
-    undoAction = addAction(editMenu, "undoAction");
-    undoAction->setShortcuts(
-        standardShortcuts(QKeySequence::Undo, {QKeySequence(QStringLiteral("Ctrl+Z"))}));
-    redoAction = addAction(editMenu, "redoAction");
-    redoAction->setShortcuts(
-        standardShortcuts(QKeySequence::Redo, {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
-                                               QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    commands.addAction(editMenu, "undoAction");
+    commands.action("undoAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::Undo, {QKeySequence(QStringLiteral("Ctrl+Z"))}));
+    commands.addAction(editMenu, "redoAction");
+    commands.action("redoAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::Redo, {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
     editMenu->addSeparator();
-    schedulingAction = addAction(editMenu, "schedulingAction");
-    schedulingAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    schedulingAction->setCheckable(true);
+    commands.addAction(editMenu, "schedulingAction");
+    commands.action("schedulingAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    commands.action("schedulingAction")->setCheckable(true);
     editMenu->addSeparator();
-    addItemAction = addAction(editMenu, "addItemAction");
-    insertItemAction = addAction(editMenu, "insertItemAction");
-    deleteItemAction = addAction(editMenu, "deleteItemAction");
+    commands.addAction(editMenu, "addItemAction");
+    commands.addAction(editMenu, "insertItemAction");
+    commands.addAction(editMenu, "deleteItemAction");
     editMenu->addSeparator();
-    copyAction = addAction(editMenu, "copyAction");
-    pasteAction = addAction(editMenu, "pasteAction");
-    cutAction = addAction(editMenu, "cutAction");
-    clearCellAction = addAction(editMenu, "clearCellAction");
+    commands.addAction(editMenu, "copyAction");
+    commands.addAction(editMenu, "pasteAction");
+    commands.addAction(editMenu, "cutAction");
+    commands.addAction(editMenu, "clearCellAction");
     editMenu->addSeparator();
-    cancelEditingAction = addAction(editMenu, "cancelEditingAction");
+    commands.addAction(editMenu, "cancelEditingAction");
 
-    fitToNeighboursAction = addAction(nullptr, "fitToNeighboursAction");
-    startFromPreviousKeepDurationAction = addAction(nullptr, "startFromPreviousKeepDurationAction");
-    startFromPreviousKeepEndAction = addAction(nullptr, "startFromPreviousKeepEndAction");
-    endToNextKeepDurationAction = addAction(nullptr, "endToNextKeepDurationAction");
-    endToNextKeepStartAction = addAction(nullptr, "endToNextKeepStartAction");
+    commands.addAction(nullptr, "fitToNeighboursAction");
+    commands.addAction(nullptr, "startFromPreviousKeepDurationAction");
+    commands.addAction(nullptr, "startFromPreviousKeepEndAction");
+    commands.addAction(nullptr, "endToNextKeepDurationAction");
+    commands.addAction(nullptr, "endToNextKeepStartAction");
 
     // The pop-up's retime items carry captions of their own and run the actions.
     QMenu* retimeMenu = listContextMenu->addMenu(QString());
     retimeMenu->setObjectName(QStringLiteral("retimeMenu"));
-    retimeMenu->addAction(fitToNeighboursAction);
+    retimeMenu->addAction(commands.action("fitToNeighboursAction"));
     const auto addRetimeItem = [&](QAction* action) {
         QAction* item = retimeMenu->addAction(QString());
         item->setObjectName(
@@ -127,49 +129,60 @@ void MainWindow::setupSchedulingCommands() {
         connect(item, &QAction::triggered, action, &QAction::trigger);
     };
     retimeMenu->addSeparator();
-    addRetimeItem(startFromPreviousKeepDurationAction);
-    addRetimeItem(startFromPreviousKeepEndAction);
+    addRetimeItem(commands.action("startFromPreviousKeepDurationAction"));
+    addRetimeItem(commands.action("startFromPreviousKeepEndAction"));
     retimeMenu->addSeparator();
-    addRetimeItem(endToNextKeepDurationAction);
-    addRetimeItem(endToNextKeepStartAction);
+    addRetimeItem(commands.action("endToNextKeepDurationAction"));
+    addRetimeItem(commands.action("endToNextKeepStartAction"));
     listContextMenu->addSeparator();
-    listContextMenu->addActions({addItemAction, insertItemAction, deleteItemAction});
+    listContextMenu->addActions({commands.action("addItemAction"),
+                                 commands.action("insertItemAction"),
+                                 commands.action("deleteItemAction")});
     listContextMenu->addSeparator();
-    listContextMenu->addActions({copyAction, pasteAction, cutAction, clearCellAction});
+    listContextMenu->addActions({commands.action("copyAction"), commands.action("pasteAction"),
+                                 commands.action("cutAction"), commands.action("clearCellAction")});
     listContextMenu->addSeparator();
-    listContextMenu->addAction(cancelEditingAction);
+    listContextMenu->addAction(commands.action("cancelEditingAction"));
 
     // The action's check mark follows the mode, not the click.
-    connect(schedulingAction, &QAction::triggered, this, [this] {
-        toggleSchedulingMode();
-        schedulingAction->setChecked(session.isActive());
-    });
-    connect(enterSchedulingButton, &QToolButton::clicked, this, &MainWindow::toggleSchedulingMode);
-    connect(leaveSchedulingButton, &QToolButton::clicked, this, &MainWindow::toggleSchedulingMode);
-    connect(addItemAction, &QAction::triggered, this, &MainWindow::addItem);
-    connect(addItemButton, &QToolButton::clicked, this, &MainWindow::addItem);
-    connect(insertItemAction, &QAction::triggered, this, &MainWindow::insertItem);
-    connect(insertItemButton, &QToolButton::clicked, this, &MainWindow::insertItem);
-    connect(deleteItemAction, &QAction::triggered, this, &MainWindow::deleteItem);
-    connect(deleteItemButton, &QToolButton::clicked, this, &MainWindow::deleteItem);
-    connect(cancelEditingAction, &QAction::triggered, this, &MainWindow::cancelEditing);
-    connect(undoAction, &QAction::triggered, this, &MainWindow::undoEdit);
-    connect(redoAction, &QAction::triggered, this, &MainWindow::redoEdit);
-    refreshUndoActions(false, false);
-    connect(cancelEditingButton, &QToolButton::clicked, this, &MainWindow::cancelEditing);
+    connect(commands.action("schedulingAction"), &QAction::triggered, this,
+            &MainWindow::toggleSchedulingMode);
+    connect(commands.button("enterSchedulingButton"), &QToolButton::clicked, this,
+            &MainWindow::toggleSchedulingMode);
+    connect(commands.button("leaveSchedulingButton"), &QToolButton::clicked, this,
+            &MainWindow::toggleSchedulingMode);
+    connect(commands.action("addItemAction"), &QAction::triggered, this, &MainWindow::addItem);
+    connect(commands.button("addItemButton"), &QToolButton::clicked, this, &MainWindow::addItem);
+    connect(commands.action("insertItemAction"), &QAction::triggered, this,
+            &MainWindow::insertItem);
+    connect(commands.button("insertItemButton"), &QToolButton::clicked, this,
+            &MainWindow::insertItem);
+    connect(commands.action("deleteItemAction"), &QAction::triggered, this,
+            &MainWindow::deleteItem);
+    connect(commands.button("deleteItemButton"), &QToolButton::clicked, this,
+            &MainWindow::deleteItem);
+    connect(commands.action("cancelEditingAction"), &QAction::triggered, this,
+            &MainWindow::cancelEditing);
+    connect(commands.action("undoAction"), &QAction::triggered, this, &MainWindow::undoEdit);
+    connect(commands.action("redoAction"), &QAction::triggered, this, &MainWindow::redoEdit);
+    connect(commands.button("cancelEditingButton"), &QToolButton::clicked, this,
+            &MainWindow::cancelEditing);
     const std::pair<QAction*, int> retimes[] = {
-        {startFromPreviousKeepDurationAction, retime_rules::StartFromPreviousKeepDuration},
-        {startFromPreviousKeepEndAction, retime_rules::StartFromPreviousKeepEnd},
-        {endToNextKeepDurationAction, retime_rules::EndToNextKeepDuration},
-        {endToNextKeepStartAction, retime_rules::EndToNextKeepStart},
-        {fitToNeighboursAction, retime_rules::BothToNeighbours},
+        {commands.action("startFromPreviousKeepDurationAction"),
+         retime_rules::StartFromPreviousKeepDuration},
+        {commands.action("startFromPreviousKeepEndAction"), retime_rules::StartFromPreviousKeepEnd},
+        {commands.action("endToNextKeepDurationAction"), retime_rules::EndToNextKeepDuration},
+        {commands.action("endToNextKeepStartAction"), retime_rules::EndToNextKeepStart},
+        {commands.action("fitToNeighboursAction"), retime_rules::BothToNeighbours},
     };
     for (const auto& [action, kind] : retimes)
         connect(action, &QAction::triggered, this, [this, kind] { retimeCurrentFrame(kind); });
-    connect(copyAction, &QAction::triggered, this, &MainWindow::copyCurrentCell);
-    connect(pasteAction, &QAction::triggered, this, &MainWindow::pasteIntoCurrentCell);
-    connect(cutAction, &QAction::triggered, this, &MainWindow::cutCurrentCell);
-    connect(clearCellAction, &QAction::triggered, this, &MainWindow::clearCurrentCell);
+    connect(commands.action("copyAction"), &QAction::triggered, this, &MainWindow::copyCurrentCell);
+    connect(commands.action("pasteAction"), &QAction::triggered, this,
+            &MainWindow::pasteIntoCurrentCell);
+    connect(commands.action("cutAction"), &QAction::triggered, this, &MainWindow::cutCurrentCell);
+    connect(commands.action("clearCellAction"), &QAction::triggered, this,
+            &MainWindow::clearCurrentCell);
 
     titleEdit->installEventFilter(new KeyPreview(
         titleEdit, [this](QObject*, QKeyEvent* e) { return handleTitleKey(e->key()); }));
@@ -208,7 +221,7 @@ void MainWindow::connectScheduling() {
         showPlanInView();
         redrawSchedulingGraphs();
     });
-    connect(&session, &SchedulingSession::undoStateChanged, this, &MainWindow::refreshUndoActions);
+    connect(&session, &SchedulingSession::undoStateChanged, this, &MainWindow::updateCommandStates);
 }
 
 void MainWindow::toggleSchedulingMode() {
@@ -233,16 +246,10 @@ void MainWindow::enterSchedulingMode() {
     titleEdit->setReadOnly(false);
     setBackground(titleEdit, QApplication::palette().color(QPalette::Base));
 
-    enterSchedulingButton->hide();
-    leaveSchedulingButton->show();
-    schedulingAction->setChecked(true);
-    schedulingAction->setText(tr("&End Scheduling"));
-    for (QAction* action : {addItemAction, insertItemAction, deleteItemAction, pasteAction,
-                            cutAction, clearCellAction})
-        action->setEnabled(true);
-    for (QToolButton* button :
-         {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
-        button->setEnabled(true);
+    commands.button("enterSchedulingButton")->hide();
+    commands.button("leaveSchedulingButton")->show();
+    commands.action("schedulingAction")->setText(tr("&End Scheduling"));
+    updateCommandStates();
 }
 
 void MainWindow::leaveSchedulingMode() {
@@ -274,23 +281,16 @@ void MainWindow::showSchedulingEnded() {
         listView->setPopupMenu(nullptr);
     }
     follower.refreshRunningItem();
-    refreshUndoActions(false, false);
     showSidePanel(false);
 
     setBackground(schedulingBar, buttonFace());
     titleEdit->setReadOnly(true);
     setBackground(titleEdit, buttonFace());
 
-    enterSchedulingButton->show();
-    leaveSchedulingButton->hide();
-    schedulingAction->setChecked(false);
-    schedulingAction->setText(tr("Schedulin&g..."));
-    for (QAction* action : {addItemAction, insertItemAction, deleteItemAction, pasteAction,
-                            cutAction, clearCellAction})
-        action->setEnabled(false);
-    for (QToolButton* button :
-         {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
-        button->setEnabled(false);
+    commands.button("enterSchedulingButton")->show();
+    commands.button("leaveSchedulingButton")->hide();
+    commands.action("schedulingAction")->setText(tr("Schedulin&g..."));
+    updateCommandStates();
 }
 
 void MainWindow::addItem() {
@@ -321,12 +321,6 @@ void MainWindow::deleteItem() {
 void MainWindow::cancelEditing() {
     if (session.isActive() && listView != nullptr && listView->cancelEdits(session.titleEdited()))
         document.setTitle(session.committedTitle());
-}
-
-void MainWindow::refreshUndoActions(bool canUndo, bool canRedo) {
-    const bool logged = session.isActive() && listView != nullptr;
-    undoAction->setEnabled(logged && canUndo);
-    redoAction->setEnabled(logged && canRedo);
 }
 
 void MainWindow::undoEdit() {

@@ -120,7 +120,7 @@ void MainWindow::setupSkinCommands() {
         skinTransparencyActions[shown] = addAction(transparencyMenu, name.constData());
     }
 
-    menu->addAction(oneHourScaleAction);
+    menu->addAction(commands.action("oneHourScaleAction"));
     menu->addSeparator();
     menu->addAction(stopSoundAction);
     menu->addAction(alarmSettingsAction);
@@ -129,7 +129,7 @@ void MainWindow::setupSkinCommands() {
     menu->addSeparator();
     // The File menu's Exit under the caption this menu gives it.
     QAction* exitItem = addAction(menu, "skinQuitAction");
-    connect(exitItem, &QAction::triggered, quitAction, &QAction::trigger);
+    connect(exitItem, &QAction::triggered, commands.action("quitAction"), &QAction::trigger);
 
     for (int size = 0; size < 5; ++size) {
         skinSizeActions[size]->setCheckable(true);

@@ -153,11 +153,12 @@ void MainWindow::retranslate() {
         if (QObject* control = findChild<QObject*>(QLatin1String(entry.control)))
             setControlText(control, tr(entry.text));
     }
-    openFileAction->setStatusTip(tr("Opens an existing file."));
-    saveAsAction->setStatusTip(tr("Saves the file under a new name."));
-    printerSetupAction->setToolTip(tr("Printer Setup"));
-    printerSetupAction->setStatusTip(tr("Printer Setup"));
-    schedulingAction->setText(session.isActive() ? tr("&End Scheduling") : tr("Schedulin&g..."));
+    commands.action("openFileAction")->setStatusTip(tr("Opens an existing file."));
+    commands.action("saveAsAction")->setStatusTip(tr("Saves the file under a new name."));
+    commands.action("printerSetupAction")->setToolTip(tr("Printer Setup"));
+    commands.action("printerSetupAction")->setStatusTip(tr("Printer Setup"));
+    commands.action("schedulingAction")
+        ->setText(session.isActive() ? tr("&End Scheduling") : tr("Schedulin&g..."));
     for (int i = 0; i < 7; ++i)
         weekdayButtons[i]->setText(weekday::caption(i));
     const QStringList codes = uiLanguageCodes();

@@ -25,28 +25,30 @@ QWidget* addPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
-constexpr int toolButtonHeight = 30;
 constexpr int viewButtonWidth = 32;
 constexpr int editButtonWidth = 80;
 
 } // namespace
 
-QToolButton* MainWindow::addToolButton(QWidget* parent, const char* name, int left, int width,
-                                       const QString& symbol) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoRaise(true);
-    button->setText(symbol);
-    button->setGeometry(left, 1, width, toolButtonHeight);
-    return button;
+QAction* MainWindow::addAction(QMenu* menu, const char* name) {
+    return commands.addAction(menu, name);
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const char* name) {
-    auto* action = new QAction(this);
-    action->setObjectName(QLatin1String(name));
-    if (menu)
-        menu->addAction(action);
-    return action;
+void MainWindow::updateCommandStates() {
+    CommandContext context;
+    context.scheduling = session.isActive() && listView != nullptr;
+    const EditLog* log = session.editLog();
+    context.canUndo = log != nullptr && log->canUndo();
+    context.canRedo = log != nullptr && log->canRedo();
+    context.view = viewType;
+    context.weekBarOffered = week.isWeekBarOffered();
+    context.weeklyMode = week.isWeeklyMode();
+    context.clock24H = clock24H;
+    context.clockSeconds = clockSeconds;
+    context.oneHourScale = oneHourScale;
+    context.timeMarkOn = timeMarkOn;
+    context.startWithLastView = startWithLastView;
+    commands.apply(commandStates(context));
 }
 
 void MainWindow::buildControls() {
@@ -79,41 +81,39 @@ void MainWindow::buildControls() {
         x += width + gapAfter;
         return left;
     };
-    newFileButton =
-        addToolButton(viewButtonPanel, "newFileButton", nextLeft(viewButtonWidth), viewButtonWidth);
-    openFileButton = addToolButton(viewButtonPanel, "openFileButton", nextLeft(viewButtonWidth),
-                                   viewButtonWidth);
-    saveFileButton = addToolButton(viewButtonPanel, "saveFileButton", nextLeft(viewButtonWidth, 12),
-                                   viewButtonWidth);
-    listViewButton = addToolButton(viewButtonPanel, "listViewButton", nextLeft(viewButtonWidth),
-                                   viewButtonWidth, QStringLiteral("☰"));
-    pieViewButton = addToolButton(viewButtonPanel, "pieViewButton", nextLeft(viewButtonWidth),
-                                  viewButtonWidth, QStringLiteral("◔"));
-    timelineViewButton =
-        addToolButton(viewButtonPanel, "timelineViewButton", nextLeft(viewButtonWidth),
-                      viewButtonWidth, QStringLiteral("▥"));
-    dayCountViewButton =
-        addToolButton(viewButtonPanel, "dayCountViewButton", nextLeft(viewButtonWidth),
-                      viewButtonWidth, QStringLiteral("Σ"));
-    weekCountViewButton = addToolButton(viewButtonPanel, "weekCountViewButton",
-                                        nextLeft(viewButtonWidth, 2), viewButtonWidth);
+    commands.addButton(viewButtonPanel, "newFileButton", nextLeft(viewButtonWidth),
+                       viewButtonWidth);
+    commands.addButton(viewButtonPanel, "openFileButton", nextLeft(viewButtonWidth),
+                       viewButtonWidth);
+    commands.addButton(viewButtonPanel, "saveFileButton", nextLeft(viewButtonWidth, 12),
+                       viewButtonWidth);
+    commands.addButton(viewButtonPanel, "listViewButton", nextLeft(viewButtonWidth),
+                       viewButtonWidth, QStringLiteral("☰"));
+    commands.addButton(viewButtonPanel, "pieViewButton", nextLeft(viewButtonWidth), viewButtonWidth,
+                       QStringLiteral("◔"));
+    commands.addButton(viewButtonPanel, "timelineViewButton", nextLeft(viewButtonWidth),
+                       viewButtonWidth, QStringLiteral("▥"));
+    commands.addButton(viewButtonPanel, "dayCountViewButton", nextLeft(viewButtonWidth),
+                       viewButtonWidth, QStringLiteral("Σ"));
+    commands.addButton(viewButtonPanel, "weekCountViewButton", nextLeft(viewButtonWidth, 2),
+                       viewButtonWidth);
     viewButtonPanel->resize(x, MainLayout::controlPanelHeight);
 
     // Scheduling buttons; Enter and Exit share one place and only one is visible.
     x = 2;
-    enterSchedulingButton = addToolButton(editButtonPanel, "enterSchedulingButton",
-                                          nextLeft(editButtonWidth, 8), editButtonWidth);
-    leaveSchedulingButton = addToolButton(editButtonPanel, "leaveSchedulingButton",
-                                          enterSchedulingButton->x(), editButtonWidth);
-    leaveSchedulingButton->hide();
-    addItemButton = addToolButton(editButtonPanel, "addItemButton", nextLeft(editButtonWidth / 2),
-                                  editButtonWidth / 2);
-    insertItemButton = addToolButton(editButtonPanel, "insertItemButton",
-                                     nextLeft(editButtonWidth / 2), editButtonWidth / 2);
-    deleteItemButton = addToolButton(editButtonPanel, "deleteItemButton",
-                                     nextLeft(editButtonWidth / 2, 8), editButtonWidth / 2);
-    cancelEditingButton = addToolButton(editButtonPanel, "cancelEditingButton",
-                                        nextLeft(editButtonWidth / 2), editButtonWidth / 2);
+    commands.addButton(editButtonPanel, "enterSchedulingButton", nextLeft(editButtonWidth, 8),
+                       editButtonWidth);
+    commands.addButton(editButtonPanel, "leaveSchedulingButton",
+                       commands.button("enterSchedulingButton")->x(), editButtonWidth);
+    commands.button("leaveSchedulingButton")->hide();
+    commands.addButton(editButtonPanel, "addItemButton", nextLeft(editButtonWidth / 2),
+                       editButtonWidth / 2);
+    commands.addButton(editButtonPanel, "insertItemButton", nextLeft(editButtonWidth / 2),
+                       editButtonWidth / 2);
+    commands.addButton(editButtonPanel, "deleteItemButton", nextLeft(editButtonWidth / 2, 8),
+                       editButtonWidth / 2);
+    commands.addButton(editButtonPanel, "cancelEditingButton", nextLeft(editButtonWidth / 2),
+                       editButtonWidth / 2);
 
     titleEdit = new QLineEdit(titlePanel);
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
@@ -155,30 +155,34 @@ void MainWindow::buildMenus() {
 
     fileMenu = bar->addMenu(QString());
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    newFileAction = addAction(fileMenu, "newFileAction");
-    newFileAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    openFileAction = addAction(fileMenu, "openFileAction");
-    openFileAction->setShortcuts(
-        standardShortcuts(QKeySequence::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}));
+    commands.addAction(fileMenu, "newFileAction");
+    commands.action("newFileAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    commands.addAction(fileMenu, "openFileAction");
+    commands.action("openFileAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}));
     fileMenu->addSeparator();
-    saveAction = addAction(fileMenu, "saveAction");
-    saveAction->setShortcuts(
-        standardShortcuts(QKeySequence::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}));
-    saveAsAction = addAction(fileMenu, "saveAsAction");
+    commands.addAction(fileMenu, "saveAction");
+    commands.action("saveAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}));
+    commands.addAction(fileMenu, "saveAsAction");
     // Ctrl+A is this program's own key for Save As, kept beside the desktop's.
-    saveAsAction->setShortcuts(
-        standardShortcuts(QKeySequence::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                                                 QKeySequence(QStringLiteral("Ctrl+A"))}));
+    commands.action("saveAsAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                                                     QKeySequence(QStringLiteral("Ctrl+A"))}));
     fileMenu->addSeparator();
-    pageSetupAction = addAction(fileMenu, "pageSetupAction");
-    printerSetupAction = addAction(fileMenu, "printerSetupAction");
-    printAction = addAction(fileMenu, "printAction");
+    commands.addAction(fileMenu, "pageSetupAction");
+    commands.addAction(fileMenu, "printerSetupAction");
+    commands.addAction(fileMenu, "printAction");
     fileMenu->addSeparator();
-    publishAction = addAction(fileMenu, "publishAction");
+    commands.addAction(fileMenu, "publishAction");
     fileMenu->addSeparator();
-    quitAction = addAction(fileMenu, "quitAction");
-    quitAction->setShortcuts(
-        standardShortcuts(QKeySequence::Quit, {QKeySequence(QStringLiteral("Ctrl+Q"))}));
+    commands.addAction(fileMenu, "quitAction");
+    commands.action("quitAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::Quit, {QKeySequence(QStringLiteral("Ctrl+Q"))}));
 
     editMenu = bar->addMenu(QString());
     editMenu->setObjectName(QStringLiteral("editMenu"));
@@ -218,20 +222,20 @@ void MainWindow::applyLayout() {
 
 void MainWindow::setButtonHints() {
     const std::pair<QWidget*, const char*> hinted[] = {
-        {newFileButton, "newFileButton"},
-        {openFileButton, "openFileButton"},
-        {saveFileButton, "saveFileButton"},
-        {listViewButton, "listViewButton"},
-        {pieViewButton, "pieViewButton"},
-        {timelineViewButton, "timelineViewButton"},
-        {dayCountViewButton, "dayCountViewButton"},
-        {weekCountViewButton, "weekCountViewButton"},
-        {enterSchedulingButton, "enterSchedulingButton"},
-        {leaveSchedulingButton, "leaveSchedulingButton"},
-        {addItemButton, "addItemButton"},
-        {insertItemButton, "insertItemButton"},
-        {deleteItemButton, "deleteItemButton"},
-        {cancelEditingButton, "cancelEditingButton"},
+        {commands.button("newFileButton"), "newFileButton"},
+        {commands.button("openFileButton"), "openFileButton"},
+        {commands.button("saveFileButton"), "saveFileButton"},
+        {commands.button("listViewButton"), "listViewButton"},
+        {commands.button("pieViewButton"), "pieViewButton"},
+        {commands.button("timelineViewButton"), "timelineViewButton"},
+        {commands.button("dayCountViewButton"), "dayCountViewButton"},
+        {commands.button("weekCountViewButton"), "weekCountViewButton"},
+        {commands.button("enterSchedulingButton"), "enterSchedulingButton"},
+        {commands.button("leaveSchedulingButton"), "leaveSchedulingButton"},
+        {commands.button("addItemButton"), "addItemButton"},
+        {commands.button("insertItemButton"), "insertItemButton"},
+        {commands.button("deleteItemButton"), "deleteItemButton"},
+        {commands.button("cancelEditingButton"), "cancelEditingButton"},
         {enterSkinButton, "enterSkinButton"},
         {leaveSkinButton, "leaveSkinButton"},
     };

@@ -36,66 +36,68 @@ int hourLabelStep(bool oneHourScale) {
 } // namespace
 
 void MainWindow::setupViewCommands() {
-    listViewAction = addAction(viewMenu, "listViewAction");
-    pieViewAction = addAction(viewMenu, "pieViewAction");
-    timelineViewAction = addAction(viewMenu, "timelineViewAction");
-    dayCountViewAction = addAction(viewMenu, "dayCountViewAction");
-    weekCountViewAction = addAction(viewMenu, "weekCountViewAction");
+    commands.addAction(viewMenu, "listViewAction");
+    commands.addAction(viewMenu, "pieViewAction");
+    commands.addAction(viewMenu, "timelineViewAction");
+    commands.addAction(viewMenu, "dayCountViewAction");
+    commands.addAction(viewMenu, "weekCountViewAction");
     viewMenu->addSeparator();
-    weeklyDisplayAction = addAction(viewMenu, "weeklyDisplayAction");
+    commands.addAction(viewMenu, "weeklyDisplayAction");
     // Enabled once a week schedule has been open.
-    weeklyDisplayAction->setCheckable(true);
-    weeklyDisplayAction->setEnabled(false);
+    commands.action("weeklyDisplayAction")->setCheckable(true);
     skinModeAction = addAction(viewMenu, "skinModeAction");
-    skinModeAction->setEnabled(false);
     viewMenu->addSeparator();
-    oneHourScaleAction = addAction(viewMenu, "oneHourScaleAction");
-    timeMarkAction = addAction(viewMenu, "timeMarkAction");
+    commands.addAction(viewMenu, "oneHourScaleAction");
+    commands.addAction(viewMenu, "timeMarkAction");
     QMenu* clockMenu = viewMenu->addMenu(QString());
     clockMenu->setObjectName(QStringLiteral("clockMenu"));
-    clock12HourAction = addAction(clockMenu, "clock12HourAction");
-    clock24HourAction = addAction(clockMenu, "clock24HourAction");
-    clockSecondsAction = addAction(viewMenu, "clockSecondsAction");
+    commands.addAction(clockMenu, "clock12HourAction");
+    commands.addAction(clockMenu, "clock24HourAction");
+    commands.addAction(viewMenu, "clockSecondsAction");
     viewMenu->addSeparator();
-    startWithLastViewAction = addAction(viewMenu, "startWithLastViewAction");
+    commands.addAction(viewMenu, "startWithLastViewAction");
 
     // Check marks follow the window's state, never the click itself.
     const std::pair<QAction*, ViewType> views[] = {
-        {listViewAction, ViewType::List},           {pieViewAction, ViewType::Pie},
-        {timelineViewAction, ViewType::Timeline},   {dayCountViewAction, ViewType::DayCount},
-        {weekCountViewAction, ViewType::WeekCount},
+        {commands.action("listViewAction"), ViewType::List},
+        {commands.action("pieViewAction"), ViewType::Pie},
+        {commands.action("timelineViewAction"), ViewType::Timeline},
+        {commands.action("dayCountViewAction"), ViewType::DayCount},
+        {commands.action("weekCountViewAction"), ViewType::WeekCount},
     };
     for (const auto& [action, type] : views) {
         action->setCheckable(type != ViewType::WeekCount);
         connect(action, &QAction::triggered, this, [this, type = type] { selectView(type); });
     }
-    listViewAction->setChecked(true);
     const std::pair<QToolButton*, ViewType> buttons[] = {
-        {listViewButton, ViewType::List},           {pieViewButton, ViewType::Pie},
-        {timelineViewButton, ViewType::Timeline},   {dayCountViewButton, ViewType::DayCount},
-        {weekCountViewButton, ViewType::WeekCount},
+        {commands.button("listViewButton"), ViewType::List},
+        {commands.button("pieViewButton"), ViewType::Pie},
+        {commands.button("timelineViewButton"), ViewType::Timeline},
+        {commands.button("dayCountViewButton"), ViewType::DayCount},
+        {commands.button("weekCountViewButton"), ViewType::WeekCount},
     };
     for (const auto& [button, type] : buttons)
         connect(button, &QToolButton::clicked, this, [this, type = type] { selectView(type); });
 
-    for (QAction* option : {oneHourScaleAction, timeMarkAction, clock12HourAction,
-                            clock24HourAction, clockSecondsAction, startWithLastViewAction})
+    for (QAction* option :
+         {commands.action("oneHourScaleAction"), commands.action("timeMarkAction"),
+          commands.action("clock12HourAction"), commands.action("clock24HourAction"),
+          commands.action("clockSecondsAction"), commands.action("startWithLastViewAction")})
         option->setCheckable(true);
-    timeMarkAction->setChecked(timeMarkOn);
-    clock12HourAction->setChecked(!clock24H);
-    connect(oneHourScaleAction, &QAction::triggered, this,
+    connect(commands.action("oneHourScaleAction"), &QAction::triggered, this,
             [this] { setOneHourScale(!oneHourScale); });
-    connect(timeMarkAction, &QAction::triggered, this, [this] { setTimeMarkOn(!timeMarkOn); });
-    connect(clock12HourAction, &QAction::triggered, this, [this] { setClock24H(false, nullptr); });
-    connect(clock24HourAction, &QAction::triggered, this, [this] { setClock24H(true, nullptr); });
-    connect(clockSecondsAction, &QAction::triggered, this,
+    connect(commands.action("timeMarkAction"), &QAction::triggered, this,
+            [this] { setTimeMarkOn(!timeMarkOn); });
+    connect(commands.action("clock12HourAction"), &QAction::triggered, this,
+            [this] { setClock24H(false, nullptr); });
+    connect(commands.action("clock24HourAction"), &QAction::triggered, this,
+            [this] { setClock24H(true, nullptr); });
+    connect(commands.action("clockSecondsAction"), &QAction::triggered, this,
             [this] { setClockSeconds(!clockSeconds, nullptr); });
-    connect(startWithLastViewAction, &QAction::triggered, this,
+    connect(commands.action("startWithLastViewAction"), &QAction::triggered, this,
             [this] { setStartWithLastView(!startWithLastView); });
-    connect(weeklyDisplayAction, &QAction::triggered, this, [this] {
-        fileCommands.toggleWeeklyDisplay();
-        weeklyDisplayAction->setChecked(week.isWeeklyMode());
-    });
+    connect(commands.action("weeklyDisplayAction"), &QAction::triggered, &fileCommands,
+            &DayFileCommands::toggleWeeklyDisplay);
 }
 
 ScheduleTime MainWindow::timeOfDayNow() const {
@@ -223,15 +225,7 @@ void MainWindow::selectView(ViewType type) {
         break;
     }
 
-    if (type != ViewType::WeekCount) {
-        listViewAction->setChecked(type == ViewType::List);
-        pieViewAction->setChecked(type == ViewType::Pie);
-        timelineViewAction->setChecked(type == ViewType::Timeline);
-        dayCountViewAction->setChecked(type == ViewType::DayCount);
-    } else {
-        // The week count carries no check mark; the click must not leave one either.
-        weekCountViewAction->setChecked(false);
-    }
+    updateCommandStates();
     onTimerTick();
 }
 
@@ -395,7 +389,6 @@ void MainWindow::setSkinModeAvailable(bool available) {
         enterSkinButton->hide();
         leaveSkinButton->hide();
     }
-    skinModeAction->setEnabled(available);
 }
 
 void MainWindow::moveTimeMark(const ScheduleTime& now) {
@@ -411,14 +404,13 @@ void MainWindow::moveTimeMark(const ScheduleTime& now) {
 
 void MainWindow::setClock24H(bool value, QObject* source) {
     clock24H = value;
-    clock12HourAction->setChecked(!value);
-    clock24HourAction->setChecked(value);
+    updateCommandStates();
     applyClockOptions(source);
 }
 
 void MainWindow::setClockSeconds(bool value, QObject* source) {
     clockSeconds = value;
-    clockSecondsAction->setChecked(value);
+    updateCommandStates();
     applyClockOptions(source);
     tickSoon();
 }
@@ -429,7 +421,7 @@ void MainWindow::setOneHourScale(bool value) {
         pieView->setHourLabelStep(hourLabelStep(value));
     else if (timelineView != nullptr)
         timelineView->setHourLabelStep(hourLabelStep(value));
-    oneHourScaleAction->setChecked(value);
+    updateCommandStates();
     // Relabelling repaints the graph, which takes its time mark away until it is placed again.
     moveTimeMark(timeOfDayNow());
 }
@@ -442,7 +434,7 @@ void MainWindow::setTimeMarkOn(bool value) {
         timelineView->setTimeMarkOn(value);
     if (listView != nullptr)
         listView->setMarkerMode(value ? 2 : 0);
-    timeMarkAction->setChecked(value);
+    updateCommandStates();
     // A mark switched on shows at once, not a second later.
     if (value)
         moveTimeMark(timeOfDayNow());
@@ -450,7 +442,7 @@ void MainWindow::setTimeMarkOn(bool value) {
 
 void MainWindow::setStartWithLastView(bool value) {
     startWithLastView = value;
-    startWithLastViewAction->setChecked(value);
+    updateCommandStates();
 }
 
 void MainWindow::setTimeColumnsMode(int mode) {

@@ -81,10 +81,12 @@ void MainWindow::setupWeekCommands() {
     todayMark = makeMark(weekPanel, "todayMark", todayMarkColor);
     openWeekdayMark = makeMark(weekPanel, "openWeekdayMark", openedMarkColor);
 
-    weekScheduleDialogAction = addAction(weekMenu, "weekScheduleDialogAction");
-    connect(weekScheduleDialogAction, &QAction::triggered, this, &MainWindow::openWeekDialog);
-    weekAutoOpenAction = addAction(nullptr, "weekAutoOpenAction");
-    connect(weekAutoOpenAction, &QAction::triggered, this, &MainWindow::toggleWeekAutoOpen);
+    commands.addAction(weekMenu, "weekScheduleDialogAction");
+    connect(commands.action("weekScheduleDialogAction"), &QAction::triggered, this,
+            &MainWindow::openWeekDialog);
+    commands.addAction(nullptr, "weekAutoOpenAction");
+    connect(commands.action("weekAutoOpenAction"), &QAction::triggered, this,
+            &MainWindow::toggleWeekAutoOpen);
 }
 
 void MainWindow::setupWeekPanel() {
@@ -149,12 +151,7 @@ void MainWindow::markToday() {
 
 void MainWindow::showWeeklyMode(bool on) {
     follower.followToday();
-    // The weekly display item of the View menu follows the mode.
-    if (auto* item = findChild<QAction*>(QStringLiteral("weeklyDisplayAction"))) {
-        item->setChecked(on);
-        if (on)
-            item->setEnabled(true);
-    }
+    updateCommandStates();
     if (!on)
         disableWeekButtons();
 }

@@ -35,6 +35,7 @@ void WeekContext::setShownWeekday(int weekday) {
 
 void WeekContext::setWeeklyMode(bool on) {
     m_weeklyMode = on;
+    m_weekBarOffered = m_weekBarOffered || on;
     emit weeklyModeChanged(on);
 }
 

@@ -32,6 +32,8 @@ public:
     // 0 Sunday .. 6 Saturday, or kNoWeekday.
     void setShownWeekday(int weekday);
     bool isWeeklyMode() const { return m_weeklyMode; }
+    // The week bar is offered once the day has been shown through a week.
+    bool isWeekBarOffered() const { return m_weekBarOffered; }
     void setWeeklyMode(bool on);
     // True while a week is open and the day shown is another weekday than `today`.
     bool showsOtherWeekday(int today) const;
@@ -50,5 +52,6 @@ private:
     WeekSchedule m_schedule;
     int m_shownWeekday = kNoWeekday;
     bool m_weeklyMode = false;
+    bool m_weekBarOffered = false;
     QString m_dayFilePath;
 };
