@@ -1,7 +1,6 @@
 // Start-up, closing and shutdown of the main window.
 
 #include "main_window.h"
-#include "skin_clock_label.h"
 
 #include "alarm_commands.h"
 #include "fonts.h"
@@ -13,7 +12,9 @@
 #include "recent_files_menu.h"
 #include "schedule_list.h"
 #include "skin_geometry.h"
+#include "skin_mode_controller.h"
 #include "window_caption.h"
+#include "window_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupLanguageMenu();
     setupPrintCommands();
     setupPublishCommand();
-    setupSkinCommands();
+    setupSkinMode();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     connect(newFileAction, &QAction::triggered, this, &MainWindow::newSchedule);
     connect(newFileButton, &QToolButton::clicked, this, &MainWindow::newSchedule);
@@ -90,7 +91,7 @@ void MainWindow::initialize() {
 
     layout = mainLayoutFor(screenSizeFor(services));
     applyLayout();
-    moveFrameTo(normalWindowStartPosition(width(), skinScreen()));
+    moveFrameTo(*this, normalWindowStartPosition(width(), screenGeometry()));
 
     viewBuildDeferred = true;
     selectView(ViewType::List);
@@ -109,13 +110,7 @@ void MainWindow::initialize() {
          {addItemButton, insertItemButton, deleteItemButton, cancelEditingButton})
         button->setEnabled(false);
 
-    skinPosition = framePosition();
-    skinSize = 2;
-    skinTransparency = 1;
-    enterSkinButton->hide();
-    leaveSkinButton->hide();
-    skinClockLabel->hide();
-    placeSkinControls();
+    m_skinMode->placeAtStart();
 
     setupWeekPanel();
     setupFileDrops();
@@ -179,6 +174,13 @@ void MainWindow::markSaved() {
 void MainWindow::refreshWindowTitle() {
     setWindowTitle(windowCaption(titleEdit->text(), currentFilePath));
     setWindowModified(hasUnsavedChanges());
+}
+
+QRect MainWindow::screenGeometry() const {
+    if (services.screenSize.isValid())
+        return QRect(QPoint(0, 0), services.screenSize);
+    const QScreen* shown = screen();
+    return shown != nullptr ? shown->geometry() : QRect(0, 0, 1366, 768);
 }
 
 void MainWindow::showFileError(int code, const QString& path) {
