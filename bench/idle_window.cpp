@@ -55,7 +55,7 @@ bool IdleWindow::show(View view) {
     if (view == Skin) {
         if (named<QAction>(window, "skinModeAction")->isEnabled())
             named<QAction>(window, "skinModeAction")->trigger();
-        if (!seam(window).isSkinMode()) {
+        if (!seam(window).skinMode().isActive()) {
             why_ = QStringLiteral("the window has no skin mode to enter");
             return false;
         }

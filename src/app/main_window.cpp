@@ -1,7 +1,6 @@
 // Start-up, closing and shutdown of the main window.
 
 #include "main_window.h"
-#include "skin_clock_label.h"
 
 #include "alarm_commands.h"
 #include "fonts.h"
@@ -12,7 +11,9 @@
 #include "recent_files_menu.h"
 #include "schedule_list.h"
 #include "skin_geometry.h"
+#include "skin_mode_controller.h"
 #include "window_caption.h"
+#include "window_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupLanguageMenu();
     setupPrintCommands();
     setupPublishCommand();
-    setupSkinCommands();
+    setupSkinMode();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);
     connectDocument();
@@ -84,7 +85,7 @@ void MainWindow::initialize() {
 
     layout = mainLayoutFor(screenSizeFor(services));
     applyLayout();
-    moveFrameTo(normalWindowStartPosition(width(), skinScreen()));
+    moveFrameTo(*this, normalWindowStartPosition(width(), screenGeometry()));
 
     viewBuildDeferred = true;
     selectView(ViewType::List);
@@ -100,13 +101,7 @@ void MainWindow::initialize() {
     placeAlarmStopButton();
     setTimeColumnsMode(2);
 
-    skinPosition = framePosition();
-    skinSize = 2;
-    skinTransparency = 1;
-    enterSkinButton->hide();
-    leaveSkinButton->hide();
-    skinClockLabel->hide();
-    placeSkinControls();
+    m_skinMode->placeAtStart();
 
     setupWeekPanel();
     setupFileDrops();
@@ -136,6 +131,13 @@ void MainWindow::completeStartUp() {
     QApplication::setWindowIcon(program_icon::icon());
     setupSleepWatch();
     setupTrayIcon();
+}
+
+QRect MainWindow::screenGeometry() const {
+    if (services.screenSize.isValid())
+        return QRect(QPoint(0, 0), services.screenSize);
+    const QScreen* shown = screen();
+    return shown != nullptr ? shown->geometry() : QRect(0, 0, 1366, 768);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -26,8 +26,8 @@
 #include "week_context.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -37,6 +37,7 @@ class ColorPicker;
 class FileDialogs;
 class Prompter;
 class SkinClockLabel;
+class SkinModeController;
 class SoundOut;
 class QAction;
 class QActionGroup;
@@ -47,7 +48,6 @@ class QLabel;
 class QLineEdit;
 class QImage;
 class QMenu;
-class QMouseEvent;
 class QPainter;
 class QScrollArea;
 class QTimer;
@@ -60,11 +60,11 @@ class QtAlarmWindows;
 class ScheduleList;
 class ItemNamePool;
 class SchedulePie;
+class GraphCanvas;
 class ScheduleTimeline;
 class CountBarGraph;
 class CalendarSidePanel;
 class SidePanel;
-struct SkinHandlers;
 class SchedulingSidePanel;
 class ConflictChooser;
 class TrayIcon;
@@ -125,6 +125,9 @@ private:
     // The caption names the title and the file of the day shown, with the modified mark
     // while the day differs from its file.
     void refreshWindowTitle();
+
+    // The screen the window is on (services.screenSize when given).
+    QRect screenGeometry() const;
 
     // ---- clock tick (main_window_tick.cpp) ----
     void onTimerTick();
@@ -211,63 +214,13 @@ private:
     // Connected by skin mode; enabled only in the graph views.
     QAction* skinModeAction = nullptr;
 
-    // ---- skin mode (main_window_skin.cpp) ----
-    // The View menu's toggle, the two skin buttons and the skin pop-up menu.
-    void setupSkinCommands();
-    // Only from the pie or the timeline view.
-    void enterSkinMode();
-    void leaveSkinMode();
-    // 0 ORG, 1 L, 2 M1, 3 M2, 4 S; applied to the window in skin mode, remembered otherwise.
-    void setSkinSize(int size);
-    // 0 opaque .. 5 most transparent.
-    void setSkinTransparency(int level);
-    void setSkinStayOnTop(bool on);
-    // Pulls the window back inside its screen.
-    void keepOnScreen();
-    void placeSkinControls();
-    SkinStateBlock packSkinState();
-    // Start-up, after the last view is restored: the stored skin settings, then skin mode
-    // when it was on at the last close.
-    void restoreSkinMode();
-    void restoreSkinSettings();
-    void applySavedSkinState();
-    // The view panel at a skin size, with the shown graph rebuilt to fit it.
-    void resizeSkinPanel(int size);
-    // The drag handlers and the skin pop-up menu on the shown graph and the view panel.
-    void setSkinHandlers(bool on);
-    SkinHandlers skinHandlers();
-    void skinMouseDown(QMouseEvent* event);
-    void skinMouseMove(QMouseEvent* event);
-    void skinMouseUp(QMouseEvent* event);
-    // The screen the skin window is kept on.
-    QRect skinScreen() const;
-    // The top-left corner of the window's frame (the window manager's title bar and border),
-    // the one place both modes read and set: the frame changes with the mode, and the widget's
-    // cached frame lags behind that change.
-    QPoint framePosition() const;
-    void moveFrameTo(QPoint position);
-    // The window's size, fixed: its layout is made for it, so it offers no maximise.
-    void fixWindowSize(QSize size);
-    // Borderless, on top when skinStayOnTop.
-    Qt::WindowFlags skinWindowFlags() const;
-    // The skin window at skinSize, its position pulled onto the screen (not moved there yet).
-    void fitSkinWindow();
-    bool skinDragging = false;
-    // Window position and pointer screen position when the drag began.
-    QPoint skinDragOrigin;
-    QPoint skinDragStart;
-    // Forwards the view panel's mouse events to the drag handlers.
-    QObject* skinPanelMouse = nullptr;
-    // Panels that skin mode hid and leaving shows again.
-    QList<QPointer<QWidget>> skinHiddenWidgets;
-    // The normal window's flags, back when skin mode ends.
-    Qt::WindowFlags normalWindowFlags;
-    QAction* skinStayOnTopAction = nullptr;
-    // Indexed by size: skinSizeOriginalAction, _L, _M1, _M2, _S.
-    QAction* skinSizeActions[5] = {};
-    // Indexed by level: SkinModeTransp_0 .. _5.
-    QAction* skinTransparencyActions[6] = {};
-    QAction* leaveSkinAction = nullptr;
+    // ---- skin mode (main_window_skin.cpp; the mode itself is SkinModeController's) ----
+    // Hands the controller the window's controls and work; made after the menus it joins.
+    void setupSkinMode();
+    // The shown graph built anew for the view panel's size, with a time mark of
+    // timeMarkSize, the day drawn on it; null when neither the pie nor the timeline shows.
+    GraphCanvas* rebuildGraph(int timeMarkSize);
+    SkinModeController* m_skinMode = nullptr;
 
     // ---- alarms (main_window_alarm.cpp) ----
     // The engine follows the alarm types read from the settings.

@@ -100,7 +100,7 @@ void MainWindow::reportMissedAlarms() {
     }
     // Just below the centred alarm pop-up: after a sleep both show at once, and neither may
     // hide the other's buttons.
-    const QRect screen = skinScreen();
+    const QRect screen = screenGeometry();
     missedAlarmsWindow->showMessage(title, summary,
                                     screen.center().y() + AlarmPopup::Height / 2 + kPopupGap,
                                     screen.center().x() - AlarmPopup::Width / 2);

@@ -7,8 +7,7 @@
 #include "prompter.h"
 #include "retime_rules.h"
 #include "schedule_list.h"
-#include "schedule_pie.h"
-#include "schedule_timeline.h"
+#include "skin_mode_controller.h"
 #include "standard_keys.h"
 
 #include <QAction>
@@ -370,16 +369,5 @@ bool MainWindow::handleWindowKey(int key) {
         stopAlarmSound();
         return false;
     }
-    // In skin mode the graph's menu is the only way to the commands.
-    if (!skinMode || (key != Qt::Key_Return && key != Qt::Key_Enter))
-        return false;
-    bool shown = false;
-    for (GraphCanvas* graph :
-         {static_cast<GraphCanvas*>(pieView), static_cast<GraphCanvas*>(timelineView)}) {
-        if (graph != nullptr && graph->popupMenu() != nullptr) {
-            graph->popupMenu()->popup(graph->mapToGlobal(QPoint(0, 0)));
-            shown = true;
-        }
-    }
-    return shown;
+    return m_skinMode->openMenuForKey(key);
 }

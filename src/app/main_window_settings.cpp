@@ -4,6 +4,7 @@
 #include "interface_language.h"
 #include "main_window.h"
 #include "recent_files_menu.h"
+#include "skin_mode_controller.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void MainWindow::readEnvironment() {
     setOneHourScale(settings.oneHourScale);
     setStartWithLastView(settings.startWithLastView);
     lastViewType = viewTypeFromStored(settings.lastViewType);
-    savedSkinState = settings.skinState;
+    m_skinMode->setSavedState(settings.skinState);
     setTimeMarkOn(settings.timeMarkOn);
     for (auto it = settings.recentFiles.crbegin(); it != settings.recentFiles.crend(); ++it)
         recentFiles->add(*it);
@@ -62,8 +63,7 @@ void MainWindow::writeEnvironment() {
     settings.oneHourScale = oneHourScale;
     settings.startWithLastView = startWithLastView;
     settings.lastViewType = quint8(viewType);
-    savedSkinState = packSkinState();
-    settings.skinState = savedSkinState;
+    settings.skinState = m_skinMode->state();
     QStringList newestFirst = recentFiles->paths();
     std::reverse(newestFirst.begin(), newestFirst.end());
     settings.recentFiles = newestFirst;

@@ -6,7 +6,7 @@
 #include "current_item_view.h"
 #include "main_window.h"
 #include "schedule_list.h"
-#include "skin_clock_label.h"
+#include "skin_mode_controller.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -42,8 +42,7 @@ void MainWindow::onTimerTick() {
     updateSidePanel(now);
     updateTray(now);
 
-    if (skinMode)
-        skinClockLabel->setText(now.formatTime(QLatin1Char(':'), true, false));
+    m_skinMode->showTime(now);
 
     markToday();
     scheduleNextTick(clockNow);

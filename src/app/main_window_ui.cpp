@@ -6,6 +6,7 @@
 #include "recent_files_menu.h"
 #include "skin_clock_label.h"
 #include "standard_keys.h"
+#include "window_frame.h"
 
 #include <QAction>
 #include <QLabel>
@@ -197,8 +198,6 @@ void MainWindow::buildMenus() {
 
     listContextMenu = new QMenu(this);
     listContextMenu->setObjectName(QStringLiteral("listContextMenu"));
-    skinContextMenu = new QMenu(this);
-    skinContextMenu->setObjectName(QStringLiteral("skinContextMenu"));
 
     recentFiles = new RecentFilesMenu(10, fileMenu, 10, this);
 }
@@ -217,7 +216,8 @@ void MainWindow::applyLayout() {
     mainPanel->resize(layout.clientWidth, layout.clientHeight);
     schedulingBar->raise();
     // The client area is the view panel plus the side strip; the menu bar sits above it.
-    fixWindowSize(QSize(layout.clientWidth, layout.clientHeight + menuBar()->sizeHint().height()));
+    fixWindowSize(*this,
+                  QSize(layout.clientWidth, layout.clientHeight + menuBar()->sizeHint().height()));
 }
 
 void MainWindow::setButtonHints() {

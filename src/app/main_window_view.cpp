@@ -11,6 +11,7 @@
 #include "schedule_list.h"
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
+#include "skin_mode_controller.h"
 #include "time_totals.h"
 
 #include <QAction>
@@ -189,7 +190,7 @@ void MainWindow::selectView(ViewType type) {
 
     switch (type) {
     case ViewType::List:
-        setSkinModeAvailable(false);
+        m_skinMode->setAvailable(false);
         if (listView == nullptr)
             buildListView();
         showPlanInView();
@@ -199,17 +200,17 @@ void MainWindow::selectView(ViewType type) {
         if (pieView == nullptr)
             buildPieView();
         showPlanInView();
-        setSkinModeAvailable(true);
+        m_skinMode->setAvailable(true);
         break;
     case ViewType::Timeline:
         if (timelineView == nullptr)
             buildTimelineView();
         showPlanInView();
-        setSkinModeAvailable(true);
+        m_skinMode->setAvailable(true);
         break;
     case ViewType::DayCount:
     case ViewType::WeekCount:
-        setSkinModeAvailable(false);
+        m_skinMode->setAvailable(false);
         if (countView == nullptr) {
             countView = new CountBarGraph(viewPanel);
             countView->setObjectName(QStringLiteral("countView"));
@@ -379,18 +380,6 @@ void MainWindow::showWeekScheduleCount() {
                            PromptButtons::Ok, PromptIcon::Error);
 }
 
-void MainWindow::setSkinModeAvailable(bool available) {
-    if (available) {
-        enterSkinButton->setVisible(!skinMode);
-        leaveSkinButton->setVisible(skinMode);
-        enterSkinButton->raise();
-        leaveSkinButton->raise();
-    } else {
-        enterSkinButton->hide();
-        leaveSkinButton->hide();
-    }
-}
-
 void MainWindow::moveTimeMark(const ScheduleTime& now) {
     if (!timeMarkOn)
         return;
@@ -458,5 +447,5 @@ void MainWindow::restoreLastView() {
     if (lastViewType != ViewType::WeekCount)
         viewType = lastViewType;
     selectView(viewType);
-    restoreSkinMode();
+    m_skinMode->restoreSavedState();
 }

@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "main_window.h"
+#include "skin_mode_controller.h"
 #include "tick_wake.h"
 
 #include <QDateTime>
@@ -12,8 +13,8 @@
 tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
     tick_wake::WakeNeeds needs;
     // The skin clock always shows seconds; a ringing sound repeats on the tick.
-    needs.everySecond =
-        clockSeconds || skinMode || alarmRearmPending || alarm.isRinging() || alarm.awaitsCheck();
+    needs.everySecond = clockSeconds || m_skinMode->isActive() || alarmRearmPending ||
+                        alarm.isRinging() || alarm.awaitsCheck();
     if (needs.everySecond)
         return needs;
     needs.secondsOfDay = tick_wake::itemTurnsOffMinute(follower.followedPlan());

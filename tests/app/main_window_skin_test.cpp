@@ -74,8 +74,8 @@ private slots:
         MainWindowFixture f;
         MainWindow& window = f.start();
         QVERIFY(!named<QAction>(window, "skinModeAction")->isEnabled());
-        seam(window).enterSkinMode(); // the list view: nothing happens
-        QVERIFY(!seam(window).isSkinMode());
+        seam(window).skinMode().enter(); // the list view: nothing happens
+        QVERIFY(!seam(window).skinMode().isActive());
         seam(window).selectView(ViewType::Timeline);
         QVERIFY(named<QAction>(window, "skinModeAction")->isEnabled());
         QVERIFY(button(window, "enterSkinButton")->isVisibleTo(&window));
@@ -115,8 +115,8 @@ private slots:
         const QPoint normalPos = frameAt(window);
         QTest::mouseClick(button(window, "enterSkinButton"), Qt::LeftButton);
 
-        QVERIFY(seam(window).isSkinMode());
-        QCOMPARE(seam(window).normalPosition(), normalPos);
+        QVERIFY(seam(window).skinMode().isActive());
+        QCOMPARE(seam(window).skinMode().normalPosition(), normalPos);
         // The first skin window takes the main window's place.
         QCOMPARE(frameAt(window), normalPos);
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -157,10 +157,10 @@ private slots:
     void sizesTransparencyAndStayOnTopFromTheMenu() {
         MainWindowFixture f;
         MainWindow& window = startInPie(f);
-        seam(window).enterSkinMode();
+        seam(window).skinMode().enter();
 
         action(window, "skinSizeSAction")->trigger();
-        QCOMPARE(seam(window).skinSize(), 4);
+        QCOMPARE(seam(window).skinMode().size(), 4);
         QCOMPARE(window.size(), QSize(224, 178));
         QCOMPARE(seam(window).pieView()->timeMarkSize(), 6);
         QVERIFY(action(window, "skinSizeSAction")->isChecked());
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(!action(window, "skinTransparency5Action")->isChecked());
 
         action(window, "skinStayOnTopAction")->trigger();
-        QVERIFY(!seam(window).skinStayOnTop());
+        QVERIFY(!seam(window).skinMode().staysOnTop());
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!action(window, "skinStayOnTopAction")->isChecked());
         QVERIFY(window.isVisible()); // changing the flag must not leave the window hidden
@@ -192,8 +192,8 @@ private slots:
         MainWindowFixture f;
         MainWindow& window = f.start();
         seam(window).selectView(ViewType::Timeline);
-        seam(window).setSkinSize(4);
-        seam(window).enterSkinMode();
+        seam(window).skinMode().setSize(4);
+        seam(window).skinMode().enter();
         QCOMPARE(window.size(), QSize(375, 178)); // width 0.5, height 0.3 of 750 × 595
         QVERIFY(seam(window).timelineView() != nullptr);
         QCOMPARE(seam(window).timelineView()->popupMenu(), named<QMenu>(window, "skinContextMenu"));
@@ -204,7 +204,7 @@ private slots:
         MainWindow& window = startInPie(f);
         QVERIFY(!seam(window).handleWindowKey(Qt::Key_Return)); // not outside skin mode
         QVERIFY(!named<QMenu>(window, "skinContextMenu")->isVisible());
-        seam(window).enterSkinMode();
+        seam(window).skinMode().enter();
         QTest::keyClick(&window, Qt::Key_Return);
         QVERIFY(named<QMenu>(window, "skinContextMenu")->isVisible());
         named<QMenu>(window, "skinContextMenu")->hide();
@@ -213,13 +213,13 @@ private slots:
     void dragsByTheGraphAndStaysOffScreenUntilTheNextSizeChange() {
         MainWindowFixture f;
         MainWindow& window = startInPie(f);
-        seam(window).enterSkinMode();
+        seam(window).skinMode().enter();
         const QPoint start = frameAt(window);
 
         dragBy(window, QPoint(30, 20));
         QCOMPARE(frameAt(window), start + QPoint(30, 20));
-        QCOMPARE(seam(window).skinPosition(), start + QPoint(30, 20));
-        QVERIFY(!seam(window).isSkinDragging());
+        QCOMPARE(seam(window).skinMode().skinPosition(), start + QPoint(30, 20));
+        QVERIFY(!seam(window).skinMode().isDragging());
 
         // The view panel around the graph drags too.
         QTest::mousePress(named<QWidget>(window, "viewPanel"), Qt::LeftButton, {}, QPoint(2, 2));
@@ -229,7 +229,7 @@ private slots:
 
         // A right button does not drag.
         QTest::mousePress(seam(window).pieView(), Qt::RightButton, {}, QPoint(60, 60));
-        QVERIFY(!seam(window).isSkinDragging());
+        QVERIFY(!seam(window).skinMode().isDragging());
         QTest::mouseRelease(seam(window).pieView(), Qt::RightButton, {}, QPoint(60, 60));
 
         // Partly past the right edge: kept there.
@@ -248,15 +248,15 @@ private slots:
         const QPoint normalPos = frameAt(window);
         const QRect normalPanel = named<QWidget>(window, "viewPanel")->geometry();
         const QSize normalPie = seam(window).pieView()->size();
-        seam(window).enterSkinMode();
+        seam(window).skinMode().enter();
         action(window, "skinSizeSAction")->trigger();
         dragBy(window, QPoint(15, 25));
         const QPoint skinPos = frameAt(window);
 
         QTest::mouseClick(button(window, "leaveSkinButton"), Qt::LeftButton);
-        QVERIFY(!seam(window).isSkinMode());
-        QCOMPARE(seam(window).skinSize(), 4);
-        QCOMPARE(seam(window).skinPosition(), skinPos);
+        QVERIFY(!seam(window).skinMode().isActive());
+        QCOMPARE(seam(window).skinMode().size(), 4);
+        QCOMPARE(seam(window).skinMode().skinPosition(), skinPos);
         QCOMPARE(window.size(), normalSize);
         QCOMPARE(frameAt(window), normalPos);
         QCOMPARE(named<QWidget>(window, "viewPanel")->geometry(), normalPanel);
@@ -278,11 +278,11 @@ private slots:
 
         // Back in: size S again, where it was left.
         named<QAction>(window, "skinModeAction")->trigger();
-        QVERIFY(seam(window).isSkinMode());
+        QVERIFY(seam(window).skinMode().isActive());
         QCOMPARE(window.size(), QSize(224, 178));
         QCOMPARE(frameAt(window), skinPos);
         action(window, "leaveSkinAction")->trigger();
-        QVERIFY(!seam(window).isSkinMode());
+        QVERIFY(!seam(window).skinMode().isActive());
     }
 
     void restartWithTheViewRememberedReturnsToSkinMode() {
@@ -290,7 +290,7 @@ private slots:
         {
             MainWindow& window = startInPie(f);
             seam(window).setStartWithLastView(true);
-            seam(window).enterSkinMode();
+            seam(window).skinMode().enter();
             action(window, "skinSizeSAction")->trigger();
             action(window, "skinTransparency3Action")->trigger();
             action(window, "skinStayOnTopAction")->trigger();
@@ -299,7 +299,7 @@ private slots:
             f.stop();
 
             MainWindow& again = f.start();
-            QVERIFY(seam(again).isSkinMode());
+            QVERIFY(seam(again).skinMode().isActive());
             QCOMPARE(seam(again).viewType(), ViewType::Pie);
             QCOMPARE(frameAt(again), at);
             QCOMPARE(again.size(), QSize(224, 178));
@@ -314,14 +314,14 @@ private slots:
             f.stop();
         }
         MainWindow& window = f.start();
-        QVERIFY(seam(window).isSkinMode());
+        QVERIFY(seam(window).skinMode().isActive());
         QCOMPARE(frameAt(window), QPoint(1366 - 224, 768 - 178));
 
         // Without "remember the view" the program starts normally.
         seam(window).setStartWithLastView(false);
         f.stop();
         MainWindow& plain = f.start();
-        QVERIFY(!seam(plain).isSkinMode());
+        QVERIFY(!seam(plain).skinMode().isActive());
         QCOMPARE(seam(plain).viewType(), ViewType::List);
     }
 };

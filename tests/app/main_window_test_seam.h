@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window.h"
+#include "skin_mode_controller.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -49,12 +50,8 @@ public:
     bool oneHourScale() const { return w.oneHourScale; }
     bool clock24H() const { return w.clock24H; }
     bool clockSeconds() const { return w.clockSeconds; }
-    bool isSkinMode() const { return w.skinMode; }
-    int skinSize() const { return w.skinSize; }
-    bool skinStayOnTop() const { return w.skinStayOnTop; }
-    bool isSkinDragging() const { return w.skinDragging; }
-    QPoint skinPosition() const { return w.skinPosition; }
-    QPoint normalPosition() const { return w.normalPosition; }
+    // Skin mode's state and commands.
+    SkinModeController& skinMode() const { return *w.m_skinMode; }
     const MainLayout& layout() const { return w.layout; }
     RecentFilesMenu* recentFiles() const { return w.recentFiles; }
     ItemNamePool* itemPool() const { return w.itemPool; }
@@ -102,7 +99,6 @@ public:
     void toggleSchedulingMode() { w.toggleSchedulingMode(); }
     void enterSchedulingMode() { w.enterSchedulingMode(); }
     void redrawSchedulingGraphs() { w.redrawSchedulingGraphs(); }
-    void enterSkinMode() { w.enterSkinMode(); }
     void setTimeMarkOn(bool on) { w.setTimeMarkOn(on); }
     bool handleWindowKey(int key) { return w.handleWindowKey(key); }
     bool printList(const QString& title, double leftInch, double topInch, double rightInch,

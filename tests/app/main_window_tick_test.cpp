@@ -117,7 +117,7 @@ private slots:
             named<QAction>(window, "clockSecondsAction")->trigger();
         } else if (setting == QLatin1String("skin")) {
             seam(window).selectView(ViewType::Pie);
-            seam(window).enterSkinMode();
+            seam(window).skinMode().enter();
         } else if (setting == QLatin1String("open")) {
             seam(window).openScheduleFile(f.path(QStringLiteral("odd.dts")), false);
         } else if (setting == QLatin1String("odd end")) {

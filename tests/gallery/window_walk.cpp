@@ -209,7 +209,7 @@ void Walk::schedulingAndSkin() {
         missing << QStringLiteral("the end of scheduling mode");
 
     s.selectView(ViewType::Pie);
-    s.enterSkinMode();
+    s.skinMode().enter();
     show(QStringLiteral("23-skin-mode"), window);
     showMenu(QStringLiteral("24-menu-skin"), named<QMenu>(*window, "skinContextMenu"),
              window->mapToGlobal(QPoint(40, 40)));

@@ -1,0 +1,80 @@
+#include "skin_menu.h"
+
+#include "skin_geometry.h"
+
+#include <QAction>
+
+namespace {
+
+// Its caption comes from the window's texts, found by the object name.
+QAction* addNamedAction(QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+SkinMenu::SkinMenu(const WindowCommands& commands, QWidget* parent) : QMenu(parent) {
+    setObjectName(QStringLiteral("skinContextMenu"));
+    m_stayOnTop = addNamedAction(this, "skinStayOnTopAction");
+    m_stayOnTop->setCheckable(true);
+    addSeparator();
+
+    QMenu* sizeMenu = addMenu(QString());
+    sizeMenu->setObjectName(QStringLiteral("skinSizeMenu"));
+    m_sizes[SkinSizeL] = addNamedAction(sizeMenu, "skinSizeLAction");
+    m_sizes[SkinSizeM1] = addNamedAction(sizeMenu, "skinSizeM1Action");
+    m_sizes[SkinSizeM2] = addNamedAction(sizeMenu, "skinSizeM2Action");
+    m_sizes[SkinSizeS] = addNamedAction(sizeMenu, "skinSizeSAction");
+    sizeMenu->addSeparator();
+    m_sizes[SkinSizeOrg] = addNamedAction(sizeMenu, "skinSizeOriginalAction");
+
+    QMenu* transparencyMenu = addMenu(QString());
+    transparencyMenu->setObjectName(QStringLiteral("skinTransparencyMenu"));
+    for (int level = 1; level <= 6; ++level) {
+        const int shown = level % 6; // 1 .. 5, then 0 after a separator
+        if (shown == 0)
+            transparencyMenu->addSeparator();
+        const QByteArray name = "skinTransparency" + QByteArray::number(shown) + "Action";
+        m_transparencies[shown] = addNamedAction(transparencyMenu, name.constData());
+    }
+
+    addAction(commands.oneHourScale);
+    addSeparator();
+    addAction(commands.stopSound);
+    addAction(commands.alarmSettings);
+    addSeparator();
+    QAction* leave = addNamedAction(this, "leaveSkinAction");
+    addSeparator();
+    QAction* exitItem = addNamedAction(this, "skinQuitAction");
+
+    for (int size = 0; size < 5; ++size) {
+        m_sizes[size]->setCheckable(true);
+        connect(m_sizes[size], &QAction::triggered, this,
+                [this, size] { emit sizeRequested(size); });
+    }
+    for (int level = 0; level < 6; ++level) {
+        m_transparencies[level]->setCheckable(true);
+        connect(m_transparencies[level], &QAction::triggered, this,
+                [this, level] { emit transparencyRequested(level); });
+    }
+    connect(m_stayOnTop, &QAction::triggered, this, &SkinMenu::stayOnTopToggleRequested);
+    connect(leave, &QAction::triggered, this, &SkinMenu::leaveRequested);
+    connect(exitItem, &QAction::triggered, commands.quit, &QAction::trigger);
+}
+
+void SkinMenu::showSize(int size) {
+    const int checked = size >= SkinSizeL && size <= SkinSizeS ? size : SkinSizeOrg;
+    for (int i = 0; i < 5; ++i)
+        m_sizes[i]->setChecked(i == checked);
+}
+
+void SkinMenu::showTransparency(int level) {
+    for (int i = 0; i < 6; ++i)
+        m_transparencies[i]->setChecked(i == level);
+}
+
+void SkinMenu::showStayOnTop(bool on) {
+    m_stayOnTop->setChecked(on);
+}

@@ -1,0 +1,318 @@
+#include "skin_mode_controller.h"
+
+#include "schedule_pie.h"
+#include "schedule_time.h"
+#include "schedule_timeline.h"
+#include "skin_clock_label.h"
+#include "window_frame.h"
+
+#include <QAction>
+#include <QFont>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+
+// The frame pop-up, the one hook the graph's own type carries.
+void setOnPopupHidden(GraphCanvas* graph, std::function<void()> handler) {
+    if (auto* pie = qobject_cast<SchedulePie*>(graph))
+        pie->setOnPopupHidden(std::move(handler));
+    else if (auto* timeline = qobject_cast<ScheduleTimeline*>(graph))
+        timeline->setOnPopupHidden(std::move(handler));
+}
+
+} // namespace
+
+SkinModeController::SkinModeController(SkinWindowParts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)),
+      m_menu(new SkinMenu(m_parts.menuCommands, m_parts.window)) {
+    // Verdana bold italic, on a transparent background over the graph.
+    QFont clockFont = m_parts.clockLabel->font();
+    clockFont.setItalic(true);
+    m_parts.clockLabel->setFont(clockFont);
+    m_parts.clockLabel->setAutoFillBackground(false);
+
+    connect(m_menu, &SkinMenu::sizeRequested, this, &SkinModeController::setSize);
+    connect(m_menu, &SkinMenu::transparencyRequested, this, &SkinModeController::setTransparency);
+    connect(m_menu, &SkinMenu::stayOnTopToggleRequested, this,
+            [this] { setStayOnTop(!m_stayOnTop); });
+    connect(m_menu, &SkinMenu::leaveRequested, this, &SkinModeController::leave);
+    connect(m_parts.toggleAction, &QAction::triggered, this, [this] {
+        if (m_active)
+            leave();
+        else
+            enter();
+    });
+    connect(m_parts.enterButton, &QToolButton::clicked, this, &SkinModeController::enter);
+    connect(m_parts.leaveButton, &QToolButton::clicked, this, &SkinModeController::leave);
+
+    // Check marks of the defaults.
+    m_menu->showSize(m_size);
+    m_menu->showTransparency(m_transparency);
+    m_menu->showStayOnTop(m_stayOnTop);
+}
+
+void SkinModeController::placeAtStart() {
+    m_skinPosition = framePosition(*m_parts.window);
+    m_parts.enterButton->hide();
+    m_parts.leaveButton->hide();
+    m_parts.clockLabel->hide();
+    placeControls();
+}
+
+// Both directions size the window first, then change its frame, then place it: a resize
+// after the frame change would move it by the old frame.
+void SkinModeController::enter() {
+    if (m_active || m_parts.shownGraph() == nullptr)
+        return;
+    m_active = true;
+    QMainWindow& window = *m_parts.window;
+    m_normalPosition = framePosition(window);
+
+    window.menuBar()->hide();
+    m_hiddenPanels.clear();
+    for (QWidget* panel : std::as_const(m_parts.otherPanels)) {
+        if (panel->isVisibleTo(m_parts.mainPanel)) {
+            m_hiddenPanels.append(panel);
+            panel->hide();
+        }
+    }
+    m_parts.viewPanel->move(0, 0);
+    m_parts.enterButton->hide();
+    m_parts.leaveButton->show();
+    m_parts.clockLabel->show();
+    setHandlers(true);
+    fitWindow();
+
+    // Plain borderless: the normal window's customised title bar would bring a frame back.
+    m_normalFlags = window.windowFlags() & ~Qt::WindowStaysOnTopHint;
+    setShownWindowFlags(window, skinWindowFlags());
+    setTransparency(m_transparency);
+    setStayOnTop(m_stayOnTop);
+    moveFrameTo(window, m_skinPosition);
+    emit activeChanged(true);
+}
+
+void SkinModeController::leave() {
+    if (!m_active)
+        return;
+    m_active = false;
+    m_dragging = false;
+    QMainWindow& window = *m_parts.window;
+
+    setHandlers(false);
+    window.menuBar()->show();
+    for (const QPointer<QWidget>& panel : std::as_const(m_hiddenPanels))
+        if (panel)
+            panel->show();
+    m_hiddenPanels.clear();
+    // The normal layout at the size the screen gives, the graph rebuilt for it.
+    m_parts.applyNormalLayout();
+    resizePanel(SkinSizeOrg);
+    m_parts.enterButton->show();
+    m_parts.leaveButton->hide();
+    m_parts.clockLabel->hide();
+    placeControls();
+
+    window.setWindowOpacity(1.0);
+    setShownWindowFlags(window, m_normalFlags);
+    moveFrameTo(window, m_normalPosition);
+    emit activeChanged(false);
+}
+
+Qt::WindowFlags SkinModeController::skinWindowFlags() const {
+    const Qt::WindowFlags borderless = Qt::Window | Qt::FramelessWindowHint;
+    return m_stayOnTop ? borderless | Qt::WindowStaysOnTopHint : borderless;
+}
+
+void SkinModeController::setSize(int size) {
+    m_size = size;
+    m_menu->showSize(size);
+    if (!m_active)
+        return;
+    fitWindow();
+    moveFrameTo(*m_parts.window, m_skinPosition);
+}
+
+void SkinModeController::setTransparency(int level) {
+    m_transparency = level;
+    m_menu->showTransparency(level);
+    if (m_active)
+        m_parts.window->setWindowOpacity(skinAlpha(level) / 255.0);
+}
+
+void SkinModeController::setStayOnTop(bool on) {
+    m_stayOnTop = on;
+    m_menu->showStayOnTop(on);
+    if (!m_active || m_parts.window->windowFlags() == skinWindowFlags())
+        return;
+    setShownWindowFlags(*m_parts.window, skinWindowFlags());
+    moveFrameTo(*m_parts.window, m_skinPosition);
+}
+
+void SkinModeController::setAvailable(bool available) {
+    if (available) {
+        m_parts.enterButton->setVisible(!m_active);
+        m_parts.leaveButton->setVisible(m_active);
+        m_parts.enterButton->raise();
+        m_parts.leaveButton->raise();
+    } else {
+        m_parts.enterButton->hide();
+        m_parts.leaveButton->hide();
+    }
+    m_parts.toggleAction->setEnabled(available);
+}
+
+void SkinModeController::showTime(const ScheduleTime& now) {
+    if (m_active)
+        m_parts.clockLabel->setText(now.formatTime(QLatin1Char(':'), true, false));
+}
+
+bool SkinModeController::openMenuForKey(int key) {
+    if (!m_active || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        return false;
+    GraphCanvas* graph = m_parts.shownGraph();
+    if (graph == nullptr || graph->popupMenu() == nullptr)
+        return false;
+    graph->popupMenu()->popup(graph->mapToGlobal(QPoint(0, 0)));
+    return true;
+}
+
+void SkinModeController::fitWindow() {
+    resizePanel(m_size);
+    fixWindowSize(*m_parts.window, m_parts.viewPanel->size());
+    keepOnScreen();
+    placeControls();
+}
+
+QSize SkinModeController::panelSize(int size) const {
+    const bool timeline = qobject_cast<ScheduleTimeline*>(m_parts.shownGraph()) != nullptr;
+    return skinPanelSize(size, timeline, m_parts.normalViewPanelSize());
+}
+
+void SkinModeController::resizePanel(int size) {
+    m_parts.viewPanel->resize(panelSize(size));
+    if (m_active)
+        m_parts.mainPanel->resize(m_parts.viewPanel->size());
+    if (m_parts.rebuildGraph(skinTimeMarkSize(size)) != nullptr && m_active)
+        setHandlers(true);
+}
+
+void SkinModeController::keepOnScreen() {
+    // Borderless, so the window's size is its client size.
+    m_skinPosition = keptOnScreen(QRect(m_skinPosition, m_parts.window->size()), m_parts.screen());
+}
+
+void SkinModeController::placeControls() {
+    SkinClockLabel* clock = m_parts.clockLabel;
+    // The clock shows only in skin mode: measured at start, its face would be loaded for a
+    // first paint that does not show it.
+    if (m_active)
+        clock->adjustSize();
+    const SkinControlPlaces places = skinControlPlaces(
+        m_parts.viewPanel->size(), m_parts.enterButton->size(), clock->size(), m_size == SkinSizeS);
+    m_parts.enterButton->move(places.buttons);
+    m_parts.leaveButton->move(places.buttons);
+    if (m_active)
+        clock->move(places.label);
+    // A graph built after them would cover them.
+    m_parts.enterButton->raise();
+    m_parts.leaveButton->raise();
+    clock->raise();
+}
+
+void SkinModeController::setHandlers(bool on) {
+    if (GraphCanvas* graph = m_parts.shownGraph()) {
+        if (on) {
+            graph->setOnMouseDown([this](QMouseEvent* event) { mouseDown(event); });
+            graph->setOnMouseUp([this](QMouseEvent*) { mouseUp(); });
+            graph->setOnMouseMoveForward([this](QMouseEvent* event) { mouseMove(event); });
+            graph->setPopupMenu(m_menu);
+            // The frame pop-up may have covered the panel around the graph.
+            setOnPopupHidden(graph, [this] { m_parts.viewPanel->update(); });
+        } else {
+            graph->setOnMouseDown({});
+            graph->setOnMouseUp({});
+            graph->setOnMouseMoveForward({});
+            graph->setPopupMenu(nullptr);
+            setOnPopupHidden(graph, {});
+        }
+    }
+    if (on)
+        m_parts.viewPanel->installEventFilter(this);
+    else
+        m_parts.viewPanel->removeEventFilter(this);
+    QPalette palette = m_parts.viewPanel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_parts.viewPanel->setPalette(palette);
+}
+
+bool SkinModeController::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        mouseDown(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseMove:
+        mouseMove(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        mouseUp();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SkinModeController::mouseDown(QMouseEvent* event) {
+    if (!m_active || event->button() != Qt::LeftButton)
+        return;
+    m_dragStart = event->globalPosition().toPoint();
+    m_dragOrigin = m_skinPosition;
+    m_dragging = true;
+}
+
+void SkinModeController::mouseMove(QMouseEvent* event) {
+    if (!m_dragging)
+        return;
+    // Absolute from the start of the drag, so an event seen twice (graph, then panel)
+    // moves the window once.
+    m_skinPosition = m_dragOrigin + (event->globalPosition().toPoint() - m_dragStart);
+    moveFrameTo(*m_parts.window, m_skinPosition);
+}
+
+void SkinModeController::mouseUp() {
+    m_dragging = false;
+}
+
+void SkinModeController::setSavedState(const SkinStateBlock& state) {
+    m_savedState = state;
+}
+
+void SkinModeController::restoreSavedState() {
+    m_stayOnTop = m_savedState.stayOnTop;
+    m_size = m_savedState.skinSize;
+    m_transparency = m_savedState.transparency;
+    // The screen may be smaller than at the last run: the skin window must land on it.
+    m_skinPosition = keptOnScreen(
+        QRect(QPoint(m_savedState.left, m_savedState.top), panelSize(m_size)), m_parts.screen());
+    if (!m_savedState.skinMode)
+        return;
+    setStayOnTop(m_stayOnTop);
+    setSize(m_size);
+    setTransparency(m_transparency);
+    enter();
+}
+
+SkinStateBlock SkinModeController::state() const {
+    SkinStateBlock state;
+    state.skinMode = m_active;
+    state.stayOnTop = m_stayOnTop;
+    state.skinSize = quint8(m_size);
+    state.transparency = quint8(m_transparency);
+    state.top = m_skinPosition.y();
+    state.left = m_skinPosition.x();
+    return state;
+}
