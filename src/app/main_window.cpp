@@ -3,20 +3,16 @@
 #include "main_window.h"
 #include "skin_clock_label.h"
 
-#include "alarm_commands.h"
 #include "fonts.h"
 #include "free_frame.h"
 #include "message_catalogue.h"
-#include "program_icon.h"
 #include "prompter.h"
-#include "qt_alarm_windows.h"
 #include "recent_files_menu.h"
 #include "schedule_list.h"
 #include "skin_geometry.h"
 #include "window_caption.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,8 +37,9 @@ QString quitTitle() {
 
 } // namespace
 
-MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
-    : QMainWindow(parent), services(services) {
+MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
+    : QMainWindow(parent), m_application(application), services(application.services()) {
+    m_application.setMainWindow(this);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(windowCaption(QString(), QString()));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
@@ -63,6 +60,12 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupPublishCommand();
     setupSkinCommands();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
+    // The tick's own check, at once: a tick may be far off. Before the window follows the
+    // clock there is nothing to catch up.
+    connect(&m_application, &TidemarkApplication::resumedFromSleep, this, [this] {
+        if (tickTimer->isActive())
+            onTimerTick();
+    });
     connect(newFileAction, &QAction::triggered, this, &MainWindow::newSchedule);
     connect(newFileButton, &QToolButton::clicked, this, &MainWindow::newSchedule);
     connect(openFileAction, &QAction::triggered, this, &MainWindow::openFileFromDialog);
@@ -71,13 +74,12 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     connect(saveFileButton, &QToolButton::clicked, this, [this] { saveScheduleFile(); });
     connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveScheduleFileAsCommand);
     connect(quitAction, &QAction::triggered, this, &MainWindow::quitProgram);
+    connect(&m_application, &TidemarkApplication::quitRequested, this, &MainWindow::quitProgram);
     connect(titleEdit, &QLineEdit::textChanged, this, &MainWindow::refreshWindowTitle);
 }
 
 MainWindow::~MainWindow() {
     tickTimer->stop();
-    if (services.sleepWatcher != nullptr)
-        services.sleepWatcher->setHandler({});
     writeEnvironment();
 }
 
@@ -133,18 +135,9 @@ void MainWindow::initialize() {
 bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // Queued behind the first paint, so the window shows before this work is done.
-    if (event->type() == QEvent::Paint && !startUpCompleted)
-        QTimer::singleShot(0, this, &MainWindow::completeStartUp);
+    if (event->type() == QEvent::Paint && !m_application.startUpCompleted())
+        QTimer::singleShot(0, &m_application, &TidemarkApplication::completeStartUp);
     return handled;
-}
-
-void MainWindow::completeStartUp() {
-    if (startUpCompleted)
-        return;
-    startUpCompleted = true;
-    QApplication::setWindowIcon(program_icon::icon());
-    setupSleepWatch();
-    setupTrayIcon();
 }
 
 PromptAnswer MainWindow::askSaveChanges(const QString& title) {
@@ -191,9 +184,9 @@ void MainWindow::showFileError(int code, const QString& path) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Kept running in the tray: the window only hides, with its unsaved edits, and the
     // clock and the alarms go on.
-    if (!quitRequested && keepsRunningInTray()) {
+    if (!quitRequested && m_application.keepsRunningInTray()) {
         event->ignore();
-        hideToTray();
+        m_application.hideWindowToTray();
         return;
     }
     if (askSaveChanges() == PromptAnswer::Cancel) {
@@ -203,8 +196,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::quitProgram() {
+    // The save question needs the window whose edits it is about.
+    if (!isVisible() && hasUnsavedChanges())
+        m_application.bringWindowBack();
+    quitRequested = true;
+    close();
+    quitRequested = false;
+}
+
 void MainWindow::activateFromOtherStart(const QString& message) {
-    bringWindowBack();
+    m_application.bringWindowBack();
     if (!message.isEmpty())
         openGivenFile(message);
 }

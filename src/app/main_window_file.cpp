@@ -79,7 +79,7 @@ bool MainWindow::openScheduleFile(const QString& path, bool addToRecent) {
     savedListRow = 1;
     savedListCol = 1;
     selectView(viewType);
-    alarmRearmPending = true;
+    m_application.rearmAlarms();
     tickSoon();
     savedDay.take(dayPlan, scheduleTitle);
     titleEdit->setToolTip(path);

@@ -17,7 +17,7 @@ void MainWindow::publishToCalendar() {
     request.prompter = services.prompter;
     request.plan = &dayPlan;
     request.title = scheduleTitle;
-    request.alarmMinutes = alarmSettings.enabledLeadMinutes();
+    request.alarmMinutes = m_application.alarmSettings().enabledLeadMinutes();
     request.date = services.clock->now().date();
     request.rememberedCalendarFile = settings_location::calendarFile();
     calendarPublisher.publish(request);

@@ -283,7 +283,7 @@ void MainWindow::leaveSchedulingMode() {
         button->setEnabled(false);
 
     if (edited) {
-        alarmRearmPending = true;
+        m_application.rearmAlarms();
         tickSoon();
     }
     refreshWindowTitle();
@@ -375,7 +375,7 @@ bool MainWindow::handleTitleKey(int key) {
 bool MainWindow::handleWindowKey(int key) {
     // The alarm's sound stops on Esc wherever the focus is; the key goes on to the control.
     if (key == Qt::Key_Escape) {
-        stopAlarmSound();
+        m_application.stopAlarmSound();
         return false;
     }
     // In skin mode the graph's menu is the only way to the commands.

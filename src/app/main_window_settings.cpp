@@ -31,11 +31,11 @@ void MainWindow::readEnvironment() {
     const QString path = environmentPath();
     if (!QFileInfo::exists(path)) {
         // A first start: alarms that are ready to be switched on.
-        alarmSettings.copyFrom(AlarmSettings::firstStart());
+        m_application.alarmSettings().copyFrom(AlarmSettings::firstStart());
         applyAlarmSettings();
         return;
     }
-    EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
+    EnvironmentFile env(m_application.alarmSettings(), weekSchedule, services.prompter);
     if (env.read(path) != 0)
         return;
     const EnvironmentSettings& settings = env.settings();
@@ -53,7 +53,7 @@ void MainWindow::readEnvironment() {
 }
 
 void MainWindow::writeEnvironment() {
-    EnvironmentFile env(alarmSettings, weekSchedule, services.prompter);
+    EnvironmentFile env(m_application.alarmSettings(), weekSchedule, services.prompter);
     EnvironmentSettings settings;
     settings.language = quint8(uiLanguage());
     settings.clock24H = clock24H;

@@ -31,21 +31,13 @@ void MainWindow::onTimerTick() {
     currentIndex = clockPlan().frameAt(now);
     refreshCurrentFrame();
 
-    alarm.check(clockNow);
-    // The engine also asks for the running item itself after a clock jump or a passed end.
-    if (alarmRearmPending || alarm.rearmPending()) {
-        alarm.watch(currentFrame);
-        alarmRearmPending = false;
-    }
-    // After a jump the running item rings, and the summary shows, in this same tick.
-    alarm.catchUp();
-    if (!alarm.missedAlarms().isEmpty())
-        reportMissedAlarms();
+    // The alarms and the tray; after a jump the running item rings, and the summary shows,
+    // in this same tick.
+    m_application.followTime(clockNow, clockPlan(), currentIndex);
 
     if (listView != nullptr)
         listView->setRunningIndex(showsOtherWeekday() ? dayPlan.capacity() : currentIndex);
     updateSidePanel(now);
-    updateTray(now);
 
     if (skinMode)
         skinClockLabel->setText(now.formatTime(QLatin1Char(':'), true, false));

@@ -69,7 +69,7 @@ void MainWindow::showOtherWeekdayLine(bool other) {
 void MainWindow::followRunningItem() {
     currentIndex = clockPlan().frameAt(timeOfDayNow());
     refreshCurrentFrame();
-    alarm.watch(currentFrame);
+    m_application.followRunningItem(currentFrame);
     if (listView != nullptr)
         listView->setRunningIndex(showsOtherWeekday() ? dayPlan.capacity() : currentIndex);
     tickSoon();

@@ -12,8 +12,7 @@
 tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
     tick_wake::WakeNeeds needs;
     // The skin clock always shows seconds; a ringing sound repeats on the tick.
-    needs.everySecond =
-        clockSeconds || skinMode || alarmRearmPending || alarm.isRinging() || alarm.awaitsCheck();
+    needs.everySecond = clockSeconds || skinMode || m_application.alarmsNeedEverySecond();
     if (needs.everySecond)
         return needs;
     needs.secondsOfDay = tick_wake::itemTurnsOffMinute(clockPlan());
@@ -22,7 +21,7 @@ tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
     if (currentFrame != nullptr)
         needs.secondsOfMinute.append((currentFrame->end().second() + 1) % 60);
     // The snoozed alarm comes back on the first tick at or after its time.
-    if (const auto due = alarm.snoozeDue())
+    if (const auto due = m_application.alarm().snoozeDue())
         needs.secondsOfDay.append(due->time().addMSecs(999).msecsSinceStartOfDay() / 1000);
     return needs;
 }

@@ -221,7 +221,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(u"^(?!.*systemTrayWindowChanged).*"_qs));
         TidemarkServices services = f.services();
         services.sleepWatcher = nullptr;
-        MainWindow window(services);
+        MainWindow& window = f.build(services);
         window.initialize();
         QCoreApplication::processEvents(); // the sleep watcher comes after the first paint
         followWorkDayWithAlarms(f, window, AlarmSettings::ByPopup);
