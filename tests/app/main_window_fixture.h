@@ -24,6 +24,17 @@ inline ScheduleFrame namedFrame(const char16_t* name, ScheduleTime start, Schedu
     return frame;
 }
 
+// Sound and visible alarms 5 minutes before each end (the built-in Chime_2), shown as
+// delivery says; applying them is the caller's.
+inline void setFiveMinuteAlarms(AlarmSettings& settings, AlarmSettings::Delivery delivery) {
+    settings.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
+    settings.setPointCount(4);
+    settings.setPointEnabledMask(0b10);
+    settings.setLeadMinutes(1, 5);
+    settings.setSoundName(1, QStringLiteral("Chime_2"));
+    settings.setDelivery(delivery);
+}
+
 // A main window and the application it runs on, on scripted services, with its settings in
 // a temporary folder.
 struct MainWindowFixture {
