@@ -848,10 +848,6 @@
             <translation>終了時刻 &lt;- 直後の開始時間／開始時間固定(&amp;P)</translation>
         </message>
         <message>
-            <source>Missed alarms</source>
-            <translation>逃したアラーム</translation>
-        </message>
-        <message>
             <source>Pu&amp;blish to Calendar...</source>
             <translation>カレンダーに公開(&amp;B)...</translation>
         </message>
@@ -870,10 +866,6 @@
         <message>
             <source>Not today: %1 is shown; the clock and alarms follow %2</source>
             <translation>今日ではありません：%1 を表示中。時計とアラームは今日の %2 に従います</translation>
-        </message>
-        <message>
-            <source>Alarms missed during sleep</source>
-            <translation>スリープ中に鳴らなかったアラーム</translation>
         </message>
         <message>
             <source>Printing is not available: Tidemark could not load its print module.</source>
@@ -1181,6 +1173,17 @@
         <message>
             <source>Count</source>
             <translation>集計</translation>
+        </message>
+    </context>
+    <context>
+        <name>TidemarkApplication</name>
+        <message>
+            <source>Alarms missed during sleep</source>
+            <translation>スリープ中に鳴らなかったアラーム</translation>
+        </message>
+        <message>
+            <source>Missed alarms</source>
+            <translation>逃したアラーム</translation>
         </message>
     </context>
     <context>

@@ -10,9 +10,10 @@ class QAction;
 class QWidget;
 class SoundOut;
 
-// The alarm commands of the main window: the alarm type switches of the alarm menu, the
-// sound stop (action, button and Esc), the configuration dialog and the place of the stop
-// button. The main window owns the settings and the engine; this only acts on them.
+// The program's alarm commands: the alarm type switches of the Alarm menu and the tray's one
+// switch, the sound stop (action, button, Esc, tray and a coming sleep), the configuration
+// dialog and the place of the stop button. The application owns the settings, the engine and
+// these commands; the controls that give them are the window's and are only passed in.
 class AlarmCommands {
 public:
     // reviewSound plays the configuration dialog's reviews; fileDialogs and prompter serve

@@ -33,11 +33,6 @@ bool clockJumped(const ScheduleTime& previous, const ScheduleTime& now, qint64 e
            elapsed > kJumpSeconds || elapsed < -kJumpSeconds;
 }
 
-ScheduleTime timeOfDay(const QDateTime& now) {
-    const QTime time = now.time();
-    return ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
-}
-
 } // namespace
 
 AlarmEngine::AlarmEngine() : self_(std::make_shared<AlarmEngine*>(this)) {}
@@ -118,7 +113,7 @@ qint64 AlarmEngine::occurrenceEndMinute() const {
 }
 
 void AlarmEngine::check(const QDateTime& now) {
-    const ScheduleTime time = timeOfDay(now);
+    const ScheduleTime time = ScheduleTime::fromTime(now.time());
     const bool first = !lastCheckAt_.isValid();
     if (!first && time == lastCheck_ && lastCheckAt_.secsTo(now) == 0)
         return;
@@ -187,7 +182,8 @@ void AlarmEngine::missSnoozeDueBy(const QDateTime& now) {
     if (!snooze_ || snooze_->first > now || !config_)
         return;
     const LastAlarm& snoozed = snooze_->second;
-    missed_.append(AlarmPointDue{snoozed.item.name(), timeOfDay(snoozed.itemEnd),
+    missed_.append(AlarmPointDue{snoozed.item.name(),
+                                 ScheduleTime::fromTime(snoozed.itemEnd.time()),
                                  config_->leadMinutes(snoozed.point), snooze_->first});
     snooze_.reset();
 }

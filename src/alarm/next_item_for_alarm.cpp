@@ -4,7 +4,7 @@
 
 const ScheduleFrame* nextItemForAlarm(const DayPlan& plan, int runningIndex, bool atEnd) {
     if (atEnd)
-        return plan.isEmptySlot(runningIndex) ? nullptr : plan.item(runningIndex);
+        return plan.usedItem(runningIndex);
     const int next = runningIndex + 1 < plan.count() ? runningIndex + 1 : 0;
-    return plan.isEmptySlot(next) ? nullptr : plan.item(next);
+    return plan.usedItem(next);
 }

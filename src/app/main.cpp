@@ -9,6 +9,7 @@
 #include "qt_color_picker.h"
 #include "qt_file_dialogs.h"
 #include "single_instance.h"
+#include "tidemark_application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     services.clock = &clock;
     services.sound = sound.get();
 
-    auto form = std::make_unique<MainWindow>(services);
+    auto application = std::make_unique<TidemarkApplication>(services);
+    auto form = std::make_unique<MainWindow>(*application);
     prompter.setOwner(form.get());
     fileDialogs.setOwner(form.get());
     colorPicker.setOwner(form.get());
@@ -71,10 +73,12 @@ int main(int argc, char** argv) {
         form->openGivenFile(fileToOpen);
     const int result = app.exec();
 
-    // The window writes the settings when it is destroyed here, also after SIGTERM. The
-    // sound output is closed while the event loop can still finish its audio connection:
-    // torn down only at process exit, the audio library may abort.
+    // The window writes the settings when it is destroyed here, also after SIGTERM; the
+    // alarms it wrote them from go after it. The sound output is closed while the event loop
+    // can still finish its audio connection: torn down only at process exit, the audio
+    // library may abort.
     form.reset();
+    application.reset();
     sound->stop();
     sound.reset();
     QElapsedTimer settle;

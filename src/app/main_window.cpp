@@ -2,12 +2,9 @@
 
 #include "main_window.h"
 
-#include "alarm_commands.h"
 #include "fonts.h"
 #include "message_catalogue.h"
-#include "program_icon.h"
 #include "prompter.h"
-#include "qt_alarm_windows.h"
 #include "recent_files_menu.h"
 #include "schedule_list.h"
 #include "skin_geometry.h"
@@ -16,7 +13,6 @@
 #include "window_frame.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,10 +32,12 @@ QSize screenSizeFor(const TidemarkServices& services) {
 
 } // namespace
 
-MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
-    : QMainWindow(parent), services(services), follower(document, week, *services.clock),
+MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
+    : QMainWindow(parent), m_application(application), services(application.services()),
+      follower(document, week, *services.clock),
       fileCommands(document, week, session, *services.prompter, *services.fileDialogs,
                    *services.clock) {
+    m_application.setMainWindow(this);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(windowCaption(QString(), QString()));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
@@ -60,7 +58,14 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupPublishCommand();
     setupSkinMode();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
+    // The tick's own check, at once: a tick may be far off. Before the window follows the
+    // clock there is nothing to catch up.
+    connect(&m_application, &TidemarkApplication::resumedFromSleep, this, [this] {
+        if (tickTimer->isActive())
+            onTimerTick();
+    });
     connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);
+    connect(&m_application, &TidemarkApplication::quitRequested, this, &MainWindow::quitProgram);
     connectDocument();
     connectWeek();
     connectScheduling();
@@ -74,8 +79,6 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     tickTimer->stop();
-    if (services.sleepWatcher != nullptr)
-        services.sleepWatcher->setHandler({});
     writeEnvironment();
 }
 
@@ -119,18 +122,9 @@ void MainWindow::initialize() {
 bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // Queued behind the first paint, so the window shows before this work is done.
-    if (event->type() == QEvent::Paint && !startUpCompleted)
-        QTimer::singleShot(0, this, &MainWindow::completeStartUp);
+    if (event->type() == QEvent::Paint && !m_application.startUpCompleted())
+        QTimer::singleShot(0, &m_application, &TidemarkApplication::completeStartUp);
     return handled;
-}
-
-void MainWindow::completeStartUp() {
-    if (startUpCompleted)
-        return;
-    startUpCompleted = true;
-    QApplication::setWindowIcon(program_icon::icon());
-    setupSleepWatch();
-    setupTrayIcon();
 }
 
 QRect MainWindow::screenGeometry() const {
@@ -143,9 +137,9 @@ QRect MainWindow::screenGeometry() const {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Kept running in the tray: the window only hides, with its unsaved edits, and the
     // clock and the alarms go on.
-    if (!quitRequested && keepsRunningInTray()) {
+    if (!quitRequested && m_application.keepsRunningInTray()) {
         event->ignore();
-        hideToTray();
+        m_application.hideWindowToTray();
         return;
     }
     if (fileCommands.askSaveChanges() == PromptAnswer::Cancel) {
@@ -155,8 +149,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::quitProgram() {
+    // The save question needs the window whose edits it is about.
+    if (!isVisible() && document.isModified())
+        m_application.bringWindowBack();
+    quitRequested = true;
+    close();
+    quitRequested = false;
+}
+
 void MainWindow::activateFromOtherStart(const QString& message) {
-    bringWindowBack();
+    m_application.bringWindowBack();
     if (!message.isEmpty())
         openGivenFile(message);
 }

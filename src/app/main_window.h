@@ -3,25 +3,22 @@
 // The main window. One class; its implementation is split into one source file per
 // concern (main_window_*.cpp) so each can be read alone.
 
-#include "alarm_engine.h"
-#include "alarm_settings.h"
 #include "calendar_publisher_loader.h"
 #include "clock_follower.h"
 #include "command_registry.h"
 #include "day_document.h"
 #include "day_file_commands.h"
 #include "day_plan.h"
-#include "desktop_notifier.h"
 #include "environment_settings.h"
 #include "main_layout.h"
-#include "notifying_alarm_windows.h"
 #include "print_dialogs.h"
 #include "print_session.h"
 #include "prompter.h"
 #include "schedule_time.h"
 #include "scheduling_session.h"
-#include "sleep_watcher.h"
 #include "tick_wake.h"
+#include "tidemark_application.h"
+#include "tidemark_services.h"
 #include "view_type.h"
 #include "week_context.h"
 
@@ -29,16 +26,10 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
-#include <functional>
 #include <memory>
 
-class Clock;
-class ColorPicker;
-class FileDialogs;
-class Prompter;
 class SkinClockLabel;
 class SkinModeController;
-class SoundOut;
 class QAction;
 class QActionGroup;
 class QDragEnterEvent;
@@ -55,8 +46,6 @@ class QToolButton;
 class QWidget;
 
 class RecentFilesMenu;
-class AlarmCommands;
-class QtAlarmWindows;
 class ScheduleList;
 class ItemNamePool;
 class SchedulePie;
@@ -66,43 +55,18 @@ class CountBarGraph;
 class CalendarSidePanel;
 class SidePanel;
 class SchedulingSidePanel;
-class ConflictChooser;
-class TrayIcon;
 
-// The desktop services the window uses, so tests can stand in for each of them.
-struct TidemarkServices {
-    Prompter* prompter = nullptr;
-    FileDialogs* fileDialogs = nullptr;
-    ColorPicker* colorPicker = nullptr;
-    Clock* clock = nullptr;
-    SoundOut* sound = nullptr;
-    // Print and page set-up dialogs; null means the platform's.
-    PrintDialogs* printDialogs = nullptr;
-    // Answers conflict questions; null means the conflict dialog.
-    ConflictChooser* conflictChooser = nullptr;
-    // Desktop notifications; null means the session bus's notification service.
-    DesktopNotifier* notifier = nullptr;
-    // Sleep and resume; null means logind's announcements on the system bus.
-    SleepWatcher* sleepWatcher = nullptr;
-    // Where the settings live; empty means the user's settings folder.
-    QString environmentPath;
-    // The screen the layout rule reads; empty means the primary screen.
-    QSize screenSize;
-    // Whether the desktop has a system tray now; null means asking Qt.
-    std::function<bool()> trayAvailable;
-};
-
+// The program's main window, on the services of the application that runs it: it shows
+// the day and hands the alarms and the tray the clock and the item that runs now. Once the
+// window has been painted, the application completes its start-up.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(const TidemarkServices& services, QWidget* parent = nullptr);
+    explicit MainWindow(TidemarkApplication& application, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Lays out the window, starts the day and restores the last session.
     void initialize();
-    // Sets up what the first paint does not need: the window icon, the sleep watcher and
-    // the tray icon. Runs by itself once the window has been painted; more calls do nothing.
-    void completeStartUp();
     // A file handed over by the desktop or a later start, opened as Open opens it.
     void openGivenFile(const QString& path);
     // A later start asked to be shown (and maybe to open a file).
@@ -128,6 +92,10 @@ private:
 
     // The screen the window is on (services.screenSize when given).
     QRect screenGeometry() const;
+    // File > Exit and the tray's Exit: a real close (asking to save), never a hide into
+    // the tray.
+    void quitProgram();
+    bool quitRequested = false;
 
     // ---- clock tick (main_window_tick.cpp) ----
     void onTimerTick();
@@ -222,68 +190,16 @@ private:
     GraphCanvas* rebuildGraph(int timeMarkSize);
     SkinModeController* m_skinMode = nullptr;
 
-    // ---- alarms (main_window_alarm.cpp) ----
+    // ---- the Alarm menu (main_window_alarm.cpp) ----
     // The engine follows the alarm types read from the settings.
     void applyAlarmSettings();
     void placeAlarmStopButton();
     void setupAlarmCommands();
-    // The alarm sound stops: the Stop action and button, and Esc anywhere in the window.
-    void stopAlarmSound();
-    // After a sleep or a clock jump: one summary of the alarms skipped, as a notification
-    // when the settings ask for one and a service answers, else in a message window.
-    void reportMissedAlarms();
-    AlarmEngine alarm;
-    // The summary window while it is open; a later summary replaces its text.
-    QPointer<class MessageWindow> missedAlarmsWindow;
-    std::unique_ptr<QtAlarmWindows> alarmWindows;
-    // The pop-up, a notification or both, as the alarm settings ask.
-    std::unique_ptr<NotifyingAlarmWindows> reachingAlarmWindows;
-    // The session bus's notifications when the services bring none.
-    std::unique_ptr<DesktopNotifier> ownNotifier;
-    std::unique_ptr<AlarmCommands> alarmCommands;
     QAction* soundAlarmAction = nullptr;
     QAction* popupAlarmAction = nullptr;
     QAction* emailAlarmAction = nullptr;
     QAction* stopSoundAction = nullptr;
     QAction* alarmSettingsAction = nullptr;
-
-    // ---- sleep and resume (main_window_sleep.cpp) ----
-    void setupSleepWatch();
-    void onSleepEvent(SleepEvent event);
-    // Between the announcement of a sleep and the resume: what is missed meanwhile was
-    // missed while asleep, not by a jump of the clock.
-    bool computerAsleep = false;
-    // logind's announcements when the services bring no watcher.
-    std::unique_ptr<SleepWatcher> ownSleepWatcher;
-    // ---- the tray icon (main_window_tray.cpp) ----
-    // Made after the first paint: start-up does not wait for the tray.
-    void setupTrayIcon();
-    bool trayAvailable() const;
-    // Closing only hides the window: the option is on and a tray can bring it back.
-    bool keepsRunningInTray() const;
-    // The tick: the tooltip, the Stop Sound offer, and the window back when the tray that
-    // hid it has gone.
-    void updateTray(const ScheduleTime& now);
-    void refreshTrayMenu();
-    void showOrHideFromTray();
-    void hideToTray();
-    // Shown, restored from minimised, raised and activated.
-    void bringWindowBack();
-    // File > Exit and the tray's Exit: a real close (asking to save), never a hide.
-    void quitProgram();
-    TrayIcon* trayIcon = nullptr;
-    bool startUpCompleted = false;
-    // What the tray's tooltip was last built from; the tick builds it again only when this
-    // changes, about once a minute.
-    struct TrayToolTipSource {
-        QString item;
-        int minutesLeft = -1;
-        int language = -1;
-        bool operator==(const TrayToolTipSource&) const = default;
-    };
-    TrayToolTipSource trayToolTipSource;
-    bool quitRequested = false;
-    bool hiddenInTray = false;
 
     // ---- scheduling mode (main_window_scheduling.cpp) ----
     // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.
@@ -407,6 +323,8 @@ private:
 
     // ---- members (names shared by every concern) ----
 
+    // The alarms, the tray and the sleep watch; the window is their client.
+    TidemarkApplication& m_application;
     TidemarkServices services;
     // The actions and buttons of the commands, by name.
     CommandRegistry commands{this};
@@ -417,14 +335,12 @@ private:
     SchedulingSession session{document};
     ClockFollower follower;
     DayFileCommands fileCommands;
-    AlarmSettings alarmSettings;
     MainLayout layout;
 
     int savedListRow = 1;
     int savedListCol = 1;
     int timeColumnsMode = 2;
     RecentFilesMenu* recentFiles = nullptr;
-    bool alarmRearmPending = true;
     ViewType viewType = ViewType::List;
     bool clock24H = false;
     bool clockSeconds = false;

@@ -54,7 +54,7 @@ void MainWindow::onPlanReplaced() {
     selectView(viewType);
     if (session.isActive())
         redrawSchedulingGraphs();
-    alarmRearmPending = true;
+    m_application.rearmAlarms();
     followNewDay();
 }
 

@@ -18,7 +18,7 @@ void MainWindow::publishToCalendar() {
     request.prompter = services.prompter;
     request.plan = &document.plan();
     request.title = document.title();
-    request.alarmMinutes = alarmSettings.enabledLeadMinutes();
+    request.alarmMinutes = m_application.alarmSettings().enabledLeadMinutes();
     request.date = services.clock->now().date();
     request.rememberedCalendarFile = settings_location::calendarFile();
     calendarPublisher.publish(request);

@@ -268,7 +268,7 @@ void MainWindow::leaveSchedulingMode() {
     else if (!wasActive)
         showSchedulingEnded();
     if (edited) {
-        alarmRearmPending = true;
+        m_application.rearmAlarms();
         tickSoon();
     }
 }
@@ -366,7 +366,7 @@ bool MainWindow::handleTitleKey(int key) {
 bool MainWindow::handleWindowKey(int key) {
     // The alarm's sound stops on Esc wherever the focus is; the key goes on to the control.
     if (key == Qt::Key_Escape) {
-        stopAlarmSound();
+        m_application.stopAlarmSound();
         return false;
     }
     return m_skinMode->openMenuForKey(key);

@@ -32,11 +32,11 @@ void MainWindow::readEnvironment() {
     const QString path = environmentPath();
     if (!QFileInfo::exists(path)) {
         // A first start: alarms that are ready to be switched on.
-        alarmSettings.copyFrom(AlarmSettings::firstStart());
+        m_application.alarmSettings().copyFrom(AlarmSettings::firstStart());
         applyAlarmSettings();
         return;
     }
-    EnvironmentFile env(alarmSettings, week.schedule(), services.prompter);
+    EnvironmentFile env(m_application.alarmSettings(), week.schedule(), services.prompter);
     if (env.read(path) != 0)
         return;
     const EnvironmentSettings& settings = env.settings();
@@ -54,7 +54,7 @@ void MainWindow::readEnvironment() {
 }
 
 void MainWindow::writeEnvironment() {
-    EnvironmentFile env(alarmSettings, week.schedule(), services.prompter);
+    EnvironmentFile env(m_application.alarmSettings(), week.schedule(), services.prompter);
     EnvironmentSettings settings;
     settings.language = quint8(uiLanguage());
     settings.clock24H = clock24H;

@@ -3,7 +3,6 @@
 #include "interface_language.h"
 #include "main_window.h"
 #include "message_catalogue.h"
-#include "tray_icon.h"
 #include "weekday.h"
 
 #include <QAbstractButton>
@@ -169,8 +168,6 @@ void MainWindow::retranslate() {
     setButtonHints();
     retranslateViews();
     renameDefaultItems();
-    if (trayIcon != nullptr)
-        trayIcon->retranslate();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

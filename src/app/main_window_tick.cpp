@@ -27,20 +27,12 @@ void MainWindow::onTimerTick() {
 
     follower.follow(clockNow);
 
-    alarm.check(clockNow);
-    // The engine also asks for the running item itself after a clock jump or a passed end.
-    if (alarmRearmPending || alarm.rearmPending()) {
-        alarm.watch(follower.runningItem());
-        alarmRearmPending = false;
-    }
-    // After a jump the running item rings, and the summary shows, in this same tick.
-    alarm.catchUp();
-    if (!alarm.missedAlarms().isEmpty())
-        reportMissedAlarms();
+    // The alarms and the tray; after a jump the running item rings, and the summary shows,
+    // in this same tick.
+    m_application.followTime(clockNow, follower.followedPlan(), follower.runningIndex());
 
     markRunningRow();
     updateSidePanel(now);
-    updateTray(now);
 
     m_skinMode->showTime(now);
 

@@ -36,7 +36,7 @@ void MainWindow::showOtherWeekdayLine(bool other) {
 }
 
 void MainWindow::onRunningItemFollowed(const ScheduleFrame* item) {
-    alarm.watch(item);
+    m_application.followRunningItem(item);
     markRunningRow();
     tickSoon();
 }

@@ -13,8 +13,8 @@
 tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
     tick_wake::WakeNeeds needs;
     // The skin clock always shows seconds; a ringing sound repeats on the tick.
-    needs.everySecond = clockSeconds || m_skinMode->isActive() || alarmRearmPending ||
-                        alarm.isRinging() || alarm.awaitsCheck();
+    needs.everySecond =
+        clockSeconds || m_skinMode->isActive() || m_application.alarmsNeedEverySecond();
     if (needs.everySecond)
         return needs;
     needs.secondsOfDay = tick_wake::itemTurnsOffMinute(follower.followedPlan());
@@ -23,7 +23,7 @@ tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
     if (const ScheduleFrame* item = follower.runningItem(); item != nullptr)
         needs.secondsOfMinute.append((item->end().second() + 1) % 60);
     // The snoozed alarm comes back on the first tick at or after its time.
-    if (const auto due = alarm.snoozeDue())
+    if (const auto due = m_application.alarm().snoozeDue())
         needs.secondsOfDay.append(due->time().addMSecs(999).msecsSinceStartOfDay() / 1000);
     return needs;
 }

@@ -12,7 +12,7 @@ class QSystemTrayIcon;
 // Tidemark's icon in the desktop's system tray (a StatusNotifier host, else an XEmbed
 // tray). A left click asks to show or hide the main window; the context menu offers the
 // same, stopping the alarm sound, the alarm switch and quitting. The icon only reports
-// what was chosen: the main window acts on it and tells the icon what to show.
+// what was chosen: the application acts on it and tells the icon what to show.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:

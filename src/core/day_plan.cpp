@@ -27,6 +27,10 @@ bool DayPlan::isEmptySlot(int i) const {
     return !inRange(i) || !m_frames[i].isUsed();
 }
 
+const ScheduleFrame* DayPlan::usedItem(int i) const {
+    return isEmptySlot(i) ? nullptr : &m_frames[i];
+}
+
 bool DayPlan::append(const ScheduleFrame& frame) {
     const int n = count();
     if (n >= capacity())

@@ -23,6 +23,8 @@ public:
     ScheduleFrame* item(int i);
     const ScheduleFrame* item(int i) const;
     bool isEmptySlot(int i) const;
+    // The frame in slot i; nullptr for an empty slot or when i is out of range.
+    const ScheduleFrame* usedItem(int i) const;
 
     // Both answer true when the plan is full; nothing changes then. An insertion needs one
     // spare slot, so a plan of capacity - 1 frames refuses it while append still takes the

@@ -1,5 +1,6 @@
 #include "schedule_time.h"
 
+#include <QTime>
 #include <array>
 
 void ScheduleTime::set(quint8 hour, quint8 minute, quint8 second) {
@@ -8,6 +9,10 @@ void ScheduleTime::set(quint8 hour, quint8 minute, quint8 second) {
     m_second = quint8(second % 60);
     m_hour = quint8(hour + m / 60);
     m_minute = quint8(m % 60);
+}
+
+ScheduleTime ScheduleTime::fromTime(const QTime& time) {
+    return ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
 }
 
 ScheduleTime ScheduleTime::clockForm() const {

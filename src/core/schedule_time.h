@@ -7,6 +7,8 @@
 
 #include <compare>
 
+class QTime;
+
 // A time of day or a duration, kept as three bytes. Every setter carries seconds into
 // minutes and minutes into hours; hours are not wrapped (24:00:00 is the end of the day and
 // a start plus a duration may pass it) unless the clock form is asked for.
@@ -14,6 +16,8 @@ class ScheduleTime {
 public:
     ScheduleTime() = default;
     ScheduleTime(quint8 hour, quint8 minute, quint8 second) { set(hour, minute, second); }
+    // The time of day a clock shows, to the second.
+    static ScheduleTime fromTime(const QTime& time);
 
     quint8 hour() const { return m_hour; }
     quint8 minute() const { return m_minute; }

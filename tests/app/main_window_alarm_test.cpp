@@ -41,13 +41,7 @@ QString writeWorkDay(MainWindowFixture& f) {
 void followWorkDayWithAlarms(MainWindowFixture& f, MainWindow& window,
                              AlarmSettings::Delivery delivery) {
     const QString day = writeWorkDay(f);
-    AlarmSettings& settings = seam(window).alarmSettings();
-    settings.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
-    settings.setPointCount(4);
-    settings.setPointEnabledMask(0b10);
-    settings.setLeadMinutes(1, 5);
-    settings.setSoundName(1, QStringLiteral("Chime_2"));
-    settings.setDelivery(delivery);
+    setFiveMinuteAlarms(seam(window).alarmSettings(), delivery);
     seam(window).applyAlarmSettings();
     seam(window).openScheduleFile(day, false);
     seam(window).tick();
@@ -221,7 +215,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(u"^(?!.*systemTrayWindowChanged).*"_qs));
         TidemarkServices services = f.services();
         services.sleepWatcher = nullptr;
-        MainWindow window(services);
+        MainWindow& window = f.build(services);
         window.initialize();
         QCoreApplication::processEvents(); // the sleep watcher comes after the first paint
         followWorkDayWithAlarms(f, window, AlarmSettings::ByPopup);

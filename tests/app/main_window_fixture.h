@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 
-// A main window on scripted services, with its settings in a temporary folder.
 // An item of a test day.
 inline ScheduleFrame namedFrame(const char16_t* name, ScheduleTime start, ScheduleTime duration) {
     ScheduleFrame frame;
@@ -25,6 +24,19 @@ inline ScheduleFrame namedFrame(const char16_t* name, ScheduleTime start, Schedu
     return frame;
 }
 
+// Sound and visible alarms 5 minutes before each end (the built-in Chime_2), shown as
+// delivery says; applying them is the caller's.
+inline void setFiveMinuteAlarms(AlarmSettings& settings, AlarmSettings::Delivery delivery) {
+    settings.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
+    settings.setPointCount(4);
+    settings.setPointEnabledMask(0b10);
+    settings.setLeadMinutes(1, 5);
+    settings.setSoundName(1, QStringLiteral("Chime_2"));
+    settings.setDelivery(delivery);
+}
+
+// A main window and the application it runs on, on scripted services, with its settings in
+// a temporary folder.
 struct MainWindowFixture {
     QTemporaryDir dir;
     ScriptedPrompter prompter;
@@ -34,6 +46,7 @@ struct MainWindowFixture {
     RecordingSoundOut sound;
     ScriptedNotifier notifier;
     ScriptedSleepWatcher sleepWatcher;
+    std::unique_ptr<TidemarkApplication> application;
     std::unique_ptr<MainWindow> window;
     // Whether a system tray is there; null asks Qt (none on the offscreen platform).
     std::function<bool()> trayAvailable;
@@ -53,16 +66,27 @@ struct MainWindowFixture {
         return result;
     }
 
-    MainWindow& start() {
-        window = std::make_unique<MainWindow>(services());
-        window->initialize();
-        // What comes after the first paint: the sleep watcher and the tray icon.
-        window->completeStartUp();
+    // The application and its window, made but not yet initialised.
+    MainWindow& build(const TidemarkServices& given) {
+        window.reset();
+        application = std::make_unique<TidemarkApplication>(given);
+        window = std::make_unique<MainWindow>(*application);
         return *window;
     }
 
-    // Ends the window as closing the program does (the settings are written).
-    void stop() { window.reset(); }
+    MainWindow& start() {
+        build(services()).initialize();
+        // What comes after the first paint: the sleep watcher and the tray icon.
+        application->completeStartUp();
+        return *window;
+    }
+
+    // Ends the window and the application as closing the program does (the settings are
+    // written).
+    void stop() {
+        window.reset();
+        application.reset();
+    }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 

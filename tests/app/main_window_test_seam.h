@@ -15,7 +15,8 @@ template <typename T = QWidget> T* named(const QObject& parent, const char* name
     return found;
 }
 
-// The one door tests and benchmarks have into the main window: the state a user cannot
+// The one door tests and benchmarks have into the main window and the application it runs
+// on (the alarms): the state a user cannot
 // read off a control, a few settings a test starts from, and the commands that no menu
 // item or button reaches as directly. Controls are found by name (named()).
 class MainWindowTestSeam {
@@ -40,12 +41,12 @@ public:
     int currentIndex() const { return w.follower.runningIndex(); }
     int savedListRow() const { return w.savedListRow; }
     const EditLog* editLog() const { return w.session.editLog(); }
-    bool alarmRearmPending() const { return w.alarmRearmPending; }
+    bool alarmRearmPending() const { return w.m_application.m_rearmPending; }
     // The item the alarms watch (a copy; unused when none).
-    const ScheduleFrame& alarmWatchedItem() const { return w.alarm.watchedItem(); }
+    const ScheduleFrame& alarmWatchedItem() const { return w.m_application.alarm().watchedItem(); }
     // The alarm settings in use; applyAlarmSettings() after changing them.
-    AlarmSettings& alarmSettings() const { return w.alarmSettings; }
-    const AlarmEngine& alarm() const { return w.alarm; }
+    AlarmSettings& alarmSettings() const { return w.m_application.alarmSettings(); }
+    const AlarmEngine& alarm() const { return w.m_application.alarm(); }
     bool timeMarkOn() const { return w.timeMarkOn; }
     bool oneHourScale() const { return w.oneHourScale; }
     bool clock24H() const { return w.clock24H; }
@@ -69,7 +70,7 @@ public:
     DayPlan* listWorkPlan() const { return w.session.workPlan(); }
 
     // ---- what a test starts from ----
-    void setAlarmRearmPending(bool pending) { w.alarmRearmPending = pending; }
+    void setAlarmRearmPending(bool pending) { w.m_application.m_rearmPending = pending; }
     void setLastView(ViewType type) { w.lastViewType = type; }
     void setStartWithLastView(bool on) { w.setStartWithLastView(on); }
     void setSkinSize(int size) { w.skinSize = size; }

@@ -35,8 +35,8 @@ struct TrayRig {
         seam(*window).alarmSettings().setKeepRunningInTray(keepRunningInTray);
         seam(*window).openScheduleFile(day, false);
         window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<TrayIcon*>() != nullptr, 5000);
-        tray = window->findChild<TrayIcon*>();
+        QTRY_VERIFY_WITH_TIMEOUT(f.application->findChild<TrayIcon*>() != nullptr, 5000);
+        tray = f.application->findChild<TrayIcon*>();
     }
 
     QAction* action(const char* name) const { return named<QAction>(*tray->menu(), name); }
@@ -58,14 +58,13 @@ private slots:
     void trayAndWindowIconComeOnlyAfterTheFirstPaint() {
         MainWindowFixture f;
         f.trayAvailable = [] { return true; };
-        f.window = std::make_unique<MainWindow>(f.services());
-        MainWindow& window = *f.window;
+        MainWindow& window = f.build(f.services());
         window.initialize();
         QCoreApplication::processEvents();
-        QVERIFY(window.findChild<TrayIcon*>() == nullptr);
+        QVERIFY(f.application->findChild<TrayIcon*>() == nullptr);
         QVERIFY(QApplication::windowIcon().isNull());
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<TrayIcon*>() != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.application->findChild<TrayIcon*>() != nullptr, 5000);
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(!window.windowIcon().isNull());
     }

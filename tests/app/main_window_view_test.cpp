@@ -49,9 +49,9 @@ void loadSixFrames(MainWindow& window) {
 MainWindow& startOn(MainWindowFixture& f, QSize screen) {
     TidemarkServices services = f.services();
     services.screenSize = screen;
-    f.window = std::make_unique<MainWindow>(services);
-    f.window->initialize();
-    return *f.window;
+    MainWindow& window = f.build(services);
+    window.initialize();
+    return window;
 }
 
 void saveGrab(MainWindow& window, const char* name) {

@@ -254,13 +254,7 @@ void Walk::dialogs() {
 
 void Walk::alarms() {
     MainWindowTestSeam s(*window);
-    AlarmSettings& settings = s.alarmSettings();
-    settings.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
-    settings.setPointCount(4);
-    settings.setPointEnabledMask(0b10);
-    settings.setLeadMinutes(1, 5);
-    settings.setSoundName(1, QStringLiteral("Chime_2"));
-    settings.setDelivery(AlarmSettings::ByPopup);
+    setFiveMinuteAlarms(s.alarmSettings(), AlarmSettings::ByPopup);
     s.applyAlarmSettings();
     // The first work item ends at 12:00: its 5-minute alarm rings at 11:55.
     f.clock.setTime(QTime(11, 54, 58));
