@@ -179,8 +179,6 @@ private:
     // The side panel's clock and item times follow clock24H and clockSeconds; a change from
     // the clock's own check box (source) is not sent back to it.
     void applyClockOptions(QObject* source);
-    // Connected by skin mode; enabled only in the graph views.
-    QAction* skinModeAction = nullptr;
 
     // ---- skin mode (main_window_skin.cpp; the mode itself is SkinModeController's) ----
     // Hands the controller the window's controls and work; made after the menus it joins.
@@ -195,11 +193,6 @@ private:
     void applyAlarmSettings();
     void placeAlarmStopButton();
     void setupAlarmCommands();
-    QAction* soundAlarmAction = nullptr;
-    QAction* popupAlarmAction = nullptr;
-    QAction* emailAlarmAction = nullptr;
-    QAction* stopSoundAction = nullptr;
-    QAction* alarmSettingsAction = nullptr;
 
     // ---- scheduling mode (main_window_scheduling.cpp) ----
     // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.
@@ -311,7 +304,6 @@ private:
     void retranslateViews();
     void setupLanguageMenu();
     void applyStoredLanguage();
-    QAction* addAction(QMenu* menu, const char* name);
 
     // ---- help (main_window_help.cpp) ----
     void setupHelpCommands();
@@ -372,14 +364,5 @@ private:
     QToolButton* leaveSkinButton = nullptr;
     QToolButton* alarmStopButton = nullptr;
     SkinClockLabel* skinClockLabel = nullptr;
-
-    QMenu* fileMenu = nullptr;
-    QMenu* editMenu = nullptr;
-    QMenu* viewMenu = nullptr;
-    QMenu* alarmMenu = nullptr;
-    QMenu* weekMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    QMenu* languageMenu = nullptr;
-    QMenu* listContextMenu = nullptr;
     QMenu* skinContextMenu = nullptr;
 };

@@ -8,37 +8,41 @@
 #include <QToolButton>
 
 void MainWindow::setupAlarmCommands() {
-    soundAlarmAction = addAction(alarmMenu, "soundAlarmAction");
-    popupAlarmAction = addAction(alarmMenu, "popupAlarmAction");
+    commands.addAction(commands.menu("alarmMenu"), "soundAlarmAction");
+    commands.addAction(commands.menu("alarmMenu"), "popupAlarmAction");
     // The e-mail switch is kept with the other types but sits on no menu.
-    emailAlarmAction = addAction(nullptr, "emailAlarmAction");
-    for (QAction* action : {soundAlarmAction, popupAlarmAction, emailAlarmAction})
+    commands.addAction(nullptr, "emailAlarmAction");
+    for (QAction* action :
+         {commands.action("soundAlarmAction"), commands.action("popupAlarmAction"),
+          commands.action("emailAlarmAction")})
         action->setCheckable(true);
-    alarmMenu->addSeparator();
-    stopSoundAction = addAction(alarmMenu, "stopSoundAction");
-    alarmSettingsAction = addAction(alarmMenu, "alarmSettingsAction");
+    commands.menu("alarmMenu")->addSeparator();
+    commands.addAction(commands.menu("alarmMenu"), "stopSoundAction");
+    commands.addAction(commands.menu("alarmMenu"), "alarmSettingsAction");
 
-    AlarmCommands& commands = m_application.alarmCommands();
+    AlarmCommands& alarms = m_application.alarmCommands();
     const std::pair<QAction*, qint32> typeSwitches[] = {
-        {soundAlarmAction, AlarmSettings::SoundAlarm},
-        {popupAlarmAction, AlarmSettings::PopupAlarm},
-        {emailAlarmAction, AlarmSettings::EmailAlarm},
+        {commands.action("soundAlarmAction"), AlarmSettings::SoundAlarm},
+        {commands.action("popupAlarmAction"), AlarmSettings::PopupAlarm},
+        {commands.action("emailAlarmAction"), AlarmSettings::EmailAlarm},
     };
     for (const auto& [action, bit] : typeSwitches) {
-        connect(action, &QAction::triggered, this, [this, &commands, action = action, bit = bit] {
-            commands.toggleAlarmType(action, bit);
+        connect(action, &QAction::triggered, this, [this, &alarms, action = action, bit = bit] {
+            alarms.toggleAlarmType(action, bit);
             tickSoon();
         });
     }
-    connect(alarmMenu, &QMenu::aboutToShow, this, [this, &commands] {
-        commands.checkAlarmTypeActions(soundAlarmAction, emailAlarmAction, popupAlarmAction);
+    connect(commands.menu("alarmMenu"), &QMenu::aboutToShow, this, [this, &alarms] {
+        alarms.checkAlarmTypeActions(commands.action("soundAlarmAction"),
+                                     commands.action("emailAlarmAction"),
+                                     commands.action("popupAlarmAction"));
     });
-    connect(stopSoundAction, &QAction::triggered, &m_application,
+    connect(commands.action("stopSoundAction"), &QAction::triggered, &m_application,
             &TidemarkApplication::stopAlarmSound);
     connect(alarmStopButton, &QToolButton::clicked, &m_application,
             &TidemarkApplication::stopAlarmSound);
-    connect(alarmSettingsAction, &QAction::triggered, this, [this, &commands] {
-        commands.openAlarmDialog(this);
+    connect(commands.action("alarmSettingsAction"), &QAction::triggered, this, [this, &alarms] {
+        alarms.openAlarmDialog(this);
         tickSoon();
     });
 }

@@ -86,30 +86,30 @@ QColor buttonFace() {
 } // namespace
 
 void MainWindow::setupSchedulingCommands() {
-    commands.addAction(editMenu, "undoAction");
+    commands.addAction(commands.menu("editMenu"), "undoAction");
     commands.action("undoAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Undo, {QKeySequence(QStringLiteral("Ctrl+Z"))}));
-    commands.addAction(editMenu, "redoAction");
+    commands.addAction(commands.menu("editMenu"), "redoAction");
     commands.action("redoAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Redo, {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                                    QKeySequence(QStringLiteral("Ctrl+Y"))}));
-    editMenu->addSeparator();
-    commands.addAction(editMenu, "schedulingAction");
+    commands.menu("editMenu")->addSeparator();
+    commands.addAction(commands.menu("editMenu"), "schedulingAction");
     commands.action("schedulingAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     commands.action("schedulingAction")->setCheckable(true);
-    editMenu->addSeparator();
-    commands.addAction(editMenu, "addItemAction");
-    commands.addAction(editMenu, "insertItemAction");
-    commands.addAction(editMenu, "deleteItemAction");
-    editMenu->addSeparator();
-    commands.addAction(editMenu, "copyAction");
-    commands.addAction(editMenu, "pasteAction");
-    commands.addAction(editMenu, "cutAction");
-    commands.addAction(editMenu, "clearCellAction");
-    editMenu->addSeparator();
-    commands.addAction(editMenu, "cancelEditingAction");
+    commands.menu("editMenu")->addSeparator();
+    commands.addAction(commands.menu("editMenu"), "addItemAction");
+    commands.addAction(commands.menu("editMenu"), "insertItemAction");
+    commands.addAction(commands.menu("editMenu"), "deleteItemAction");
+    commands.menu("editMenu")->addSeparator();
+    commands.addAction(commands.menu("editMenu"), "copyAction");
+    commands.addAction(commands.menu("editMenu"), "pasteAction");
+    commands.addAction(commands.menu("editMenu"), "cutAction");
+    commands.addAction(commands.menu("editMenu"), "clearCellAction");
+    commands.menu("editMenu")->addSeparator();
+    commands.addAction(commands.menu("editMenu"), "cancelEditingAction");
 
     commands.addAction(nullptr, "fitToNeighboursAction");
     commands.addAction(nullptr, "startFromPreviousKeepDurationAction");
@@ -118,7 +118,7 @@ void MainWindow::setupSchedulingCommands() {
     commands.addAction(nullptr, "endToNextKeepStartAction");
 
     // The pop-up's retime items carry captions of their own and run the actions.
-    QMenu* retimeMenu = listContextMenu->addMenu(QString());
+    QMenu* retimeMenu = commands.menu("listContextMenu")->addMenu(QString());
     retimeMenu->setObjectName(QStringLiteral("retimeMenu"));
     retimeMenu->addAction(commands.action("fitToNeighboursAction"));
     const auto addRetimeItem = [&](QAction* action) {
@@ -133,15 +133,16 @@ void MainWindow::setupSchedulingCommands() {
     retimeMenu->addSeparator();
     addRetimeItem(commands.action("endToNextKeepDurationAction"));
     addRetimeItem(commands.action("endToNextKeepStartAction"));
-    listContextMenu->addSeparator();
-    listContextMenu->addActions({commands.action("addItemAction"),
-                                 commands.action("insertItemAction"),
-                                 commands.action("deleteItemAction")});
-    listContextMenu->addSeparator();
-    listContextMenu->addActions({commands.action("copyAction"), commands.action("pasteAction"),
-                                 commands.action("cutAction"), commands.action("clearCellAction")});
-    listContextMenu->addSeparator();
-    listContextMenu->addAction(commands.action("cancelEditingAction"));
+    commands.menu("listContextMenu")->addSeparator();
+    commands.menu("listContextMenu")
+        ->addActions({commands.action("addItemAction"), commands.action("insertItemAction"),
+                      commands.action("deleteItemAction")});
+    commands.menu("listContextMenu")->addSeparator();
+    commands.menu("listContextMenu")
+        ->addActions({commands.action("copyAction"), commands.action("pasteAction"),
+                      commands.action("cutAction"), commands.action("clearCellAction")});
+    commands.menu("listContextMenu")->addSeparator();
+    commands.menu("listContextMenu")->addAction(commands.action("cancelEditingAction"));
 
     // The action's check mark follows the mode, not the click.
     connect(commands.action("schedulingAction"), &QAction::triggered, this,
@@ -238,7 +239,7 @@ void MainWindow::enterSchedulingMode() {
     listView->setPrompter(services.prompter);
     listView->setConflictChooser(services.conflictChooser);
     listView->setEditing(true);
-    listView->setPopupMenu(listContextMenu);
+    listView->setPopupMenu(commands.menu("listContextMenu"));
     showSidePanel(true);
 
     setBackground(schedulingBar, toQColor(modeBarRed));

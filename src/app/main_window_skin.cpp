@@ -16,9 +16,9 @@ void MainWindow::setupSkinMode() {
     parts.enterButton = enterSkinButton;
     parts.leaveButton = leaveSkinButton;
     parts.clockLabel = skinClockLabel;
-    parts.toggleAction = skinModeAction;
-    parts.menuCommands = {commands.action("oneHourScaleAction"), stopSoundAction,
-                          alarmSettingsAction, commands.action("quitAction")};
+    parts.toggleAction = commands.action("skinModeAction");
+    parts.menuCommands = {commands.action("oneHourScaleAction"), commands.action("stopSoundAction"),
+                          commands.action("alarmSettingsAction"), commands.action("quitAction")};
     parts.shownGraph = [this]() -> GraphCanvas* {
         if (pieView != nullptr)
             return pieView;

@@ -131,14 +131,13 @@ void setControlText(QObject* control, const QString& text) {
 } // namespace
 
 void MainWindow::setupLanguageMenu() {
-    languageMenu = new QMenu(this);
-    languageMenu->setObjectName(QStringLiteral("languageMenu"));
-    menuBar()->insertMenu(helpMenu->menuAction(), languageMenu);
+    commands.addMenu(nullptr, "languageMenu");
+    menuBar()->insertMenu(commands.menu("helpMenu")->menuAction(), commands.menu("languageMenu"));
     auto* group = new QActionGroup(this);
     const QStringList codes = uiLanguageCodes();
     for (int language = 0; language < codes.size(); ++language) {
         // Each language under its own name, so it can be found from any other.
-        QAction* action = languageMenu->addAction(uiLanguageName(language));
+        QAction* action = commands.menu("languageMenu")->addAction(uiLanguageName(language));
         action->setObjectName(QStringLiteral("language_") + codes.at(language) +
                               QStringLiteral("_Action"));
         action->setCheckable(true);
@@ -163,7 +162,7 @@ void MainWindow::retranslate() {
     const QStringList codes = uiLanguageCodes();
     const QString current =
         QStringLiteral("language_") + codes.value(uiLanguage()) + QStringLiteral("_Action");
-    for (QAction* action : languageMenu->actions())
+    for (QAction* action : commands.menu("languageMenu")->actions())
         action->setChecked(action->objectName() == current);
     setButtonHints();
     retranslateViews();

@@ -31,10 +31,6 @@ constexpr int editButtonWidth = 80;
 
 } // namespace
 
-QAction* MainWindow::addAction(QMenu* menu, const char* name) {
-    return commands.addAction(menu, name);
-}
-
 void MainWindow::updateCommandStates() {
     CommandContext context;
     context.scheduling = session.isActive() && listView != nullptr;
@@ -154,52 +150,45 @@ void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mainMenuBar"));
 
-    fileMenu = bar->addMenu(QString());
-    fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    commands.addAction(fileMenu, "newFileAction");
+    commands.addMenu(bar, "fileMenu");
+    commands.addAction(commands.menu("fileMenu"), "newFileAction");
     commands.action("newFileAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    commands.addAction(fileMenu, "openFileAction");
+    commands.addAction(commands.menu("fileMenu"), "openFileAction");
     commands.action("openFileAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}));
-    fileMenu->addSeparator();
-    commands.addAction(fileMenu, "saveAction");
+    commands.menu("fileMenu")->addSeparator();
+    commands.addAction(commands.menu("fileMenu"), "saveAction");
     commands.action("saveAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}));
-    commands.addAction(fileMenu, "saveAsAction");
+    commands.addAction(commands.menu("fileMenu"), "saveAsAction");
     // Ctrl+A is this program's own key for Save As, kept beside the desktop's.
     commands.action("saveAsAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                                                      QKeySequence(QStringLiteral("Ctrl+A"))}));
-    fileMenu->addSeparator();
-    commands.addAction(fileMenu, "pageSetupAction");
-    commands.addAction(fileMenu, "printerSetupAction");
-    commands.addAction(fileMenu, "printAction");
-    fileMenu->addSeparator();
-    commands.addAction(fileMenu, "publishAction");
-    fileMenu->addSeparator();
-    commands.addAction(fileMenu, "quitAction");
+    commands.menu("fileMenu")->addSeparator();
+    commands.addAction(commands.menu("fileMenu"), "pageSetupAction");
+    commands.addAction(commands.menu("fileMenu"), "printerSetupAction");
+    commands.addAction(commands.menu("fileMenu"), "printAction");
+    commands.menu("fileMenu")->addSeparator();
+    commands.addAction(commands.menu("fileMenu"), "publishAction");
+    commands.menu("fileMenu")->addSeparator();
+    commands.addAction(commands.menu("fileMenu"), "quitAction");
     commands.action("quitAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Quit, {QKeySequence(QStringLiteral("Ctrl+Q"))}));
 
-    editMenu = bar->addMenu(QString());
-    editMenu->setObjectName(QStringLiteral("editMenu"));
-    viewMenu = bar->addMenu(QString());
-    viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    alarmMenu = bar->addMenu(QString());
-    alarmMenu->setObjectName(QStringLiteral("alarmMenu"));
-    weekMenu = bar->addMenu(QString());
-    weekMenu->setObjectName(QStringLiteral("weekMenu"));
-    helpMenu = bar->addMenu(QString());
-    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    commands.addMenu(bar, "editMenu");
+    commands.addMenu(bar, "viewMenu");
+    commands.addMenu(bar, "alarmMenu");
+    commands.addMenu(bar, "weekMenu");
+    commands.addMenu(bar, "helpMenu");
 
-    listContextMenu = new QMenu(this);
-    listContextMenu->setObjectName(QStringLiteral("listContextMenu"));
+    commands.addMenu(nullptr, "listContextMenu");
 
-    recentFiles = new RecentFilesMenu(10, fileMenu, 10, this);
+    recentFiles = new RecentFilesMenu(10, commands.menu("fileMenu"), 10, this);
 }
 
 void MainWindow::applyLayout() {

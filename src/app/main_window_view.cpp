@@ -37,26 +37,26 @@ int hourLabelStep(bool oneHourScale) {
 } // namespace
 
 void MainWindow::setupViewCommands() {
-    commands.addAction(viewMenu, "listViewAction");
-    commands.addAction(viewMenu, "pieViewAction");
-    commands.addAction(viewMenu, "timelineViewAction");
-    commands.addAction(viewMenu, "dayCountViewAction");
-    commands.addAction(viewMenu, "weekCountViewAction");
-    viewMenu->addSeparator();
-    commands.addAction(viewMenu, "weeklyDisplayAction");
+    commands.addAction(commands.menu("viewMenu"), "listViewAction");
+    commands.addAction(commands.menu("viewMenu"), "pieViewAction");
+    commands.addAction(commands.menu("viewMenu"), "timelineViewAction");
+    commands.addAction(commands.menu("viewMenu"), "dayCountViewAction");
+    commands.addAction(commands.menu("viewMenu"), "weekCountViewAction");
+    commands.menu("viewMenu")->addSeparator();
+    commands.addAction(commands.menu("viewMenu"), "weeklyDisplayAction");
     // Enabled once a week schedule has been open.
     commands.action("weeklyDisplayAction")->setCheckable(true);
-    skinModeAction = addAction(viewMenu, "skinModeAction");
-    viewMenu->addSeparator();
-    commands.addAction(viewMenu, "oneHourScaleAction");
-    commands.addAction(viewMenu, "timeMarkAction");
-    QMenu* clockMenu = viewMenu->addMenu(QString());
+    commands.addAction(commands.menu("viewMenu"), "skinModeAction");
+    commands.menu("viewMenu")->addSeparator();
+    commands.addAction(commands.menu("viewMenu"), "oneHourScaleAction");
+    commands.addAction(commands.menu("viewMenu"), "timeMarkAction");
+    QMenu* clockMenu = commands.menu("viewMenu")->addMenu(QString());
     clockMenu->setObjectName(QStringLiteral("clockMenu"));
     commands.addAction(clockMenu, "clock12HourAction");
     commands.addAction(clockMenu, "clock24HourAction");
-    commands.addAction(viewMenu, "clockSecondsAction");
-    viewMenu->addSeparator();
-    commands.addAction(viewMenu, "startWithLastViewAction");
+    commands.addAction(commands.menu("viewMenu"), "clockSecondsAction");
+    commands.menu("viewMenu")->addSeparator();
+    commands.addAction(commands.menu("viewMenu"), "startWithLastViewAction");
 
     // Check marks follow the window's state, never the click itself.
     const std::pair<QAction*, ViewType> views[] = {

@@ -81,7 +81,7 @@ void MainWindow::setupWeekCommands() {
     todayMark = makeMark(weekPanel, "todayMark", todayMarkColor);
     openWeekdayMark = makeMark(weekPanel, "openWeekdayMark", openedMarkColor);
 
-    commands.addAction(weekMenu, "weekScheduleDialogAction");
+    commands.addAction(commands.menu("weekMenu"), "weekScheduleDialogAction");
     connect(commands.action("weekScheduleDialogAction"), &QAction::triggered, this,
             &MainWindow::openWeekDialog);
     commands.addAction(nullptr, "weekAutoOpenAction");

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 
 namespace {
@@ -32,6 +33,13 @@ QToolButton* CommandRegistry::addButton(QWidget* parent, const char* name, int l
     return button;
 }
 
+QMenu* CommandRegistry::addMenu(QMenuBar* bar, const char* name) {
+    QMenu* menu = bar != nullptr ? bar->addMenu(QString()) : new QMenu(m_window);
+    menu->setObjectName(QLatin1String(name));
+    m_menus.insert(menu->objectName(), menu);
+    return menu;
+}
+
 QAction* CommandRegistry::action(const char* name) const {
     QAction* found = m_actions.value(QLatin1String(name));
     if (found == nullptr)
@@ -43,6 +51,13 @@ QToolButton* CommandRegistry::button(const char* name) const {
     QToolButton* found = m_buttons.value(QLatin1String(name));
     if (found == nullptr)
         qFatal("no button named %s", name);
+    return found;
+}
+
+QMenu* CommandRegistry::menu(const char* name) const {
+    QMenu* found = m_menus.value(QLatin1String(name));
+    if (found == nullptr)
+        qFatal("no menu named %s", name);
     return found;
 }
 

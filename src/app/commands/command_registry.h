@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QToolButton;
 class QWidget;
 
@@ -26,9 +27,13 @@ public:
     QToolButton* addButton(QWidget* parent, const char* name, int left, int width,
                            const QString& symbol = QString());
 
+    // A menu of the menu bar, or a pop-up menu of the window when `bar` is null.
+    QMenu* addMenu(QMenuBar* bar, const char* name);
+
     // The command of that name; a name never added is a programming error.
     QAction* action(const char* name) const;
     QToolButton* button(const char* name) const;
+    QMenu* menu(const char* name) const;
 
     // Every command named in the states takes its state.
     void apply(const QList<CommandState>& states) const;
@@ -37,4 +42,5 @@ private:
     QWidget* m_window;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QToolButton*> m_buttons;
+    QHash<QString, QMenu*> m_menus;
 };
