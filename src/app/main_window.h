@@ -340,13 +340,6 @@ private:
     bool oneHourScale = false;
     bool startWithLastView = false;
     ViewType lastViewType = ViewType::List;
-    bool skinMode = false;
-    int skinSize = 2;
-    int skinTransparency = 1;
-    bool skinStayOnTop = true;
-    QPoint skinPosition;
-    QPoint normalPosition;
-    SkinStateBlock savedSkinState;
 
     // ---- controls (objectNames are these names) ----
     QScrollArea* scrollArea = nullptr;
@@ -364,5 +357,4 @@ private:
     QToolButton* leaveSkinButton = nullptr;
     QToolButton* alarmStopButton = nullptr;
     SkinClockLabel* skinClockLabel = nullptr;
-    QMenu* skinContextMenu = nullptr;
 };

@@ -73,7 +73,6 @@ public:
     void setAlarmRearmPending(bool pending) { w.m_application.m_rearmPending = pending; }
     void setLastView(ViewType type) { w.lastViewType = type; }
     void setStartWithLastView(bool on) { w.setStartWithLastView(on); }
-    void setSkinSize(int size) { w.skinSize = size; }
     // Before the first print command: the print session is made with the dialogs then.
     void setPrintDialogs(PrintDialogs* dialogs) { w.services.printDialogs = dialogs; }
     // The module the print commands load, before the first of them.
