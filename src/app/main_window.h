@@ -86,10 +86,6 @@ private:
     friend class MainWindowTestSeam;
 
     // ---- start-up and lifecycle (main_window.cpp) ----
-    // The caption names the title and the file of the day shown, with the modified mark
-    // while the day differs from its file.
-    void refreshWindowTitle();
-
     // The screen the window is on (services.screenSize when given).
     QRect screenGeometry() const;
     // File > Exit and the tray's Exit: a real close (asking to save), never a hide into
@@ -149,8 +145,6 @@ private:
     void showPlanInView();
     // The week schedule count over the seven day files of the open week schedule.
     void showWeekScheduleCount();
-    // Skin mode is offered in the pie and timeline views only.
-    void setSkinModeAvailable(bool available);
     // Tick receivers: the shown view's current-time mark, the side panel's clock and item.
     void moveTimeMark(const ScheduleTime& now);
     void updateSidePanel(const ScheduleTime& now);
