@@ -58,15 +58,9 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
     setupPublishCommand();
     setupSkinMode();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
-    // The tick's own check, at once: a tick may be far off. Before the window follows the
-    // clock there is nothing to catch up.
-    connect(&m_application, &TidemarkApplication::resumedFromSleep, this, [this] {
-        if (tickTimer->isActive())
-            onTimerTick();
-    });
     connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);
-    connect(&m_application, &TidemarkApplication::quitRequested, this, &MainWindow::quitProgram);
     connectDocument();
+    connectApplication();
     connectWeek();
     connectScheduling();
     // A click toggles a check mark by itself; the state puts back the one the window is in
@@ -125,6 +119,26 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !m_application.startUpCompleted())
         QTimer::singleShot(0, &m_application, &TidemarkApplication::completeStartUp);
     return handled;
+}
+
+void MainWindow::connectApplication() {
+    // A new day's alarms start afresh: the next tick watches its running item anew (after
+    // the window has shown and followed the day).
+    connect(&document, &DayDocument::planReplaced, &m_application,
+            &TidemarkApplication::rearmAlarms);
+    connect(&follower, &ClockFollower::runningItemFollowed, &m_application,
+            &TidemarkApplication::followRunningItem);
+    // After a jump the running item rings, and the summary shows, in this same tick.
+    connect(&follower, &ClockFollower::clockFollowed, &m_application, [this](const QDateTime& now) {
+        m_application.followTime(now, follower.followedPlan(), follower.runningIndex());
+    });
+    // The tick's own check, at once: a tick may be far off. Before the window follows the
+    // clock there is nothing to catch up.
+    connect(&m_application, &TidemarkApplication::resumedFromSleep, this, [this] {
+        if (tickTimer->isActive())
+            onTimerTick();
+    });
+    connect(&m_application, &TidemarkApplication::quitRequested, this, &MainWindow::quitProgram);
 }
 
 QRect MainWindow::screenGeometry() const {

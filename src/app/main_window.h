@@ -93,6 +93,10 @@ private:
     void quitProgram();
     bool quitRequested = false;
 
+    // The application hears of the day and the clock from the document and the follower,
+    // and asks the window to show itself or quit.
+    void connectApplication();
+
     // ---- clock tick (main_window_tick.cpp) ----
     void onTimerTick();
     // The running item of a day just opened, at once: the side panel and the alarms never
@@ -242,8 +246,8 @@ private:
 
     // ---- today's day while a week is open (main_window_today.cpp) ----
     void showOtherWeekdayLine(bool other);
-    // The followed item goes to the alarms and the list.
-    void onRunningItemFollowed(const ScheduleFrame* item);
+    // The list marks the followed item, and the tick comes soon for it.
+    void onRunningItemFollowed();
     // The list marks the running row only while it shows today's day.
     void markRunningRow();
     // The line in the title area that says the list is not today's.

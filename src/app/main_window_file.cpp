@@ -54,7 +54,6 @@ void MainWindow::onPlanReplaced() {
     selectView(viewType);
     if (session.isActive())
         redrawSchedulingGraphs();
-    m_application.rearmAlarms();
     followNewDay();
 }
 

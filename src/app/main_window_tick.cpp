@@ -27,10 +27,6 @@ void MainWindow::onTimerTick() {
 
     follower.follow(clockNow);
 
-    // The alarms and the tray; after a jump the running item rings, and the summary shows,
-    // in this same tick.
-    m_application.followTime(clockNow, follower.followedPlan(), follower.runningIndex());
-
     markRunningRow();
     updateSidePanel(now);
 

@@ -35,8 +35,7 @@ void MainWindow::showOtherWeekdayLine(bool other) {
     otherWeekdayLabel->show();
 }
 
-void MainWindow::onRunningItemFollowed(const ScheduleFrame* item) {
-    m_application.followRunningItem(item);
+void MainWindow::onRunningItemFollowed() {
     markRunningRow();
     tickSoon();
 }

@@ -40,6 +40,7 @@ void ClockFollower::follow(const QDateTime& now) {
         followToday();
     m_runningIndex = followedPlan().frameAt(timeOfDay(now));
     refreshRunningItem();
+    emit clockFollowed(now);
 }
 
 void ClockFollower::followToday() {

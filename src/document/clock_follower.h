@@ -44,6 +44,8 @@ signals:
     void followedDayChanged(bool otherWeekdayShown);
     // A new item is watched: the alarms follow it.
     void runningItemFollowed(const ScheduleFrame* item);
+    // The tick followed the clock to `now`: the alarms check the followed plan.
+    void clockFollowed(const QDateTime& now);
 
 private:
     void readTodaysPlan();
