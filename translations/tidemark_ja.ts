@@ -875,10 +875,6 @@
             <source>Alarms missed during sleep</source>
             <translation>スリープ中に鳴らなかったアラーム</translation>
         </message>
-        <message>
-            <source>Printing is not available: Tidemark could not load its print module.</source>
-            <translation>印刷できません: Tidemark の印刷モジュールを読み込めませんでした。</translation>
-        </message>
     </context>
     <context>
         <name>MemoPanel</name>
@@ -1067,6 +1063,17 @@
         <message>
             <source>Skipped when the clock moved ahead: %1</source>
             <translation>時計が進んだため鳴らなかったアラーム：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCommands</name>
+        <message>
+            <source>Printing is not available: Tidemark could not load its print module.</source>
+            <translation>印刷できません: Tidemark の印刷モジュールを読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Printer Setup</source>
+            <translation>プリンタの設定</translation>
         </message>
     </context>
     <context>

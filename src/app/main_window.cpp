@@ -6,8 +6,10 @@
 #include "alarm_commands.h"
 #include "fonts.h"
 #include "message_catalogue.h"
+#include "print_commands.h"
 #include "program_icon.h"
 #include "prompter.h"
+#include "publish_command.h"
 #include "qt_alarm_windows.h"
 #include "recent_files_menu.h"
 #include "schedule_list.h"
@@ -55,8 +57,17 @@ MainWindow::MainWindow(const TidemarkServices& services, QWidget* parent)
     setupAlarmCommands();
     setupHelpCommands();
     setupLanguageMenu();
-    setupPrintCommands();
-    setupPublishCommand();
+    printCommands = std::make_unique<PrintCommands>(
+        PrintCommands::Actions{commands.action("printAction"),
+                               commands.action("printerSetupAction"),
+                               commands.action("pageSetupAction")},
+        PrintCommands::ShownView{[this] { return listView; },
+                                 [this] { return shownGraphPicture(); },
+                                 [this] { return titleEdit->text(); }},
+        document, fileCommands, *services.prompter, *services.fileDialogs, services.printDialogs,
+        this);
+    new PublishCommand(commands.action("publishAction"), document, alarmSettings,
+                       *services.prompter, *services.clock, this);
     setupSkinCommands();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);

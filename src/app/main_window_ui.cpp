@@ -176,6 +176,9 @@ void MainWindow::buildMenus() {
     commands.addAction(fileMenu, "pageSetupAction");
     commands.addAction(fileMenu, "printerSetupAction");
     commands.addAction(fileMenu, "printAction");
+    commands.action("printAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
     fileMenu->addSeparator();
     commands.addAction(fileMenu, "publishAction");
     fileMenu->addSeparator();

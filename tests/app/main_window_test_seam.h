@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window.h"
+#include "print_commands.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -77,9 +78,9 @@ public:
     void setStartWithLastView(bool on) { w.setStartWithLastView(on); }
     void setSkinSize(int size) { w.skinSize = size; }
     // Before the first print command: the print session is made with the dialogs then.
-    void setPrintDialogs(PrintDialogs* dialogs) { w.services.printDialogs = dialogs; }
+    void setPrintDialogs(PrintDialogs* dialogs) { w.printCommands->setDialogs(dialogs); }
     // The module the print commands load, before the first of them.
-    void setPrintModule(const QString& name) { w.printModule = name; }
+    void setPrintModule(const QString& name) { w.printCommands->setModule(name); }
     void setConflictChooser(ConflictChooser* chooser) { w.services.conflictChooser = chooser; }
 
     // ---- commands ----
@@ -107,7 +108,7 @@ public:
     bool handleWindowKey(int key) { return w.handleWindowKey(key); }
     bool printList(const QString& title, double leftInch, double topInch, double rightInch,
                    double bottomInch) {
-        return w.printList(title, leftInch, topInch, rightInch, bottomInch);
+        return w.printCommands->printList(title, leftInch, topInch, rightInch, bottomInch);
     }
 
 private:
