@@ -867,10 +867,6 @@
             <source>Not today: %1 is shown; the clock and alarms follow %2</source>
             <translation>今日ではありません：%1 を表示中。時計とアラームは今日の %2 に従います</translation>
         </message>
-        <message>
-            <source>Printing is not available: Tidemark could not load its print module.</source>
-            <translation>印刷できません: Tidemark の印刷モジュールを読み込めませんでした。</translation>
-        </message>
     </context>
     <context>
         <name>MemoPanel</name>
@@ -1059,6 +1055,17 @@
         <message>
             <source>Skipped when the clock moved ahead: %1</source>
             <translation>時計が進んだため鳴らなかったアラーム：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCommands</name>
+        <message>
+            <source>Printing is not available: Tidemark could not load its print module.</source>
+            <translation>印刷できません: Tidemark の印刷モジュールを読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Printer Setup</source>
+            <translation>プリンタの設定</translation>
         </message>
     </context>
     <context>

@@ -4,7 +4,9 @@
 
 #include "fonts.h"
 #include "message_catalogue.h"
+#include "print_commands.h"
 #include "prompter.h"
+#include "publish_command.h"
 #include "recent_files_menu.h"
 #include "schedule_list.h"
 #include "skin_geometry.h"
@@ -54,8 +56,17 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
     setupAlarmCommands();
     setupHelpCommands();
     setupLanguageMenu();
-    setupPrintCommands();
-    setupPublishCommand();
+    printCommands = std::make_unique<PrintCommands>(
+        PrintCommands::Actions{commands.action("printAction"),
+                               commands.action("printerSetupAction"),
+                               commands.action("pageSetupAction")},
+        PrintCommands::ShownView{[this] { return listView; },
+                                 [this] { return shownGraphPicture(); },
+                                 [this] { return titleEdit->text(); }},
+        document, fileCommands, *services.prompter, *services.fileDialogs, services.printDialogs,
+        this);
+    new PublishCommand(commands.action("publishAction"), document, m_application.alarmSettings(),
+                       *services.prompter, *services.clock, this);
     setupSkinMode();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);

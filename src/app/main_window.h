@@ -12,7 +12,6 @@
 #include "environment_settings.h"
 #include "main_layout.h"
 #include "print_dialogs.h"
-#include "print_session.h"
 #include "prompter.h"
 #include "schedule_time.h"
 #include "scheduling_session.h"
@@ -22,11 +21,13 @@
 #include "view_type.h"
 #include "week_context.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class SkinClockLabel;
 class SkinModeController;
@@ -37,7 +38,6 @@ class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
 class QLineEdit;
-class QImage;
 class QMenu;
 class QPainter;
 class QScrollArea;
@@ -46,6 +46,7 @@ class QToolButton;
 class QWidget;
 
 class RecentFilesMenu;
+class PrintCommands;
 class ScheduleList;
 class ItemNamePool;
 class SchedulePie;
@@ -155,6 +156,8 @@ private:
     // The time of day from the window's clock, hours 0-23.
     ScheduleTime timeOfDayNow() const;
     bool hasListView() const;
+    // The picture of the graph shown, as printed; none in the list view.
+    std::optional<QImage> shownGraphPicture() const;
     void offerPlanToItemPool();
     // Start-up: the default item names go into the pool.
     void fillItemPool();
@@ -262,32 +265,6 @@ private:
     // The weekday the today mark sits on (-1 before it is first placed).
     int todayMarkedWeekday = -1;
 
-    // ---- publishing (main_window_publish.cpp) ----
-    // File → Publish to calendar: the day into a CalDAV calendar.
-    void setupPublishCommand();
-    void publishToCalendar();
-    CalendarPublisherLoader calendarPublisher;
-
-    // ---- printing (main_window_print.cpp) ----
-    // The File menu's print, printer set-up and page set-up commands.
-    void setupPrintCommands();
-    // Prints the view shown on one page of the printer chosen in the print dialog.
-    void printSchedule();
-    // Print the list as a table (margins in inches) or a graph's picture (size in inches)
-    // under the title; true when the page was printed.
-    bool printList(const QString& title, double leftInch, double topInch, double rightInch,
-                   double bottomInch);
-    bool printImage(const QImage& picture, const QString& title, double widthInch,
-                    double heightInch);
-    void setUpPrinter();
-    void setUpPage();
-    // The print session, from the print module loaded on first use; null (and the user
-    // told) when the module cannot be loaded.
-    PrintSession* printSessionInUse();
-    // The module the session comes from; tests name one that is not there.
-    QString printModule = QString::fromLatin1(kPrintModule);
-    std::unique_ptr<PrintSession> printSession;
-
     // Every command's enabled and checked state from the session, the view and the options;
     // called whenever one of them changes (main_window_ui.cpp).
     void updateCommandStates();
@@ -325,6 +302,8 @@ private:
     SchedulingSession session{document};
     ClockFollower follower;
     DayFileCommands fileCommands;
+    // File → Page Setup, Printer Setup and Print.
+    std::unique_ptr<PrintCommands> printCommands;
     MainLayout layout;
 
     int savedListRow = 1;

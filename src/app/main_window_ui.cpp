@@ -172,6 +172,9 @@ void MainWindow::buildMenus() {
     commands.addAction(commands.menu("fileMenu"), "pageSetupAction");
     commands.addAction(commands.menu("fileMenu"), "printerSetupAction");
     commands.addAction(commands.menu("fileMenu"), "printAction");
+    commands.action("printAction")
+        ->setShortcuts(
+            standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
     commands.menu("fileMenu")->addSeparator();
     commands.addAction(commands.menu("fileMenu"), "publishAction");
     commands.menu("fileMenu")->addSeparator();

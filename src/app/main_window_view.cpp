@@ -110,6 +110,27 @@ bool MainWindow::hasListView() const {
     return listView != nullptr;
 }
 
+std::optional<QImage> MainWindow::shownGraphPicture() const {
+    switch (viewType) {
+    case ViewType::List:
+        break;
+    case ViewType::Pie:
+        if (pieView != nullptr)
+            return pieView->picture();
+        break;
+    case ViewType::Timeline:
+        if (timelineView != nullptr)
+            return timelineView->picture();
+        break;
+    case ViewType::DayCount:
+    case ViewType::WeekCount:
+        if (countView != nullptr)
+            return countView->picture();
+        break;
+    }
+    return std::nullopt;
+}
+
 void MainWindow::fillItemPool() {
     if (itemPool == nullptr)
         itemPool = new ItemNamePool(itemPoolCapacity, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window.h"
+#include "print_commands.h"
 #include "skin_mode_controller.h"
 
 #include <QPushButton>
@@ -74,9 +75,9 @@ public:
     void setLastView(ViewType type) { w.lastViewType = type; }
     void setStartWithLastView(bool on) { w.setStartWithLastView(on); }
     // Before the first print command: the print session is made with the dialogs then.
-    void setPrintDialogs(PrintDialogs* dialogs) { w.services.printDialogs = dialogs; }
+    void setPrintDialogs(PrintDialogs* dialogs) { w.printCommands->setDialogs(dialogs); }
     // The module the print commands load, before the first of them.
-    void setPrintModule(const QString& name) { w.printModule = name; }
+    void setPrintModule(const QString& name) { w.printCommands->setModule(name); }
     void setConflictChooser(ConflictChooser* chooser) { w.services.conflictChooser = chooser; }
 
     // ---- commands ----
@@ -103,7 +104,7 @@ public:
     bool handleWindowKey(int key) { return w.handleWindowKey(key); }
     bool printList(const QString& title, double leftInch, double topInch, double rightInch,
                    double bottomInch) {
-        return w.printList(title, leftInch, topInch, rightInch, bottomInch);
+        return w.printCommands->printList(title, leftInch, topInch, rightInch, bottomInch);
     }
 
 private:
