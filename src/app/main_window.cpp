@@ -108,7 +108,6 @@ void MainWindow::initialize() {
     skinClockLabel->hide();
     placeSkinControls();
 
-    setupWeekPanel();
     setupFileDrops();
 
     readEnvironment();

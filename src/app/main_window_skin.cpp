@@ -170,7 +170,8 @@ void MainWindow::enterSkinMode() {
     menuBar()->hide();
     skinHiddenWidgets.clear();
     for (QWidget* panel :
-         {viewButtonPanel, editButtonPanel, titlePanel, weekPanel, schedulingBar, sidePanelArea}) {
+         std::initializer_list<QWidget*>{viewButtonPanel, editButtonPanel, titlePanel, weekPanel,
+                                         schedulingBar, sidePanelArea}) {
         if (panel->isVisibleTo(mainPanel)) {
             skinHiddenWidgets.append(panel);
             panel->hide();

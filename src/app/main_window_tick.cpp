@@ -45,7 +45,7 @@ void MainWindow::onTimerTick() {
     if (skinMode)
         skinClockLabel->setText(now.formatTime(QLatin1Char(':'), true, false));
 
-    markToday();
+    weekPanel->markToday();
     scheduleNextTick(clockNow);
 }
 
