@@ -111,7 +111,6 @@ void MainWindow::initialize() {
 
     m_skinMode->placeAtStart();
 
-    setupWeekPanel();
     setupFileDrops();
 
     readEnvironment();

@@ -20,6 +20,7 @@
 #include "tidemark_services.h"
 #include "view_type.h"
 #include "week_context.h"
+#include "week_panel.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -229,25 +230,16 @@ private:
     void undoEdit();
     void redoEdit();
 
-    // ---- weekly schedules (main_window_weekly.cpp) ----
-    // The open weekday's mark follows the week's shown weekday.
-    void markOpenWeekday(int weekday);
-    // Places the today mark; does nothing while the date stays the same.
-    void markToday();
-    void showWeeklyMode(bool on);
-    void setWeekAutoOpen(bool on, bool fromCheckBox);
-    void refreshWeekButtons(const WeekSchedule& config);
-    void disableWeekButtons();
-    // The week auto-open controls follow the week settings read at start-up.
-    void applyWeekSettings();
+    // ---- weekly schedules (main_window_weekly.cpp; the weekday panel is week_panel.h) ----
     void setupWeekCommands();
-    void setupWeekPanel();
-    // The week's and the follower's signals reach the weekday panel and the title area.
+    // A change of the weekday shown or of weekly mode moves the clock's follow; the
+    // follower's signals reach the title area, the alarms and the list.
     void connectWeek();
     void openWeekDialog();
     void toggleWeekAutoOpen();
 
     // ---- today's day while a week is open (main_window_today.cpp) ----
+    // The title area says so while the list shows another weekday than today.
     void showOtherWeekdayLine(bool other);
     // The list marks the followed item, and the tick comes soon for it.
     void onRunningItemFollowed();
@@ -255,15 +247,6 @@ private:
     void markRunningRow();
     // The line in the title area that says the list is not today's.
     QLabel* otherWeekdayLabel = nullptr;
-    QToolButton* todayButton = nullptr;
-    // sundayButton .. saturdayButton.
-    class QPushButton* weekdayButtons[7] = {};
-    QToolButton* openWeekFileButton = nullptr;
-    class QCheckBox* weekAutoOpenCheckBox = nullptr;
-    QWidget* todayMark = nullptr;
-    QWidget* openWeekdayMark = nullptr;
-    // The weekday the today mark sits on (-1 before it is first placed).
-    int todayMarkedWeekday = -1;
 
     // Every command's enabled and checked state from the session, the view and the options;
     // called whenever one of them changes (main_window_ui.cpp).
@@ -323,7 +306,7 @@ private:
     QWidget* mainPanel = nullptr;
     QWidget* viewButtonPanel = nullptr;
     QWidget* editButtonPanel = nullptr;
-    QWidget* weekPanel = nullptr;
+    WeekPanel* weekPanel = nullptr;
     QWidget* titlePanel = nullptr;
     QLineEdit* titleEdit = nullptr;
     QWidget* schedulingBar = nullptr;

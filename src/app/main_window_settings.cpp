@@ -49,7 +49,7 @@ void MainWindow::readEnvironment() {
     setTimeMarkOn(settings.timeMarkOn);
     for (auto it = settings.recentFiles.crbegin(); it != settings.recentFiles.crend(); ++it)
         recentFiles->add(*it);
-    applyWeekSettings();
+    weekPanel->showAutoOpen();
     applyAlarmSettings();
 }
 

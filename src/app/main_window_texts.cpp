@@ -3,17 +3,14 @@
 #include "interface_language.h"
 #include "main_window.h"
 #include "message_catalogue.h"
-#include "weekday.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -157,8 +154,7 @@ void MainWindow::retranslate() {
     commands.action("printerSetupAction")->setStatusTip(tr("Printer Setup"));
     commands.action("schedulingAction")
         ->setText(session.isActive() ? tr("&End Scheduling") : tr("Schedulin&g..."));
-    for (int i = 0; i < 7; ++i)
-        weekdayButtons[i]->setText(weekday::caption(i));
+    weekPanel->retranslate();
     const QStringList codes = uiLanguageCodes();
     const QString current =
         QStringLiteral("language_") + codes.value(uiLanguage()) + QStringLiteral("_Action");

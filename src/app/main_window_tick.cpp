@@ -32,7 +32,7 @@ void MainWindow::onTimerTick() {
 
     m_skinMode->showTime(now);
 
-    markToday();
+    weekPanel->markToday();
     scheduleNextTick(clockNow);
 }
 

@@ -7,16 +7,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 void MainWindow::showOtherWeekdayLine(bool other) {
-    const int shown = week.shownWeekday();
-    for (int i = 0; i < 7; ++i) {
-        QFont font = weekdayButtons[i]->font();
-        font.setBold(other && i == shown);
-        font.setUnderline(other && i == shown);
-        weekdayButtons[i]->setFont(font);
-    }
     const int editTop = titleEdit->y();
     const int editHeight = titleEdit->height();
     if (!other) {
@@ -26,7 +18,7 @@ void MainWindow::showOtherWeekdayLine(bool other) {
     }
     otherWeekdayLabel->setText(
         tr("Not today: %1 is shown; the clock and alarms follow %2")
-            .arg(weekday::caption(shown), weekday::caption(follower.todayWeekday())));
+            .arg(weekday::caption(week.shownWeekday()), weekday::caption(follower.todayWeekday())));
     const int labelWidth = otherWeekdayLabel->sizeHint().width() + 8;
     const int titleWidth = qMax(titlePanel->width() / 3, titlePanel->width() - labelWidth);
     titleEdit->setGeometry(0, editTop, titleWidth, editHeight);

@@ -65,7 +65,7 @@ void MainWindow::buildControls() {
 
     viewButtonPanel = addPanel(mainPanel, "viewButtonPanel");
     editButtonPanel = addPanel(mainPanel, "editButtonPanel");
-    weekPanel = addPanel(mainPanel, "weekPanel");
+    weekPanel = new WeekPanel(week, follower, fileCommands, mainPanel);
     titlePanel = addPanel(mainPanel, "titlePanel");
     schedulingBar = addPanel(mainPanel, "schedulingBar");
     viewPanel = addPanel(mainPanel, "viewPanel");

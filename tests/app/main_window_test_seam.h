@@ -66,7 +66,7 @@ public:
     CountBarGraph* countView() const { return w.countView; }
     CalendarSidePanel* calendarSidePanel() const { return w.calendarSidePanel; }
     SchedulingSidePanel* schedulingSidePanel() const { return w.schedulingSidePanel; }
-    QPushButton* weekdayButton(int i) const { return w.weekdayButtons[i]; }
+    QPushButton* weekdayButton(int i) const { return w.weekPanel->weekdayButton(i); }
     // The working copy while scheduling, else null.
     DayPlan* listWorkPlan() const { return w.session.workPlan(); }
 
