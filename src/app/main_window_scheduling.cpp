@@ -166,7 +166,8 @@ void MainWindow::setupSchedulingCommands() {
         {fitToNeighboursAction, retime_rules::BothToNeighbours},
     };
     for (const auto& [action, kind] : retimes)
-        connect(action, &QAction::triggered, this, [this, kind] { retimeCurrentFrame(kind); });
+        connect(action, &QAction::triggered, this,
+                [this, kind = kind] { retimeCurrentFrame(kind); });
     connect(copyAction, &QAction::triggered, this, &MainWindow::copyCurrentCell);
     connect(pasteAction, &QAction::triggered, this, &MainWindow::pasteIntoCurrentCell);
     connect(cutAction, &QAction::triggered, this, &MainWindow::cutCurrentCell);
