@@ -3,14 +3,14 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer) in build-fuzz and runs each for a bounded
 # time, seeded with the golden files of tests/data and fuzz/seeds. Any crash, leak,
 # sanitizer report, timeout or oversized allocation fails the run. FUZZ_SECONDS sets the
-# time per target (30).
+# time per target (30). A compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build-fuzz
 seconds=${FUZZ_SECONDS:-30}
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTIDEMARK_FUZZ=ON >/dev/null
+  -DTIDEMARK_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 targets=(fuzz_schedule_file fuzz_environment_file fuzz_week_schedule_file
          fuzz_day_json fuzz_day_csv fuzz_day_ical fuzz_week_json fuzz_caldav_multistatus)
 cmake --build "$dir" --target "${targets[@]}"

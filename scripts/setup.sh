@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build ccache clang libclang-rt-14-dev clang-format
+  build-essential cmake ninja-build ccache clang libclang-rt-14-dev clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
   qt6-tools-dev qt6-l10n-tools
   libqt6opengl6-dev libgl-dev

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Sets up the machine, then builds and runs every test: the normal build, the same
-# suite under AddressSanitizer + UndefinedBehaviorSanitizer, the bounded fuzz run
-# and the formatting check. Any failure or sanitizer report fails the run.
+# suite under AddressSanitizer + UndefinedBehaviorSanitizer, the bounded fuzz run,
+# clang-tidy and the formatting check. Every build treats a compiler warning as an error.
+# Any failure, finding or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
 ./scripts/check_format.sh
 
-./scripts/build.sh build
+./scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+./scripts/tidy.sh build
 ctest --test-dir build --output-on-failure -j2
 
-./scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTIDEMARK_SANITIZE=ON
+./scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTIDEMARK_SANITIZE=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build-asan --output-on-failure -j2 -LE e2e
 
 if [ -x scripts/fuzz.sh ]; then

@@ -176,7 +176,8 @@ void MainWindow::setupSchedulingCommands() {
         {commands.action("fitToNeighboursAction"), retime_rules::BothToNeighbours},
     };
     for (const auto& [action, kind] : retimes)
-        connect(action, &QAction::triggered, this, [this, kind] { retimeCurrentFrame(kind); });
+        connect(action, &QAction::triggered, this,
+                [this, kind = kind] { retimeCurrentFrame(kind); });
     connect(commands.action("copyAction"), &QAction::triggered, this, &MainWindow::copyCurrentCell);
     connect(commands.action("pasteAction"), &QAction::triggered, this,
             &MainWindow::pasteIntoCurrentCell);

@@ -15,7 +15,7 @@ struct TrayToolTip {
 } // namespace
 
 QString trayToolTip(const ScheduleFrame* runningItem, const ScheduleTime& now) {
-    const QString program = QStringLiteral("Tidemark");
+    QString program = QStringLiteral("Tidemark");
     if (runningItem == nullptr)
         return program;
     const QString left = clock_texts::remainingTime(runningItem->end(), now)

@@ -127,7 +127,9 @@ bool CalDavClient::expect(const std::optional<Reply>& reply, std::initializer_li
 }
 
 std::optional<QList<CalDavClient::Object>> CalDavClient::eventsAround(QDate date) {
-    const auto stamp = [](QDate d) { return d.toString(QStringLiteral("yyyyMMdd")) + "T000000Z"; };
+    const auto stamp = [](QDate d) -> QString {
+        return d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("T000000Z");
+    };
     const QByteArray query =
         QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"

@@ -29,7 +29,7 @@ QString storeKey(const QUrl& calendar, const QString& user) {
 }
 
 QString find(const QUrl& calendar, const QString& user) {
-    const QString fromEnvironment = qEnvironmentVariable("TDMK_CALDAV_PASSWORD");
+    QString fromEnvironment = qEnvironmentVariable("TDMK_CALDAV_PASSWORD");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     QKeychain::ReadPasswordJob job(service);

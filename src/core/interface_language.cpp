@@ -62,7 +62,7 @@ void setUiLanguage(int language) {
     t.programInstalled = t.qtInstalled = false;
     t.language = language;
 
-    const QString code = codes.at(language);
+    const QString& code = codes.at(language);
     // The locale first: windows that retitle themselves on the translators' event read it.
     QLocale::setDefault(QLocale(code));
     if (language == kLanguageEnglish) {

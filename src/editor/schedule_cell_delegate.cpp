@@ -9,7 +9,8 @@
 #include <QPainter>
 
 ScheduleCellDelegate::ScheduleCellDelegate(ScheduleList* list)
-    : QStyledItemDelegate(list), m_list(list), m_cellFont(fonts::font("MS UI Gothic", -12)) {}
+    : QStyledItemDelegate(list), m_list(list),
+      m_cellFont(fonts::font(QStringLiteral("MS UI Gothic"), -12)) {}
 
 void ScheduleCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
@@ -49,7 +50,7 @@ QWidget* ScheduleCellDelegate::createEditor(QWidget* parent, const QStyleOptionV
     auto* editor = new QLineEdit(parent);
     editor->setObjectName(QStringLiteral("cellEditor"));
     editor->setFrame(false);
-    editor->setFont(fonts::font("MS UI Gothic", 9));
+    editor->setFont(fonts::font(QStringLiteral("MS UI Gothic"), 9));
     m_list->textEditorOpened(index.row() + 1, index.column(), editor);
     return editor;
 }

@@ -28,7 +28,7 @@ ScheduleList::ScheduleList(QWidget* parent)
     m_delegate = new ScheduleCellDelegate(this);
     setItemDelegate(m_delegate);
     setColumnCount(kColumnCount);
-    setFont(fonts::font("MS UI Gothic", 11));
+    setFont(fonts::font(QStringLiteral("MS UI Gothic"), 11));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

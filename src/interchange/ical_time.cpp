@@ -44,7 +44,7 @@ QDateTime asWritten(icaltimetype t) {
 }
 
 QDateTime localWallClock(icaltimetype wall, const Zone& zone) {
-    const QDateTime written = asWritten(wall);
+    QDateTime written = asWritten(wall);
     if (icaltime_is_date(wall))
         return written;
     QDateTime absolute;

@@ -18,7 +18,7 @@ inline QString dialogStartPath(const QStringList& candidates) {
         if (info.isDir() || info.dir().exists())
             return candidate;
     }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();

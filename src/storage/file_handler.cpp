@@ -22,7 +22,7 @@ namespace {
 QString resolvedTarget(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
+        QString target = info.canonicalFilePath();
         if (!target.isEmpty())
             return target;
     }

@@ -18,9 +18,9 @@ const QStringList& formats() {
 } // namespace
 
 QString chooseFormat(const QString& option, const QString& named, const QString& file) {
-    const QString format = (option.isEmpty() ? QFileInfo(named).suffix() : option)
-                               .toLower()
-                               .replace(QLatin1String("ical"), QLatin1String("ics"));
+    QString format = (option.isEmpty() ? QFileInfo(named).suffix() : option)
+                         .toLower()
+                         .replace(QLatin1String("ical"), QLatin1String("ics"));
     if (formats().contains(format))
         return format;
     if (option.isEmpty())

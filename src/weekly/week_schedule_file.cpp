@@ -54,8 +54,9 @@ const WeekSchedule* WeekScheduleFile::read() {
     int error = kMsgNoError;
     if (problem == kMsgNoPermission || problem == kMsgNotRegularFile)
         error = problem;
+    // An empty file and an oversized one are both damaged, but the magic is checked between.
     else if (head.isEmpty())
-        error = kMsgDamagedFile;
+        error = kMsgDamagedFile; // NOLINT(bugprone-branch-clone)
     else if (!hasMagic(head))
         error = kMsgNotWeekFile;
     else if (const qint64 size = fileSize(path_, true); size > MaxFileSize)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int H = 3600;
@@ -59,8 +61,8 @@ TEST_F(WorkDay, FiresEachPointOnceAndMovesToTheNextItem) {
                          {12 * H, 0, 0, "休憩", ""},
                      });
     EXPECT_EQ(rig.sound.played,
-              QStringList({"builtin:SchoolChime", "builtin:Chime_2", "builtin:Chime_1",
-                           "builtin:SchoolChime", "builtin:Chime_2", "builtin:Chime_1"}));
+              QStringList({u"builtin:SchoolChime"_s, u"builtin:Chime_2"_s, u"builtin:Chime_1"_s,
+                           u"builtin:SchoolChime"_s, u"builtin:Chime_2"_s, u"builtin:Chime_1"_s}));
     // every alarm sound stops the one before it
     EXPECT_EQ(rig.sound.stops, 6);
     // nothing runs after 12:00: no item is watched
@@ -197,7 +199,7 @@ TEST_F(WorkDay, SoundOnlyPlaysWithoutPopup) {
     rig.start(10 * H + 24 * M);
     rig.run(10 * H + 24 * M + 1, 10 * H + 25 * M);
     EXPECT_TRUE(rig.fires.isEmpty());
-    EXPECT_EQ(rig.sound.played, QStringList({"builtin:Chime_2"}));
+    EXPECT_EQ(rig.sound.played, QStringList({u"builtin:Chime_2"_s}));
 }
 
 TEST_F(WorkDay, SwitchingAlarmsOnWatchesTheRunningItem) {
@@ -318,7 +320,7 @@ protected:
 
 TEST_F(SoundFiles, PlayedFileRaisesNoError) {
     fireFiveMinutePoint();
-    EXPECT_EQ(rig.sound.played, QStringList({"file:/music/bell.mp3"}));
+    EXPECT_EQ(rig.sound.played, QStringList({u"file:/music/bell.mp3"_s}));
     EXPECT_TRUE(rig.errors.isEmpty());
 }
 
@@ -426,9 +428,9 @@ TEST(AlarmEngineCatchUp, LongSuspendRingsOnceForTheRunningItemAndReportsTheRest)
                           .arg(point.item)
                           .arg(point.leadMinutes)
                           .arg(point.due.time().toString(QStringLiteral("hh:mm"))));
-    EXPECT_EQ(missed, QStringList({"仕事 10 10:20", "仕事 5 10:25", "仕事 0 10:30", "会議 10 11:20",
-                                   "会議 5 11:25", "会議 0 11:30", "昼食 10 12:20", "昼食 5 12:25",
-                                   "昼食 0 12:30"}));
+    EXPECT_EQ(missed, QStringList({u"仕事 10 10:20"_s, u"仕事 5 10:25"_s, u"仕事 0 10:30"_s,
+                                   u"会議 10 11:20"_s, u"会議 5 11:25"_s, u"会議 0 11:30"_s,
+                                   u"昼食 10 12:20"_s, u"昼食 5 12:25"_s, u"昼食 0 12:30"_s}));
     EXPECT_EQ(rig.alarm.takeMissedAlarms().size(), 9);
     EXPECT_TRUE(rig.alarm.missedAlarms().isEmpty());
 }
@@ -492,7 +494,7 @@ TEST_F(FollowUps, SnoozeComesBackAfterItsTimeAlsoWhenTheItemHasEnded) {
     // 仕事 ended at 10:30: the same alarm, with no time left, and its sound again.
     expectFires(rig,
                 {{10 * H + 25 * M, 5, 5, "仕事", "休憩"}, {10 * H + 32 * M, 5, 0, "仕事", "休憩"}});
-    EXPECT_EQ(rig.sound.played, QStringList({"builtin:Chime_2", "builtin:Chime_2"}));
+    EXPECT_EQ(rig.sound.played, QStringList({u"builtin:Chime_2"_s, u"builtin:Chime_2"_s}));
     EXPECT_FALSE(rig.alarm.isSnoozed());
     // Dismissed: it does not come back again.
     rig.stopCallback();

@@ -318,7 +318,7 @@ void AlarmSettingsDialogTest::reviewsPlayAndStop() {
     QCOMPARE(endButton->toolTip(), QStringLiteral("視聴"));
 
     endButton->click();
-    QCOMPARE(sound.played, QStringList({"builtin:Chime_2"}));
+    QCOMPARE(sound.played, QStringList({QStringLiteral("builtin:Chime_2")}));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 4500);
     QCOMPARE(endButton->toolTip(), QStringLiteral("視聴停止"));

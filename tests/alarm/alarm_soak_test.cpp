@@ -37,7 +37,6 @@ const PlanItem kPlan[] = {
     {"自由", 21 * H, 2 * H},
     {"就寝", 23 * H, 7 * H + 30 * M},
 };
-constexpr int kLeads[] = {0, 5, 10, 15};
 
 struct Expected {
     int second;

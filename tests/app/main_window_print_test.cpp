@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Named {
@@ -64,14 +66,14 @@ QString run(const QString& program, const QStringList& args) {
 
 int pageCount(const QString& pdf) {
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(u"pdfinfo"_s, {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // The PDF's page as a picture at `dpi`.
 QImage render(const QString& pdf, int dpi, const QString& stem) {
-    run("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, stem});
-    return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+    run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-png"_s, u"-singlefile"_s, pdf, stem});
+    return QImage(stem + u".png"_s).convertToFormat(QImage::Format_RGB32);
 }
 
 bool isWhite(QRgb c) {
@@ -132,10 +134,11 @@ private slots:
         QCOMPARE(pageCount(dialogs.pdfPath), 1);
 
         QStringList lines;
-        for (const QString& line : run("pdftotext", {"-layout", dialogs.pdfPath, "-"}).split('\n'))
+        for (const QString& line :
+             run(u"pdftotext"_s, {u"-layout"_s, dialogs.pdfPath, u"-"_s}).split(u'\n'))
             if (!line.trimmed().isEmpty())
                 lines.append(line);
-        QVERIFY2(lines.size() == 5, qPrintable(lines.join('\n')));
+        QVERIFY2(lines.size() == 5, qPrintable(lines.join(u'\n')));
         QCOMPARE(lines[0].trimmed(), QStringLiteral("平日の予定"));
         QVERIFY2(QRegularExpression(QStringLiteral("^\\s*色\\s+開始時刻\\s+項目\\s+終了時刻\\s+"
                                                    "時間\\s+メモ\\s*$"))
@@ -143,7 +146,7 @@ private slots:
                      .hasMatch(),
                  qPrintable(lines[1]));
         for (int i = 0; i < 3; ++i) {
-            const QStringList cells = lines[2 + i].simplified().split(' ');
+            const QStringList cells = lines[2 + i].simplified().split(u' ');
             QCOMPARE(cells.value(1), QString::fromUtf8(kDay[i].name));
             QCOMPARE(cells.value(0), seam(window).listView()->cellText(i + 1, 1));
             QCOMPARE(cells.value(2), seam(window).listView()->cellText(i + 1, 3));
@@ -181,7 +184,7 @@ private slots:
         QCOMPARE(seam(window).plan().count(), 3);
 
         named<QAction>(window, "printAction")->trigger();
-        const QString text = run("pdftotext", {"-layout", dialogs.pdfPath, "-"});
+        const QString text = run(u"pdftotext"_s, {u"-layout"_s, dialogs.pdfPath, u"-"_s});
         QVERIFY(text.contains(QString::fromUtf8(kDay[0].name)));
         QVERIFY(!text.contains(QString::fromUtf8(kDay[1].name)));
         QVERIFY(text.contains(QString::fromUtf8(kDay[2].name)));
@@ -227,7 +230,7 @@ private slots:
 
         // The title: centred, its line ending half an inch above the picture.
         const QRectF title =
-            wordBox(run("pdftotext", {"-bbox", dialogs.pdfPath, "-"}), "円グラフの日");
+            wordBox(run(u"pdftotext"_s, {u"-bbox"_s, dialogs.pdfPath, u"-"_s}), u"円グラフの日"_s);
         QVERIFY(!title.isEmpty());
         QVERIFY(qAbs(title.center().x() - page.width() / 2.0) <= 2);
         QVERIFY2(title.bottom() < top - 36 + 2 && title.bottom() > top - 36 - 8,

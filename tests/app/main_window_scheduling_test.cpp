@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 ScheduleFrame frame(int h, int m, int dh, int dm, const QString& name) {
@@ -174,22 +176,27 @@ private slots:
         MainWindow& window = f.begin();
         QCOMPARE(
             namesOf(named<QMenu>(window, "editMenu")->actions()),
-            (QStringList{"undoAction", "redoAction", "-", "schedulingAction", "-", "addItemAction",
-                         "insertItemAction", "deleteItemAction", "-", "copyAction", "pasteAction",
-                         "cutAction", "clearCellAction", "-", "cancelEditingAction"}));
-        QCOMPARE(namesOf(named<QMenu>(window, "listContextMenu")->actions()),
-                 (QStringList{"retimeMenu", "-", "addItemAction", "insertItemAction",
-                              "deleteItemAction", "-", "copyAction", "pasteAction", "cutAction",
-                              "clearCellAction", "-", "cancelEditingAction"}));
-        QMenu* retime = named<QMenu>(window, "listContextMenu")->findChild<QMenu*>("retimeMenu");
+            (QStringList{u"undoAction"_s, u"redoAction"_s, u"-"_s, u"schedulingAction"_s, u"-"_s,
+                         u"addItemAction"_s, u"insertItemAction"_s, u"deleteItemAction"_s, u"-"_s,
+                         u"copyAction"_s, u"pasteAction"_s, u"cutAction"_s, u"clearCellAction"_s,
+                         u"-"_s, u"cancelEditingAction"_s}));
+        QCOMPARE(
+            namesOf(named<QMenu>(window, "listContextMenu")->actions()),
+            (QStringList{u"retimeMenu"_s, u"-"_s, u"addItemAction"_s, u"insertItemAction"_s,
+                         u"deleteItemAction"_s, u"-"_s, u"copyAction"_s, u"pasteAction"_s,
+                         u"cutAction"_s, u"clearCellAction"_s, u"-"_s, u"cancelEditingAction"_s}));
+        QMenu* retime = named<QMenu>(window, "listContextMenu")
+                            ->findChild<QMenu*>(QStringLiteral("retimeMenu"));
         QCOMPARE(retime->title(), QStringLiteral("連続時刻設定(&T)"));
         QStringList captions;
         for (const QAction* action : retime->actions())
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(captions,
-                 (QStringList{QStringLiteral("開始、終了時刻　<- 直前、直後時刻(&V)"), "-",
+                 (QStringList{QStringLiteral("開始、終了時刻　<- 直前、直後時刻(&V)"),
+                              QStringLiteral("-"),
                               QStringLiteral("開始時刻 <- 直前の終了時刻／時間固定(&J)"),
-                              QStringLiteral("開始時刻 <- 直前の終了時刻／終了時刻固定(&K)"), "-",
+                              QStringLiteral("開始時刻 <- 直前の終了時刻／終了時刻固定(&K)"),
+                              QStringLiteral("-"),
                               QStringLiteral("終了時刻 <- 直後の開始時刻／時間固定(&O)"),
                               QStringLiteral("終了時刻 <- 直後の開始時刻／開始時刻固定(&P)")}));
         QCOMPARE(named<QAction>(window, "endToNextKeepStartAction")->text(),
@@ -268,14 +275,15 @@ private slots:
     void retimeCommandsActOnTheCurrentFrame() {
         SchedulingFixture f;
         MainWindow& window = f.begin();
-        f.showDay(window, {frame(8, 0, 1, 0, QStringLiteral("A")), frame(10, 0, 1, 0, "B"),
-                           frame(12, 0, 1, 0, "C")});
+        f.showDay(window,
+                  {frame(8, 0, 1, 0, QStringLiteral("A")), frame(10, 0, 1, 0, QStringLiteral("B")),
+                   frame(12, 0, 1, 0, QStringLiteral("C"))});
         named<QAction>(window, "fitToNeighboursAction")->trigger(); // outside the mode: nothing
         named<QAction>(window, "schedulingAction")->trigger();
         f.list()->moveCursorTo(2, 2);
         // Through the pop-up's own item.
         named<QMenu>(window, "listContextMenu")
-            ->findChild<QAction*>("startFromPreviousKeepDurationItem")
+            ->findChild<QAction*>(QStringLiteral("startFromPreviousKeepDurationItem"))
             ->trigger();
         QCOMPARE(f.work().item(1)->start(), ScheduleTime(9, 0, 0));
         QCOMPARE(f.work().item(1)->duration(), ScheduleTime(1, 0, 0));
@@ -406,8 +414,9 @@ private slots:
     void saveAsWritesNothingWhileTheDayIsNotCommitted() {
         SchedulingFixture f;
         MainWindow& window = f.begin();
-        const QString day = f.openDay(
-            window, {frame(8, 0, 1, 0, "A"), frame(10, 0, 1, 0, "B"), frame(12, 0, 1, 0, "C")});
+        const QString day = f.openDay(window, {frame(8, 0, 1, 0, QStringLiteral("A")),
+                                               frame(10, 0, 1, 0, QStringLiteral("B")),
+                                               frame(12, 0, 1, 0, QStringLiteral("C"))});
         const QString copy = f.path(QStringLiteral("x.dts"));
         named<QAction>(window, "schedulingAction")->trigger();
         f.typeTime(1, 3, QStringLiteral("11"), QStringLiteral("00")); // A now overlaps B
@@ -459,7 +468,8 @@ private slots:
     void aCommittedTitleStaysUnsavedUntilSaved() {
         SchedulingFixture f;
         MainWindow& window = f.begin();
-        const QString day = f.openDay(window, {frame(0, 0, 24, 0, "A")}, QStringLiteral("old"));
+        const QString day =
+            f.openDay(window, {frame(0, 0, 24, 0, QStringLiteral("A"))}, QStringLiteral("old"));
         QAction* mode = named<QAction>(window, "schedulingAction");
         QLineEdit* title = named<QLineEdit>(window, "titleEdit");
         mode->trigger();
@@ -489,7 +499,8 @@ private slots:
     void noQuestionWhenNothingDiffersFromTheFile() {
         SchedulingFixture f;
         MainWindow& window = f.begin();
-        f.openDay(window, {frame(0, 0, 10, 0, "A"), frame(10, 0, 14, 0, "B")});
+        f.openDay(window, {frame(0, 0, 10, 0, QStringLiteral("A")),
+                           frame(10, 0, 14, 0, QStringLiteral("B"))});
         QAction* mode = named<QAction>(window, "schedulingAction");
 
         // Edits dropped in the conflict dialog.
@@ -537,8 +548,8 @@ private slots:
         // 00:00-07:00 自由, 07:00-09:00 朝, 09:00-18:00 仕事, 18:00-23:00 夜: an hour is missing.
         f.typeTime(1, 3, QStringLiteral("7"), QStringLiteral("00"));
         const QStringList names{QStringLiteral("朝"), QStringLiteral("仕事"), QStringLiteral("夜")};
-        const QStringList starts{"7", "9", "18"};
-        const QStringList ends{"9", "18", "23"};
+        const QStringList starts{QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("18")};
+        const QStringList ends{QStringLiteral("9"), QStringLiteral("18"), QStringLiteral("23")};
         for (int i = 0; i < 3; ++i) {
             f.typeTime(i + 2, 1, starts[i], QStringLiteral("00"));
             f.typeTime(i + 2, 3, ends[i], QStringLiteral("00"));

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The window shown in the pie view, its clock at 09:05:30.
@@ -89,16 +91,17 @@ private slots:
         MainWindow& window = f.start();
         const QMenu* menu = named<QMenu>(window, "skinContextMenu");
         QCOMPARE(itemNames(menu),
-                 QStringList({"skinStayOnTopAction", "-", "skinSizeMenu", "skinTransparencyMenu",
-                              "oneHourScaleAction", "-", "stopSoundAction", "alarmSettingsAction",
-                              "-", "leaveSkinAction", "-", "skinQuitAction"}));
+                 QStringList({u"skinStayOnTopAction"_s, u"-"_s, u"skinSizeMenu"_s,
+                              u"skinTransparencyMenu"_s, u"oneHourScaleAction"_s, u"-"_s,
+                              u"stopSoundAction"_s, u"alarmSettingsAction"_s, u"-"_s,
+                              u"leaveSkinAction"_s, u"-"_s, u"skinQuitAction"_s}));
         QCOMPARE(itemNames(menu->findChild<QMenu*>(QStringLiteral("skinSizeMenu"))),
-                 QStringList({"skinSizeLAction", "skinSizeM1Action", "skinSizeM2Action",
-                              "skinSizeSAction", "-", "skinSizeOriginalAction"}));
+                 QStringList({u"skinSizeLAction"_s, u"skinSizeM1Action"_s, u"skinSizeM2Action"_s,
+                              u"skinSizeSAction"_s, u"-"_s, u"skinSizeOriginalAction"_s}));
         QCOMPARE(itemNames(menu->findChild<QMenu*>(QStringLiteral("skinTransparencyMenu"))),
-                 QStringList({"skinTransparency1Action", "skinTransparency2Action",
-                              "skinTransparency3Action", "skinTransparency4Action",
-                              "skinTransparency5Action", "-", "skinTransparency0Action"}));
+                 QStringList({u"skinTransparency1Action"_s, u"skinTransparency2Action"_s,
+                              u"skinTransparency3Action"_s, u"skinTransparency4Action"_s,
+                              u"skinTransparency5Action"_s, u"-"_s, u"skinTransparency0Action"_s}));
         QCOMPARE(action(window, "skinQuitAction")->text(),
                  QStringLiteral("アプリケーションを終了する(&X)"));
         QCOMPARE(action(window, "skinTransparency0Action")->text(),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QSize fullArea(750, 594); // width × height of the view panel
@@ -104,12 +106,12 @@ TEST(SkinGeometry, ClockRepaintsOnlyTheCharactersThatChanged) {
         qreal left, right;
     };
     const Case cases[] = {
-        {"09:05:30", "09:05:30", eight, eight, 0, 0},      // nothing changed
-        {"09:05:30", "09:05:31", eight, eight, 51, 58},    // the last digit
-        {"09:05:59", "09:06:00", eight, eight, 30, 58},    // minutes and seconds
-        {"09:59:59", "10:00:00", eight, eight, 2, 58},     // every digit
-        {"09:05:30", "09:05:31", eight, narrowOne, 0, 60}, // a narrower glyph shifts the rest
-        {"9:05:30", "10:05:30", QList<qreal>(7, 7.0), eight, 0, 60}, // longer text
+        {u"09:05:30"_s, u"09:05:30"_s, eight, eight, 0, 0},      // nothing changed
+        {u"09:05:30"_s, u"09:05:31"_s, eight, eight, 51, 58},    // the last digit
+        {u"09:05:59"_s, u"09:06:00"_s, eight, eight, 30, 58},    // minutes and seconds
+        {u"09:59:59"_s, u"10:00:00"_s, eight, eight, 2, 58},     // every digit
+        {u"09:05:30"_s, u"09:05:31"_s, eight, narrowOne, 0, 60}, // a narrower glyph shifts the rest
+        {u"9:05:30"_s, u"10:05:30"_s, QList<qreal>(7, 7.0), eight, 0, 60}, // longer text
     };
     for (const Case& c : cases) {
         const ClockTextSpan span =

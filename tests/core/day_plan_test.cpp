@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList names(const DayPlan& plan) {
@@ -25,8 +27,8 @@ DayPlan planOf(int frames, int capacity = 50) {
 }
 
 TEST(ScheduleFrame, DefaultsResetAndEnd) {
-    ScheduleFrame frame = makeFrame("Work", 23, 0, 3, 0, 0x123456);
-    frame.setMemo("note");
+    ScheduleFrame frame = makeFrame(u"Work"_s, 23, 0, 3, 0, 0x123456);
+    frame.setMemo(u"note"_s);
     EXPECT_EQ(frame.end(), ScheduleTime(26, 0, 0));
     EXPECT_TRUE(frame.isUsed());
     frame.reset();
@@ -58,7 +60,7 @@ TEST(FreeFrame, WholeDayNamedByLanguage) {
     EXPECT_EQ(ja.duration(), ScheduleTime(24, 0, 0));
     EXPECT_EQ(ja.color(), 0xFFFFFFu);
     useLanguage(kLanguageEnglish);
-    EXPECT_EQ(freeFrame().name(), "Free");
+    EXPECT_EQ(freeFrame().name(), u"Free"_s);
 }
 
 TEST(DayPlan, ConstructionAndCount) {
@@ -69,8 +71,8 @@ TEST(DayPlan, ConstructionAndCount) {
     EXPECT_EQ(DayPlan(7).capacity(), 7);
 
     // A named slot after an unused one is not part of the day.
-    plan.item(0)->setName("A");
-    plan.item(2)->setName("C");
+    plan.item(0)->setName(u"A"_s);
+    plan.item(2)->setName(u"C"_s);
     EXPECT_EQ(plan.count(), 1);
     EXPECT_FALSE(plan.isEmptySlot(2));
     EXPECT_TRUE(plan.isEmptySlot(1));
@@ -85,50 +87,50 @@ TEST(DayPlan, OutOfRangeIndexesAreHarmless) {
         plan.setFreeFrame(i);
         EXPECT_EQ(plan.checkResult(i), 0);
     }
-    EXPECT_EQ(names(plan), QStringList({"0", "1"}));
+    EXPECT_EQ(names(plan), QStringList({u"0"_s, u"1"_s}));
 }
 
 TEST(DayPlan, AppendAndInsertRespectCapacity) {
     DayPlan plan = planOf(49);
-    EXPECT_TRUE(plan.insertAt(0, makeFrame("X", 0, 0, 1, 0)));
+    EXPECT_TRUE(plan.insertAt(0, makeFrame(u"X"_s, 0, 0, 1, 0)));
     EXPECT_EQ(plan.count(), 49);
-    EXPECT_EQ(plan.item(0)->name(), "0");
-    EXPECT_FALSE(plan.append(makeFrame("Last", 0, 0, 1, 0)));
+    EXPECT_EQ(plan.item(0)->name(), u"0"_s);
+    EXPECT_FALSE(plan.append(makeFrame(u"Last"_s, 0, 0, 1, 0)));
     EXPECT_EQ(plan.count(), 50);
-    EXPECT_TRUE(plan.append(makeFrame("Over", 0, 0, 1, 0)));
-    EXPECT_EQ(plan.item(49)->name(), "Last");
+    EXPECT_TRUE(plan.append(makeFrame(u"Over"_s, 0, 0, 1, 0)));
+    EXPECT_EQ(plan.item(49)->name(), u"Last"_s);
 
     DayPlan roomy = planOf(48);
-    EXPECT_FALSE(roomy.insertAt(0, makeFrame("X", 0, 0, 1, 0)));
+    EXPECT_FALSE(roomy.insertAt(0, makeFrame(u"X"_s, 0, 0, 1, 0)));
     EXPECT_EQ(roomy.count(), 49);
 }
 
 TEST(DayPlan, InsertMovesFramesDown) {
-    DayPlan plan = makePlan({makeFrame("A", 0, 0, 1, 0), makeFrame("C", 1, 0, 1, 0)});
-    EXPECT_FALSE(plan.insertAt(1, makeFrame("B", 0, 30, 1, 0)));
-    EXPECT_EQ(names(plan), QStringList({"A", "B", "C"}));
-    EXPECT_FALSE(plan.insertAt(0, makeFrame("Z", 0, 0, 1, 0)));
-    EXPECT_EQ(names(plan), QStringList({"Z", "A", "B", "C"}));
+    DayPlan plan = makePlan({makeFrame(u"A"_s, 0, 0, 1, 0), makeFrame(u"C"_s, 1, 0, 1, 0)});
+    EXPECT_FALSE(plan.insertAt(1, makeFrame(u"B"_s, 0, 30, 1, 0)));
+    EXPECT_EQ(names(plan), QStringList({u"A"_s, u"B"_s, u"C"_s}));
+    EXPECT_FALSE(plan.insertAt(0, makeFrame(u"Z"_s, 0, 0, 1, 0)));
+    EXPECT_EQ(names(plan), QStringList({u"Z"_s, u"A"_s, u"B"_s, u"C"_s}));
     // Beyond the day or negative: placed at the nearest end, never behind a gap.
-    EXPECT_FALSE(plan.insertAt(40, makeFrame("End", 0, 0, 1, 0)));
-    EXPECT_FALSE(plan.insertAt(-3, makeFrame("Front", 0, 0, 1, 0)));
-    EXPECT_EQ(names(plan), QStringList({"Front", "Z", "A", "B", "C", "End"}));
+    EXPECT_FALSE(plan.insertAt(40, makeFrame(u"End"_s, 0, 0, 1, 0)));
+    EXPECT_FALSE(plan.insertAt(-3, makeFrame(u"Front"_s, 0, 0, 1, 0)));
+    EXPECT_EQ(names(plan), QStringList({u"Front"_s, u"Z"_s, u"A"_s, u"B"_s, u"C"_s, u"End"_s}));
 
     DayPlan empty;
-    EXPECT_FALSE(empty.insertAt(5, makeFrame("Only", 0, 0, 1, 0)));
-    EXPECT_EQ(names(empty), QStringList({"Only"}));
+    EXPECT_FALSE(empty.insertAt(5, makeFrame(u"Only"_s, 0, 0, 1, 0)));
+    EXPECT_EQ(names(empty), QStringList({u"Only"_s}));
 }
 
 TEST(DayPlan, RemoveClosesTheGap) {
-    DayPlan plan = makePlan(
-        {makeFrame("A", 0, 0, 1, 0), makeFrame("B", 1, 0, 1, 0), makeFrame("C", 2, 0, 1, 0)});
+    DayPlan plan = makePlan({makeFrame(u"A"_s, 0, 0, 1, 0), makeFrame(u"B"_s, 1, 0, 1, 0),
+                             makeFrame(u"C"_s, 2, 0, 1, 0)});
     plan.removeAt(1);
-    EXPECT_EQ(names(plan), QStringList({"A", "C"}));
+    EXPECT_EQ(names(plan), QStringList({u"A"_s, u"C"_s}));
     EXPECT_TRUE(plan.isEmptySlot(2));
 
     // Removing the first of several keeps the frame that moved up.
     plan.removeAt(0);
-    EXPECT_EQ(names(plan), QStringList({"C"}));
+    EXPECT_EQ(names(plan), QStringList({u"C"_s}));
     EXPECT_EQ(plan.item(0)->start(), ScheduleTime(2, 0, 0));
 
     // Removing the last frame leaves the free frame.
@@ -155,28 +157,29 @@ TEST(DayPlan, ClearAssignAndFreeFrame) {
     copy.assign(source);
     EXPECT_EQ(copy.capacity(), 10);
     EXPECT_EQ(names(copy), names(source));
-    source.item(0)->setName("changed");
-    EXPECT_EQ(copy.item(0)->name(), "0");
+    source.item(0)->setName(u"changed"_s);
+    EXPECT_EQ(copy.item(0)->name(), u"0"_s);
     EXPECT_EQ(copy.checkResults().size(), 10);
 }
 
 // The window keeps a pointer to the running frame; taking in a day read from a file
 // (whose plan then goes away) must not leave that pointer in freed memory.
 TEST(DayPlan, FramePointersSurviveAssignFromAPlanThatGoesAway) {
-    DayPlan shown = makePlan({makeFrame("Old", 9, 0, 1, 0)});
+    DayPlan shown = makePlan({makeFrame(u"Old"_s, 9, 0, 1, 0)});
     const ScheduleFrame* running = shown.item(0);
     {
-        auto read = std::make_unique<DayPlan>(makePlan({makeFrame("New", 8, 0, 2, 0)}));
+        auto read = std::make_unique<DayPlan>(makePlan({makeFrame(u"New"_s, 8, 0, 2, 0)}));
         shown.assign(*read);
     }
-    shown.item(0)->setMemo("written after the source went away");
+    shown.item(0)->setMemo(u"written after the source went away"_s);
     EXPECT_EQ(running, shown.item(0));
-    EXPECT_EQ(running->name(), "New");
+    EXPECT_EQ(running->name(), u"New"_s);
 }
 
 TEST(DayPlan, TotalsAddDurationsWithoutWrapping) {
-    DayPlan plan = makePlan({makeFrame("Work", 9, 0, 3, 0), makeFrame("Lunch", 12, 0, 1, 0),
-                             makeFrame("Work", 13, 0, 5, 30), makeFrame("work", 18, 30, 23, 0)});
+    DayPlan plan =
+        makePlan({makeFrame(u"Work"_s, 9, 0, 3, 0), makeFrame(u"Lunch"_s, 12, 0, 1, 0),
+                  makeFrame(u"Work"_s, 13, 0, 5, 30), makeFrame(u"work"_s, 18, 30, 23, 0)});
     EXPECT_EQ(plan.totalTime(), ScheduleTime(32, 30, 0));
     EXPECT_EQ(plan.timeOfName(u"Work"), ScheduleTime(8, 30, 0));
     EXPECT_EQ(plan.timeOfName(u"work"), ScheduleTime(23, 0, 0));
@@ -195,9 +198,9 @@ TEST(DayPlan, NeighboursWrapAround) {
 }
 
 TEST(DayPlan, FrameAt) {
-    const DayPlan night = makePlan({makeFrame("Night", 23, 0, 2, 0)});
-    const DayPlan day = makePlan(
-        {makeFrame("Zero", 8, 0, 0, 0), makeFrame("A", 7, 0, 2, 0), makeFrame("B", 8, 0, 2, 0)});
+    const DayPlan night = makePlan({makeFrame(u"Night"_s, 23, 0, 2, 0)});
+    const DayPlan day = makePlan({makeFrame(u"Zero"_s, 8, 0, 0, 0), makeFrame(u"A"_s, 7, 0, 2, 0),
+                                  makeFrame(u"B"_s, 8, 0, 2, 0)});
     DayPlan free;
     free.clear(true);
     struct Case {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The same text read in English and in Japanese.
@@ -20,38 +22,39 @@ struct TextInBothLanguages {
 
 const std::vector<TextInBothLanguages>& textTable() {
     static const std::vector<TextInBothLanguages> table{
-        {"missing file", [] { return message(kMsgFileMissing); }, "The file does not exist.",
+        {"missing file", [] { return message(kMsgFileMissing); }, u"The file does not exist."_s,
          QString::fromUtf16(u"ファイルが見つかりません。")},
-        {"error title", [] { return message(kMsgErrorTitle); }, "Error",
+        {"error title", [] { return message(kMsgErrorTitle); }, u"Error"_s,
          QString::fromUtf16(u"エラー")},
         {"damaged file", [] { return message(kMsgDamagedFile); },
-         "It is not a valid file, or the file is damaged.",
+         u"It is not a valid file, or the file is damaged."_s,
          QString::fromUtf16(
              u"正しいファイルではないか、またはファイルが壊れてる可能性があります。")},
         {"sound file missing", [] { return message(kMsgSoundFileMissing); },
-         "The alarm sound file was not found.",
+         u"The alarm sound file was not found."_s,
          QString::fromUtf16(u"指定されたアラーム サウンド ファイルが見つかりません。")},
         // Follows a file name in both languages.
         {"replace question", [] { return message(kMsgReplaceQuestion); },
-         " already exists. Do you want to replace it?",
+         u" already exists. Do you want to replace it?"_s,
          QString::fromUtf16(u" は既に存在します。既存のファイルを置換えますか？")},
-        {"empty entry", [] { return message(kMsgEmpty); }, "", ""},
-        {"file error with path", [] { return fileErrorText(kMsgFileMissing, "/home/u/day.dts"); },
-         "/home/u/day.dts\n\nThe file does not exist.",
+        {"empty entry", [] { return message(kMsgEmpty); }, QString(), QString()},
+        {"file error with path",
+         [] { return fileErrorText(kMsgFileMissing, u"/home/u/day.dts"_s); },
+         u"/home/u/day.dts\n\nThe file does not exist."_s,
          QString::fromUtf16(u"/home/u/day.dts\n\nファイルが見つかりません。")},
         {"file error without path", [] { return fileErrorText(kMsgCannotOpen, QString()); },
-         "The file cannot be opened.", QString::fromUtf16(u"ファイルは開けません。")},
-        {"save hint", [] { return buttonHint(u"saveFileButton"); }, "Save",
+         u"The file cannot be opened."_s, QString::fromUtf16(u"ファイルは開けません。")},
+        {"save hint", [] { return buttonHint(u"saveFileButton"); }, u"Save"_s,
          QString::fromUtf16(u"上書き保存")},
         {"leave scheduling hint", [] { return buttonHint(u"leaveSchedulingButton"); },
-         "Exit Scheduling Mode", QString::fromUtf16(u"スケジュール作成 終了")},
-        {"colour column", [] { return columnTitle(kColumnColor); }, "Color",
+         u"Exit Scheduling Mode"_s, QString::fromUtf16(u"スケジュール作成 終了")},
+        {"colour column", [] { return columnTitle(kColumnColor); }, u"Color"_s,
          QString::fromUtf16(u"色")},
         // The memo title begins with a space in both languages.
-        {"memo column", [] { return columnTitle(kColumnMemo); }, " Memo",
+        {"memo column", [] { return columnTitle(kColumnMemo); }, u" Memo"_s,
          QString::fromUtf16(u" メモ")},
-        {"free frame", [] { return freeFrame().name(); }, "Free", QString::fromUtf16(u"自由")},
-        {"default item", [] { return DefaultItemNames[8].name(); }, "Exercise",
+        {"free frame", [] { return freeFrame().name(); }, u"Free"_s, QString::fromUtf16(u"自由")},
+        {"default item", [] { return DefaultItemNames[8].name(); }, u"Exercise"_s,
          QString::fromUtf16(u"運動")},
     };
     return table;
@@ -91,7 +94,7 @@ TEST(InterfaceLanguage, ByteWithoutTranslationReadsJapanese) {
     EXPECT_EQ(uiLanguage(), kLanguageJapanese);
     EXPECT_EQ(message(kMsgErrorTitle), QString::fromUtf16(u"エラー"));
     useLanguage(kLanguageEnglish);
-    EXPECT_EQ(message(kMsgErrorTitle), "Error");
+    EXPECT_EQ(message(kMsgErrorTitle), u"Error"_s);
 }
 
 TEST(InterfaceLanguage, FirstStartFollowsTheDesktop) {
@@ -100,7 +103,7 @@ TEST(InterfaceLanguage, FirstStartFollowsTheDesktop) {
               kLanguageEnglish);
     // A language Tidemark has no translation for reads English.
     EXPECT_EQ(languageOfLocale(QLocale(QLocale::Swahili)), kLanguageEnglish);
-    EXPECT_EQ(uiLanguageCodes().mid(0, 2), (QStringList{"ja", "en"}));
+    EXPECT_EQ(uiLanguageCodes().mid(0, 2), (QStringList{u"ja"_s, u"en"_s}));
 }
 
 TEST(MessageCatalogue, UnknownNumbersAreEmpty) {

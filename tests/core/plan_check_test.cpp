@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QList<int> usedCodes(const DayPlan& plan) {
@@ -19,8 +21,8 @@ TEST(PlanCheck, FreeFrameAloneMeetsItself) {
 }
 
 TEST(PlanCheck, ChainAroundTheClockIsClean) {
-    DayPlan plan = makePlan(
-        {makeFrame("A", 7, 0, 1, 0), makeFrame("B", 8, 0, 15, 0), makeFrame("C", 23, 0, 8, 0)});
+    DayPlan plan = makePlan({makeFrame(u"A"_s, 7, 0, 1, 0), makeFrame(u"B"_s, 8, 0, 15, 0),
+                             makeFrame(u"C"_s, 23, 0, 8, 0)});
     EXPECT_EQ(plan.check(), 0);
     EXPECT_EQ(usedCodes(plan), QList<int>({0, 0, 0}));
     EXPECT_EQ(plan.totalTime(), ScheduleTime(24, 0, 0));
@@ -28,14 +30,14 @@ TEST(PlanCheck, ChainAroundTheClockIsClean) {
 }
 
 TEST(PlanCheck, OverlapAndOverTotal) {
-    DayPlan plan = makePlan({makeFrame("A", 7, 0, 2, 0), makeFrame("B", 8, 0, 23, 0)});
+    DayPlan plan = makePlan({makeFrame(u"A"_s, 7, 0, 2, 0), makeFrame(u"B"_s, 8, 0, 23, 0)});
     EXPECT_EQ(plan.check(), 2);
     EXPECT_EQ(usedCodes(plan), QList<int>({kCheckEndOverlap, kCheckStartOverlap}));
     EXPECT_TRUE(plan.overTotal());
 }
 
 TEST(PlanCheck, Gaps) {
-    DayPlan plan = makePlan({makeFrame("A", 7, 0, 1, 0), makeFrame("B", 9, 0, 22, 0)});
+    DayPlan plan = makePlan({makeFrame(u"A"_s, 7, 0, 1, 0), makeFrame(u"B"_s, 9, 0, 22, 0)});
     EXPECT_EQ(plan.check(), 2);
     EXPECT_EQ(usedCodes(plan), QList<int>({kCheckEndGap, kCheckStartGap}));
     EXPECT_FALSE(plan.overTotal());
@@ -51,24 +53,24 @@ TEST(PlanCheck, CombinedCodes) {
     // B is checked against A before it and C after it.
     const Case cases[] = {
         {"overlap both sides",
-         makePlan({makeFrame("A", 6, 0, 3, 0), makeFrame("B", 8, 0, 2, 0),
-                   makeFrame("C", 9, 30, 20, 30)}),
+         makePlan({makeFrame(u"A"_s, 6, 0, 3, 0), makeFrame(u"B"_s, 8, 0, 2, 0),
+                   makeFrame(u"C"_s, 9, 30, 20, 30)}),
          1, kCheckBothOverlap},
         {"gap both sides",
-         makePlan({makeFrame("A", 6, 0, 1, 0), makeFrame("B", 8, 0, 1, 0),
-                   makeFrame("C", 10, 0, 20, 0)}),
+         makePlan({makeFrame(u"A"_s, 6, 0, 1, 0), makeFrame(u"B"_s, 8, 0, 1, 0),
+                   makeFrame(u"C"_s, 10, 0, 20, 0)}),
          1, kCheckBothGap},
         {"gap then overlap",
-         makePlan(
-             {makeFrame("A", 6, 0, 1, 0), makeFrame("B", 8, 0, 2, 0), makeFrame("C", 9, 0, 21, 0)}),
+         makePlan({makeFrame(u"A"_s, 6, 0, 1, 0), makeFrame(u"B"_s, 8, 0, 2, 0),
+                   makeFrame(u"C"_s, 9, 0, 21, 0)}),
          1, kCheckStartGapEndOverlap},
         {"overlap then gap",
-         makePlan({makeFrame("A", 6, 0, 3, 0), makeFrame("B", 8, 0, 1, 0),
-                   makeFrame("C", 10, 0, 20, 0)}),
+         makePlan({makeFrame(u"A"_s, 6, 0, 3, 0), makeFrame(u"B"_s, 8, 0, 1, 0),
+                   makeFrame(u"C"_s, 10, 0, 20, 0)}),
          1, kCheckStartOverlapEndGap},
         {"zero length meeting both neighbours",
-         makePlan(
-             {makeFrame("A", 0, 0, 8, 0), makeFrame("B", 8, 0, 0, 0), makeFrame("C", 8, 0, 16, 0)}),
+         makePlan({makeFrame(u"A"_s, 0, 0, 8, 0), makeFrame(u"B"_s, 8, 0, 0, 0),
+                   makeFrame(u"C"_s, 8, 0, 16, 0)}),
          1, kCheckOk},
     };
     for (const Case& c : cases) {
@@ -86,31 +88,37 @@ TEST(PlanCheck, WrapAroundMidnight) {
     };
     const Case cases[] = {
         // A frame alone is its own neighbour: anything short of a day leaves a gap.
-        {"one frame of an hour", makePlan({makeFrame("A", 13, 0, 1, 0)}), {kCheckBothGap}, false},
-        {"one frame of no length", makePlan({makeFrame("A", 13, 0, 0, 0)}), {kCheckBothGap}, false},
+        {"one frame of an hour",
+         makePlan({makeFrame(u"A"_s, 13, 0, 1, 0)}),
+         {kCheckBothGap},
+         false},
+        {"one frame of no length",
+         makePlan({makeFrame(u"A"_s, 13, 0, 0, 0)}),
+         {kCheckBothGap},
+         false},
         {"one whole day from the evening",
-         makePlan({makeFrame("A", 22, 0, 24, 0)}),
+         makePlan({makeFrame(u"A"_s, 22, 0, 24, 0)}),
          {kCheckOk},
          false},
         {"one frame longer than a day",
-         makePlan({makeFrame("A", 6, 0, 25, 0)}),
+         makePlan({makeFrame(u"A"_s, 6, 0, 25, 0)}),
          {kCheckBothOverlap},
          true},
         {"chain across midnight",
-         makePlan({makeFrame("A", 22, 0, 4, 0), makeFrame("B", 2, 0, 20, 0)}),
+         makePlan({makeFrame(u"A"_s, 22, 0, 4, 0), makeFrame(u"B"_s, 2, 0, 20, 0)}),
          {kCheckOk, kCheckOk},
          false},
         {"gap after midnight",
-         makePlan({makeFrame("A", 22, 0, 4, 0), makeFrame("B", 3, 0, 19, 0)}),
+         makePlan({makeFrame(u"A"_s, 22, 0, 4, 0), makeFrame(u"B"_s, 3, 0, 19, 0)}),
          {kCheckEndGap, kCheckStartGap},
          false},
         {"overlap past midnight",
-         makePlan({makeFrame("A", 22, 0, 4, 0), makeFrame("B", 1, 0, 21, 0)}),
+         makePlan({makeFrame(u"A"_s, 22, 0, 4, 0), makeFrame(u"B"_s, 1, 0, 21, 0)}),
          {kCheckEndOverlap, kCheckStartOverlap},
          true},
         // A whole day covers every time, although its clock end equals its start.
         {"frame inside a whole day",
-         makePlan({makeFrame("A", 6, 0, 24, 0), makeFrame("B", 10, 0, 1, 0)}),
+         makePlan({makeFrame(u"A"_s, 6, 0, 24, 0), makeFrame(u"B"_s, 10, 0, 1, 0)}),
          {kCheckStartGapEndOverlap, kCheckStartOverlapEndGap},
          true},
     };
@@ -122,15 +130,15 @@ TEST(PlanCheck, WrapAroundMidnight) {
 }
 
 TEST(PlanCheck, EditedCopyOfTheOnlyFrameIsCheckedAgainstItself) {
-    DayPlan plan = makePlan({makeFrame("A", 13, 0, 1, 0)});
-    EXPECT_EQ(checkFrame(plan, 0, makeFrame("A", 5, 0, 24, 0)), kCheckOk);
+    DayPlan plan = makePlan({makeFrame(u"A"_s, 13, 0, 1, 0)});
+    EXPECT_EQ(checkFrame(plan, 0, makeFrame(u"A"_s, 5, 0, 24, 0)), kCheckOk);
 }
 
 TEST(PlanCheck, EmptyPlanAndOutOfRange) {
     DayPlan empty;
     EXPECT_EQ(empty.check(), 0);
     EXPECT_EQ(checkFrame(empty, 0, freeFrame()), 0);
-    DayPlan plan = makePlan({makeFrame("A", 7, 0, 1, 0), makeFrame("B", 9, 0, 22, 0)});
+    DayPlan plan = makePlan({makeFrame(u"A"_s, 7, 0, 1, 0), makeFrame(u"B"_s, 9, 0, 22, 0)});
     EXPECT_EQ(checkFrame(plan, -1, *plan.item(0)), 0);
     EXPECT_EQ(checkFrame(plan, 50, *plan.item(0)), 0);
 }
@@ -139,13 +147,13 @@ TEST(PlanCheck, ManyLongFramesAreOverTotalEvenPastTheHourByte) {
     // Eleven whole days add up to 264 hours, more than a byte of hours can hold.
     DayPlan plan;
     for (int i = 0; i < 11; ++i)
-        plan.append(makeFrame("Day", 0, 0, 24, 0));
+        plan.append(makeFrame(u"Day"_s, 0, 0, 24, 0));
     plan.check();
     EXPECT_TRUE(plan.overTotal());
 }
 
 TEST(PlanCheck, NewCheckReplacesOldResults) {
-    DayPlan plan = makePlan({makeFrame("A", 7, 0, 2, 0), makeFrame("B", 8, 0, 23, 0)});
+    DayPlan plan = makePlan({makeFrame(u"A"_s, 7, 0, 2, 0), makeFrame(u"B"_s, 8, 0, 23, 0)});
     plan.check();
     plan.item(1)->setStart(ScheduleTime(9, 0, 0));
     plan.item(1)->setDuration(ScheduleTime(22, 0, 0));

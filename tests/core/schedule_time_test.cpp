@@ -30,11 +30,11 @@ TEST(ScheduleTime, SetCarriesSecondsAndMinutesButKeepsHours) {
 TEST(ScheduleTime, SingleFieldSettersRenormalise) {
     ScheduleTime t(1, 30, 0);
     t.setSecond(90);
-    EXPECT_EQ(text(t), "01:31:30");
+    EXPECT_EQ(text(t), QStringLiteral("01:31:30"));
     t.setMinute(75);
-    EXPECT_EQ(text(t), "02:15:30");
+    EXPECT_EQ(text(t), QStringLiteral("02:15:30"));
     t.setHour(2); // its current value: nothing changes
-    EXPECT_EQ(text(t), "02:15:30");
+    EXPECT_EQ(text(t), QStringLiteral("02:15:30"));
 }
 
 TEST(ScheduleTime, ClockFormReducesHoursOnly) {

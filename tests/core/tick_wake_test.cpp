@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using tick_wake::WakeNeeds;
@@ -46,15 +48,16 @@ TEST(TickWake, LandsJustAfterTheSecondTurns) {
 }
 
 TEST(TickWake, ItemTurnsOffTheMinute) {
-    ScheduleFrame odd = makeFrame("Call", 9, 0, 0, 30);
+    ScheduleFrame odd = makeFrame(u"Call"_s, 9, 0, 0, 30);
     odd.setStart(ScheduleTime(9, 0, 20));
     // Ends past midnight at 00:30:10, counted on the clock.
-    ScheduleFrame night = makeFrame("Night", 23, 0, 1, 30);
+    ScheduleFrame night = makeFrame(u"Night"_s, 23, 0, 1, 30);
     night.setDuration(ScheduleTime(1, 30, 10));
-    const DayPlan plan = makePlan({makeFrame("Work", 8, 0, 1, 0), odd, night});
+    const DayPlan plan = makePlan({makeFrame(u"Work"_s, 8, 0, 1, 0), odd, night});
     const QList<int> expected{at(9, 0, 20), at(9, 30, 20), at(0, 30, 10)};
     EXPECT_EQ(tick_wake::itemTurnsOffMinute(plan), expected);
-    EXPECT_TRUE(tick_wake::itemTurnsOffMinute(makePlan({makeFrame("Work", 8, 0, 1, 0)})).isEmpty());
+    EXPECT_TRUE(
+        tick_wake::itemTurnsOffMinute(makePlan({makeFrame(u"Work"_s, 8, 0, 1, 0)})).isEmpty());
 }
 
 } // namespace

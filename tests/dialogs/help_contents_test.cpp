@@ -161,7 +161,7 @@ void HelpContentsTest::currentFolderComesFirst() {
     QCOMPARE(QFileInfo(locations[0]).canonicalFilePath(),
              QFileInfo(current.path()).canonicalFilePath());
     QCOMPARE(QDir::cleanPath(locations[1]),
-             QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tidemark"));
+             QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/tidemark"_qs));
     QCOMPARE(QFileInfo(findHelpBook(locations)).canonicalFilePath(),
              QFileInfo(page).canonicalFilePath());
 }
@@ -192,12 +192,12 @@ void HelpContentsTest::aBookNoViewerShowsNamesTheFileAndTheReason() {
         QTRY_COMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].title, QStringLiteral("エラー"));
         QCOMPARE(prompter.asked[0].text,
-                 page + QStringLiteral("\n\nヘルプを表示できません。\nno viewer"));
+                 QString(page + QStringLiteral("\n\nヘルプを表示できません。\nno viewer")));
         QCOMPARE(prompter.asked[0].icon, PromptIcon::Error);
     }
     useLanguage(kLanguageEnglish);
     QCOMPARE(helpNotShownText(page, QStringLiteral("why")),
-             page + QStringLiteral("\n\nThe help cannot be shown.\nwhy"));
+             QString(page + QStringLiteral("\n\nThe help cannot be shown.\nwhy")));
     useLanguage(kLanguageJapanese);
 
     // A window that is gone hears nothing any more.

@@ -20,7 +20,7 @@ DayPlan planOf(const std::vector<Span>& spans) {
         ScheduleFrame frame;
         frame.setStart(ScheduleTime(quint8(s.h), quint8(s.m), 0));
         frame.setDuration(ScheduleTime(quint8(s.dh), quint8(s.dm), 0));
-        frame.setName(QString(QChar(name++)));
+        frame.setName(QString(QLatin1Char(name++)));
         plan.append(frame);
     }
     return plan;

@@ -29,7 +29,7 @@ void setDay(DayDocument& document, const QList<Span>& spans) {
         ScheduleFrame frame;
         frame.setStart(ScheduleTime(quint8(s.h), quint8(s.m), 0));
         frame.setDuration(ScheduleTime(quint8(s.dh), quint8(s.dm), 0));
-        frame.setName(QString(QChar(name++)));
+        frame.setName(QString(QLatin1Char(name++)));
         plan.append(frame);
     }
     document.replace(plan, QString(), QString());

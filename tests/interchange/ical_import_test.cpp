@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTimeZone>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray fixture(const char* name) {
@@ -81,10 +83,10 @@ TEST(IcalImport, AllDayAndOvernightEventsAreCutToTheDay) {
         QStringList frames;
     } cases[] = {
         {{2024, 3, 5},
-         {"00:00:00+24:00:00 Conference", "08:00:00+01:00:00 Breakfast",
-          "22:00:00+02:00:00 Night train"}},
-        {{2024, 3, 6}, {"00:00:00+24:00:00 Conference", "00:00:00+02:00:00 Night train"}},
-        {{2024, 3, 4}, {"00:00:00+24:00:00 Conference"}},
+         {u"00:00:00+24:00:00 Conference"_s, u"08:00:00+01:00:00 Breakfast"_s,
+          u"22:00:00+02:00:00 Night train"_s}},
+        {{2024, 3, 6}, {u"00:00:00+24:00:00 Conference"_s, u"00:00:00+02:00:00 Night train"_s}},
+        {{2024, 3, 4}, {u"00:00:00+24:00:00 Conference"_s}},
     };
     for (const Case& c : cases) {
         QString error;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QUrl local(const char* path) {
@@ -16,12 +18,16 @@ struct DropCase {
 
 TEST(DroppedFile, TakesOneLocalScheduleOrWeekFileByItsExtension) {
     const DropCase cases[] = {
-        {"schedule", {local("/home/u/day.dts")}, {DroppedFileKind::Schedule, "/home/u/day.dts"}},
-        {"week", {local("/home/u/week.dtw")}, {DroppedFileKind::WeekSchedule, "/home/u/week.dtw"}},
-        {"upper-case extension", {local("/u/DAY.DTS")}, {DroppedFileKind::Schedule, "/u/DAY.DTS"}},
+        {"schedule", {local("/home/u/day.dts")}, {DroppedFileKind::Schedule, u"/home/u/day.dts"_s}},
+        {"week",
+         {local("/home/u/week.dtw")},
+         {DroppedFileKind::WeekSchedule, u"/home/u/week.dtw"_s}},
+        {"upper-case extension",
+         {local("/u/DAY.DTS")},
+         {DroppedFileKind::Schedule, u"/u/DAY.DTS"_s}},
         {"non-ASCII name",
          {local("/u/月曜 日.dts")},
-         {DroppedFileKind::Schedule, "/u/月曜 日.dts"}},
+         {DroppedFileKind::Schedule, u"/u/月曜 日.dts"_s}},
         {"dotted folder, no extension", {local("/u/plans.dts/day")}, {}},
         {"other extension", {local("/u/notes.txt")}, {}},
         {"backup of a day", {local("/u/day.BAK")}, {}},

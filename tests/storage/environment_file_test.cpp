@@ -163,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadEnvironment{"magic not followed by zero", 20,
                        [] { return fixture("full.dev").replace(16, 1, "X"); }},
         BadEnvironment{"header and marker only", 21,
-                       [] { return fixture("full.dev").first(128) + fixture("full.dev").last(8); }},
+                       []() -> QByteArray {
+                           return fixture("full.dev").first(128) + fixture("full.dev").last(8);
+                       }},
         BadEnvironment{
             "alarm block length 0", 21,
             [] { return fullWith([](QByteArray& b, const Blocks& o) { putU16(b, o.alarm, 0); }); }},

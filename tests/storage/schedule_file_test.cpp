@@ -268,7 +268,7 @@ TEST_F(ScheduleFileOnDisk, ReplaceQuestionNamesTheFileAndCancelWritesNothing) {
     EXPECT_EQ(file.write(threeFramePlan()), 8);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].title, QString());
-    EXPECT_EQ(prompter.asked[0].text, u"plan.dts"_qs + message(kMsgReplaceQuestion));
+    EXPECT_EQ(prompter.asked[0].text, QString(u"plan.dts"_qs + message(kMsgReplaceQuestion)));
     EXPECT_EQ(prompter.asked[0].buttons, PromptButtons::OkCancel);
     EXPECT_EQ(readBytes(path), fixture("one_free_frame.dts"));
     EXPECT_FALSE(QFile::exists(pathOf(u"plan.BAK"_qs)));

@@ -113,7 +113,8 @@ TEST_F(TdmkCli, CsvAndIcalRoundTripsKeepEveryFrame) {
     const QString original = sampleDay();
     for (const char* format : {"csv", "ics"}) {
         const QString exported = path(QStringLiteral("day.") + QLatin1String(format));
-        const QString back = path(QStringLiteral("back-") + QLatin1String(format) + ".dts");
+        const QString back =
+            path(QStringLiteral("back-") + QLatin1String(format) + QStringLiteral(".dts"));
         QStringList args{QStringLiteral("export"),   original,
                          QStringLiteral("--format"), QLatin1String(format),
                          QStringLiteral("-o"),       exported};
@@ -354,9 +355,9 @@ TEST_F(TdmkCli, HelpForEachCommand) {
           QStringList{QStringLiteral("week"), QStringLiteral("--help")},
           QStringList{QStringLiteral("week"), QStringLiteral("count"), QStringLiteral("--help")}}) {
         const Outcome r = tdmk(args);
-        EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
+        EXPECT_EQ(r.status, 0) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: tdmk")))
-            << args.join(' ').toStdString();
+            << args.join(u' ').toStdString();
     }
     EXPECT_EQ(tdmk({QStringLiteral("frobnicate")}).status, 2);
     EXPECT_EQ(tdmk({}).status, 2);

@@ -84,10 +84,14 @@ TEST(ClockTexts, TwelveAndTwentyFourHourFaces) {
 }
 
 TEST(ClockTexts, ItemTimesAndTheRemainingTimeAcrossMidnight) {
-    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(9, 30, 0), false, false), "AM 09:30");
-    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(13, 15, 0), false, false), "PM 01:15");
-    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(25, 0, 0), false, false), "AM 01:00");
-    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(25, 0, 0), true, true), "01:00:00");
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(9, 30, 0), false, false),
+              QStringLiteral("AM 09:30"));
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(13, 15, 0), false, false),
+              QStringLiteral("PM 01:15"));
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(25, 0, 0), false, false),
+              QStringLiteral("AM 01:00"));
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(25, 0, 0), true, true),
+              QStringLiteral("01:00:00"));
 
     // The item 23:00-01:00 arrives with its end as 25:00.
     const ScheduleTime end(25, 0, 0);

@@ -14,6 +14,8 @@
 #include "color_value.h"
 #include "fonts.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr quint32 kRed = 0x0000FF;
@@ -173,10 +175,10 @@ void GraphsTest::pieDefaultsAndSizeRule() {
 }
 
 void GraphsTest::pieSectorsPaintTheirFrameColours() {
-    const DayPlan plan = makePlan({{6, 0, 6, 0, "A", kRed},
-                                   {12, 0, 6, 0, "B", kBlue},
-                                   {18, 0, 5, 0, "C", kLime},
-                                   {23, 0, 2, 0, "D", kYellow}});
+    const DayPlan plan = makePlan({{6, 0, 6, 0, u"A"_s, kRed},
+                                   {12, 0, 6, 0, u"B"_s, kBlue},
+                                   {18, 0, 5, 0, u"C"_s, kLime},
+                                   {23, 0, 2, 0, u"D"_s, kYellow}});
     SchedulePie pie;
     pie.setSchedule(&plan);
     pie.draw();
@@ -196,7 +198,7 @@ void GraphsTest::pieSectorsPaintTheirFrameColours() {
 }
 
 void GraphsTest::pieWholeDayAndZeroLengthFrames() {
-    const DayPlan plan = makePlan({{0, 0, 24, 0, "Day", kLime}, {9, 0, 0, 0, "Call", kRed}});
+    const DayPlan plan = makePlan({{0, 0, 24, 0, u"Day"_s, kLime}, {9, 0, 0, 0, u"Call"_s, kRed}});
     SchedulePie pie;
     pie.setSchedule(&plan);
     pie.draw();
@@ -211,8 +213,9 @@ void GraphsTest::pieWholeDayAndZeroLengthFrames() {
 }
 
 void GraphsTest::pieSkipsUnusedSlotsButDrawsLaterFrames() {
-    DayPlan plan = makePlan(
-        {{0, 0, 8, 0, "Sleep", kWhite}, {8, 0, 4, 0, "Gone", kRed}, {12, 0, 6, 0, "Work", kBlue}});
+    DayPlan plan = makePlan({{0, 0, 8, 0, u"Sleep"_s, kWhite},
+                             {8, 0, 4, 0, u"Gone"_s, kRed},
+                             {12, 0, 6, 0, u"Work"_s, kBlue}});
     plan.item(1)->setName(QString()); // emptied name: an unused slot between used ones
     SchedulePie pie;
     pie.setSchedule(&plan);
@@ -236,7 +239,7 @@ void GraphsTest::pieLabelTextColours_data() {
 void GraphsTest::pieLabelTextColours() {
     QFETCH(quint32, frameColour);
     QFETCH(QColor, textColour);
-    const DayPlan plan = makePlan({{0, 0, 24, 0, "WWWW", frameColour}});
+    const DayPlan plan = makePlan({{0, 0, 24, 0, u"WWWW"_s, frameColour}});
     SchedulePie pie;
     pie.setSchedule(&plan);
     pie.draw();
@@ -250,7 +253,7 @@ void GraphsTest::pieLabelTextColours() {
 
 void GraphsTest::pieHourLabels() {
     auto panel = makePanel(QSize(600, 600));
-    const DayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
+    const DayPlan plan = makePlan({{0, 0, 24, 0, u"Day"_s, kWhite}});
     auto* pie = new SchedulePie(panel.get());
     layOutPie(*pie, *panel, false);
     pie->setSchedule(&plan);
@@ -275,7 +278,7 @@ void GraphsTest::pieHourLabels() {
 
 void GraphsTest::pieTimeMarkMovesWithoutRepaintingTheGraph() {
     auto panel = makePanel(QSize(600, 600));
-    const DayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
+    const DayPlan plan = makePlan({{0, 0, 24, 0, u"Day"_s, kWhite}});
     auto* pie = new SchedulePie(panel.get());
     layOutPie(*pie, *panel, false);
     pie->placeTimeMark(ScheduleTime(12, 0, 0)); // not drawn yet: no mark
@@ -350,10 +353,10 @@ void GraphsTest::pieHoverShowsAndHidesThePopup() {
 
 void GraphsTest::timelineBarsAndNames() {
     auto panel = makePanel(QSize(750, 704));
-    const DayPlan plan = makePlan({{22, 0, 4, 0, "Night", kBlue},
-                                   {8, 0, 13, 0, "Day", kLime},
-                                   {10, 0, 0, 5, "Short1", kRed},
-                                   {10, 5, 0, 5, "Short2", kRed}});
+    const DayPlan plan = makePlan({{22, 0, 4, 0, u"Night"_s, kBlue},
+                                   {8, 0, 13, 0, u"Day"_s, kLime},
+                                   {10, 0, 0, 5, u"Short1"_s, kRed},
+                                   {10, 5, 0, 5, u"Short2"_s, kRed}});
     auto* timeline = new ScheduleTimeline(panel.get());
     layOutTimeline(*timeline, *panel, false);
     timeline->setSchedule(&plan);
@@ -382,7 +385,7 @@ void GraphsTest::timelineBarsAndNames() {
     QVERIFY(rectHasColour(image, night, Qt::white));
 
     // A frame ending exactly at 24:00 reaches the axis' end.
-    const DayPlan evening = makePlan({{20, 0, 4, 0, "Evening", kRed}});
+    const DayPlan evening = makePlan({{20, 0, 4, 0, u"Evening"_s, kRed}});
     timeline->setSchedule(&evening);
     QCOMPARE(timeline->picture().pixel(x, axis.origin.y() + axis.length - 2), rgbOf(kRed));
     QCOMPARE(timeline->picture().pixel(x, axis.origin.y() + axis.length + 1), qRgb(255, 255, 255));
@@ -390,7 +393,7 @@ void GraphsTest::timelineBarsAndNames() {
 
 void GraphsTest::timelineHourLabelsAndMark() {
     auto panel = makePanel(QSize(750, 704));
-    const DayPlan plan = makePlan({{0, 0, 24, 0, "Day", kWhite}});
+    const DayPlan plan = makePlan({{0, 0, 24, 0, u"Day"_s, kWhite}});
     auto* timeline = new ScheduleTimeline(panel.get());
     layOutTimeline(*timeline, *panel, true);
     timeline->setSchedule(&plan);
@@ -486,7 +489,7 @@ void GraphsTest::windowPaintsThePrintedPicture() {
 
 void GraphsTest::ownerMouseHandlersAndPopupMenu() {
     auto panel = makePanel(QSize(400, 400));
-    const DayPlan plan = makePlan({{9, 0, 3, 0, "Work", kBlue}});
+    const DayPlan plan = makePlan({{9, 0, 3, 0, u"Work"_s, kBlue}});
     auto* pie = new SchedulePie(panel.get());
     pie->setSchedule(&plan);
     pie->draw();
@@ -517,7 +520,8 @@ void GraphsTest::popupShowsAFrameAndEmptiesForNone() {
     FramePopup popup;
     QCOMPARE(popup.width(), 350);
     const DayPlan plan =
-        makePlan({{8, 0, 1, 30, "Work", kBlue, QString(200, QLatin1Char('x')).replace(9, 1, " ")}});
+        makePlan({{8, 0, 1, 30, u"Work"_s, kBlue,
+                   QString(200, QLatin1Char('x')).replace(9, 1, QLatin1Char(' '))}});
     popup.showFrame(plan.item(0));
     QCOMPARE(popup.valueText(1), QString::fromUtf16(u"08:00 ～ 09:30"));
     const int oneLine = popup.height();

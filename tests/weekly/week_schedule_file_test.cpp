@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadWeek{"schedule file", 24, [] { return fixture("one_free_frame.dts"); }},
                       BadWeek{"header only", 21, [] { return fixture("monday.dtw").first(64); }},
                       BadWeek{"last byte cut", 21, [] { return fixture("monday.dtw").chopped(1); }},
-                      BadWeek{"a byte too many", 21, [] { return fixture("monday.dtw") + 'x'; }},
+                      BadWeek{"a byte too many", 21,
+                              []() -> QByteArray { return fixture("monday.dtw") + 'x'; }},
                       BadWeek{"length 0", 21,
                               [] {
                                   QByteArray b = fixture("monday.dtw");
