@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 
+#include "day_views.h"
 #include "fonts.h"
 #include "message_catalogue.h"
 #include "prompter.h"
@@ -47,6 +48,10 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
                     Qt::WindowCloseButtonHint) &
                    ~Qt::WindowMaximizeButtonHint);
     buildControls();
+    // Before the window's own connections to the document: a new day is shown in the views
+    // before the window follows it.
+    m_views =
+        new DayViews(document, session, week, follower, services, viewPanel, sidePanelArea, this);
     buildMenus();
     setupViewCommands();
     setupWeekCommands();
@@ -66,6 +71,7 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
     });
     connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);
     connect(&m_application, &TidemarkApplication::quitRequested, this, &MainWindow::quitProgram);
+    connectViews();
     connectDocument();
     connectWeek();
     connectScheduling();
@@ -84,14 +90,13 @@ MainWindow::~MainWindow() {
 
 void MainWindow::initialize() {
     applyStoredLanguage();
-    fillItemPool();
+    m_views->fillItemPool();
 
     layout = mainLayoutFor(screenSizeFor(services));
     applyLayout();
     moveFrameTo(*this, normalWindowStartPosition(width(), screenGeometry()));
 
-    viewBuildDeferred = true;
-    selectView(ViewType::List);
+    m_views->deferViewBuilding();
     leaveSchedulingMode();
 
     titleEdit->setMaxLength(64);
@@ -102,7 +107,6 @@ void MainWindow::initialize() {
     commands.button("leaveSchedulingButton")->move(commands.button("enterSchedulingButton")->pos());
     commands.button("leaveSchedulingButton")->hide();
     placeAlarmStopButton();
-    setTimeColumnsMode(2);
 
     m_skinMode->placeAtStart();
 
@@ -111,10 +115,9 @@ void MainWindow::initialize() {
 
     readEnvironment();
     fileCommands.openStartupFile(recentFiles->newestPath());
-    viewBuildDeferred = false;
-    if (!startWithLastView)
-        selectView(viewType);
-    restoreLastView();
+    m_views->finishStartUp();
+    if (m_views->options().startWithLastView)
+        m_skinMode->restoreSavedState();
     tickTimer->start();
     onTimerTick();
 }

@@ -1,5 +1,6 @@
 // Printing: the shown view on one page, and the printer and page set-up dialogs.
 
+#include "day_views.h"
 #include "dialog_start_path.h"
 #include "main_window.h"
 #include "standard_keys.h"
@@ -72,26 +73,26 @@ void MainWindow::setUpPrinter() {
 
 void MainWindow::printSchedule() {
     std::optional<QImage> picture;
-    switch (viewType) {
+    switch (m_views->viewType()) {
     case ViewType::List:
-        if (listView == nullptr)
+        if (m_views->listView() == nullptr)
             return;
         break;
     case ViewType::Pie:
-        if (pieView == nullptr)
+        if (m_views->pieView() == nullptr)
             return;
-        picture = pieView->picture();
+        picture = m_views->pieView()->picture();
         break;
     case ViewType::Timeline:
-        if (timelineView == nullptr)
+        if (m_views->timelineView() == nullptr)
             return;
-        picture = timelineView->picture();
+        picture = m_views->timelineView()->picture();
         break;
     case ViewType::DayCount:
     case ViewType::WeekCount:
-        if (countView == nullptr)
+        if (m_views->countView() == nullptr)
             return;
-        picture = countView->picture();
+        picture = m_views->countView()->picture();
         break;
     }
     PrintSession* session = printSessionInUse();
@@ -106,10 +107,10 @@ void MainWindow::printSchedule() {
 
 bool MainWindow::printList(const QString& title, double leftInch, double topInch, double rightInch,
                            double bottomInch) {
-    if (listView == nullptr)
+    if (m_views->listView() == nullptr)
         return false;
     // Read before a file dialog can run: what is printed is what the grid shows now.
-    const PrintTable table = printTableOf(*listView);
+    const PrintTable table = printTableOf(*m_views->listView());
     PrintSession* session = printSessionInUse();
     return session != nullptr && session->printPage([&](QPainter& painter) {
         paintList(painter, table, title, leftInch, topInch, rightInch, bottomInch);
