@@ -49,9 +49,9 @@ bool IdleWindow::show(View view) {
     if (!why_.isEmpty())
         return false;
     MainWindow& window = *fixture_.window;
-    seam(window).selectView(view == List       ? ViewType::List
-                            : view == Timeline ? ViewType::Timeline
-                                               : ViewType::Pie);
+    seam(window).views().selectView(view == List       ? ViewType::List
+                                    : view == Timeline ? ViewType::Timeline
+                                                       : ViewType::Pie);
     if (view == Skin) {
         if (named<QAction>(window, "skinModeAction")->isEnabled())
             named<QAction>(window, "skinModeAction")->trigger();
@@ -76,7 +76,7 @@ void IdleWindow::tickAndPaint() {
 }
 
 void IdleWindow::redrawAndPaint() {
-    seam(*fixture_.window).showPlanInView();
+    seam(*fixture_.window).views().showPlanInView();
     QCoreApplication::processEvents();
 }
 

@@ -464,6 +464,13 @@
         </message>
     </context>
     <context>
+        <name>DayViews</name>
+        <message>
+            <source>Week Schedule Count</source>
+            <translation>週間スケジュール集計</translation>
+        </message>
+    </context>
+    <context>
         <name>HelpBook</name>
         <message>
             <source>help/en/index.html</source>
@@ -826,10 +833,6 @@
         <message>
             <source>Saves the file under a new name.</source>
             <translation>名前を付けて保存|現在のファイルに新しい名前をつけて保存</translation>
-        </message>
-        <message>
-            <source>Week Schedule Count</source>
-            <translation>週間スケジュール集計</translation>
         </message>
         <message>
             <source>Start from the Previous End, Keep the Duration (&amp;J)</source>

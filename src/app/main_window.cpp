@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 
+#include "day_views.h"
 #include "fonts.h"
 #include "message_catalogue.h"
 #include "print_commands.h"
@@ -49,6 +50,10 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
                     Qt::WindowCloseButtonHint) &
                    ~Qt::WindowMaximizeButtonHint);
     buildControls();
+    // Before the window's own connections to the document: a new day is shown in the views
+    // before the window follows it.
+    m_views =
+        new DayViews(document, session, week, follower, services, viewPanel, sidePanelArea, this);
     buildMenus();
     setupViewCommands();
     setupWeekCommands();
@@ -60,8 +65,8 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
         PrintCommands::Actions{commands.action("printAction"),
                                commands.action("printerSetupAction"),
                                commands.action("pageSetupAction")},
-        PrintCommands::ShownView{[this] { return listView; },
-                                 [this] { return shownGraphPicture(); },
+        PrintCommands::ShownView{[this] { return m_views->listView(); },
+                                 [this] { return m_views->shownGraphPicture(); },
                                  [this] { return titleEdit->text(); }},
         document, fileCommands, *services.prompter, *services.fileDialogs, services.printDialogs,
         this);
@@ -70,6 +75,7 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
     setupSkinMode();
     connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);
+    connectViews();
     connectDocument();
     connectApplication();
     connectWeek();
@@ -89,14 +95,13 @@ MainWindow::~MainWindow() {
 
 void MainWindow::initialize() {
     applyStoredLanguage();
-    fillItemPool();
+    m_views->fillItemPool();
 
     layout = mainLayoutFor(screenSizeFor(services));
     applyLayout();
     moveFrameTo(*this, normalWindowStartPosition(width(), screenGeometry()));
 
-    viewBuildDeferred = true;
-    selectView(ViewType::List);
+    m_views->deferViewBuilding();
     leaveSchedulingMode();
 
     titleEdit->setMaxLength(64);
@@ -107,7 +112,6 @@ void MainWindow::initialize() {
     commands.button("leaveSchedulingButton")->move(commands.button("enterSchedulingButton")->pos());
     commands.button("leaveSchedulingButton")->hide();
     placeAlarmStopButton();
-    setTimeColumnsMode(2);
 
     m_skinMode->placeAtStart();
 
@@ -115,10 +119,9 @@ void MainWindow::initialize() {
 
     readEnvironment();
     fileCommands.openStartupFile(recentFiles->newestPath());
-    viewBuildDeferred = false;
-    if (!startWithLastView)
-        selectView(viewType);
-    restoreLastView();
+    m_views->finishStartUp();
+    if (m_views->options().startWithLastView)
+        m_skinMode->restoreSavedState();
     tickTimer->start();
     onTimerTick();
 }

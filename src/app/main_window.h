@@ -13,12 +13,10 @@
 #include "main_layout.h"
 #include "print_dialogs.h"
 #include "prompter.h"
-#include "schedule_time.h"
 #include "scheduling_session.h"
 #include "tick_wake.h"
 #include "tidemark_application.h"
 #include "tidemark_services.h"
-#include "view_type.h"
 #include "week_context.h"
 #include "week_panel.h"
 
@@ -46,17 +44,10 @@ class QTimer;
 class QToolButton;
 class QWidget;
 
+class DayViews;
 class RecentFilesMenu;
 class PrintCommands;
 class ScheduleList;
-class ItemNamePool;
-class SchedulePie;
-class GraphCanvas;
-class ScheduleTimeline;
-class CountBarGraph;
-class CalendarSidePanel;
-class SidePanel;
-class SchedulingSidePanel;
 
 // The program's main window, on the services of the application that runs it: it shows
 // the day and hands the alarms and the tray the clock and the item that runs now. Once the
@@ -117,7 +108,7 @@ private:
     // ---- the day and its file commands (main_window_file.cpp) ----
     // The document's signals reach the caption, the title field, the views and the clock.
     void connectDocument();
-    // A different day: the views start again from it and the clock follows it.
+    // A different day (which the views show already): the alarms and the clock follow it.
     void onPlanReplaced();
     // Saves, and tells whether the day is now safely on disk.
     bool save();
@@ -128,66 +119,19 @@ private:
     // anything else is refused without a word.
     void takeFileDrag(QDropEvent* event);
 
-    // ---- view selection and options (main_window_view.cpp) ----
-    // The list view while it is shown (owned by its panel).
-    ScheduleList* listView = nullptr;
-    // The other views while shown (owned by their panels); at most one of list, pie and
-    // timeline exists, and the count view serves both counts.
-    SchedulePie* pieView = nullptr;
-    ScheduleTimeline* timelineView = nullptr;
-    CountBarGraph* countView = nullptr;
-    // The side panel: the calendar one outside scheduling mode, the scheduling one in it
-    // (owned by sidePanelArea).
-    CalendarSidePanel* calendarSidePanel = nullptr;
-    SchedulingSidePanel* schedulingSidePanel = nullptr;
-    // Item names offered when editing (owned by the window).
-    ItemNamePool* itemPool = nullptr;
-    // True while start-up runs: selectView only records the view to build at its end.
-    bool viewBuildDeferred = false;
+    // ---- the views (main_window_view.cpp; the views themselves are DayViews') ----
     // The View menu, the view buttons and the option actions.
     void setupViewCommands();
-    void selectView(ViewType type);
-    // Redraws the view shown from the day.
-    void showPlanInView();
-    // The week schedule count over the seven day files of the open week schedule.
-    void showWeekScheduleCount();
-    // Tick receivers: the shown view's current-time mark, the side panel's clock and item.
-    void moveTimeMark(const ScheduleTime& now);
-    void updateSidePanel(const ScheduleTime& now);
-    // The time of day from the window's clock, hours 0-23.
-    ScheduleTime timeOfDayNow() const;
-    bool hasListView() const;
-    // The picture of the graph shown, as printed; none in the list view.
-    std::optional<QImage> shownGraphPicture() const;
-    void offerPlanToItemPool();
-    // Start-up: the default item names go into the pool.
-    void fillItemPool();
-    // After a change of language: the default names the user has not made theirs follow it.
-    void renameDefaultItems();
-    void setTimeColumnsMode(int mode);
-    void restoreLastView();
-    // source is the clock control when the change came from its own check box.
-    void setClock24H(bool value, QObject* source);
-    void setClockSeconds(bool value, QObject* source);
-    void setOneHourScale(bool value);
-    void setTimeMarkOn(bool value);
-    void setStartWithLastView(bool value);
-    void buildListView();
-    // The list cursor goes back where it was when the plan still has that row.
-    void placeListCursor();
-    // Sized for the view panel.
-    void buildPieView();
-    void buildTimelineView();
-    // The side panel's clock and item times follow clock24H and clockSeconds; a change from
-    // the clock's own check box (source) is not sent back to it.
-    void applyClockOptions(QObject* source);
+    // The views' signals reach the commands, the tick, skin mode and the title field.
+    void connectViews();
+    // The title field shows the heading of the view in place of the day's title, or the
+    // day's title again when heading is null.
+    void showHeading(const QString& heading);
+    DayViews* m_views = nullptr;
 
     // ---- skin mode (main_window_skin.cpp; the mode itself is SkinModeController's) ----
     // Hands the controller the window's controls and work; made after the menus it joins.
     void setupSkinMode();
-    // The shown graph built anew for the view panel's size, with a time mark of
-    // timeMarkSize, the day drawn on it; null when neither the pie nor the timeline shows.
-    GraphCanvas* rebuildGraph(int timeMarkSize);
     SkinModeController* m_skinMode = nullptr;
 
     // ---- the Alarm menu (main_window_alarm.cpp) ----
@@ -207,6 +151,10 @@ private:
     // The mode ended, by its command or because a file replaced the day: the controls
     // show the day again.
     void showSchedulingEnded();
+    // The list while scheduling edits it, else null.
+    ScheduleList* editedList() const;
+    // The list while its cursor is on an item row, else null.
+    ScheduleList* listWithCursor() const;
     void addItem();
     void insertItem();
     void deleteItem();
@@ -220,13 +168,6 @@ private:
     // Key handlers; true when the key was used up.
     bool handleTitleKey(int key);
     bool handleWindowKey(int key);
-    // The scheduling side panel shows the working copy's graphs while scheduling, the
-    // calendar side panel otherwise (main_window_side_panel.cpp).
-    void redrawSchedulingGraphs();
-    void showSidePanel(bool schedulingPanel);
-    // The side panel shown, null before the first.
-    SidePanel* shownSidePanel() const;
-
     void undoEdit();
     void redoEdit();
 
@@ -259,7 +200,6 @@ private:
     void setButtonHints();
     // Sets every text in the interface language (also the open views').
     void retranslate();
-    void retranslateViews();
     void setupLanguageMenu();
     void applyStoredLanguage();
 
@@ -289,17 +229,7 @@ private:
     std::unique_ptr<PrintCommands> printCommands;
     MainLayout layout;
 
-    int savedListRow = 1;
-    int savedListCol = 1;
-    int timeColumnsMode = 2;
     RecentFilesMenu* recentFiles = nullptr;
-    ViewType viewType = ViewType::List;
-    bool clock24H = false;
-    bool clockSeconds = false;
-    bool timeMarkOn = true;
-    bool oneHourScale = false;
-    bool startWithLastView = false;
-    ViewType lastViewType = ViewType::List;
 
     // ---- controls (objectNames are these names) ----
     QScrollArea* scrollArea = nullptr;

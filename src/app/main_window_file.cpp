@@ -48,12 +48,6 @@ void MainWindow::connectDocument() {
 }
 
 void MainWindow::onPlanReplaced() {
-    offerPlanToItemPool();
-    savedListRow = 1;
-    savedListCol = 1;
-    selectView(viewType);
-    if (session.isActive())
-        redrawSchedulingGraphs();
     followNewDay();
 }
 

@@ -1,6 +1,7 @@
 // Scheduling mode and the edit commands.
 
 #include "color_value.h"
+#include "day_views.h"
 #include "free_frame.h"
 #include "main_window.h"
 #include "message_catalogue.h"
@@ -216,19 +217,13 @@ void MainWindow::connectScheduling() {
         if (!active)
             showSchedulingEnded();
     });
-    connect(&session, &SchedulingSession::workPlanChanged, this,
-            &MainWindow::redrawSchedulingGraphs);
-    connect(&session, &SchedulingSession::workPlanReplaced, this, [this] {
-        showPlanInView();
-        redrawSchedulingGraphs();
-    });
     connect(&session, &SchedulingSession::undoStateChanged, this, &MainWindow::updateCommandStates);
 }
 
 void MainWindow::toggleSchedulingMode() {
-    if (viewType != ViewType::List)
-        selectView(ViewType::List);
-    if (listView == nullptr)
+    if (m_views->viewType() != ViewType::List)
+        m_views->selectView(ViewType::List);
+    if (m_views->listView() == nullptr)
         return;
     if (session.isActive())
         leaveSchedulingMode();
@@ -237,11 +232,12 @@ void MainWindow::toggleSchedulingMode() {
 }
 
 void MainWindow::enterSchedulingMode() {
-    listView->setPrompter(services.prompter);
-    listView->setConflictChooser(services.conflictChooser);
-    listView->setEditing(true);
-    listView->setPopupMenu(commands.menu("listContextMenu"));
-    showSidePanel(true);
+    ScheduleList* list = m_views->listView();
+    list->setPrompter(services.prompter);
+    list->setConflictChooser(services.conflictChooser);
+    list->setEditing(true);
+    list->setPopupMenu(commands.menu("listContextMenu"));
+    m_views->showSidePanel(true);
 
     setBackground(schedulingBar, toQColor(modeBarRed));
     titleEdit->setReadOnly(false);
@@ -256,9 +252,10 @@ void MainWindow::enterSchedulingMode() {
 void MainWindow::leaveSchedulingMode() {
     const bool wasActive = session.isActive();
     bool edited = session.titleEdited() || session.isDirty();
-    if (listView != nullptr && listView->isEditing()) {
+    ScheduleList* list = m_views->listView();
+    if (list != nullptr && list->isEditing()) {
         // The user chose to fix the day: the mode goes on with every edit kept.
-        const EditsVerdict verdict = listView->finishEditing();
+        const EditsVerdict verdict = list->finishEditing();
         if (verdict == EditsVerdict::KeepEditing)
             return;
         // The edits were dropped, and the title they began with came back with the day.
@@ -276,13 +273,13 @@ void MainWindow::leaveSchedulingMode() {
 }
 
 void MainWindow::showSchedulingEnded() {
-    if (listView != nullptr) {
-        if (listView->isEditing())
-            listView->finishEditing();
-        listView->setPopupMenu(nullptr);
+    if (ScheduleList* list = m_views->listView()) {
+        if (list->isEditing())
+            list->finishEditing();
+        list->setPopupMenu(nullptr);
     }
     follower.refreshRunningItem();
-    showSidePanel(false);
+    m_views->showSidePanel(false);
 
     setBackground(schedulingBar, buttonFace());
     titleEdit->setReadOnly(true);
@@ -294,69 +291,79 @@ void MainWindow::showSchedulingEnded() {
     updateCommandStates();
 }
 
+ScheduleList* MainWindow::editedList() const {
+    return session.isActive() ? m_views->listView() : nullptr;
+}
+
+ScheduleList* MainWindow::listWithCursor() const {
+    ScheduleList* list = m_views->listView();
+    return list != nullptr && list->cursorRow() >= 1 ? list : nullptr;
+}
+
 void MainWindow::addItem() {
-    if (!session.isActive() || listView == nullptr)
-        return;
-    if (listView->addFrame())
+    ScheduleList* list = editedList();
+    if (list != nullptr && list->addFrame())
         services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
                                PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void MainWindow::insertItem() {
-    if (!session.isActive() || listView == nullptr)
+    ScheduleList* list = editedList();
+    if (list == nullptr)
         return;
     ScheduleFrame frame;
     frame.setName(freeFrameName());
     frame.setColor(0xFFFFFF);
-    if (listView->insertFrame(listView->currentFrameIndex(), frame))
+    if (list->insertFrame(list->currentFrameIndex(), frame))
         services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
                                PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void MainWindow::deleteItem() {
-    if (session.isActive() && listView != nullptr)
-        listView->removeFrame(listView->currentFrameIndex());
+    if (ScheduleList* list = editedList())
+        list->removeFrame(list->currentFrameIndex());
 }
 
 // The title is part of the day: cancelling brings back the one the mode began with.
 void MainWindow::cancelEditing() {
-    if (session.isActive() && listView != nullptr && listView->cancelEdits(session.titleEdited()))
+    ScheduleList* list = editedList();
+    if (list != nullptr && list->cancelEdits(session.titleEdited()))
         document.setTitle(session.committedTitle());
 }
 
 void MainWindow::undoEdit() {
-    if (session.isActive() && listView != nullptr)
-        listView->undo();
+    if (ScheduleList* list = editedList())
+        list->undo();
 }
 
 void MainWindow::redoEdit() {
-    if (session.isActive() && listView != nullptr)
-        listView->redo();
+    if (ScheduleList* list = editedList())
+        list->redo();
 }
 
 void MainWindow::retimeCurrentFrame(int kind) {
-    if (session.isActive() && listView != nullptr)
-        listView->retime(kind, listView->currentFrameIndex());
+    if (ScheduleList* list = editedList())
+        list->retime(kind, list->currentFrameIndex());
 }
 
 void MainWindow::copyCurrentCell() {
-    if (listView != nullptr && listView->cursorRow() >= 1)
-        listView->copyCell(listView->cursorRow(), listView->cursorColumn());
+    if (ScheduleList* list = listWithCursor())
+        list->copyCell(list->cursorRow(), list->cursorColumn());
 }
 
 void MainWindow::pasteIntoCurrentCell() {
-    if (listView != nullptr && session.isActive() && listView->cursorRow() >= 1)
-        listView->pasteCell(listView->cursorRow(), listView->cursorColumn());
+    if (ScheduleList* list = listWithCursor(); list != nullptr && session.isActive())
+        list->pasteCell(list->cursorRow(), list->cursorColumn());
 }
 
 void MainWindow::cutCurrentCell() {
-    if (listView != nullptr && listView->cursorRow() >= 1)
-        listView->cutCell(listView->cursorRow(), listView->cursorColumn(), true);
+    if (ScheduleList* list = listWithCursor())
+        list->cutCell(list->cursorRow(), list->cursorColumn(), true);
 }
 
 void MainWindow::clearCurrentCell() {
-    if (listView != nullptr && listView->cursorRow() >= 1)
-        listView->cutCell(listView->cursorRow(), listView->cursorColumn(), false);
+    if (ScheduleList* list = listWithCursor())
+        list->cutCell(list->cursorRow(), list->cursorColumn(), false);
 }
 
 bool MainWindow::handleTitleKey(int key) {

@@ -1,5 +1,6 @@
 // The environment file: read once at start-up, written once at shutdown.
 
+#include "day_views.h"
 #include "environment_file.h"
 #include "interface_language.h"
 #include "main_window.h"
@@ -40,13 +41,15 @@ void MainWindow::readEnvironment() {
     if (env.read(path) != 0)
         return;
     const EnvironmentSettings& settings = env.settings();
-    setClock24H(settings.clock24H, nullptr);
-    setClockSeconds(settings.clockSeconds, nullptr);
-    setOneHourScale(settings.oneHourScale);
-    setStartWithLastView(settings.startWithLastView);
-    lastViewType = viewTypeFromStored(settings.lastViewType);
+    ViewOptions options;
+    options.clock24H = settings.clock24H;
+    options.clockSeconds = settings.clockSeconds;
+    options.timeMarkOn = settings.timeMarkOn;
+    options.oneHourScale = settings.oneHourScale;
+    options.startWithLastView = settings.startWithLastView;
+    m_views->setOptions(options);
+    m_views->setLastView(viewTypeFromStored(settings.lastViewType));
     m_skinMode->setSavedState(settings.skinState);
-    setTimeMarkOn(settings.timeMarkOn);
     for (auto it = settings.recentFiles.crbegin(); it != settings.recentFiles.crend(); ++it)
         recentFiles->add(*it);
     weekPanel->showAutoOpen();
@@ -57,12 +60,13 @@ void MainWindow::writeEnvironment() {
     EnvironmentFile env(m_application.alarmSettings(), week.schedule(), services.prompter);
     EnvironmentSettings settings;
     settings.language = quint8(uiLanguage());
-    settings.clock24H = clock24H;
-    settings.clockSeconds = clockSeconds;
-    settings.timeMarkOn = timeMarkOn;
-    settings.oneHourScale = oneHourScale;
-    settings.startWithLastView = startWithLastView;
-    settings.lastViewType = quint8(viewType);
+    const ViewOptions& options = m_views->options();
+    settings.clock24H = options.clock24H;
+    settings.clockSeconds = options.clockSeconds;
+    settings.timeMarkOn = options.timeMarkOn;
+    settings.oneHourScale = options.oneHourScale;
+    settings.startWithLastView = options.startWithLastView;
+    settings.lastViewType = quint8(m_views->viewType());
     settings.skinState = m_skinMode->state();
     QStringList newestFirst = recentFiles->paths();
     std::reverse(newestFirst.begin(), newestFirst.end());

@@ -1,9 +1,8 @@
 // The window's side of skin mode: the controls and the work it hands the controller, and
 // the tick following the mode.
 
+#include "day_views.h"
 #include "main_window.h"
-#include "schedule_pie.h"
-#include "schedule_timeline.h"
 #include "skin_mode_controller.h"
 
 void MainWindow::setupSkinMode() {
@@ -19,12 +18,8 @@ void MainWindow::setupSkinMode() {
     parts.toggleAction = commands.action("skinModeAction");
     parts.menuCommands = {commands.action("oneHourScaleAction"), commands.action("stopSoundAction"),
                           commands.action("alarmSettingsAction"), commands.action("quitAction")};
-    parts.shownGraph = [this]() -> GraphCanvas* {
-        if (pieView != nullptr)
-            return pieView;
-        return timelineView;
-    };
-    parts.rebuildGraph = [this](int timeMarkSize) { return rebuildGraph(timeMarkSize); };
+    parts.shownGraph = [this] { return m_views->shownGraph(); };
+    parts.rebuildGraph = [this](int timeMarkSize) { return m_views->rebuildGraph(timeMarkSize); };
     parts.applyNormalLayout = [this] { applyLayout(); };
     parts.normalViewPanelSize = [this] {
         return QSize(layout.listAreaWidth, layout.listAreaHeight);
@@ -36,27 +31,4 @@ void MainWindow::setupSkinMode() {
         if (active)
             onTimerTick();
     });
-}
-
-GraphCanvas* MainWindow::rebuildGraph(int timeMarkSize) {
-    GraphCanvas* graph = nullptr;
-    // The graphs lay themselves out for the panel when they are built.
-    if (pieView != nullptr) {
-        delete pieView;
-        pieView = nullptr;
-        buildPieView();
-        pieView->setTimeMarkSize(timeMarkSize);
-        graph = pieView;
-    } else if (timelineView != nullptr) {
-        delete timelineView;
-        timelineView = nullptr;
-        buildTimelineView();
-        timelineView->setTimeMarkSize(timeMarkSize);
-        graph = timelineView;
-    } else {
-        return nullptr;
-    }
-    showPlanInView();
-    moveTimeMark(timeOfDayNow());
-    return graph;
 }

@@ -1,5 +1,6 @@
 // Every text of the main window, set at start and again whenever the language changes.
 
+#include "day_views.h"
 #include "interface_language.h"
 #include "main_window.h"
 #include "message_catalogue.h"
@@ -8,9 +9,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -161,20 +162,11 @@ void MainWindow::retranslate() {
     for (QAction* action : commands.menu("languageMenu")->actions())
         action->setChecked(action->objectName() == current);
     setButtonHints();
-    retranslateViews();
-    renameDefaultItems();
+    m_views->retranslate();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QMainWindow::changeEvent(event);
-}
-
-void MainWindow::retranslateViews() {
-    // The week count's title is the program's, not the user's: it follows the language.
-    if (viewType == ViewType::WeekCount && !session.isActive()) {
-        const QSignalBlocker keepTitle(titleEdit);
-        titleEdit->setText(tr("Week Schedule Count"));
-    }
 }

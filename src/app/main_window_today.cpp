@@ -1,6 +1,7 @@
 // Today stays today: with a week open and another weekday shown, the title area says so
 // and the list marks no running row; the clock follower keeps the alarms on today's file.
 
+#include "day_views.h"
 #include "main_window.h"
 #include "schedule_list.h"
 #include "weekday.h"
@@ -33,7 +34,7 @@ void MainWindow::onRunningItemFollowed() {
 }
 
 void MainWindow::markRunningRow() {
-    if (listView != nullptr)
-        listView->setRunningIndex(follower.showsOtherWeekday() ? document.plan().capacity()
-                                                               : follower.runningIndex());
+    if (ScheduleList* list = m_views->listView())
+        list->setRunningIndex(follower.showsOtherWeekday() ? document.plan().capacity()
+                                                           : follower.runningIndex());
 }

@@ -1,5 +1,6 @@
 // The window's controls, menus and the layout rule.
 
+#include "day_views.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "message_catalogue.h"
@@ -33,18 +34,14 @@ constexpr int editButtonWidth = 80;
 
 void MainWindow::updateCommandStates() {
     CommandContext context;
-    context.scheduling = session.isActive() && listView != nullptr;
+    context.scheduling = session.isActive() && m_views->listView() != nullptr;
     const EditLog* log = session.editLog();
     context.canUndo = log != nullptr && log->canUndo();
     context.canRedo = log != nullptr && log->canRedo();
-    context.view = viewType;
+    context.view = m_views->viewType();
     context.weekBarOffered = week.isWeekBarOffered();
     context.weeklyMode = week.isWeeklyMode();
-    context.clock24H = clock24H;
-    context.clockSeconds = clockSeconds;
-    context.oneHourScale = oneHourScale;
-    context.timeMarkOn = timeMarkOn;
-    context.startWithLastView = startWithLastView;
+    context.options = m_views->options();
     commands.apply(commandStates(context));
 }
 

@@ -3,6 +3,7 @@
 // in the list costs next to nothing while it sits idle.
 
 #include "clock.h"
+#include "day_views.h"
 #include "main_window.h"
 #include "skin_mode_controller.h"
 #include "tick_wake.h"
@@ -13,8 +14,8 @@
 tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
     tick_wake::WakeNeeds needs;
     // The skin clock always shows seconds; a ringing sound repeats on the tick.
-    needs.everySecond =
-        clockSeconds || m_skinMode->isActive() || m_application.alarmsNeedEverySecond();
+    needs.everySecond = m_views->options().clockSeconds || m_skinMode->isActive() ||
+                        m_application.alarmsNeedEverySecond();
     if (needs.everySecond)
         return needs;
     needs.secondsOfDay = tick_wake::itemTurnsOffMinute(follower.followedPlan());

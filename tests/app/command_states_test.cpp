@@ -75,9 +75,9 @@ TEST(CommandStates, TheWeekBarAndTheOptionsFollowTheirValues) {
     EXPECT_FALSE(stateOf(commandStates(context), "weeklyDisplayAction").enabled);
     context.weekBarOffered = true;
     context.weeklyMode = true;
-    context.clock24H = true;
-    context.clockSeconds = true;
-    context.timeMarkOn = false;
+    context.options.clock24H = true;
+    context.options.clockSeconds = true;
+    context.options.timeMarkOn = false;
     const QList<CommandState> states = commandStates(context);
     EXPECT_TRUE(stateOf(states, "weeklyDisplayAction").enabled);
     EXPECT_TRUE(stateOf(states, "weeklyDisplayAction").checked);

@@ -38,7 +38,7 @@ MainWindow& startShown(MainWindowFixture& f) {
 
 void pasteMemo(MainWindow& window, const QString& memo) {
     QApplication::clipboard()->setText(memo);
-    seam(window).listView()->moveCursorTo(1, 5);
+    seam(window).views().listView()->moveCursorTo(1, 5);
     named<QAction>(window, "pasteAction")->trigger();
 }
 
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
 
         named<QAction>(window, "schedulingAction")->trigger();
-        ScheduleList* list = seam(window).listView();
+        ScheduleList* list = seam(window).views().listView();
         const auto frames = [&] { return list->workPlan()->count(); };
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
         named<QAction>(window, "addItemAction")->trigger();

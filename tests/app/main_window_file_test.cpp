@@ -258,7 +258,7 @@ private slots:
         f.clock.setTime(QTime(11, 24));
         MainWindow& window = f.start();
         const auto shownItem = [&] {
-            return seam(window).calendarSidePanel()->currentItemView->itemNameEdit->text();
+            return seam(window).views().calendarSidePanel()->currentItemView->itemNameEdit->text();
         };
         seam(window).openRecent(f.path(QStringLiteral("deep.dts")));
         seam(window).tick();
@@ -267,9 +267,9 @@ private slots:
 
         // Before any tick: no item runs at 11:24 in the day now open. The panel is emptied,
         // not built again (its calendar is a large part of the start-up).
-        const CalendarSidePanel* panel = seam(window).calendarSidePanel();
+        const CalendarSidePanel* panel = seam(window).views().calendarSidePanel();
         seam(window).openRecent(f.path(QStringLiteral("later.dts")));
-        QCOMPARE(seam(window).calendarSidePanel(), panel);
+        QCOMPARE(seam(window).views().calendarSidePanel(), panel);
         QCOMPARE(shownItem(), QStringLiteral("---")); // the panel's "no item"
         QVERIFY(panel->currentItemView->startTimeEdit->text().isEmpty());
         QCOMPARE(panel->currentItemView->remainingTimeEdit->text(), QStringLiteral("00:00"));

@@ -35,7 +35,7 @@ private slots:
         auto* area = named<QScrollArea>(window, "scrollArea");
         for (ViewType view :
              {ViewType::List, ViewType::Pie, ViewType::Timeline, ViewType::DayCount}) {
-            seam(window).selectView(view);
+            seam(window).views().selectView(view);
             QCoreApplication::processEvents();
             const QByteArray shown = "view " + QByteArray::number(int(view));
             QVERIFY2(!area->horizontalScrollBar()->isVisible(), shown.constData());

@@ -66,7 +66,7 @@ const std::vector<ShownText>& shownTexts() {
          QStringLiteral("SUN"), u"日"_qs},
         {"start column",
          [](MainWindow& w) {
-             return seam(w).listView()->horizontalHeaderItem(kColumnStartTime)->text();
+             return seam(w).views().listView()->horizontalHeaderItem(kColumnStartTime)->text();
          },
          QStringLiteral("Start Time"), u"開始時刻"_qs},
         {"current item panel",
@@ -165,7 +165,7 @@ private slots:
     void defaultItemNamesFollowTheSwitchUntilUsed() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        ItemNamePool& pool = *seam(window).itemPool();
+        ItemNamePool& pool = *seam(window).views().itemPool();
         const QStringList japanese{u"自由"_qs, u"起床"_qs, u"就寝"_qs, u"朝食"_qs,
                                    u"昼食"_qs, u"夕食"_qs, u"休憩"_qs, u"散歩"_qs,
                                    u"運動"_qs, u"勉強"_qs, u"仕事"_qs};

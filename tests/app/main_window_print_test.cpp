@@ -127,7 +127,7 @@ private slots:
         seam(window).setPrintDialogs(&dialogs);
         openDay(f, QStringLiteral("平日の予定"));
         // The grid has more rows than frames; the empty ones are not printed.
-        QVERIFY(seam(window).listView()->gridRowCount() > 4);
+        QVERIFY(seam(window).views().listView()->gridRowCount() > 4);
 
         named<QAction>(window, "printAction")->trigger();
         QCOMPARE(dialogs.printCalls, 1);
@@ -148,8 +148,8 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             const QStringList cells = lines[2 + i].simplified().split(u' ');
             QCOMPARE(cells.value(1), QString::fromUtf8(kDay[i].name));
-            QCOMPARE(cells.value(0), seam(window).listView()->cellText(i + 1, 1));
-            QCOMPARE(cells.value(2), seam(window).listView()->cellText(i + 1, 3));
+            QCOMPARE(cells.value(0), seam(window).views().listView()->cellText(i + 1, 1));
+            QCOMPARE(cells.value(2), seam(window).views().listView()->cellText(i + 1, 3));
         }
 
         // Each row starts with a square of its frame's colour, one inch from the edge.
@@ -180,7 +180,7 @@ private slots:
         seam(window).setPrintDialogs(&dialogs);
         openDay(f, QStringLiteral("予定"));
         seam(window).enterSchedulingMode();
-        seam(window).listView()->removeFrame(1);
+        seam(window).views().listView()->removeFrame(1);
         QCOMPARE(seam(window).plan().count(), 3);
 
         named<QAction>(window, "printAction")->trigger();
@@ -197,9 +197,9 @@ private slots:
         MainWindow& window = f.start();
         seam(window).setPrintDialogs(&dialogs);
         openDay(f, QStringLiteral("円グラフの日"));
-        seam(window).selectView(ViewType::Pie);
-        QVERIFY(seam(window).pieView() != nullptr);
-        const QImage pie = seam(window).pieView()->picture();
+        seam(window).views().selectView(ViewType::Pie);
+        QVERIFY(seam(window).views().pieView() != nullptr);
+        const QImage pie = seam(window).views().pieView()->picture();
 
         named<QAction>(window, "printAction")->trigger();
         QCOMPARE(pageCount(dialogs.pdfPath), 1);
@@ -250,8 +250,8 @@ private slots:
         MainWindow& window = f.start();
         seam(window).setPrintDialogs(&dialogs);
         openDay(f, QStringLiteral("グラフ"));
-        seam(window).selectView(view);
-        QCOMPARE(seam(window).viewType(), view);
+        seam(window).views().selectView(view);
+        QCOMPARE(seam(window).views().viewType(), view);
 
         named<QAction>(window, "printAction")->trigger();
         const QImage page = render(dialogs.pdfPath, 72, f.path(QStringLiteral("graph")));

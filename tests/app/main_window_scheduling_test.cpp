@@ -54,7 +54,7 @@ struct SchedulingFixture : MainWindowFixture {
             for (const ScheduleFrame& f : frames)
                 plan.append(f);
         });
-        seam(window).selectView(ViewType::List);
+        seam(window).views().selectView(ViewType::List);
     }
     // The day as a file on disk, opened as the File menu opens it.
     QString openDay(MainWindow& window, const QList<ScheduleFrame>& frames,
@@ -78,8 +78,8 @@ struct SchedulingFixture : MainWindowFixture {
             window.show();
         return prompter.asked.size() > before;
     }
-    ScheduleList* list() const { return seam(*window).listView(); }
-    const DayPlan& work() const { return *seam(*window).listView()->workPlan(); }
+    ScheduleList* list() const { return seam(*window).views().listView(); }
+    const DayPlan& work() const { return *seam(*window).views().listView()->workPlan(); }
     void click(QToolButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
 
     // As a user does it: the cell, Enter, the two boxes, Enter.
@@ -126,10 +126,10 @@ private slots:
         QVERIFY(named<QAction>(window, "copyAction")->isEnabled());
 
         // From another view the command first shows the list.
-        seam(window).selectView(ViewType::Pie);
+        seam(window).views().selectView(ViewType::Pie);
         seam(window).setAlarmRearmPending(false);
         named<QAction>(window, "schedulingAction")->trigger();
-        QCOMPARE(seam(window).viewType(), ViewType::List);
+        QCOMPARE(seam(window).views().viewType(), ViewType::List);
         QVERIFY(seam(window).isSchedulingMode());
         QVERIFY(f.list()->isEditing());
         QVERIFY(named<QAction>(window, "schedulingAction")->isChecked());

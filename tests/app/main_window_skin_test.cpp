@@ -22,7 +22,7 @@ MainWindow& startInPie(MainWindowFixture& f) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qWarning("window not exposed");
-    seam(window).selectView(ViewType::Pie);
+    seam(window).views().selectView(ViewType::Pie);
     return window;
 }
 
@@ -60,7 +60,7 @@ int alphaOf(const QWidget& window) {
 
 // Drags the window by the pie with the left button.
 void dragBy(MainWindow& window, QPoint delta) {
-    QWidget* pie = seam(window).pieView();
+    QWidget* pie = seam(window).views().pieView();
     const QPoint from(60, 60);
     QTest::mousePress(pie, Qt::LeftButton, {}, from);
     QTest::mouseMove(pie, from + delta);
@@ -78,10 +78,10 @@ private slots:
         QVERIFY(!named<QAction>(window, "skinModeAction")->isEnabled());
         seam(window).skinMode().enter(); // the list view: nothing happens
         QVERIFY(!seam(window).skinMode().isActive());
-        seam(window).selectView(ViewType::Timeline);
+        seam(window).views().selectView(ViewType::Timeline);
         QVERIFY(named<QAction>(window, "skinModeAction")->isEnabled());
         QVERIFY(button(window, "enterSkinButton")->isVisibleTo(&window));
-        seam(window).selectView(ViewType::DayCount);
+        seam(window).views().selectView(ViewType::DayCount);
         QVERIFY(!named<QAction>(window, "skinModeAction")->isEnabled());
         QVERIFY(!button(window, "enterSkinButton")->isVisibleTo(&window));
     }
@@ -132,12 +132,13 @@ private slots:
         // M1 of the 750 × 595 view panel of a 1366 × 768 screen.
         QCOMPARE(window.size(), QSize(375, 297));
         QCOMPARE(named<QWidget>(window, "viewPanel")->geometry(), QRect(0, 0, 375, 297));
-        QVERIFY(seam(window).pieView() != nullptr);
+        QVERIFY(seam(window).views().pieView() != nullptr);
         // Rebuilt for the small panel, centred in it.
-        QVERIFY(qAbs(seam(window).pieView()->geometry().center().x() - 187) <= 1);
-        QVERIFY(qAbs(seam(window).pieView()->geometry().center().y() - 148) <= 1);
-        QCOMPARE(seam(window).pieView()->timeMarkSize(), 10);
-        QCOMPARE(seam(window).pieView()->popupMenu(), named<QMenu>(window, "skinContextMenu"));
+        QVERIFY(qAbs(seam(window).views().pieView()->geometry().center().x() - 187) <= 1);
+        QVERIFY(qAbs(seam(window).views().pieView()->geometry().center().y() - 148) <= 1);
+        QCOMPARE(seam(window).views().pieView()->timeMarkSize(), 10);
+        QCOMPARE(seam(window).views().pieView()->popupMenu(),
+                 named<QMenu>(window, "skinContextMenu"));
         QVERIFY(!button(window, "enterSkinButton")->isVisible());
         QVERIFY(button(window, "leaveSkinButton")->isVisible());
         QCOMPARE(button(window, "leaveSkinButton")->geometry(), QRect(349, 271, 24, 24));
@@ -165,14 +166,14 @@ private slots:
         action(window, "skinSizeSAction")->trigger();
         QCOMPARE(seam(window).skinMode().size(), 4);
         QCOMPARE(window.size(), QSize(224, 178));
-        QCOMPARE(seam(window).pieView()->timeMarkSize(), 6);
+        QCOMPARE(seam(window).views().pieView()->timeMarkSize(), 6);
         QVERIFY(action(window, "skinSizeSAction")->isChecked());
         QVERIFY(!action(window, "skinSizeM1Action")->isChecked());
         // At size S the clock sits at the left edge.
         QCOMPARE(named<QWidget>(window, "skinClockLabel")->x(), 10);
         action(window, "skinSizeOriginalAction")->trigger();
         QCOMPARE(window.size(), QSize(750, 595));
-        QCOMPARE(seam(window).pieView()->timeMarkSize(), 13);
+        QCOMPARE(seam(window).views().pieView()->timeMarkSize(), 13);
 
         action(window, "skinTransparency5Action")->trigger();
         QCOMPARE(alphaOf(window), 60);
@@ -194,12 +195,13 @@ private slots:
     void timelineKeepsHalfItsWidthAtSizeS() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        seam(window).selectView(ViewType::Timeline);
+        seam(window).views().selectView(ViewType::Timeline);
         seam(window).skinMode().setSize(4);
         seam(window).skinMode().enter();
         QCOMPARE(window.size(), QSize(375, 178)); // width 0.5, height 0.3 of 750 × 595
-        QVERIFY(seam(window).timelineView() != nullptr);
-        QCOMPARE(seam(window).timelineView()->popupMenu(), named<QMenu>(window, "skinContextMenu"));
+        QVERIFY(seam(window).views().timelineView() != nullptr);
+        QCOMPARE(seam(window).views().timelineView()->popupMenu(),
+                 named<QMenu>(window, "skinContextMenu"));
     }
 
     void enterShowsTheGraphsMenu() {
@@ -231,9 +233,9 @@ private slots:
         QCOMPARE(frameAt(window), start + QPoint(40, 25));
 
         // A right button does not drag.
-        QTest::mousePress(seam(window).pieView(), Qt::RightButton, {}, QPoint(60, 60));
+        QTest::mousePress(seam(window).views().pieView(), Qt::RightButton, {}, QPoint(60, 60));
         QVERIFY(!seam(window).skinMode().isDragging());
-        QTest::mouseRelease(seam(window).pieView(), Qt::RightButton, {}, QPoint(60, 60));
+        QTest::mouseRelease(seam(window).views().pieView(), Qt::RightButton, {}, QPoint(60, 60));
 
         // Partly past the right edge: kept there.
         dragBy(window, QPoint(1366 - 100 - (start.x() + 40), 0));
@@ -250,7 +252,7 @@ private slots:
         const QSize normalSize = window.size();
         const QPoint normalPos = frameAt(window);
         const QRect normalPanel = named<QWidget>(window, "viewPanel")->geometry();
-        const QSize normalPie = seam(window).pieView()->size();
+        const QSize normalPie = seam(window).views().pieView()->size();
         seam(window).skinMode().enter();
         action(window, "skinSizeSAction")->trigger();
         dragBy(window, QPoint(15, 25));
@@ -263,9 +265,9 @@ private slots:
         QCOMPARE(window.size(), normalSize);
         QCOMPARE(frameAt(window), normalPos);
         QCOMPARE(named<QWidget>(window, "viewPanel")->geometry(), normalPanel);
-        QCOMPARE(seam(window).pieView()->size(), normalPie);
-        QCOMPARE(seam(window).pieView()->timeMarkSize(), 13);
-        QVERIFY(seam(window).pieView()->popupMenu() == nullptr);
+        QCOMPARE(seam(window).views().pieView()->size(), normalPie);
+        QCOMPARE(seam(window).views().pieView()->timeMarkSize(), 13);
+        QVERIFY(seam(window).views().pieView()->popupMenu() == nullptr);
         QVERIFY(window.menuBar()->isVisible());
         QVERIFY(named<QWidget>(window, "viewButtonPanel")->isVisible());
         QVERIFY(named<QWidget>(window, "weekPanel")->isVisible());
@@ -292,7 +294,7 @@ private slots:
         MainWindowFixture f;
         {
             MainWindow& window = startInPie(f);
-            seam(window).setStartWithLastView(true);
+            seam(window).views().setStartWithLastView(true);
             seam(window).skinMode().enter();
             action(window, "skinSizeSAction")->trigger();
             action(window, "skinTransparency3Action")->trigger();
@@ -303,7 +305,7 @@ private slots:
 
             MainWindow& again = f.start();
             QVERIFY(seam(again).skinMode().isActive());
-            QCOMPARE(seam(again).viewType(), ViewType::Pie);
+            QCOMPARE(seam(again).views().viewType(), ViewType::Pie);
             QCOMPARE(frameAt(again), at);
             QCOMPARE(again.size(), QSize(224, 178));
             QCOMPARE(alphaOf(again), 140);
@@ -321,11 +323,11 @@ private slots:
         QCOMPARE(frameAt(window), QPoint(1366 - 224, 768 - 178));
 
         // Without "remember the view" the program starts normally.
-        seam(window).setStartWithLastView(false);
+        seam(window).views().setStartWithLastView(false);
         f.stop();
         MainWindow& plain = f.start();
         QVERIFY(!seam(plain).skinMode().isActive());
-        QCOMPARE(seam(plain).viewType(), ViewType::List);
+        QCOMPARE(seam(plain).views().viewType(), ViewType::List);
     }
 };
 

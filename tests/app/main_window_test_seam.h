@@ -1,5 +1,6 @@
 #pragma once
 
+#include "day_views.h"
 #include "main_window.h"
 #include "print_commands.h"
 #include "skin_mode_controller.h"
@@ -35,12 +36,8 @@ public:
     void editPlan(const std::function<void(DayPlan&)>& edit) { w.document.editPlan(edit); }
     // Whether closing would ask to save.
     bool isChanged() const { return w.document.isModified(); }
-    ViewType viewType() const { return w.viewType; }
-    ViewType lastViewType() const { return w.lastViewType; }
-    bool startWithLastView() const { return w.startWithLastView; }
     bool isSchedulingMode() const { return w.session.isActive(); }
     int currentIndex() const { return w.follower.runningIndex(); }
-    int savedListRow() const { return w.savedListRow; }
     const EditLog* editLog() const { return w.session.editLog(); }
     bool alarmRearmPending() const { return w.m_application.m_rearmPending; }
     // The item the alarms watch (a copy; unused when none).
@@ -48,32 +45,20 @@ public:
     // The alarm settings in use; applyAlarmSettings() after changing them.
     AlarmSettings& alarmSettings() const { return w.m_application.alarmSettings(); }
     const AlarmEngine& alarm() const { return w.m_application.alarm(); }
-    bool timeMarkOn() const { return w.timeMarkOn; }
-    bool oneHourScale() const { return w.oneHourScale; }
-    bool clock24H() const { return w.clock24H; }
-    bool clockSeconds() const { return w.clockSeconds; }
     // Skin mode's state and commands.
     SkinModeController& skinMode() const { return *w.m_skinMode; }
     const MainLayout& layout() const { return w.layout; }
     RecentFilesMenu* recentFiles() const { return w.recentFiles; }
-    ItemNamePool* itemPool() const { return w.itemPool; }
 
-    // The views and side panels while they exist (null otherwise), and the weekday
-    // buttons (0 Sunday .. 6 Saturday).
-    ScheduleList* listView() const { return w.listView; }
-    SchedulePie* pieView() const { return w.pieView; }
-    ScheduleTimeline* timelineView() const { return w.timelineView; }
-    CountBarGraph* countView() const { return w.countView; }
-    CalendarSidePanel* calendarSidePanel() const { return w.calendarSidePanel; }
-    SchedulingSidePanel* schedulingSidePanel() const { return w.schedulingSidePanel; }
+    // The views, the side panels, the item pool and the view options, with their commands.
+    DayViews& views() const { return *w.m_views; }
+    // The weekday buttons (0 Sunday .. 6 Saturday).
     QPushButton* weekdayButton(int i) const { return w.weekPanel->weekdayButton(i); }
     // The working copy while scheduling, else null.
     DayPlan* listWorkPlan() const { return w.session.workPlan(); }
 
     // ---- what a test starts from ----
     void setAlarmRearmPending(bool pending) { w.m_application.m_rearmPending = pending; }
-    void setLastView(ViewType type) { w.lastViewType = type; }
-    void setStartWithLastView(bool on) { w.setStartWithLastView(on); }
     // Before the first print command: the print session is made with the dialogs then.
     void setPrintDialogs(PrintDialogs* dialogs) { w.printCommands->setDialogs(dialogs); }
     // The module the print commands load, before the first of them.
@@ -84,9 +69,6 @@ public:
     // One clock tick, as the window's timer runs it.
     void tick() { w.onTimerTick(); }
     void applyAlarmSettings() { w.applyAlarmSettings(); }
-    void selectView(ViewType type) { w.selectView(type); }
-    void showPlanInView() { w.showPlanInView(); }
-    void restoreLastView() { w.restoreLastView(); }
     bool openScheduleFile(const QString& path, bool addToRecent) {
         return w.fileCommands.openDayFile(path, addToRecent);
     }
@@ -99,8 +81,6 @@ public:
     bool leaveSchedulingForFile() { return w.fileCommands.leaveSchedulingForFile(); }
     void toggleSchedulingMode() { w.toggleSchedulingMode(); }
     void enterSchedulingMode() { w.enterSchedulingMode(); }
-    void redrawSchedulingGraphs() { w.redrawSchedulingGraphs(); }
-    void setTimeMarkOn(bool on) { w.setTimeMarkOn(on); }
     bool handleWindowKey(int key) { return w.handleWindowKey(key); }
     bool printList(const QString& title, double leftInch, double topInch, double rightInch,
                    double bottomInch) {

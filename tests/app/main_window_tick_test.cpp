@@ -50,14 +50,14 @@ MainWindow& startWithDay(MainWindowFixture& f, const QTime& time) {
 
 // Everything the tick changes on screen, and the sounds rung so far.
 QStringList shown(MainWindowFixture& f, MainWindow& window) {
-    CalendarSidePanel* panel = seam(window).calendarSidePanel();
+    CalendarSidePanel* panel = seam(window).views().calendarSidePanel();
     CurrentItemView* item = panel->currentItemView;
     return {panel->clock->clockLabel->text(),
             item->itemNameEdit->text(),
             item->startTimeEdit->text(),
             item->endTimeEdit->text(),
             item->remainingTimeEdit->text(),
-            QString::number(seam(window).listView()->runningIndex()),
+            QString::number(seam(window).views().listView()->runningIndex()),
             f.sound.played.join(QLatin1Char(','))};
 }
 
@@ -116,7 +116,7 @@ private slots:
         if (setting == QLatin1String("seconds")) {
             named<QAction>(window, "clockSecondsAction")->trigger();
         } else if (setting == QLatin1String("skin")) {
-            seam(window).selectView(ViewType::Pie);
+            seam(window).views().selectView(ViewType::Pie);
             seam(window).skinMode().enter();
         } else if (setting == QLatin1String("open")) {
             seam(window).openScheduleFile(f.path(QStringLiteral("odd.dts")), false);

@@ -43,7 +43,7 @@ void loadSixFrames(MainWindow& window) {
         plan.append(frameOf(13, 0, 5, 0, QStringLiteral("仕事"), 0x0000FF));
         plan.append(frameOf(18, 0, 6, 0, QStringLiteral("自由"), 0xFFFFFF));
     });
-    seam(window).selectView(seam(window).viewType());
+    seam(window).views().selectView(seam(window).views().viewType());
 }
 
 MainWindow& startOn(MainWindowFixture& f, QSize screen) {
@@ -71,26 +71,29 @@ private slots:
         for (ViewType view : {ViewType::Pie, ViewType::Timeline}) {
             MainWindowFixture redrawn;
             MainWindow& window = redrawn.start();
-            seam(window).selectView(view);
+            seam(window).views().selectView(view);
             loadSixFrames(window);
             seam(window).editPlan([](DayPlan& plan) { plan.item(3)->setColor(0xFF0000); });
             const auto drawCount = [&window] {
-                return seam(window).pieView() ? seam(window).pieView()->drawCount()
-                                              : seam(window).timelineView()->drawCount();
+                return seam(window).views().pieView()
+                           ? seam(window).views().pieView()->drawCount()
+                           : seam(window).views().timelineView()->drawCount();
             };
             const int before = drawCount();
-            seam(window).showPlanInView();
+            seam(window).views().showPlanInView();
             QCOMPARE(drawCount(), before + 1);
 
             MainWindowFixture fresh;
             MainWindow& first = fresh.start();
             loadSixFrames(first);
             seam(first).editPlan([](DayPlan& plan) { plan.item(3)->setColor(0xFF0000); });
-            seam(first).selectView(view);
-            const QImage& expected = view == ViewType::Pie ? seam(first).pieView()->picture()
-                                                           : seam(first).timelineView()->picture();
-            const QImage& actual = view == ViewType::Pie ? seam(window).pieView()->picture()
-                                                         : seam(window).timelineView()->picture();
+            seam(first).views().selectView(view);
+            const QImage& expected = view == ViewType::Pie
+                                         ? seam(first).views().pieView()->picture()
+                                         : seam(first).views().timelineView()->picture();
+            const QImage& actual = view == ViewType::Pie
+                                       ? seam(window).views().pieView()->picture()
+                                       : seam(window).views().timelineView()->picture();
             QCOMPARE(actual, expected);
         }
     }
@@ -109,25 +112,25 @@ private slots:
         MainWindowFixture f;
         MainWindow& window = startOn(f, screen);
         QCOMPARE(named<QWidget>(window, "viewPanel")->size(), panel);
-        QCOMPARE(seam(window).listView()->size().width(), panel.width());
-        seam(window).selectView(ViewType::Pie);
-        QCOMPARE(seam(window).pieView()->radius(), radius);
+        QCOMPARE(seam(window).views().listView()->size().width(), panel.width());
+        seam(window).views().selectView(ViewType::Pie);
+        QCOMPARE(seam(window).views().pieView()->radius(), radius);
         // Centred in the panel.
-        QCOMPARE(seam(window).pieView()->x(),
-                 (panel.width() - seam(window).pieView()->width()) / 2);
-        QCOMPARE(seam(window).pieView()->y(),
-                 (panel.height() - seam(window).pieView()->height()) / 2);
-        seam(window).selectView(ViewType::Timeline);
-        QCOMPARE(seam(window).timelineView()->axis.length, panel.height() - 60);
-        QCOMPARE(seam(window).timelineView()->size(),
+        QCOMPARE(seam(window).views().pieView()->x(),
+                 (panel.width() - seam(window).views().pieView()->width()) / 2);
+        QCOMPARE(seam(window).views().pieView()->y(),
+                 (panel.height() - seam(window).views().pieView()->height()) / 2);
+        seam(window).views().selectView(ViewType::Timeline);
+        QCOMPARE(seam(window).views().timelineView()->axis.length, panel.height() - 60);
+        QCOMPARE(seam(window).views().timelineView()->size(),
                  QSize(panel.width() - 32, panel.height() - 40));
-        QCOMPARE(seam(window).timelineView()->axis.barWidth, panel.width() - 105);
+        QCOMPARE(seam(window).views().timelineView()->axis.barWidth, panel.width() - 105);
         // The side panel fills the strip on the right.
-        QVERIFY(seam(window).calendarSidePanel() != nullptr);
-        QCOMPARE(seam(window).calendarSidePanel()->mapTo(named<QWidget>(window, "mainPanel"),
-                                                         QPoint(0, 0)),
+        QVERIFY(seam(window).views().calendarSidePanel() != nullptr);
+        QCOMPARE(seam(window).views().calendarSidePanel()->mapTo(
+                     named<QWidget>(window, "mainPanel"), QPoint(0, 0)),
                  QPoint(panel.width(), 0));
-        QCOMPARE(seam(window).calendarSidePanel()->size(),
+        QCOMPARE(seam(window).views().calendarSidePanel()->size(),
                  QSize(250, seam(window).layout().clientHeight));
     }
 
@@ -135,15 +138,16 @@ private slots:
         MainWindowFixture f;
         MainWindow& window = f.start();
         loadSixFrames(window);
-        QVERIFY(seam(window).listView() != nullptr);
-        QVERIFY(seam(window).itemPool() != nullptr);
-        QVERIFY(seam(window).itemPool()->count() > 0);
-        seam(window).listView()->moveCursorTo(5, 3);
+        QVERIFY(seam(window).views().listView() != nullptr);
+        QVERIFY(seam(window).views().itemPool() != nullptr);
+        QVERIFY(seam(window).views().itemPool()->count() > 0);
+        seam(window).views().listView()->moveCursorTo(5, 3);
 
         QTest::mouseClick(named<QToolButton>(window, "pieViewButton"), Qt::LeftButton);
-        QCOMPARE(seam(window).viewType(), ViewType::Pie);
-        QVERIFY(seam(window).listView() == nullptr);
-        QVERIFY(seam(window).pieView() != nullptr && seam(window).pieView()->isDrawn());
+        QCOMPARE(seam(window).views().viewType(), ViewType::Pie);
+        QVERIFY(seam(window).views().listView() == nullptr);
+        QVERIFY(seam(window).views().pieView() != nullptr &&
+                seam(window).views().pieView()->isDrawn());
         QVERIFY(named<QAction>(window, "pieViewAction")->isChecked());
         QVERIFY(!named<QAction>(window, "listViewAction")->isChecked());
         QVERIFY(named<QAction>(window, "skinModeAction")->isEnabled());
@@ -151,38 +155,40 @@ private slots:
         saveGrab(window, "pie");
 
         named<QAction>(window, "timelineViewAction")->trigger();
-        QCOMPARE(seam(window).viewType(), ViewType::Timeline);
-        QVERIFY(seam(window).pieView() == nullptr);
-        QVERIFY(seam(window).timelineView() != nullptr && seam(window).timelineView()->isDrawn());
+        QCOMPARE(seam(window).views().viewType(), ViewType::Timeline);
+        QVERIFY(seam(window).views().pieView() == nullptr);
+        QVERIFY(seam(window).views().timelineView() != nullptr &&
+                seam(window).views().timelineView()->isDrawn());
         QVERIFY(named<QAction>(window, "timelineViewAction")->isChecked());
         saveGrab(window, "timeline");
 
         QTest::mouseClick(named<QToolButton>(window, "dayCountViewButton"), Qt::LeftButton);
-        QCOMPARE(seam(window).viewType(), ViewType::DayCount);
-        QVERIFY(seam(window).timelineView() == nullptr);
+        QCOMPARE(seam(window).views().viewType(), ViewType::DayCount);
+        QVERIFY(seam(window).views().timelineView() == nullptr);
         QVERIFY(!named<QAction>(window, "skinModeAction")->isEnabled());
         QVERIFY(named<QToolButton>(window, "enterSkinButton")->isHidden());
-        QCOMPARE(seam(window).countView()->pos(), QPoint(20, 20));
-        QCOMPARE(seam(window).countView()->size(), QSize(750 - 40, 595 - 40));
-        QCOMPARE(seam(window).countView()->rowCount(), 5); // 仕事 counted once, 8 hours
-        QCOMPARE(seam(window).countView()->paintedRows()[2].valueText, QStringLiteral("08:00"));
+        QCOMPARE(seam(window).views().countView()->pos(), QPoint(20, 20));
+        QCOMPARE(seam(window).views().countView()->size(), QSize(750 - 40, 595 - 40));
+        QCOMPARE(seam(window).views().countView()->rowCount(), 5); // 仕事 counted once, 8 hours
+        QCOMPARE(seam(window).views().countView()->paintedRows()[2].valueText,
+                 QStringLiteral("08:00"));
         QVERIFY(named<QAction>(window, "dayCountViewAction")->isChecked());
         saveGrab(window, "count");
 
         // No week schedule open: the error, and the count view stays with its check mark.
         QTest::mouseClick(named<QToolButton>(window, "weekCountViewButton"), Qt::LeftButton);
-        QCOMPARE(seam(window).viewType(), ViewType::DayCount);
+        QCOMPARE(seam(window).views().viewType(), ViewType::DayCount);
         QCOMPARE(f.prompter.asked.last().text, message(kMsgWeekFileNotOpen));
         QCOMPARE(f.prompter.asked.last().title, message(kMsgErrorTitle));
         QVERIFY(named<QAction>(window, "dayCountViewAction")->isChecked());
-        QVERIFY(seam(window).countView() != nullptr);
+        QVERIFY(seam(window).views().countView() != nullptr);
 
         QTest::mouseClick(named<QToolButton>(window, "listViewButton"), Qt::LeftButton);
-        QCOMPARE(seam(window).viewType(), ViewType::List);
-        QVERIFY(seam(window).countView() == nullptr);
+        QCOMPARE(seam(window).views().viewType(), ViewType::List);
+        QVERIFY(seam(window).views().countView() == nullptr);
         QVERIFY(named<QAction>(window, "listViewAction")->isChecked());
-        QCOMPARE(seam(window).listView()->cursorRow(), 5);
-        QCOMPARE(seam(window).listView()->cursorColumn(), 3);
+        QCOMPARE(seam(window).views().listView()->cursorRow(), 5);
+        QCOMPARE(seam(window).views().listView()->cursorColumn(), 3);
         saveGrab(window, "list");
     }
 
@@ -190,25 +196,25 @@ private slots:
         MainWindowFixture f;
         MainWindow& window = f.start();
         loadSixFrames(window);
-        seam(window).listView()->moveCursorTo(6, 2);
-        seam(window).selectView(ViewType::Pie);
+        seam(window).views().listView()->moveCursorTo(6, 2);
+        seam(window).views().selectView(ViewType::Pie);
         seam(window).editPlan([](DayPlan& plan) { plan.removeAt(5); });
-        seam(window).selectView(ViewType::List);
-        QCOMPARE(seam(window).listView()->cursorRow(), 1);
-        QCOMPARE(seam(window).listView()->cursorColumn(), 1);
-        QCOMPARE(seam(window).savedListRow(), 1);
+        seam(window).views().selectView(ViewType::List);
+        QCOMPARE(seam(window).views().listView()->cursorRow(), 1);
+        QCOMPARE(seam(window).views().listView()->cursorColumn(), 1);
+        QCOMPARE(seam(window).views().savedListRow(), 1);
     }
 
     void schedulingModeRefusesOtherViewsAndSwapsThePanels() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        QVERIFY(seam(window).calendarSidePanel() != nullptr);
-        QVERIFY(seam(window).schedulingSidePanel() == nullptr);
+        QVERIFY(seam(window).views().calendarSidePanel() != nullptr);
+        QVERIFY(seam(window).views().schedulingSidePanel() == nullptr);
         seam(window).toggleSchedulingMode();
         QVERIFY(seam(window).isSchedulingMode());
-        QVERIFY(seam(window).calendarSidePanel() == nullptr);
-        QVERIFY(seam(window).schedulingSidePanel() != nullptr);
-        SideGraphView* graph = seam(window).schedulingSidePanel()->graphView;
+        QVERIFY(seam(window).views().calendarSidePanel() == nullptr);
+        QVERIFY(seam(window).views().schedulingSidePanel() != nullptr);
+        SideGraphView* graph = seam(window).views().schedulingSidePanel()->graphView;
         QCOMPARE(graph->plan(), seam(window).listWorkPlan());
         QCOMPARE(graph->pieGraph()->radius(), 100);
         QCOMPARE(graph->pieGraph()->geometry(), QRect(7, 33, 220, 220));
@@ -216,11 +222,11 @@ private slots:
 
         for (ViewType type :
              {ViewType::Pie, ViewType::Timeline, ViewType::DayCount, ViewType::WeekCount}) {
-            seam(window).selectView(type);
-            QCOMPARE(seam(window).viewType(), ViewType::List);
+            seam(window).views().selectView(type);
+            QCOMPARE(seam(window).views().viewType(), ViewType::List);
             QCOMPARE(f.prompter.asked.last().text, message(kMsgNoViewSwitchWhileScheduling));
         }
-        QVERIFY(seam(window).listView() != nullptr);
+        QVERIFY(seam(window).views().listView() != nullptr);
 
         // An edit redraws the small graph of the working copy.
         QTest::mouseClick(graph->countSelectButton, Qt::LeftButton);
@@ -228,14 +234,14 @@ private slots:
         named<QAction>(window, "addItemAction")->trigger();
         QCOMPARE(graph->countGraph()->rowCount(), 1); // the new frame is also 自由
         seam(window).listWorkPlan()->item(1)->setName(QStringLiteral("仕事"));
-        seam(window).redrawSchedulingGraphs();
+        seam(window).views().redrawSchedulingGraphs();
         QCOMPARE(graph->countGraph()->rowCount(), 2);
 
         seam(window).session().discard();
         seam(window).toggleSchedulingMode();
         QVERIFY(!seam(window).isSchedulingMode());
-        QVERIFY(seam(window).schedulingSidePanel() == nullptr);
-        QVERIFY(seam(window).calendarSidePanel() != nullptr);
+        QVERIFY(seam(window).views().schedulingSidePanel() == nullptr);
+        QVERIFY(seam(window).views().calendarSidePanel() != nullptr);
     }
 
     void theTickFeedsTheSidePanelAndTheList() {
@@ -244,19 +250,19 @@ private slots:
         MainWindow& window = f.start();
         loadSixFrames(window);
         seam(window).tick();
-        CurrentItemView* current = seam(window).calendarSidePanel()->currentItemView;
+        CurrentItemView* current = seam(window).views().calendarSidePanel()->currentItemView;
         QCOMPARE(current->itemNameEdit->text(), QStringLiteral("仕事"));
         QCOMPARE(current->itemNameEdit->toolTip(), QStringLiteral("仕事"));
         QCOMPARE(current->remainingTimeEdit->text(), QStringLiteral("01:35"));
         QCOMPARE(current->startTimeEdit->text(), QStringLiteral("AM 09:00"));
-        QCOMPARE(seam(window).calendarSidePanel()->clock->clockLabel->text(),
+        QCOMPARE(seam(window).views().calendarSidePanel()->clock->clockLabel->text(),
                  QStringLiteral("10:25"));
-        QCOMPARE(seam(window).listView()->runningIndex(), 2);
+        QCOMPARE(seam(window).views().listView()->runningIndex(), 2);
 
         // The same second again repaints nothing.
-        const int redraws = seam(window).calendarSidePanel()->clock->redrawCount();
+        const int redraws = seam(window).views().calendarSidePanel()->clock->redrawCount();
         seam(window).tick();
-        QCOMPARE(seam(window).calendarSidePanel()->clock->redrawCount(), redraws);
+        QCOMPARE(seam(window).views().calendarSidePanel()->clock->redrawCount(), redraws);
 
         // Between two items the panel keeps the last item's texts.
         seam(window).editPlan([](DayPlan& plan) { plan.removeAt(3); });
@@ -270,19 +276,19 @@ private slots:
         MainWindowFixture f;
         f.clock.setTime(QTime(13, 5, 9));
         MainWindow& window = f.start();
-        ClockView* clock = seam(window).calendarSidePanel()->clock;
+        ClockView* clock = seam(window).views().calendarSidePanel()->clock;
         QVERIFY(named<QAction>(window, "clock12HourAction")->isChecked());
         QVERIFY(!clock->use24H());
         QCOMPARE(clock->amPmLabel->text(), QStringLiteral("PM"));
         QCOMPARE(clock->clockLabel->text(), QStringLiteral("01:05"));
 
         named<QAction>(window, "clock24HourAction")->trigger();
-        QVERIFY(seam(window).clock24H());
+        QVERIFY(seam(window).views().options().clock24H);
         QVERIFY(named<QAction>(window, "clock24HourAction")->isChecked());
         QVERIFY(!named<QAction>(window, "clock12HourAction")->isChecked());
         QVERIFY(clock->_24H_CheckBox->isChecked());
         QCOMPARE(clock->clockLabel->text(), QStringLiteral("13:05"));
-        QCOMPARE(seam(window).calendarSidePanel()->currentItemView->startTimeEdit->text(),
+        QCOMPARE(seam(window).views().calendarSidePanel()->currentItemView->startTimeEdit->text(),
                  QStringLiteral("00:00"));
 
         // The clock's SEC box reports to the window, which updates its check mark and the
@@ -290,47 +296,47 @@ private slots:
         window.show();
         QTest::mouseClick(clock->secondsCheckBox, Qt::LeftButton, {},
                           QPoint(8, clock->secondsCheckBox->height() / 2));
-        QVERIFY(seam(window).clockSeconds());
+        QVERIFY(seam(window).views().options().clockSeconds);
         QVERIFY(named<QAction>(window, "clockSecondsAction")->isChecked());
         QCOMPARE(clock->clockLabel->text(), QStringLiteral("13:05:09"));
-        QCOMPARE(seam(window).calendarSidePanel()->currentItemView->startTimeEdit->text(),
+        QCOMPARE(seam(window).views().calendarSidePanel()->currentItemView->startTimeEdit->text(),
                  QStringLiteral("00:00:00"));
 
         // The options survive the panel swap of scheduling mode.
         seam(window).toggleSchedulingMode();
-        QVERIFY(seam(window).schedulingSidePanel()->clock->use24H());
-        QVERIFY(seam(window).schedulingSidePanel()->clock->showSeconds());
+        QVERIFY(seam(window).views().schedulingSidePanel()->clock->use24H());
+        QVERIFY(seam(window).views().schedulingSidePanel()->clock->showSeconds());
         seam(window).toggleSchedulingMode();
     }
 
     void oneHourScaleAndTimeMarkOptions() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        seam(window).selectView(ViewType::Pie);
-        const int threeHourly = int(seam(window).pieView()->hourLabels().size());
+        seam(window).views().selectView(ViewType::Pie);
+        const int threeHourly = int(seam(window).views().pieView()->hourLabels().size());
         QCOMPARE(threeHourly, 8);
         named<QAction>(window, "oneHourScaleAction")->trigger();
-        QVERIFY(seam(window).oneHourScale());
+        QVERIFY(seam(window).views().options().oneHourScale);
         QVERIFY(named<QAction>(window, "oneHourScaleAction")->isChecked());
-        QCOMPARE(int(seam(window).pieView()->hourLabels().size()), 24);
+        QCOMPARE(int(seam(window).views().pieView()->hourLabels().size()), 24);
 
-        QVERIFY(seam(window).pieView()->timeMarkRect().has_value());
+        QVERIFY(seam(window).views().pieView()->timeMarkRect().has_value());
         named<QAction>(window, "timeMarkAction")->trigger();
-        QVERIFY(!seam(window).timeMarkOn());
+        QVERIFY(!seam(window).views().options().timeMarkOn);
         QVERIFY(!named<QAction>(window, "timeMarkAction")->isChecked());
-        QVERIFY(!seam(window).pieView()->timeMarkRect().has_value());
+        QVERIFY(!seam(window).views().pieView()->timeMarkRect().has_value());
 
         // Built later, the timeline takes both options.
-        seam(window).selectView(ViewType::Timeline);
-        QCOMPARE(seam(window).timelineView()->hourLabelStep(), 1);
-        QVERIFY(!seam(window).timelineView()->timeMarkOn());
-        seam(window).selectView(ViewType::List);
-        QVERIFY(seam(window).listView()->marker() == nullptr);
-        seam(window).setTimeMarkOn(true);
-        QVERIFY(seam(window).listView()->marker() != nullptr);
+        seam(window).views().selectView(ViewType::Timeline);
+        QCOMPARE(seam(window).views().timelineView()->hourLabelStep(), 1);
+        QVERIFY(!seam(window).views().timelineView()->timeMarkOn());
+        seam(window).views().selectView(ViewType::List);
+        QVERIFY(seam(window).views().listView()->marker() == nullptr);
+        seam(window).views().setTimeMarkOn(true);
+        QVERIFY(seam(window).views().listView()->marker() != nullptr);
 
         named<QAction>(window, "startWithLastViewAction")->trigger();
-        QVERIFY(seam(window).startWithLastView());
+        QVERIFY(seam(window).views().options().startWithLastView);
         QVERIFY(named<QAction>(window, "startWithLastViewAction")->isChecked());
     }
 
@@ -349,42 +355,44 @@ private slots:
         seam(window).week().schedule().setDayFile(3, f.path(QStringLiteral("missing.dts")));
 
         named<QAction>(window, "weekCountViewAction")->trigger();
-        QCOMPARE(seam(window).viewType(), ViewType::WeekCount);
+        QCOMPARE(seam(window).views().viewType(), ViewType::WeekCount);
         QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(),
                  QStringLiteral("週間スケジュール集計"));
-        QCOMPARE(seam(window).countView()->rowCount(), 2);
-        QCOMPARE(seam(window).countView()->paintedRows()[0].valueText, QStringLiteral("90:00"));
-        QCOMPARE(seam(window).countView()->paintedRows()[1].valueText, QStringLiteral("54:00"));
+        QCOMPARE(seam(window).views().countView()->rowCount(), 2);
+        QCOMPARE(seam(window).views().countView()->paintedRows()[0].valueText,
+                 QStringLiteral("90:00"));
+        QCOMPARE(seam(window).views().countView()->paintedRows()[1].valueText,
+                 QStringLiteral("54:00"));
         QVERIFY(!named<QAction>(window, "weekCountViewAction")->isChecked());
         saveGrab(window, "weekcount");
 
         // Back to the day count: the count view survives and the title is the day's.
-        seam(window).selectView(ViewType::DayCount);
-        QCOMPARE(seam(window).countView()->rowCount(), 1);
+        seam(window).views().selectView(ViewType::DayCount);
+        QCOMPARE(seam(window).views().countView()->rowCount(), 1);
         QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), seam(window).document().title());
 
         // No loadable day: the error and an empty graph.
         for (int i = 0; i < 7; ++i)
             seam(window).week().schedule().setDayFile(i, QString());
-        seam(window).selectView(ViewType::WeekCount);
+        seam(window).views().selectView(ViewType::WeekCount);
         QCOMPARE(f.prompter.asked.last().text, message(kMsgNoValidDayInWeek));
-        QVERIFY(seam(window).countView()->paintedRows().empty());
+        QVERIFY(seam(window).views().countView()->paintedRows().empty());
     }
 
     void lastViewIsRestoredExceptTheWeekCount() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        seam(window).setStartWithLastView(true);
-        seam(window).setLastView(ViewType::Timeline);
-        seam(window).restoreLastView();
-        QCOMPARE(seam(window).viewType(), ViewType::Timeline);
-        QVERIFY(seam(window).timelineView() != nullptr);
+        seam(window).views().setStartWithLastView(true);
+        seam(window).views().setLastView(ViewType::Timeline);
+        seam(window).views().restoreLastView();
+        QCOMPARE(seam(window).views().viewType(), ViewType::Timeline);
+        QVERIFY(seam(window).views().timelineView() != nullptr);
 
-        seam(window).selectView(ViewType::List);
-        seam(window).setLastView(ViewType::WeekCount);
-        seam(window).restoreLastView();
-        QCOMPARE(seam(window).viewType(), ViewType::List);
-        QVERIFY(seam(window).listView() != nullptr);
+        seam(window).views().selectView(ViewType::List);
+        seam(window).views().setLastView(ViewType::WeekCount);
+        seam(window).views().restoreLastView();
+        QCOMPARE(seam(window).views().viewType(), ViewType::List);
+        QVERIFY(seam(window).views().listView() != nullptr);
     }
 };
 

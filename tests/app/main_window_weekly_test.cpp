@@ -76,7 +76,7 @@ void ringAtItemEnds(MainWindow& window) {
 }
 
 QString runningItemShown(MainWindow& window) {
-    return seam(window).calendarSidePanel()->currentItemView->itemNameEdit->text();
+    return seam(window).views().calendarSidePanel()->currentItemView->itemNameEdit->text();
 }
 
 QString writeWeek(MainWindowFixture& f, const QString& fileName,

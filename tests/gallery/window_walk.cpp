@@ -163,20 +163,20 @@ void Walk::mainWindowViews() {
     s.openScheduleFile(dayPath, true);
     s.tick();
     show(QStringLiteral("01-list-view"), window);
-    s.selectView(ViewType::Pie);
+    s.views().selectView(ViewType::Pie);
     show(QStringLiteral("02-pie-view"), window);
-    s.selectView(ViewType::Timeline);
+    s.views().selectView(ViewType::Timeline);
     show(QStringLiteral("03-timeline-view"), window);
-    s.selectView(ViewType::DayCount);
+    s.views().selectView(ViewType::DayCount);
     show(QStringLiteral("04-count-view"), window);
 
     s.openWeekFile(weekPath, true);
     s.tick();
-    s.selectView(ViewType::List);
+    s.views().selectView(ViewType::List);
     show(QStringLiteral("05-weekly-panel"), window);
-    s.selectView(ViewType::WeekCount);
+    s.views().selectView(ViewType::WeekCount);
     show(QStringLiteral("06-week-count-view"), window);
-    s.selectView(ViewType::List);
+    s.views().selectView(ViewType::List);
 }
 
 void Walk::menus() {
@@ -197,7 +197,7 @@ void Walk::schedulingAndSkin() {
     showMenu(QStringLiteral("21-menu-list"), named<QMenu>(*window, "listContextMenu"),
              window->mapToGlobal(QPoint(200, 200)));
     // A removed item leaves a gap: leaving the mode asks what to do about it.
-    s.listView()->setCurrentCell(3, kColumnItem);
+    s.views().listView()->setCurrentCell(3, kColumnItem);
     named<QAction>(*window, "deleteItemAction")->trigger();
     showModal(
         QStringLiteral("22-conflict-dialog"), [&] { s.toggleSchedulingMode(); },
@@ -208,13 +208,13 @@ void Walk::schedulingAndSkin() {
     if (s.isSchedulingMode())
         missing << QStringLiteral("the end of scheduling mode");
 
-    s.selectView(ViewType::Pie);
+    s.views().selectView(ViewType::Pie);
     s.skinMode().enter();
     show(QStringLiteral("23-skin-mode"), window);
     showMenu(QStringLiteral("24-menu-skin"), named<QMenu>(*window, "skinContextMenu"),
              window->mapToGlobal(QPoint(40, 40)));
     named<QAction>(*window, "leaveSkinAction")->trigger();
-    s.selectView(ViewType::List);
+    s.views().selectView(ViewType::List);
 }
 
 void Walk::dialogs() {

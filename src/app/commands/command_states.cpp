@@ -39,11 +39,11 @@ QList<CommandState> commandStates(const CommandContext& context) {
         enabledIf("skinModeAction", graph),
         checkedIf("weeklyDisplayAction", context.weeklyMode, context.weekBarOffered),
         // The options.
-        checkedIf("clock12HourAction", !context.clock24H),
-        checkedIf("clock24HourAction", context.clock24H),
-        checkedIf("clockSecondsAction", context.clockSeconds),
-        checkedIf("oneHourScaleAction", context.oneHourScale),
-        checkedIf("timeMarkAction", context.timeMarkOn),
-        checkedIf("startWithLastViewAction", context.startWithLastView),
+        checkedIf("clock12HourAction", !context.options.clock24H),
+        checkedIf("clock24HourAction", context.options.clock24H),
+        checkedIf("clockSecondsAction", context.options.clockSeconds),
+        checkedIf("oneHourScaleAction", context.options.oneHourScale),
+        checkedIf("timeMarkAction", context.options.timeMarkOn),
+        checkedIf("startWithLastViewAction", context.options.startWithLastView),
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view_options.h"
 #include "view_type.h"
 
 #include <QList>
@@ -13,11 +14,7 @@ struct CommandContext {
     // The week bar is offered once a week has been shown.
     bool weekBarOffered = false;
     bool weeklyMode = false;
-    bool clock24H = false;
-    bool clockSeconds = false;
-    bool oneHourScale = false;
-    bool timeMarkOn = true;
-    bool startWithLastView = false;
+    ViewOptions options;
 };
 
 // One command's state; `checked` only for checkable commands.
