@@ -26,9 +26,9 @@
 
 namespace {
 
-QSize screenSizeFor(const TidemarkServices& services) {
-    if (services.screenSize.isValid())
-        return services.screenSize;
+QSize screenSizeFor(const TidemarkServices& m_services) {
+    if (m_services.screenSize.isValid())
+        return m_services.screenSize;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1366, 768);
 }
@@ -36,10 +36,10 @@ QSize screenSizeFor(const TidemarkServices& services) {
 } // namespace
 
 MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
-    : QMainWindow(parent), m_application(application), services(application.services()),
-      follower(document, week, *services.clock),
-      fileCommands(document, week, session, *services.prompter, *services.fileDialogs,
-                   *services.clock) {
+    : QMainWindow(parent), m_application(application), m_services(application.services()),
+      m_follower(m_document, m_week, *m_services.clock),
+      m_fileCommands(m_document, m_week, m_session, *m_services.prompter, *m_services.fileDialogs,
+                     *m_services.clock) {
     m_application.setMainWindow(this);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(windowCaption(QString(), QString()));
@@ -50,10 +50,10 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
                     Qt::WindowCloseButtonHint) &
                    ~Qt::WindowMaximizeButtonHint);
     buildControls();
-    // Before the window's own connections to the document: a new day is shown in the views
+    // Before the window's own connections to the m_document: a new day is shown in the views
     // before the window follows it.
-    m_views =
-        new DayViews(document, session, week, follower, services, viewPanel, sidePanelArea, this);
+    m_views = new DayViews(m_document, m_session, m_week, m_follower, m_services, m_viewPanel,
+                           m_sidePanelArea, this);
     buildMenus();
     setupViewCommands();
     setupWeekCommands();
@@ -61,20 +61,21 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
     setupAlarmCommands();
     setupHelpCommands();
     setupLanguageMenu();
-    printCommands = std::make_unique<PrintCommands>(
-        PrintCommands::Actions{commands.action("printAction"),
-                               commands.action("printerSetupAction"),
-                               commands.action("pageSetupAction")},
+    m_printCommands = std::make_unique<PrintCommands>(
+        PrintCommands::Actions{m_commands.action("printAction"),
+                               m_commands.action("printerSetupAction"),
+                               m_commands.action("pageSetupAction")},
         PrintCommands::ShownView{[this] { return m_views->listView(); },
                                  [this] { return m_views->shownGraphPicture(); },
-                                 [this] { return titleEdit->text(); }},
-        document, fileCommands, *services.prompter, *services.fileDialogs, services.printDialogs,
-        this);
-    new PublishCommand(commands.action("publishAction"), document, m_application.alarmSettings(),
-                       *services.prompter, *services.clock, this);
+                                 [this] { return m_titleEdit->text(); }},
+        m_document, m_fileCommands, *m_services.prompter, *m_services.fileDialogs,
+        m_services.printDialogs, this);
+    new PublishCommand(m_commands.action("publishAction"), m_document,
+                       m_application.alarmSettings(), *m_services.prompter, *m_services.clock,
+                       this);
     setupSkinMode();
-    connect(tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
-    connect(commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);
+    connect(m_tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
+    connect(m_commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);
     connectViews();
     connectDocument();
     connectApplication();
@@ -89,7 +90,7 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    tickTimer->stop();
+    m_tickTimer->stop();
     writeEnvironment();
 }
 
@@ -97,20 +98,21 @@ void MainWindow::initialize() {
     applyStoredLanguage();
     m_views->fillItemPool();
 
-    layout = mainLayoutFor(screenSizeFor(services));
+    m_layout = mainLayoutFor(screenSizeFor(m_services));
     applyLayout();
     moveFrameTo(*this, normalWindowStartPosition(width(), screenGeometry()));
 
     m_views->deferViewBuilding();
     leaveSchedulingMode();
 
-    titleEdit->setMaxLength(64);
-    titleEdit->setReadOnly(true);
-    const int titleHeight = titleEdit->sizeHint().height();
-    titleEdit->setGeometry(0, (titlePanel->height() - titleHeight) / 2, titlePanel->width(),
-                           titleHeight);
-    commands.button("leaveSchedulingButton")->move(commands.button("enterSchedulingButton")->pos());
-    commands.button("leaveSchedulingButton")->hide();
+    m_titleEdit->setMaxLength(64);
+    m_titleEdit->setReadOnly(true);
+    const int titleHeight = m_titleEdit->sizeHint().height();
+    m_titleEdit->setGeometry(0, (m_titlePanel->height() - titleHeight) / 2, m_titlePanel->width(),
+                             titleHeight);
+    m_commands.button("leaveSchedulingButton")
+        ->move(m_commands.button("enterSchedulingButton")->pos());
+    m_commands.button("leaveSchedulingButton")->hide();
     placeAlarmStopButton();
 
     m_skinMode->placeAtStart();
@@ -118,11 +120,11 @@ void MainWindow::initialize() {
     setupFileDrops();
 
     readEnvironment();
-    fileCommands.openStartupFile(recentFiles->newestPath());
+    m_fileCommands.openStartupFile(m_recentFiles->newestPath());
     m_views->finishStartUp();
     if (m_views->options().startWithLastView)
         m_skinMode->restoreSavedState();
-    tickTimer->start();
+    m_tickTimer->start();
     onTimerTick();
 }
 
@@ -137,26 +139,27 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::connectApplication() {
     // A new day's alarms start afresh: the next tick watches its running item anew (after
     // the window has shown and followed the day).
-    connect(&document, &DayDocument::planReplaced, &m_application,
+    connect(&m_document, &DayDocument::planReplaced, &m_application,
             &TidemarkApplication::rearmAlarms);
-    connect(&follower, &ClockFollower::runningItemFollowed, &m_application,
+    connect(&m_follower, &ClockFollower::runningItemFollowed, &m_application,
             &TidemarkApplication::followRunningItem);
     // After a jump the running item rings, and the summary shows, in this same tick.
-    connect(&follower, &ClockFollower::clockFollowed, &m_application, [this](const QDateTime& now) {
-        m_application.followTime(now, follower.followedPlan(), follower.runningIndex());
-    });
+    connect(&m_follower, &ClockFollower::clockFollowed, &m_application,
+            [this](const QDateTime& now) {
+                m_application.followTime(now, m_follower.followedPlan(), m_follower.runningIndex());
+            });
     // The tick's own check, at once: a tick may be far off. Before the window follows the
     // clock there is nothing to catch up.
     connect(&m_application, &TidemarkApplication::resumedFromSleep, this, [this] {
-        if (tickTimer->isActive())
+        if (m_tickTimer->isActive())
             onTimerTick();
     });
     connect(&m_application, &TidemarkApplication::quitRequested, this, &MainWindow::quitProgram);
 }
 
 QRect MainWindow::screenGeometry() const {
-    if (services.screenSize.isValid())
-        return QRect(QPoint(0, 0), services.screenSize);
+    if (m_services.screenSize.isValid())
+        return QRect(QPoint(0, 0), m_services.screenSize);
     const QScreen* shown = screen();
     return shown != nullptr ? shown->geometry() : QRect(0, 0, 1366, 768);
 }
@@ -164,12 +167,12 @@ QRect MainWindow::screenGeometry() const {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Kept running in the tray: the window only hides, with its unsaved edits, and the
     // clock and the alarms go on.
-    if (!quitRequested && m_application.keepsRunningInTray()) {
+    if (!m_quitRequested && m_application.keepsRunningInTray()) {
         event->ignore();
         m_application.hideWindowToTray();
         return;
     }
-    if (fileCommands.askSaveChanges() == PromptAnswer::Cancel) {
+    if (m_fileCommands.askSaveChanges() == PromptAnswer::Cancel) {
         event->ignore();
         return;
     }
@@ -178,11 +181,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::quitProgram() {
     // The save question needs the window whose edits it is about.
-    if (!isVisible() && document.isModified())
+    if (!isVisible() && m_document.isModified())
         m_application.bringWindowBack();
-    quitRequested = true;
+    m_quitRequested = true;
     close();
-    quitRequested = false;
+    m_quitRequested = false;
 }
 
 void MainWindow::activateFromOtherStart(const QString& message) {

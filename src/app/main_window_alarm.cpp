@@ -8,23 +8,23 @@
 #include <QToolButton>
 
 void MainWindow::setupAlarmCommands() {
-    commands.addAction(commands.menu("alarmMenu"), "soundAlarmAction");
-    commands.addAction(commands.menu("alarmMenu"), "popupAlarmAction");
+    m_commands.addAction(m_commands.menu("alarmMenu"), "soundAlarmAction");
+    m_commands.addAction(m_commands.menu("alarmMenu"), "popupAlarmAction");
     // The e-mail switch is kept with the other types but sits on no menu.
-    commands.addAction(nullptr, "emailAlarmAction");
+    m_commands.addAction(nullptr, "emailAlarmAction");
     for (QAction* action :
-         {commands.action("soundAlarmAction"), commands.action("popupAlarmAction"),
-          commands.action("emailAlarmAction")})
+         {m_commands.action("soundAlarmAction"), m_commands.action("popupAlarmAction"),
+          m_commands.action("emailAlarmAction")})
         action->setCheckable(true);
-    commands.menu("alarmMenu")->addSeparator();
-    commands.addAction(commands.menu("alarmMenu"), "stopSoundAction");
-    commands.addAction(commands.menu("alarmMenu"), "alarmSettingsAction");
+    m_commands.menu("alarmMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("alarmMenu"), "stopSoundAction");
+    m_commands.addAction(m_commands.menu("alarmMenu"), "alarmSettingsAction");
 
     AlarmCommands& alarms = m_application.alarmCommands();
     const std::pair<QAction*, qint32> typeSwitches[] = {
-        {commands.action("soundAlarmAction"), AlarmSettings::SoundAlarm},
-        {commands.action("popupAlarmAction"), AlarmSettings::PopupAlarm},
-        {commands.action("emailAlarmAction"), AlarmSettings::EmailAlarm},
+        {m_commands.action("soundAlarmAction"), AlarmSettings::SoundAlarm},
+        {m_commands.action("popupAlarmAction"), AlarmSettings::PopupAlarm},
+        {m_commands.action("emailAlarmAction"), AlarmSettings::EmailAlarm},
     };
     for (const auto& [action, bit] : typeSwitches) {
         connect(action, &QAction::triggered, this, [this, &alarms, action = action, bit = bit] {
@@ -32,16 +32,16 @@ void MainWindow::setupAlarmCommands() {
             tickSoon();
         });
     }
-    connect(commands.menu("alarmMenu"), &QMenu::aboutToShow, this, [this, &alarms] {
-        alarms.checkAlarmTypeActions(commands.action("soundAlarmAction"),
-                                     commands.action("emailAlarmAction"),
-                                     commands.action("popupAlarmAction"));
+    connect(m_commands.menu("alarmMenu"), &QMenu::aboutToShow, this, [this, &alarms] {
+        alarms.checkAlarmTypeActions(m_commands.action("soundAlarmAction"),
+                                     m_commands.action("emailAlarmAction"),
+                                     m_commands.action("popupAlarmAction"));
     });
-    connect(commands.action("stopSoundAction"), &QAction::triggered, &m_application,
+    connect(m_commands.action("stopSoundAction"), &QAction::triggered, &m_application,
             &TidemarkApplication::stopAlarmSound);
-    connect(alarmStopButton, &QToolButton::clicked, &m_application,
+    connect(m_alarmStopButton, &QToolButton::clicked, &m_application,
             &TidemarkApplication::stopAlarmSound);
-    connect(commands.action("alarmSettingsAction"), &QAction::triggered, this, [this, &alarms] {
+    connect(m_commands.action("alarmSettingsAction"), &QAction::triggered, this, [this, &alarms] {
         alarms.openAlarmDialog(this);
         tickSoon();
     });
@@ -53,5 +53,5 @@ void MainWindow::applyAlarmSettings() {
 }
 
 void MainWindow::placeAlarmStopButton() {
-    AlarmCommands::placeAlarmStopButton(alarmStopButton, weekPanel);
+    AlarmCommands::placeAlarmStopButton(m_alarmStopButton, m_weekPanel);
 }

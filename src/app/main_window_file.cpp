@@ -1,5 +1,5 @@
-// The day in the window: the File menu's commands go to the file commands, and the
-// document's signals reach the caption, the title field, the views and the clock.
+// The day in the window: the File menu's m_commands go to the file m_commands, and the
+// m_document's signals reach the caption, the title field, the views and the clock.
 
 #include "main_window.h"
 #include "recent_files_menu.h"
@@ -11,38 +11,38 @@
 #include <QToolButton>
 
 void MainWindow::connectDocument() {
-    connect(commands.action("newFileAction"), &QAction::triggered, &fileCommands,
+    connect(m_commands.action("newFileAction"), &QAction::triggered, &m_fileCommands,
             &DayFileCommands::newDay);
-    connect(commands.button("newFileButton"), &QToolButton::clicked, &fileCommands,
+    connect(m_commands.button("newFileButton"), &QToolButton::clicked, &m_fileCommands,
             &DayFileCommands::newDay);
-    connect(commands.action("openFileAction"), &QAction::triggered, &fileCommands,
+    connect(m_commands.action("openFileAction"), &QAction::triggered, &m_fileCommands,
             &DayFileCommands::openFromDialog);
-    connect(commands.button("openFileButton"), &QToolButton::clicked, &fileCommands,
+    connect(m_commands.button("openFileButton"), &QToolButton::clicked, &m_fileCommands,
             &DayFileCommands::openFromDialog);
-    connect(commands.action("saveAction"), &QAction::triggered, this, &MainWindow::save);
-    connect(commands.button("saveFileButton"), &QToolButton::clicked, this, &MainWindow::save);
-    connect(commands.action("saveAsAction"), &QAction::triggered, &fileCommands,
+    connect(m_commands.action("saveAction"), &QAction::triggered, this, &MainWindow::save);
+    connect(m_commands.button("saveFileButton"), &QToolButton::clicked, this, &MainWindow::save);
+    connect(m_commands.action("saveAsAction"), &QAction::triggered, &m_fileCommands,
             qOverload<>(&DayFileCommands::saveAs));
-    connect(&fileCommands, &DayFileCommands::fileUsed, recentFiles, &RecentFilesMenu::add);
-    recentFiles->setOnOpen([this](const QString& path) { fileCommands.openFile(path); });
+    connect(&m_fileCommands, &DayFileCommands::fileUsed, m_recentFiles, &RecentFilesMenu::add);
+    m_recentFiles->setOnOpen([this](const QString& path) { m_fileCommands.openFile(path); });
 
     const auto refreshCaption = [this] {
-        setWindowTitle(windowCaption(document.title(), document.filePath()));
-        setWindowModified(document.isModified());
+        setWindowTitle(windowCaption(m_document.title(), m_document.filePath()));
+        setWindowModified(m_document.isModified());
     };
-    connect(&document, &DayDocument::titleChanged, this, refreshCaption);
-    connect(&document, &DayDocument::filePathChanged, this, refreshCaption);
-    connect(&document, &DayDocument::modifiedChanged, this, refreshCaption);
-    connect(&document, &DayDocument::filePathChanged, titleEdit, &QLineEdit::setToolTip);
-    connect(&document, &DayDocument::titleChanged, titleEdit, [this](const QString& title) {
-        if (titleEdit->text() != title)
-            titleEdit->setText(title);
+    connect(&m_document, &DayDocument::titleChanged, this, refreshCaption);
+    connect(&m_document, &DayDocument::filePathChanged, this, refreshCaption);
+    connect(&m_document, &DayDocument::modifiedChanged, this, refreshCaption);
+    connect(&m_document, &DayDocument::filePathChanged, m_titleEdit, &QLineEdit::setToolTip);
+    connect(&m_document, &DayDocument::titleChanged, m_titleEdit, [this](const QString& title) {
+        if (m_titleEdit->text() != title)
+            m_titleEdit->setText(title);
     });
-    connect(titleEdit, &QLineEdit::textChanged, &document, &DayDocument::setTitle);
-    connect(&document, &DayDocument::planReplaced, this, &MainWindow::onPlanReplaced);
+    connect(m_titleEdit, &QLineEdit::textChanged, &m_document, &DayDocument::setTitle);
+    connect(&m_document, &DayDocument::planReplaced, this, &MainWindow::onPlanReplaced);
     // A committed day is the one the clock and the alarms follow from now on.
-    connect(&document, &DayDocument::planEdited, this, [this] {
-        follower.refreshRunningItem();
+    connect(&m_document, &DayDocument::planEdited, this, [this] {
+        m_follower.refreshRunningItem();
         tickSoon();
     });
 }
@@ -52,9 +52,9 @@ void MainWindow::onPlanReplaced() {
 }
 
 bool MainWindow::save() {
-    return fileCommands.save() == DayFileCommands::SaveResult::Saved;
+    return m_fileCommands.save() == DayFileCommands::SaveResult::Saved;
 }
 
 void MainWindow::openGivenFile(const QString& path) {
-    fileCommands.openFile(path);
+    m_fileCommands.openFile(path);
 }

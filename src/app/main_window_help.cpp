@@ -10,12 +10,12 @@
 #include <QMenu>
 
 void MainWindow::setupHelpCommands() {
-    QAction* contents = commands.addAction(commands.menu("helpMenu"), "helpContentsAction");
+    QAction* contents = m_commands.addAction(m_commands.menu("helpMenu"), "helpContentsAction");
     contents->setShortcuts(standardShortcuts(QKeySequence::HelpContents, {Qt::Key_F1}));
     connect(contents, &QAction::triggered, this, [this] {
         DesktopDocumentOpener opener;
-        showHelpContents(opener, *services.prompter, this);
+        showHelpContents(opener, *m_services.prompter, this);
     });
-    QAction* version = commands.addAction(commands.menu("helpMenu"), "aboutAction");
+    QAction* version = m_commands.addAction(m_commands.menu("helpMenu"), "aboutAction");
     connect(version, &QAction::triggered, this, [this] { showVersion(this); });
 }

@@ -1,4 +1,4 @@
-// Scheduling mode and the edit commands.
+// Scheduling mode and the edit m_commands.
 
 #include "color_value.h"
 #include "day_views.h"
@@ -87,41 +87,41 @@ QColor buttonFace() {
 } // namespace
 
 void MainWindow::setupSchedulingCommands() {
-    commands.addAction(commands.menu("editMenu"), "undoAction");
-    commands.action("undoAction")
+    m_commands.addAction(m_commands.menu("editMenu"), "undoAction");
+    m_commands.action("undoAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Undo, {QKeySequence(QStringLiteral("Ctrl+Z"))}));
-    commands.addAction(commands.menu("editMenu"), "redoAction");
-    commands.action("redoAction")
+    m_commands.addAction(m_commands.menu("editMenu"), "redoAction");
+    m_commands.action("redoAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Redo, {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                                    QKeySequence(QStringLiteral("Ctrl+Y"))}));
-    commands.menu("editMenu")->addSeparator();
-    commands.addAction(commands.menu("editMenu"), "schedulingAction");
-    commands.action("schedulingAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    commands.action("schedulingAction")->setCheckable(true);
-    commands.menu("editMenu")->addSeparator();
-    commands.addAction(commands.menu("editMenu"), "addItemAction");
-    commands.addAction(commands.menu("editMenu"), "insertItemAction");
-    commands.addAction(commands.menu("editMenu"), "deleteItemAction");
-    commands.menu("editMenu")->addSeparator();
-    commands.addAction(commands.menu("editMenu"), "copyAction");
-    commands.addAction(commands.menu("editMenu"), "pasteAction");
-    commands.addAction(commands.menu("editMenu"), "cutAction");
-    commands.addAction(commands.menu("editMenu"), "clearCellAction");
-    commands.menu("editMenu")->addSeparator();
-    commands.addAction(commands.menu("editMenu"), "cancelEditingAction");
+    m_commands.menu("editMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("editMenu"), "schedulingAction");
+    m_commands.action("schedulingAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    m_commands.action("schedulingAction")->setCheckable(true);
+    m_commands.menu("editMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("editMenu"), "addItemAction");
+    m_commands.addAction(m_commands.menu("editMenu"), "insertItemAction");
+    m_commands.addAction(m_commands.menu("editMenu"), "deleteItemAction");
+    m_commands.menu("editMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("editMenu"), "copyAction");
+    m_commands.addAction(m_commands.menu("editMenu"), "pasteAction");
+    m_commands.addAction(m_commands.menu("editMenu"), "cutAction");
+    m_commands.addAction(m_commands.menu("editMenu"), "clearCellAction");
+    m_commands.menu("editMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("editMenu"), "cancelEditingAction");
 
-    commands.addAction(nullptr, "fitToNeighboursAction");
-    commands.addAction(nullptr, "startFromPreviousKeepDurationAction");
-    commands.addAction(nullptr, "startFromPreviousKeepEndAction");
-    commands.addAction(nullptr, "endToNextKeepDurationAction");
-    commands.addAction(nullptr, "endToNextKeepStartAction");
+    m_commands.addAction(nullptr, "fitToNeighboursAction");
+    m_commands.addAction(nullptr, "startFromPreviousKeepDurationAction");
+    m_commands.addAction(nullptr, "startFromPreviousKeepEndAction");
+    m_commands.addAction(nullptr, "endToNextKeepDurationAction");
+    m_commands.addAction(nullptr, "endToNextKeepStartAction");
 
     // The pop-up's retime items carry captions of their own and run the actions.
-    QMenu* retimeMenu = commands.menu("listContextMenu")->addMenu(QString());
+    QMenu* retimeMenu = m_commands.menu("listContextMenu")->addMenu(QString());
     retimeMenu->setObjectName(QStringLiteral("retimeMenu"));
-    retimeMenu->addAction(commands.action("fitToNeighboursAction"));
+    retimeMenu->addAction(m_commands.action("fitToNeighboursAction"));
     const auto addRetimeItem = [&](QAction* action) {
         QAction* item = retimeMenu->addAction(QString());
         item->setObjectName(
@@ -129,66 +129,68 @@ void MainWindow::setupSchedulingCommands() {
         connect(item, &QAction::triggered, action, &QAction::trigger);
     };
     retimeMenu->addSeparator();
-    addRetimeItem(commands.action("startFromPreviousKeepDurationAction"));
-    addRetimeItem(commands.action("startFromPreviousKeepEndAction"));
+    addRetimeItem(m_commands.action("startFromPreviousKeepDurationAction"));
+    addRetimeItem(m_commands.action("startFromPreviousKeepEndAction"));
     retimeMenu->addSeparator();
-    addRetimeItem(commands.action("endToNextKeepDurationAction"));
-    addRetimeItem(commands.action("endToNextKeepStartAction"));
-    commands.menu("listContextMenu")->addSeparator();
-    commands.menu("listContextMenu")
-        ->addActions({commands.action("addItemAction"), commands.action("insertItemAction"),
-                      commands.action("deleteItemAction")});
-    commands.menu("listContextMenu")->addSeparator();
-    commands.menu("listContextMenu")
-        ->addActions({commands.action("copyAction"), commands.action("pasteAction"),
-                      commands.action("cutAction"), commands.action("clearCellAction")});
-    commands.menu("listContextMenu")->addSeparator();
-    commands.menu("listContextMenu")->addAction(commands.action("cancelEditingAction"));
+    addRetimeItem(m_commands.action("endToNextKeepDurationAction"));
+    addRetimeItem(m_commands.action("endToNextKeepStartAction"));
+    m_commands.menu("listContextMenu")->addSeparator();
+    m_commands.menu("listContextMenu")
+        ->addActions({m_commands.action("addItemAction"), m_commands.action("insertItemAction"),
+                      m_commands.action("deleteItemAction")});
+    m_commands.menu("listContextMenu")->addSeparator();
+    m_commands.menu("listContextMenu")
+        ->addActions({m_commands.action("copyAction"), m_commands.action("pasteAction"),
+                      m_commands.action("cutAction"), m_commands.action("clearCellAction")});
+    m_commands.menu("listContextMenu")->addSeparator();
+    m_commands.menu("listContextMenu")->addAction(m_commands.action("cancelEditingAction"));
 
     // The action's check mark follows the mode, not the click.
-    connect(commands.action("schedulingAction"), &QAction::triggered, this,
+    connect(m_commands.action("schedulingAction"), &QAction::triggered, this,
             &MainWindow::toggleSchedulingMode);
-    connect(commands.button("enterSchedulingButton"), &QToolButton::clicked, this,
+    connect(m_commands.button("enterSchedulingButton"), &QToolButton::clicked, this,
             &MainWindow::toggleSchedulingMode);
-    connect(commands.button("leaveSchedulingButton"), &QToolButton::clicked, this,
+    connect(m_commands.button("leaveSchedulingButton"), &QToolButton::clicked, this,
             &MainWindow::toggleSchedulingMode);
-    connect(commands.action("addItemAction"), &QAction::triggered, this, &MainWindow::addItem);
-    connect(commands.button("addItemButton"), &QToolButton::clicked, this, &MainWindow::addItem);
-    connect(commands.action("insertItemAction"), &QAction::triggered, this,
+    connect(m_commands.action("addItemAction"), &QAction::triggered, this, &MainWindow::addItem);
+    connect(m_commands.button("addItemButton"), &QToolButton::clicked, this, &MainWindow::addItem);
+    connect(m_commands.action("insertItemAction"), &QAction::triggered, this,
             &MainWindow::insertItem);
-    connect(commands.button("insertItemButton"), &QToolButton::clicked, this,
+    connect(m_commands.button("insertItemButton"), &QToolButton::clicked, this,
             &MainWindow::insertItem);
-    connect(commands.action("deleteItemAction"), &QAction::triggered, this,
+    connect(m_commands.action("deleteItemAction"), &QAction::triggered, this,
             &MainWindow::deleteItem);
-    connect(commands.button("deleteItemButton"), &QToolButton::clicked, this,
+    connect(m_commands.button("deleteItemButton"), &QToolButton::clicked, this,
             &MainWindow::deleteItem);
-    connect(commands.action("cancelEditingAction"), &QAction::triggered, this,
+    connect(m_commands.action("cancelEditingAction"), &QAction::triggered, this,
             &MainWindow::cancelEditing);
-    connect(commands.action("undoAction"), &QAction::triggered, this, &MainWindow::undoEdit);
-    connect(commands.action("redoAction"), &QAction::triggered, this, &MainWindow::redoEdit);
-    connect(commands.button("cancelEditingButton"), &QToolButton::clicked, this,
+    connect(m_commands.action("undoAction"), &QAction::triggered, this, &MainWindow::undoEdit);
+    connect(m_commands.action("redoAction"), &QAction::triggered, this, &MainWindow::redoEdit);
+    connect(m_commands.button("cancelEditingButton"), &QToolButton::clicked, this,
             &MainWindow::cancelEditing);
     const std::pair<QAction*, int> retimes[] = {
-        {commands.action("startFromPreviousKeepDurationAction"),
+        {m_commands.action("startFromPreviousKeepDurationAction"),
          retime_rules::StartFromPreviousKeepDuration},
-        {commands.action("startFromPreviousKeepEndAction"), retime_rules::StartFromPreviousKeepEnd},
-        {commands.action("endToNextKeepDurationAction"), retime_rules::EndToNextKeepDuration},
-        {commands.action("endToNextKeepStartAction"), retime_rules::EndToNextKeepStart},
-        {commands.action("fitToNeighboursAction"), retime_rules::BothToNeighbours},
+        {m_commands.action("startFromPreviousKeepEndAction"),
+         retime_rules::StartFromPreviousKeepEnd},
+        {m_commands.action("endToNextKeepDurationAction"), retime_rules::EndToNextKeepDuration},
+        {m_commands.action("endToNextKeepStartAction"), retime_rules::EndToNextKeepStart},
+        {m_commands.action("fitToNeighboursAction"), retime_rules::BothToNeighbours},
     };
     for (const auto& [action, kind] : retimes)
         connect(action, &QAction::triggered, this,
                 [this, kind = kind] { retimeCurrentFrame(kind); });
-    connect(commands.action("copyAction"), &QAction::triggered, this, &MainWindow::copyCurrentCell);
-    connect(commands.action("pasteAction"), &QAction::triggered, this,
+    connect(m_commands.action("copyAction"), &QAction::triggered, this,
+            &MainWindow::copyCurrentCell);
+    connect(m_commands.action("pasteAction"), &QAction::triggered, this,
             &MainWindow::pasteIntoCurrentCell);
-    connect(commands.action("cutAction"), &QAction::triggered, this, &MainWindow::cutCurrentCell);
-    connect(commands.action("clearCellAction"), &QAction::triggered, this,
+    connect(m_commands.action("cutAction"), &QAction::triggered, this, &MainWindow::cutCurrentCell);
+    connect(m_commands.action("clearCellAction"), &QAction::triggered, this,
             &MainWindow::clearCurrentCell);
 
-    titleEdit->installEventFilter(new KeyPreview(
-        titleEdit, [this](QObject*, QKeyEvent* e) { return handleTitleKey(e->key()); }));
-    titleEdit->installEventFilter(new MenuShortcutsFirst(titleEdit, this));
+    m_titleEdit->installEventFilter(new KeyPreview(
+        m_titleEdit, [this](QObject*, QKeyEvent* e) { return handleTitleKey(e->key()); }));
+    m_titleEdit->installEventFilter(new MenuShortcutsFirst(m_titleEdit, this));
     // The window sees every key of its controls first.
     // A key that its control leaves alone travels up to the parents: it is handled once,
     // at the control it was sent to.
@@ -213,11 +215,12 @@ void MainWindow::setupSchedulingCommands() {
 }
 
 void MainWindow::connectScheduling() {
-    connect(&session, &SchedulingSession::activeChanged, this, [this](bool active) {
+    connect(&m_session, &SchedulingSession::activeChanged, this, [this](bool active) {
         if (!active)
             showSchedulingEnded();
     });
-    connect(&session, &SchedulingSession::undoStateChanged, this, &MainWindow::updateCommandStates);
+    connect(&m_session, &SchedulingSession::undoStateChanged, this,
+            &MainWindow::updateCommandStates);
 }
 
 void MainWindow::toggleSchedulingMode() {
@@ -225,7 +228,7 @@ void MainWindow::toggleSchedulingMode() {
         m_views->selectView(ViewType::List);
     if (m_views->listView() == nullptr)
         return;
-    if (session.isActive())
+    if (m_session.isActive())
         leaveSchedulingMode();
     else
         enterSchedulingMode();
@@ -233,25 +236,25 @@ void MainWindow::toggleSchedulingMode() {
 
 void MainWindow::enterSchedulingMode() {
     ScheduleList* list = m_views->listView();
-    list->setPrompter(services.prompter);
-    list->setConflictChooser(services.conflictChooser);
+    list->setPrompter(m_services.prompter);
+    list->setConflictChooser(m_services.conflictChooser);
     list->setEditing(true);
-    list->setPopupMenu(commands.menu("listContextMenu"));
+    list->setPopupMenu(m_commands.menu("listContextMenu"));
     m_views->showSidePanel(true);
 
-    setBackground(schedulingBar, toQColor(modeBarRed));
-    titleEdit->setReadOnly(false);
-    setBackground(titleEdit, QApplication::palette().color(QPalette::Base));
+    setBackground(m_schedulingBar, toQColor(modeBarRed));
+    m_titleEdit->setReadOnly(false);
+    setBackground(m_titleEdit, QApplication::palette().color(QPalette::Base));
 
-    commands.button("enterSchedulingButton")->hide();
-    commands.button("leaveSchedulingButton")->show();
-    commands.action("schedulingAction")->setText(tr("&End Scheduling"));
+    m_commands.button("enterSchedulingButton")->hide();
+    m_commands.button("leaveSchedulingButton")->show();
+    m_commands.action("schedulingAction")->setText(tr("&End Scheduling"));
     updateCommandStates();
 }
 
 void MainWindow::leaveSchedulingMode() {
-    const bool wasActive = session.isActive();
-    bool edited = session.titleEdited() || session.isDirty();
+    const bool wasActive = m_session.isActive();
+    bool edited = m_session.titleEdited() || m_session.isDirty();
     ScheduleList* list = m_views->listView();
     if (list != nullptr && list->isEditing()) {
         // The user chose to fix the day: the mode goes on with every edit kept.
@@ -262,8 +265,8 @@ void MainWindow::leaveSchedulingMode() {
         if (verdict == EditsVerdict::LeaveWithoutCommit)
             edited = false;
     }
-    if (session.isActive())
-        session.end();
+    if (m_session.isActive())
+        m_session.end();
     else if (!wasActive)
         showSchedulingEnded();
     if (edited) {
@@ -278,21 +281,21 @@ void MainWindow::showSchedulingEnded() {
             list->finishEditing();
         list->setPopupMenu(nullptr);
     }
-    follower.refreshRunningItem();
+    m_follower.refreshRunningItem();
     m_views->showSidePanel(false);
 
-    setBackground(schedulingBar, buttonFace());
-    titleEdit->setReadOnly(true);
-    setBackground(titleEdit, buttonFace());
+    setBackground(m_schedulingBar, buttonFace());
+    m_titleEdit->setReadOnly(true);
+    setBackground(m_titleEdit, buttonFace());
 
-    commands.button("enterSchedulingButton")->show();
-    commands.button("leaveSchedulingButton")->hide();
-    commands.action("schedulingAction")->setText(tr("Schedulin&g..."));
+    m_commands.button("enterSchedulingButton")->show();
+    m_commands.button("leaveSchedulingButton")->hide();
+    m_commands.action("schedulingAction")->setText(tr("Schedulin&g..."));
     updateCommandStates();
 }
 
 ScheduleList* MainWindow::editedList() const {
-    return session.isActive() ? m_views->listView() : nullptr;
+    return m_session.isActive() ? m_views->listView() : nullptr;
 }
 
 ScheduleList* MainWindow::listWithCursor() const {
@@ -303,8 +306,8 @@ ScheduleList* MainWindow::listWithCursor() const {
 void MainWindow::addItem() {
     ScheduleList* list = editedList();
     if (list != nullptr && list->addFrame())
-        services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
-                               PromptButtons::Ok, PromptIcon::Warning);
+        m_services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
+                                 PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void MainWindow::insertItem() {
@@ -315,8 +318,8 @@ void MainWindow::insertItem() {
     frame.setName(freeFrameName());
     frame.setColor(0xFFFFFF);
     if (list->insertFrame(list->currentFrameIndex(), frame))
-        services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
-                               PromptButtons::Ok, PromptIcon::Warning);
+        m_services.prompter->ask(message(kMsgWarningTitle), message(kMsgScheduleFull),
+                                 PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void MainWindow::deleteItem() {
@@ -327,8 +330,8 @@ void MainWindow::deleteItem() {
 // The title is part of the day: cancelling brings back the one the mode began with.
 void MainWindow::cancelEditing() {
     ScheduleList* list = editedList();
-    if (list != nullptr && list->cancelEdits(session.titleEdited()))
-        document.setTitle(session.committedTitle());
+    if (list != nullptr && list->cancelEdits(m_session.titleEdited()))
+        m_document.setTitle(m_session.committedTitle());
 }
 
 void MainWindow::undoEdit() {
@@ -352,7 +355,7 @@ void MainWindow::copyCurrentCell() {
 }
 
 void MainWindow::pasteIntoCurrentCell() {
-    if (ScheduleList* list = listWithCursor(); list != nullptr && session.isActive())
+    if (ScheduleList* list = listWithCursor(); list != nullptr && m_session.isActive())
         list->pasteCell(list->cursorRow(), list->cursorColumn());
 }
 
@@ -367,8 +370,8 @@ void MainWindow::clearCurrentCell() {
 }
 
 bool MainWindow::handleTitleKey(int key) {
-    if (session.isActive() && key == Qt::Key_Escape)
-        document.setTitle(session.committedTitle());
+    if (m_session.isActive() && key == Qt::Key_Escape)
+        m_document.setTitle(m_session.committedTitle());
     return false;
 }
 

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 
 QString MainWindow::environmentPath() const {
-    return services.environmentPath.isEmpty() ? EnvironmentFile::environmentPath()
-                                              : services.environmentPath;
+    return m_services.environmentPath.isEmpty() ? EnvironmentFile::environmentPath()
+                                                : m_services.environmentPath;
 }
 
 void MainWindow::applyStoredLanguage() {
@@ -21,8 +21,8 @@ void MainWindow::applyStoredLanguage() {
     // effect, which the program took from the desktop.
     // Read into scratch copies: the other settings are applied later, by readEnvironment.
     AlarmSettings alarms;
-    WeekSchedule week;
-    EnvironmentFile env(alarms, week, nullptr);
+    WeekSchedule m_week;
+    EnvironmentFile env(alarms, m_week, nullptr);
     const QString path = environmentPath();
     if (QFileInfo::exists(path) && env.read(path) == 0)
         setUiLanguage(env.settings().language);
@@ -37,7 +37,7 @@ void MainWindow::readEnvironment() {
         applyAlarmSettings();
         return;
     }
-    EnvironmentFile env(m_application.alarmSettings(), week.schedule(), services.prompter);
+    EnvironmentFile env(m_application.alarmSettings(), m_week.schedule(), m_services.prompter);
     if (env.read(path) != 0)
         return;
     const EnvironmentSettings& settings = env.settings();
@@ -51,13 +51,13 @@ void MainWindow::readEnvironment() {
     m_views->setLastView(viewTypeFromStored(settings.lastViewType));
     m_skinMode->setSavedState(settings.skinState);
     for (auto it = settings.recentFiles.crbegin(); it != settings.recentFiles.crend(); ++it)
-        recentFiles->add(*it);
-    weekPanel->showAutoOpen();
+        m_recentFiles->add(*it);
+    m_weekPanel->showAutoOpen();
     applyAlarmSettings();
 }
 
 void MainWindow::writeEnvironment() {
-    EnvironmentFile env(m_application.alarmSettings(), week.schedule(), services.prompter);
+    EnvironmentFile env(m_application.alarmSettings(), m_week.schedule(), m_services.prompter);
     EnvironmentSettings settings;
     settings.language = quint8(uiLanguage());
     const ViewOptions& options = m_views->options();
@@ -68,7 +68,7 @@ void MainWindow::writeEnvironment() {
     settings.startWithLastView = options.startWithLastView;
     settings.lastViewType = quint8(m_views->viewType());
     settings.skinState = m_skinMode->state();
-    QStringList newestFirst = recentFiles->paths();
+    QStringList newestFirst = m_recentFiles->paths();
     std::reverse(newestFirst.begin(), newestFirst.end());
     settings.recentFiles = newestFirst;
     env.setSettings(settings);

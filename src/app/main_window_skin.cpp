@@ -8,21 +8,22 @@
 void MainWindow::setupSkinMode() {
     SkinWindowParts parts;
     parts.window = this;
-    parts.mainPanel = mainPanel;
-    parts.viewPanel = viewPanel;
-    parts.otherPanels = {viewButtonPanel, editButtonPanel, titlePanel,
-                         weekPanel,       schedulingBar,   sidePanelArea};
-    parts.enterButton = enterSkinButton;
-    parts.leaveButton = leaveSkinButton;
-    parts.clockLabel = skinClockLabel;
-    parts.toggleAction = commands.action("skinModeAction");
-    parts.menuCommands = {commands.action("oneHourScaleAction"), commands.action("stopSoundAction"),
-                          commands.action("alarmSettingsAction"), commands.action("quitAction")};
+    parts.mainPanel = m_mainPanel;
+    parts.viewPanel = m_viewPanel;
+    parts.otherPanels = {m_viewButtonPanel, m_editButtonPanel, m_titlePanel,
+                         m_weekPanel,       m_schedulingBar,   m_sidePanelArea};
+    parts.enterButton = m_enterSkinButton;
+    parts.leaveButton = m_leaveSkinButton;
+    parts.clockLabel = m_skinClockLabel;
+    parts.toggleAction = m_commands.action("skinModeAction");
+    parts.menuCommands = {
+        m_commands.action("oneHourScaleAction"), m_commands.action("stopSoundAction"),
+        m_commands.action("alarmSettingsAction"), m_commands.action("quitAction")};
     parts.shownGraph = [this] { return m_views->shownGraph(); };
     parts.rebuildGraph = [this](int timeMarkSize) { return m_views->rebuildGraph(timeMarkSize); };
     parts.applyNormalLayout = [this] { applyLayout(); };
     parts.normalViewPanelSize = [this] {
-        return QSize(layout.listAreaWidth, layout.listAreaHeight);
+        return QSize(m_layout.listAreaWidth, m_layout.listAreaHeight);
     };
     parts.screen = [this] { return screenGeometry(); };
     m_skinMode = new SkinModeController(std::move(parts), this);

@@ -129,13 +129,14 @@ void setControlText(QObject* control, const QString& text) {
 } // namespace
 
 void MainWindow::setupLanguageMenu() {
-    commands.addMenu(nullptr, "languageMenu");
-    menuBar()->insertMenu(commands.menu("helpMenu")->menuAction(), commands.menu("languageMenu"));
+    m_commands.addMenu(nullptr, "languageMenu");
+    menuBar()->insertMenu(m_commands.menu("helpMenu")->menuAction(),
+                          m_commands.menu("languageMenu"));
     auto* group = new QActionGroup(this);
     const QStringList codes = uiLanguageCodes();
     for (int language = 0; language < codes.size(); ++language) {
         // Each language under its own name, so it can be found from any other.
-        QAction* action = commands.menu("languageMenu")->addAction(uiLanguageName(language));
+        QAction* action = m_commands.menu("languageMenu")->addAction(uiLanguageName(language));
         action->setObjectName(QStringLiteral("language_") + codes.at(language) +
                               QStringLiteral("_Action"));
         action->setCheckable(true);
@@ -149,17 +150,17 @@ void MainWindow::retranslate() {
         if (QObject* control = findChild<QObject*>(QLatin1String(entry.control)))
             setControlText(control, tr(entry.text));
     }
-    commands.action("openFileAction")->setStatusTip(tr("Opens an existing file."));
-    commands.action("saveAsAction")->setStatusTip(tr("Saves the file under a new name."));
-    commands.action("printerSetupAction")->setToolTip(tr("Printer Setup"));
-    commands.action("printerSetupAction")->setStatusTip(tr("Printer Setup"));
-    commands.action("schedulingAction")
-        ->setText(session.isActive() ? tr("&End Scheduling") : tr("Schedulin&g..."));
-    weekPanel->retranslate();
+    m_commands.action("openFileAction")->setStatusTip(tr("Opens an existing file."));
+    m_commands.action("saveAsAction")->setStatusTip(tr("Saves the file under a new name."));
+    m_commands.action("printerSetupAction")->setToolTip(tr("Printer Setup"));
+    m_commands.action("printerSetupAction")->setStatusTip(tr("Printer Setup"));
+    m_commands.action("schedulingAction")
+        ->setText(m_session.isActive() ? tr("&End Scheduling") : tr("Schedulin&g..."));
+    m_weekPanel->retranslate();
     const QStringList codes = uiLanguageCodes();
     const QString current =
         QStringLiteral("language_") + codes.value(uiLanguage()) + QStringLiteral("_Action");
-    for (QAction* action : commands.menu("languageMenu")->actions())
+    for (QAction* action : m_commands.menu("languageMenu")->actions())
         action->setChecked(action->objectName() == current);
     setButtonHints();
     m_views->retranslate();

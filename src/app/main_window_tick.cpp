@@ -9,22 +9,22 @@
 #include <QDateTime>
 
 void MainWindow::onTimerTick() {
-    const QDateTime clockNow = services.clock->now();
+    const QDateTime clockNow = m_services.clock->now();
     const ScheduleTime now = ScheduleTime::fromTime(clockNow.time());
     m_views->moveTimeMark(now);
 
-    follower.follow(clockNow);
+    m_follower.follow(clockNow);
 
     markRunningRow();
     m_views->updateSidePanel(now);
 
     m_skinMode->showTime(now);
 
-    weekPanel->markToday();
+    m_weekPanel->markToday();
     scheduleNextTick(clockNow);
 }
 
 void MainWindow::followNewDay() {
-    follower.followRunningItem();
+    m_follower.followRunningItem();
     m_views->showRunningItemOfNewDay();
 }

@@ -1,4 +1,4 @@
-// The window's controls, menus and the layout rule.
+// The window's controls, menus and the m_layout rule.
 
 #include "day_views.h"
 #include "fonts.h"
@@ -34,39 +34,39 @@ constexpr int editButtonWidth = 80;
 
 void MainWindow::updateCommandStates() {
     CommandContext context;
-    context.scheduling = session.isActive() && m_views->listView() != nullptr;
-    const EditLog* log = session.editLog();
+    context.scheduling = m_session.isActive() && m_views->listView() != nullptr;
+    const EditLog* log = m_session.editLog();
     context.canUndo = log != nullptr && log->canUndo();
     context.canRedo = log != nullptr && log->canRedo();
     context.view = m_views->viewType();
-    context.weekBarOffered = week.isWeekBarOffered();
-    context.weeklyMode = week.isWeeklyMode();
+    context.weekBarOffered = m_week.isWeekBarOffered();
+    context.weeklyMode = m_week.isWeeklyMode();
     context.options = m_views->options();
-    commands.apply(commandStates(context));
+    m_commands.apply(commandStates(context));
 }
 
 void MainWindow::buildControls() {
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setWidgetResizable(false);
-    // The window has the size of its layout, fixed, so a scroll bar could only ever show as a
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(false);
+    // The window has the size of its m_layout, fixed, so a scroll bar could only ever show as a
     // sliver along an edge (a menu bar a pixel taller than its size hint is enough).
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setCentralWidget(scrollArea);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCentralWidget(m_scrollArea);
 
-    mainPanel = new QWidget;
-    mainPanel->setObjectName(QStringLiteral("mainPanel"));
-    scrollArea->setWidget(mainPanel);
+    m_mainPanel = new QWidget;
+    m_mainPanel->setObjectName(QStringLiteral("mainPanel"));
+    m_scrollArea->setWidget(m_mainPanel);
 
-    viewButtonPanel = addPanel(mainPanel, "viewButtonPanel");
-    editButtonPanel = addPanel(mainPanel, "editButtonPanel");
-    weekPanel = new WeekPanel(week, follower, fileCommands, mainPanel);
-    titlePanel = addPanel(mainPanel, "titlePanel");
-    schedulingBar = addPanel(mainPanel, "schedulingBar");
-    viewPanel = addPanel(mainPanel, "viewPanel");
-    sidePanelArea = addPanel(mainPanel, "sidePanelArea");
+    m_viewButtonPanel = addPanel(m_mainPanel, "viewButtonPanel");
+    m_editButtonPanel = addPanel(m_mainPanel, "editButtonPanel");
+    m_weekPanel = new WeekPanel(m_week, m_follower, m_fileCommands, m_mainPanel);
+    m_titlePanel = addPanel(m_mainPanel, "titlePanel");
+    m_schedulingBar = addPanel(m_mainPanel, "schedulingBar");
+    m_viewPanel = addPanel(m_mainPanel, "viewPanel");
+    m_sidePanelArea = addPanel(m_mainPanel, "sidePanelArea");
 
     // File and view buttons, left to right, with a gap between the two groups.
     int x = 2;
@@ -75,158 +75,161 @@ void MainWindow::buildControls() {
         x += width + gapAfter;
         return left;
     };
-    commands.addButton(viewButtonPanel, "newFileButton", nextLeft(viewButtonWidth),
-                       viewButtonWidth);
-    commands.addButton(viewButtonPanel, "openFileButton", nextLeft(viewButtonWidth),
-                       viewButtonWidth);
-    commands.addButton(viewButtonPanel, "saveFileButton", nextLeft(viewButtonWidth, 12),
-                       viewButtonWidth);
-    commands.addButton(viewButtonPanel, "listViewButton", nextLeft(viewButtonWidth),
-                       viewButtonWidth, QStringLiteral("☰"));
-    commands.addButton(viewButtonPanel, "pieViewButton", nextLeft(viewButtonWidth), viewButtonWidth,
-                       QStringLiteral("◔"));
-    commands.addButton(viewButtonPanel, "timelineViewButton", nextLeft(viewButtonWidth),
-                       viewButtonWidth, QStringLiteral("▥"));
-    commands.addButton(viewButtonPanel, "dayCountViewButton", nextLeft(viewButtonWidth),
-                       viewButtonWidth, QStringLiteral("Σ"));
-    commands.addButton(viewButtonPanel, "weekCountViewButton", nextLeft(viewButtonWidth, 2),
-                       viewButtonWidth);
-    viewButtonPanel->resize(x, MainLayout::controlPanelHeight);
+    m_commands.addButton(m_viewButtonPanel, "newFileButton", nextLeft(viewButtonWidth),
+                         viewButtonWidth);
+    m_commands.addButton(m_viewButtonPanel, "openFileButton", nextLeft(viewButtonWidth),
+                         viewButtonWidth);
+    m_commands.addButton(m_viewButtonPanel, "saveFileButton", nextLeft(viewButtonWidth, 12),
+                         viewButtonWidth);
+    m_commands.addButton(m_viewButtonPanel, "listViewButton", nextLeft(viewButtonWidth),
+                         viewButtonWidth, QStringLiteral("☰"));
+    m_commands.addButton(m_viewButtonPanel, "pieViewButton", nextLeft(viewButtonWidth),
+                         viewButtonWidth, QStringLiteral("◔"));
+    m_commands.addButton(m_viewButtonPanel, "timelineViewButton", nextLeft(viewButtonWidth),
+                         viewButtonWidth, QStringLiteral("▥"));
+    m_commands.addButton(m_viewButtonPanel, "dayCountViewButton", nextLeft(viewButtonWidth),
+                         viewButtonWidth, QStringLiteral("Σ"));
+    m_commands.addButton(m_viewButtonPanel, "weekCountViewButton", nextLeft(viewButtonWidth, 2),
+                         viewButtonWidth);
+    m_viewButtonPanel->resize(x, MainLayout::controlPanelHeight);
 
     // Scheduling buttons; Enter and Exit share one place and only one is visible.
     x = 2;
-    commands.addButton(editButtonPanel, "enterSchedulingButton", nextLeft(editButtonWidth, 8),
-                       editButtonWidth);
-    commands.addButton(editButtonPanel, "leaveSchedulingButton",
-                       commands.button("enterSchedulingButton")->x(), editButtonWidth);
-    commands.button("leaveSchedulingButton")->hide();
-    commands.addButton(editButtonPanel, "addItemButton", nextLeft(editButtonWidth / 2),
-                       editButtonWidth / 2);
-    commands.addButton(editButtonPanel, "insertItemButton", nextLeft(editButtonWidth / 2),
-                       editButtonWidth / 2);
-    commands.addButton(editButtonPanel, "deleteItemButton", nextLeft(editButtonWidth / 2, 8),
-                       editButtonWidth / 2);
-    commands.addButton(editButtonPanel, "cancelEditingButton", nextLeft(editButtonWidth / 2),
-                       editButtonWidth / 2);
+    m_commands.addButton(m_editButtonPanel, "enterSchedulingButton", nextLeft(editButtonWidth, 8),
+                         editButtonWidth);
+    m_commands.addButton(m_editButtonPanel, "leaveSchedulingButton",
+                         m_commands.button("enterSchedulingButton")->x(), editButtonWidth);
+    m_commands.button("leaveSchedulingButton")->hide();
+    m_commands.addButton(m_editButtonPanel, "addItemButton", nextLeft(editButtonWidth / 2),
+                         editButtonWidth / 2);
+    m_commands.addButton(m_editButtonPanel, "insertItemButton", nextLeft(editButtonWidth / 2),
+                         editButtonWidth / 2);
+    m_commands.addButton(m_editButtonPanel, "deleteItemButton", nextLeft(editButtonWidth / 2, 8),
+                         editButtonWidth / 2);
+    m_commands.addButton(m_editButtonPanel, "cancelEditingButton", nextLeft(editButtonWidth / 2),
+                         editButtonWidth / 2);
 
-    titleEdit = new QLineEdit(titlePanel);
-    titleEdit->setObjectName(QStringLiteral("titleEdit"));
-    titleEdit->setAlignment(Qt::AlignCenter);
-    otherWeekdayLabel = new QLabel(titlePanel);
-    otherWeekdayLabel->setObjectName(QStringLiteral("otherWeekdayLabel"));
-    otherWeekdayLabel->setAlignment(Qt::AlignCenter);
-    otherWeekdayLabel->setWordWrap(true);
-    otherWeekdayLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-    otherWeekdayLabel->hide();
+    m_titleEdit = new QLineEdit(m_titlePanel);
+    m_titleEdit->setObjectName(QStringLiteral("titleEdit"));
+    m_titleEdit->setAlignment(Qt::AlignCenter);
+    m_otherWeekdayLabel = new QLabel(m_titlePanel);
+    m_otherWeekdayLabel->setObjectName(QStringLiteral("otherWeekdayLabel"));
+    m_otherWeekdayLabel->setAlignment(Qt::AlignCenter);
+    m_otherWeekdayLabel->setWordWrap(true);
+    m_otherWeekdayLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    m_otherWeekdayLabel->hide();
 
-    alarmStopButton = new QToolButton(weekPanel);
-    alarmStopButton->setObjectName(QStringLiteral("alarmStopButton"));
-    alarmStopButton->resize(100, 24);
+    m_alarmStopButton = new QToolButton(m_weekPanel);
+    m_alarmStopButton->setObjectName(QStringLiteral("alarmStopButton"));
+    m_alarmStopButton->resize(100, 24);
 
-    enterSkinButton = new QToolButton(viewPanel);
-    enterSkinButton->setObjectName(QStringLiteral("enterSkinButton"));
-    enterSkinButton->setAutoRaise(true);
-    enterSkinButton->setText(QStringLiteral("◱"));
-    enterSkinButton->resize(24, 24);
-    leaveSkinButton = new QToolButton(viewPanel);
-    leaveSkinButton->setObjectName(QStringLiteral("leaveSkinButton"));
-    leaveSkinButton->setAutoRaise(true);
-    leaveSkinButton->setText(QStringLiteral("◲"));
-    leaveSkinButton->resize(24, 24);
-    skinClockLabel = new SkinClockLabel(QStringLiteral("00:00:00"), viewPanel);
-    skinClockLabel->setObjectName(QStringLiteral("skinClockLabel"));
-    skinClockLabel->setFont(fonts::font(QStringLiteral("Verdana"), -12, true));
+    m_enterSkinButton = new QToolButton(m_viewPanel);
+    m_enterSkinButton->setObjectName(QStringLiteral("enterSkinButton"));
+    m_enterSkinButton->setAutoRaise(true);
+    m_enterSkinButton->setText(QStringLiteral("◱"));
+    m_enterSkinButton->resize(24, 24);
+    m_leaveSkinButton = new QToolButton(m_viewPanel);
+    m_leaveSkinButton->setObjectName(QStringLiteral("leaveSkinButton"));
+    m_leaveSkinButton->setAutoRaise(true);
+    m_leaveSkinButton->setText(QStringLiteral("◲"));
+    m_leaveSkinButton->resize(24, 24);
+    m_skinClockLabel = new SkinClockLabel(QStringLiteral("00:00:00"), m_viewPanel);
+    m_skinClockLabel->setObjectName(QStringLiteral("skinClockLabel"));
+    m_skinClockLabel->setFont(fonts::font(QStringLiteral("Verdana"), -12, true));
 
-    tickTimer = new QTimer(this);
-    tickTimer->setObjectName(QStringLiteral("tickTimer"));
-    tickTimer->setInterval(1000);
-    tickTimer->setTimerType(Qt::PreciseTimer);
+    m_tickTimer = new QTimer(this);
+    m_tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    m_tickTimer->setInterval(1000);
+    m_tickTimer->setTimerType(Qt::PreciseTimer);
 }
 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mainMenuBar"));
 
-    commands.addMenu(bar, "fileMenu");
-    commands.addAction(commands.menu("fileMenu"), "newFileAction");
-    commands.action("newFileAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    commands.addAction(commands.menu("fileMenu"), "openFileAction");
-    commands.action("openFileAction")
+    m_commands.addMenu(bar, "fileMenu");
+    m_commands.addAction(m_commands.menu("fileMenu"), "newFileAction");
+    m_commands.action("newFileAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    m_commands.addAction(m_commands.menu("fileMenu"), "openFileAction");
+    m_commands.action("openFileAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Open, {QKeySequence(QStringLiteral("Ctrl+O"))}));
-    commands.menu("fileMenu")->addSeparator();
-    commands.addAction(commands.menu("fileMenu"), "saveAction");
-    commands.action("saveAction")
+    m_commands.menu("fileMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("fileMenu"), "saveAction");
+    m_commands.action("saveAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}));
-    commands.addAction(commands.menu("fileMenu"), "saveAsAction");
+    m_commands.addAction(m_commands.menu("fileMenu"), "saveAsAction");
     // Ctrl+A is this program's own key for Save As, kept beside the desktop's.
-    commands.action("saveAsAction")
+    m_commands.action("saveAsAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                                                      QKeySequence(QStringLiteral("Ctrl+A"))}));
-    commands.menu("fileMenu")->addSeparator();
-    commands.addAction(commands.menu("fileMenu"), "pageSetupAction");
-    commands.addAction(commands.menu("fileMenu"), "printerSetupAction");
-    commands.addAction(commands.menu("fileMenu"), "printAction");
-    commands.action("printAction")
+    m_commands.menu("fileMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("fileMenu"), "pageSetupAction");
+    m_commands.addAction(m_commands.menu("fileMenu"), "printerSetupAction");
+    m_commands.addAction(m_commands.menu("fileMenu"), "printAction");
+    m_commands.action("printAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
-    commands.menu("fileMenu")->addSeparator();
-    commands.addAction(commands.menu("fileMenu"), "publishAction");
-    commands.menu("fileMenu")->addSeparator();
-    commands.addAction(commands.menu("fileMenu"), "quitAction");
-    commands.action("quitAction")
+    m_commands.menu("fileMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("fileMenu"), "publishAction");
+    m_commands.menu("fileMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("fileMenu"), "quitAction");
+    m_commands.action("quitAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::Quit, {QKeySequence(QStringLiteral("Ctrl+Q"))}));
 
-    commands.addMenu(bar, "editMenu");
-    commands.addMenu(bar, "viewMenu");
-    commands.addMenu(bar, "alarmMenu");
-    commands.addMenu(bar, "weekMenu");
-    commands.addMenu(bar, "helpMenu");
+    m_commands.addMenu(bar, "editMenu");
+    m_commands.addMenu(bar, "viewMenu");
+    m_commands.addMenu(bar, "alarmMenu");
+    m_commands.addMenu(bar, "weekMenu");
+    m_commands.addMenu(bar, "helpMenu");
 
-    commands.addMenu(nullptr, "listContextMenu");
+    m_commands.addMenu(nullptr, "listContextMenu");
 
-    recentFiles = new RecentFilesMenu(10, commands.menu("fileMenu"), 10, this);
+    m_recentFiles = new RecentFilesMenu(10, m_commands.menu("fileMenu"), 10, this);
 }
 
 void MainWindow::applyLayout() {
-    const int width = layout.listAreaWidth;
-    titlePanel->setGeometry(0, 2 * MainLayout::controlPanelHeight, width,
-                            MainLayout::titlePanelHeight);
-    viewPanel->setGeometry(0, titlePanel->geometry().bottom() + 1, width, layout.listAreaHeight);
-    viewButtonPanel->move(0, 0);
-    schedulingBar->setGeometry(0, titlePanel->geometry().bottom() + 1 - 4, width, 6);
-    weekPanel->setGeometry(0, MainLayout::controlPanelHeight, width, MainLayout::titlePanelHeight);
-    editButtonPanel->setGeometry(viewButtonPanel->width(), 0, width - viewButtonPanel->width(),
-                                 MainLayout::controlPanelHeight);
-    sidePanelArea->setGeometry(width, 0, MainLayout::sidePanelWidth, layout.clientHeight);
-    mainPanel->resize(layout.clientWidth, layout.clientHeight);
-    schedulingBar->raise();
+    const int width = m_layout.listAreaWidth;
+    m_titlePanel->setGeometry(0, 2 * MainLayout::controlPanelHeight, width,
+                              MainLayout::titlePanelHeight);
+    m_viewPanel->setGeometry(0, m_titlePanel->geometry().bottom() + 1, width,
+                             m_layout.listAreaHeight);
+    m_viewButtonPanel->move(0, 0);
+    m_schedulingBar->setGeometry(0, m_titlePanel->geometry().bottom() + 1 - 4, width, 6);
+    m_weekPanel->setGeometry(0, MainLayout::controlPanelHeight, width,
+                             MainLayout::titlePanelHeight);
+    m_editButtonPanel->setGeometry(m_viewButtonPanel->width(), 0,
+                                   width - m_viewButtonPanel->width(),
+                                   MainLayout::controlPanelHeight);
+    m_sidePanelArea->setGeometry(width, 0, MainLayout::sidePanelWidth, m_layout.clientHeight);
+    m_mainPanel->resize(m_layout.clientWidth, m_layout.clientHeight);
+    m_schedulingBar->raise();
     // The client area is the view panel plus the side strip; the menu bar sits above it.
-    fixWindowSize(*this,
-                  QSize(layout.clientWidth, layout.clientHeight + menuBar()->sizeHint().height()));
+    fixWindowSize(
+        *this, QSize(m_layout.clientWidth, m_layout.clientHeight + menuBar()->sizeHint().height()));
 }
 
 void MainWindow::setButtonHints() {
     const std::pair<QWidget*, const char*> hinted[] = {
-        {commands.button("newFileButton"), "newFileButton"},
-        {commands.button("openFileButton"), "openFileButton"},
-        {commands.button("saveFileButton"), "saveFileButton"},
-        {commands.button("listViewButton"), "listViewButton"},
-        {commands.button("pieViewButton"), "pieViewButton"},
-        {commands.button("timelineViewButton"), "timelineViewButton"},
-        {commands.button("dayCountViewButton"), "dayCountViewButton"},
-        {commands.button("weekCountViewButton"), "weekCountViewButton"},
-        {commands.button("enterSchedulingButton"), "enterSchedulingButton"},
-        {commands.button("leaveSchedulingButton"), "leaveSchedulingButton"},
-        {commands.button("addItemButton"), "addItemButton"},
-        {commands.button("insertItemButton"), "insertItemButton"},
-        {commands.button("deleteItemButton"), "deleteItemButton"},
-        {commands.button("cancelEditingButton"), "cancelEditingButton"},
-        {enterSkinButton, "enterSkinButton"},
-        {leaveSkinButton, "leaveSkinButton"},
+        {m_commands.button("newFileButton"), "newFileButton"},
+        {m_commands.button("openFileButton"), "openFileButton"},
+        {m_commands.button("saveFileButton"), "saveFileButton"},
+        {m_commands.button("listViewButton"), "listViewButton"},
+        {m_commands.button("pieViewButton"), "pieViewButton"},
+        {m_commands.button("timelineViewButton"), "timelineViewButton"},
+        {m_commands.button("dayCountViewButton"), "dayCountViewButton"},
+        {m_commands.button("weekCountViewButton"), "weekCountViewButton"},
+        {m_commands.button("enterSchedulingButton"), "enterSchedulingButton"},
+        {m_commands.button("leaveSchedulingButton"), "leaveSchedulingButton"},
+        {m_commands.button("addItemButton"), "addItemButton"},
+        {m_commands.button("insertItemButton"), "insertItemButton"},
+        {m_commands.button("deleteItemButton"), "deleteItemButton"},
+        {m_commands.button("cancelEditingButton"), "cancelEditingButton"},
+        {m_enterSkinButton, "enterSkinButton"},
+        {m_leaveSkinButton, "leaveSkinButton"},
     };
     for (const auto& [widget, name] : hinted)
         widget->setToolTip(buttonHint(QString::fromLatin1(name)));

@@ -1,4 +1,4 @@
-// The View menu and the window's side of the views: the commands go to DayViews, and its
+// The View menu and the window's side of the views: the m_commands go to DayViews, and its
 // signals reach the command states, the tick, skin mode and the title field.
 
 #include "day_views.h"
@@ -12,34 +12,34 @@
 #include <QToolButton>
 
 void MainWindow::setupViewCommands() {
-    commands.addAction(commands.menu("viewMenu"), "listViewAction");
-    commands.addAction(commands.menu("viewMenu"), "pieViewAction");
-    commands.addAction(commands.menu("viewMenu"), "timelineViewAction");
-    commands.addAction(commands.menu("viewMenu"), "dayCountViewAction");
-    commands.addAction(commands.menu("viewMenu"), "weekCountViewAction");
-    commands.menu("viewMenu")->addSeparator();
-    commands.addAction(commands.menu("viewMenu"), "weeklyDisplayAction");
-    // Enabled once a week schedule has been open.
-    commands.action("weeklyDisplayAction")->setCheckable(true);
-    commands.addAction(commands.menu("viewMenu"), "skinModeAction");
-    commands.menu("viewMenu")->addSeparator();
-    commands.addAction(commands.menu("viewMenu"), "oneHourScaleAction");
-    commands.addAction(commands.menu("viewMenu"), "timeMarkAction");
-    QMenu* clockMenu = commands.menu("viewMenu")->addMenu(QString());
+    m_commands.addAction(m_commands.menu("viewMenu"), "listViewAction");
+    m_commands.addAction(m_commands.menu("viewMenu"), "pieViewAction");
+    m_commands.addAction(m_commands.menu("viewMenu"), "timelineViewAction");
+    m_commands.addAction(m_commands.menu("viewMenu"), "dayCountViewAction");
+    m_commands.addAction(m_commands.menu("viewMenu"), "weekCountViewAction");
+    m_commands.menu("viewMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("viewMenu"), "weeklyDisplayAction");
+    // Enabled once a m_week schedule has been open.
+    m_commands.action("weeklyDisplayAction")->setCheckable(true);
+    m_commands.addAction(m_commands.menu("viewMenu"), "skinModeAction");
+    m_commands.menu("viewMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("viewMenu"), "oneHourScaleAction");
+    m_commands.addAction(m_commands.menu("viewMenu"), "timeMarkAction");
+    QMenu* clockMenu = m_commands.menu("viewMenu")->addMenu(QString());
     clockMenu->setObjectName(QStringLiteral("clockMenu"));
-    commands.addAction(clockMenu, "clock12HourAction");
-    commands.addAction(clockMenu, "clock24HourAction");
-    commands.addAction(commands.menu("viewMenu"), "clockSecondsAction");
-    commands.menu("viewMenu")->addSeparator();
-    commands.addAction(commands.menu("viewMenu"), "startWithLastViewAction");
+    m_commands.addAction(clockMenu, "clock12HourAction");
+    m_commands.addAction(clockMenu, "clock24HourAction");
+    m_commands.addAction(m_commands.menu("viewMenu"), "clockSecondsAction");
+    m_commands.menu("viewMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("viewMenu"), "startWithLastViewAction");
 
     // Check marks follow the window's state, never the click itself.
     const std::pair<QAction*, ViewType> views[] = {
-        {commands.action("listViewAction"), ViewType::List},
-        {commands.action("pieViewAction"), ViewType::Pie},
-        {commands.action("timelineViewAction"), ViewType::Timeline},
-        {commands.action("dayCountViewAction"), ViewType::DayCount},
-        {commands.action("weekCountViewAction"), ViewType::WeekCount},
+        {m_commands.action("listViewAction"), ViewType::List},
+        {m_commands.action("pieViewAction"), ViewType::Pie},
+        {m_commands.action("timelineViewAction"), ViewType::Timeline},
+        {m_commands.action("dayCountViewAction"), ViewType::DayCount},
+        {m_commands.action("weekCountViewAction"), ViewType::WeekCount},
     };
     for (const auto& [action, type] : views) {
         action->setCheckable(type != ViewType::WeekCount);
@@ -47,34 +47,34 @@ void MainWindow::setupViewCommands() {
                 [this, type = type] { m_views->selectView(type); });
     }
     const std::pair<QToolButton*, ViewType> buttons[] = {
-        {commands.button("listViewButton"), ViewType::List},
-        {commands.button("pieViewButton"), ViewType::Pie},
-        {commands.button("timelineViewButton"), ViewType::Timeline},
-        {commands.button("dayCountViewButton"), ViewType::DayCount},
-        {commands.button("weekCountViewButton"), ViewType::WeekCount},
+        {m_commands.button("listViewButton"), ViewType::List},
+        {m_commands.button("pieViewButton"), ViewType::Pie},
+        {m_commands.button("timelineViewButton"), ViewType::Timeline},
+        {m_commands.button("dayCountViewButton"), ViewType::DayCount},
+        {m_commands.button("weekCountViewButton"), ViewType::WeekCount},
     };
     for (const auto& [button, type] : buttons)
         connect(button, &QToolButton::clicked, this,
                 [this, type = type] { m_views->selectView(type); });
 
     for (QAction* option :
-         {commands.action("oneHourScaleAction"), commands.action("timeMarkAction"),
-          commands.action("clock12HourAction"), commands.action("clock24HourAction"),
-          commands.action("clockSecondsAction"), commands.action("startWithLastViewAction")})
+         {m_commands.action("oneHourScaleAction"), m_commands.action("timeMarkAction"),
+          m_commands.action("clock12HourAction"), m_commands.action("clock24HourAction"),
+          m_commands.action("clockSecondsAction"), m_commands.action("startWithLastViewAction")})
         option->setCheckable(true);
-    connect(commands.action("oneHourScaleAction"), &QAction::triggered, this,
+    connect(m_commands.action("oneHourScaleAction"), &QAction::triggered, this,
             [this] { m_views->setOneHourScale(!m_views->options().oneHourScale); });
-    connect(commands.action("timeMarkAction"), &QAction::triggered, this,
+    connect(m_commands.action("timeMarkAction"), &QAction::triggered, this,
             [this] { m_views->setTimeMarkOn(!m_views->options().timeMarkOn); });
-    connect(commands.action("clock12HourAction"), &QAction::triggered, this,
+    connect(m_commands.action("clock12HourAction"), &QAction::triggered, this,
             [this] { m_views->setClock24H(false); });
-    connect(commands.action("clock24HourAction"), &QAction::triggered, this,
+    connect(m_commands.action("clock24HourAction"), &QAction::triggered, this,
             [this] { m_views->setClock24H(true); });
-    connect(commands.action("clockSecondsAction"), &QAction::triggered, this,
+    connect(m_commands.action("clockSecondsAction"), &QAction::triggered, this,
             [this] { m_views->setClockSeconds(!m_views->options().clockSeconds); });
-    connect(commands.action("startWithLastViewAction"), &QAction::triggered, this,
+    connect(m_commands.action("startWithLastViewAction"), &QAction::triggered, this,
             [this] { m_views->setStartWithLastView(!m_views->options().startWithLastView); });
-    connect(commands.action("weeklyDisplayAction"), &QAction::triggered, &fileCommands,
+    connect(m_commands.action("weeklyDisplayAction"), &QAction::triggered, &m_fileCommands,
             &DayFileCommands::toggleWeeklyDisplay);
 }
 
@@ -93,10 +93,10 @@ void MainWindow::connectViews() {
 
 void MainWindow::showHeading(const QString& heading) {
     if (heading.isNull()) {
-        titleEdit->setText(document.title());
+        m_titleEdit->setText(m_document.title());
         return;
     }
     // The heading takes the title's place on screen; the day keeps its title.
-    const QSignalBlocker keepTitle(titleEdit);
-    titleEdit->setText(heading);
+    const QSignalBlocker keepTitle(m_titleEdit);
+    m_titleEdit->setText(heading);
 }

@@ -18,10 +18,10 @@ tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
                         m_application.alarmsNeedEverySecond();
     if (needs.everySecond)
         return needs;
-    needs.secondsOfDay = tick_wake::itemTurnsOffMinute(follower.followedPlan());
+    needs.secondsOfDay = tick_wake::itemTurnsOffMinute(m_follower.followedPlan());
     // The countdown shows whole minutes left: they turn a second after the second the
     // running item ends on.
-    if (const ScheduleFrame* item = follower.runningItem(); item != nullptr)
+    if (const ScheduleFrame* item = m_follower.runningItem(); item != nullptr)
         needs.secondsOfMinute.append((item->end().second() + 1) % 60);
     // The snoozed alarm comes back on the first tick at or after its time.
     if (const auto due = m_application.alarm().snoozeDue())
@@ -30,11 +30,11 @@ tick_wake::WakeNeeds MainWindow::tickWakeNeeds() const {
 }
 
 void MainWindow::scheduleNextTick(const QDateTime& now) {
-    if (tickTimer->isActive())
-        tickTimer->start(tick_wake::msToNextTick(now.time(), tickWakeNeeds()));
+    if (m_tickTimer->isActive())
+        m_tickTimer->start(tick_wake::msToNextTick(now.time(), tickWakeNeeds()));
 }
 
 void MainWindow::tickSoon() {
-    if (tickTimer->isActive())
-        tickTimer->start(tick_wake::msToNextTick(services.clock->now().time(), {true, {}, {}}));
+    if (m_tickTimer->isActive())
+        m_tickTimer->start(tick_wake::msToNextTick(m_services.clock->now().time(), {true, {}, {}}));
 }

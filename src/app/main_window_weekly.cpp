@@ -1,5 +1,5 @@
-// Week schedule files: the weekday panel's signals, the week's and the follower's reach the
-// window, and the week schedule dialog commands.
+// Week schedule files: the weekday panel's signals, the m_week's and the m_follower's reach the
+// window, and the m_week schedule dialog m_commands.
 
 #include "main_window.h"
 #include "week_schedule_dialog.h"
@@ -8,42 +8,43 @@
 #include <QAction>
 
 void MainWindow::setupWeekCommands() {
-    commands.addAction(commands.menu("weekMenu"), "weekScheduleDialogAction");
-    connect(commands.action("weekScheduleDialogAction"), &QAction::triggered, this,
+    m_commands.addAction(m_commands.menu("weekMenu"), "weekScheduleDialogAction");
+    connect(m_commands.action("weekScheduleDialogAction"), &QAction::triggered, this,
             &MainWindow::openWeekDialog);
-    commands.addAction(nullptr, "weekAutoOpenAction");
-    connect(commands.action("weekAutoOpenAction"), &QAction::triggered, this,
+    m_commands.addAction(nullptr, "weekAutoOpenAction");
+    connect(m_commands.action("weekAutoOpenAction"), &QAction::triggered, this,
             &MainWindow::toggleWeekAutoOpen);
 }
 
 void MainWindow::connectWeek() {
-    connect(&week, &WeekContext::shownWeekdayChanged, &follower, &ClockFollower::followToday);
-    connect(&week, &WeekContext::weeklyModeChanged, this, [this] {
-        follower.followToday();
+    connect(&m_week, &WeekContext::shownWeekdayChanged, &m_follower, &ClockFollower::followToday);
+    connect(&m_week, &WeekContext::weeklyModeChanged, this, [this] {
+        m_follower.followToday();
         updateCommandStates();
     });
-    connect(&follower, &ClockFollower::followedDayChanged, this, &MainWindow::showOtherWeekdayLine);
-    connect(&follower, &ClockFollower::runningItemFollowed, this,
+    connect(&m_follower, &ClockFollower::followedDayChanged, this,
+            &MainWindow::showOtherWeekdayLine);
+    connect(&m_follower, &ClockFollower::runningItemFollowed, this,
             &MainWindow::onRunningItemFollowed);
-    // The day saved may be today's file too (a week may name one file on several days).
-    connect(&document, &DayDocument::saved, this, [this] {
-        if (follower.showsOtherWeekday())
-            follower.followToday();
+    // The day saved may be today's file too (a m_week may name one file on several days).
+    connect(&m_document, &DayDocument::saved, this, [this] {
+        if (m_follower.showsOtherWeekday())
+            m_follower.followToday();
     });
 }
 
 void MainWindow::openWeekDialog() {
-    WeekScheduleDialog dialog(services.prompter, services.fileDialogs, this);
-    if (!week.weekFilePath().isEmpty() && WeekScheduleFile().isWeekFile(week.weekFilePath()))
-        dialog.loadWeekFile(week.weekFilePath());
+    WeekScheduleDialog dialog(m_services.prompter, m_services.fileDialogs, this);
+    if (!m_week.weekFilePath().isEmpty() && WeekScheduleFile().isWeekFile(m_week.weekFilePath()))
+        dialog.loadWeekFile(m_week.weekFilePath());
     dialog.exec();
-    week.setWeekFilePath(dialog.fileName());
+    m_week.setWeekFilePath(dialog.fileName());
 }
 
 void MainWindow::toggleWeekAutoOpen() {
-    WeekScheduleDialog dialog(services.prompter, services.fileDialogs, this);
+    WeekScheduleDialog dialog(m_services.prompter, m_services.fileDialogs, this);
     if (dialog.exec() == QDialog::Accepted && dialog.dayWasChosen())
         for (int i = 0; i < 7; ++i)
-            week.setDayFile(i, dialog.dayFile(i));
-    weekPanel->showAutoOpen();
+            m_week.setDayFile(i, dialog.dayFile(i));
+    m_weekPanel->showAutoOpen();
 }
