@@ -50,7 +50,7 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
                     Qt::WindowCloseButtonHint) &
                    ~Qt::WindowMaximizeButtonHint);
     buildControls();
-    // Before the window's own connections to the m_document: a new day is shown in the views
+    // Before the window's own connections to the document: a new day is shown in the views
     // before the window follows it.
     m_views = new DayViews(m_document, m_session, m_week, m_follower, m_services, m_viewPanel,
                            m_sidePanelArea, this);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window: it shows the day and forwards the user's m_commands to the objects that
+// The main window: it shows the day and forwards the user's commands to the objects that
 // own them. Its implementation is one source file per concern (main_window_*.cpp).
 
 #include "clock_follower.h"
@@ -37,7 +37,7 @@ class RecentFilesMenu;
 class PrintCommands;
 class ScheduleList;
 
-// The program's main window, on the m_services of the application that runs it: it shows
+// The program's main window, on the services of the application that runs it: it shows
 // the day and hands the alarms and the tray the clock and the item that runs now. Once the
 // window has been painted, the application completes its start-up.
 class MainWindow : public QMainWindow {
@@ -46,7 +46,7 @@ public:
     explicit MainWindow(TidemarkApplication& application, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Lays out the window, starts the day and restores the last m_session.
+    // Lays out the window, starts the day and restores the last session.
     void initialize();
     // A file handed over by the desktop or a later start, opened as Open opens it.
     void openGivenFile(const QString& path);
@@ -62,19 +62,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Tests and benchmarks read the window's state and run its m_commands through this seam
+    // Tests and benchmarks read the window's state and run its commands through this seam
     // (tests/app/main_window_test_seam.h); nothing else reaches inside.
     friend class MainWindowTestSeam;
 
     // ---- start-up and lifecycle (main_window.cpp) ----
-    // The screen the window is on (m_services.screenSize when given).
+    // The screen the window is on (services.screenSize when given).
     QRect screenGeometry() const;
     // File > Exit and the tray's Exit: a real close (asking to save), never a hide into
     // the tray.
     void quitProgram();
     bool m_quitRequested = false;
 
-    // The application hears of the day and the clock from the m_document and the m_follower,
+    // The application hears of the day and the clock from the document and the follower,
     // and asks the window to show itself or quit.
     void connectApplication();
 
@@ -93,8 +93,8 @@ private:
     // the window did before it slept between minutes.
     void tickSoon();
 
-    // ---- the day and its file m_commands (main_window_file.cpp) ----
-    // The m_document's signals reach the caption, the title field, the views and the clock.
+    // ---- the day and its file commands (main_window_file.cpp) ----
+    // The document's signals reach the caption, the title field, the views and the clock.
     void connectDocument();
     // A different day (which the views show already): the alarms and the clock follow it.
     void onPlanReplaced();
@@ -110,7 +110,7 @@ private:
     // ---- the views (main_window_view.cpp; the views themselves are DayViews') ----
     // The View menu, the view buttons and the option actions.
     void setupViewCommands();
-    // The views' signals reach the m_commands, the tick, skin mode and the title field.
+    // The views' signals reach the commands, the tick, skin mode and the title field.
     void connectViews();
     // The title field shows the heading of the view in place of the day's title, or the
     // day's title again when heading is null.
@@ -131,7 +131,7 @@ private:
     // ---- scheduling mode (main_window_scheduling.cpp) ----
     // The Edit menu, the list's pop-up menu, the edit buttons and the key previews.
     void setupSchedulingCommands();
-    // The m_session's signals reach the mode's controls, the graphs and Undo/Redo.
+    // The session's signals reach the mode's controls, the graphs and Undo/Redo.
     void connectScheduling();
     void toggleSchedulingMode();
     void enterSchedulingMode();
@@ -162,12 +162,12 @@ private:
     // ---- weekly schedules (main_window_weekly.cpp; the weekday panel is week_panel.h) ----
     void setupWeekCommands();
     // A change of the weekday shown or of weekly mode moves the clock's follow; the
-    // m_follower's signals reach the title area, the alarms and the list.
+    // follower's signals reach the title area, the alarms and the list.
     void connectWeek();
     void openWeekDialog();
     void toggleWeekAutoOpen();
 
-    // ---- today's day while a m_week is open (main_window_today.cpp) ----
+    // ---- today's day while a week is open (main_window_today.cpp) ----
     // The title area says so while the list shows another weekday than today.
     void showOtherWeekdayLine(bool other);
     // The list marks the followed item, and the tick comes soon for it.
@@ -177,7 +177,7 @@ private:
     // The line in the title area that says the list is not today's.
     QLabel* m_otherWeekdayLabel = nullptr;
 
-    // Every command's enabled and checked state from the m_session, the view and the options;
+    // Every command's enabled and checked state from the session, the view and the options;
     // called whenever one of them changes (main_window_ui.cpp).
     void updateCommandStates();
 
@@ -204,10 +204,10 @@ private:
     // The alarms, the tray and the sleep watch; the window is their client.
     TidemarkApplication& m_application;
     TidemarkServices m_services;
-    // The actions and buttons of the m_commands, by name.
+    // The actions and buttons of the commands, by name.
     CommandRegistry m_commands{this};
-    // The day, the m_week around it, scheduling's working copy, the clock's follow and the
-    // m_commands that replace or write the day.
+    // The day, the week around it, scheduling's working copy, the clock's follow and the
+    // commands that replace or write the day.
     DayDocument m_document;
     WeekContext m_week;
     SchedulingSession m_session{m_document};

@@ -1,4 +1,4 @@
-// Files dropped on the window: a schedule or a m_week schedule file opens as Open opens it.
+// Files dropped on the window: a schedule or a week schedule file opens as Open opens it.
 
 #include "dropped_file.h"
 #include "main_window.h"

@@ -1,5 +1,5 @@
-// The day in the window: the File menu's m_commands go to the file m_commands, and the
-// m_document's signals reach the caption, the title field, the views and the clock.
+// The day in the window: the File menu's commands go to the file commands, and the
+// document's signals reach the caption, the title field, the views and the clock.
 
 #include "main_window.h"
 #include "recent_files_menu.h"

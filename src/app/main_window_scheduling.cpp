@@ -1,4 +1,4 @@
-// Scheduling mode and the edit m_commands.
+// Scheduling mode and the edit commands.
 
 #include "color_value.h"
 #include "day_views.h"

@@ -1,5 +1,5 @@
-// Today stays today: with a m_week open and another weekday shown, the title area says so
-// and the list marks no running row; the clock m_follower keeps the alarms on today's file.
+// Today stays today: with a week open and another weekday shown, the title area says so
+// and the list marks no running row; the clock follower keeps the alarms on today's file.
 
 #include "day_views.h"
 #include "main_window.h"

@@ -1,4 +1,4 @@
-// The window's controls, menus and the m_layout rule.
+// The window's controls, menus and the layout rule.
 
 #include "day_views.h"
 #include "fonts.h"
@@ -50,7 +50,7 @@ void MainWindow::buildControls() {
     m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setWidgetResizable(false);
-    // The window has the size of its m_layout, fixed, so a scroll bar could only ever show as a
+    // The window has the size of its layout, fixed, so a scroll bar could only ever show as a
     // sliver along an edge (a menu bar a pixel taller than its size hint is enough).
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

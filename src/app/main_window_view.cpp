@@ -1,4 +1,4 @@
-// The View menu and the window's side of the views: the m_commands go to DayViews, and its
+// The View menu and the window's side of the views: the commands go to DayViews, and its
 // signals reach the command states, the tick, skin mode and the title field.
 
 #include "day_views.h"
@@ -19,7 +19,7 @@ void MainWindow::setupViewCommands() {
     m_commands.addAction(m_commands.menu("viewMenu"), "weekCountViewAction");
     m_commands.menu("viewMenu")->addSeparator();
     m_commands.addAction(m_commands.menu("viewMenu"), "weeklyDisplayAction");
-    // Enabled once a m_week schedule has been open.
+    // Enabled once a week schedule has been open.
     m_commands.action("weeklyDisplayAction")->setCheckable(true);
     m_commands.addAction(m_commands.menu("viewMenu"), "skinModeAction");
     m_commands.menu("viewMenu")->addSeparator();

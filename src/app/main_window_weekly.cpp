@@ -1,5 +1,5 @@
-// Week schedule files: the weekday panel's signals, the m_week's and the m_follower's reach the
-// window, and the m_week schedule dialog m_commands.
+// Week schedule files: the weekday panel's signals, the week's and the follower's reach the
+// window, and the week schedule dialog commands.
 
 #include "main_window.h"
 #include "week_schedule_dialog.h"
@@ -26,7 +26,7 @@ void MainWindow::connectWeek() {
             &MainWindow::showOtherWeekdayLine);
     connect(&m_follower, &ClockFollower::runningItemFollowed, this,
             &MainWindow::onRunningItemFollowed);
-    // The day saved may be today's file too (a m_week may name one file on several days).
+    // The day saved may be today's file too (a week may name one file on several days).
     connect(&m_document, &DayDocument::saved, this, [this] {
         if (m_follower.showsOtherWeekday())
             m_follower.followToday();
