@@ -96,27 +96,18 @@ void MainWindow::setupSchedulingCommands() {
         ->setShortcuts(
             standardShortcuts(QKeySequence::Redo, {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                                    QKeySequence(QStringLiteral("Ctrl+Y"))}));
-    m_commands.menu("editMenu")->addSeparator();
-    m_commands.addAction(m_commands.menu("editMenu"), "schedulingAction");
+    m_commands.addActions(m_commands.menu("editMenu"),
+                          {nullptr, "schedulingAction", nullptr, "addItemAction",
+                           "insertItemAction", "deleteItemAction", nullptr, "copyAction",
+                           "pasteAction", "cutAction", "clearCellAction", nullptr,
+                           "cancelEditingAction"});
     m_commands.action("schedulingAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     m_commands.action("schedulingAction")->setCheckable(true);
-    m_commands.menu("editMenu")->addSeparator();
-    m_commands.addAction(m_commands.menu("editMenu"), "addItemAction");
-    m_commands.addAction(m_commands.menu("editMenu"), "insertItemAction");
-    m_commands.addAction(m_commands.menu("editMenu"), "deleteItemAction");
-    m_commands.menu("editMenu")->addSeparator();
-    m_commands.addAction(m_commands.menu("editMenu"), "copyAction");
-    m_commands.addAction(m_commands.menu("editMenu"), "pasteAction");
-    m_commands.addAction(m_commands.menu("editMenu"), "cutAction");
-    m_commands.addAction(m_commands.menu("editMenu"), "clearCellAction");
-    m_commands.menu("editMenu")->addSeparator();
-    m_commands.addAction(m_commands.menu("editMenu"), "cancelEditingAction");
-
-    m_commands.addAction(nullptr, "fitToNeighboursAction");
-    m_commands.addAction(nullptr, "startFromPreviousKeepDurationAction");
-    m_commands.addAction(nullptr, "startFromPreviousKeepEndAction");
-    m_commands.addAction(nullptr, "endToNextKeepDurationAction");
-    m_commands.addAction(nullptr, "endToNextKeepStartAction");
+    // Reached from the list's pop-up menu only.
+    for (const char* name : {"fitToNeighboursAction", "startFromPreviousKeepDurationAction",
+                             "startFromPreviousKeepEndAction", "endToNextKeepDurationAction",
+                             "endToNextKeepStartAction"})
+        m_commands.addAction(nullptr, name);
 
     // The pop-up's retime items carry captions of their own and run the actions.
     QMenu* retimeMenu = m_commands.menu("listContextMenu")->addMenu(QString());

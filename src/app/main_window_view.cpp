@@ -12,26 +12,17 @@
 #include <QToolButton>
 
 void MainWindow::setupViewCommands() {
-    m_commands.addAction(m_commands.menu("viewMenu"), "listViewAction");
-    m_commands.addAction(m_commands.menu("viewMenu"), "pieViewAction");
-    m_commands.addAction(m_commands.menu("viewMenu"), "timelineViewAction");
-    m_commands.addAction(m_commands.menu("viewMenu"), "dayCountViewAction");
-    m_commands.addAction(m_commands.menu("viewMenu"), "weekCountViewAction");
-    m_commands.menu("viewMenu")->addSeparator();
-    m_commands.addAction(m_commands.menu("viewMenu"), "weeklyDisplayAction");
+    QMenu* viewMenu = m_commands.menu("viewMenu");
+    m_commands.addActions(viewMenu, {"listViewAction", "pieViewAction", "timelineViewAction",
+                                     "dayCountViewAction", "weekCountViewAction", nullptr,
+                                     "weeklyDisplayAction", "skinModeAction", nullptr,
+                                     "oneHourScaleAction", "timeMarkAction"});
     // Enabled once a week schedule has been open.
     m_commands.action("weeklyDisplayAction")->setCheckable(true);
-    m_commands.addAction(m_commands.menu("viewMenu"), "skinModeAction");
-    m_commands.menu("viewMenu")->addSeparator();
-    m_commands.addAction(m_commands.menu("viewMenu"), "oneHourScaleAction");
-    m_commands.addAction(m_commands.menu("viewMenu"), "timeMarkAction");
-    QMenu* clockMenu = m_commands.menu("viewMenu")->addMenu(QString());
+    QMenu* clockMenu = viewMenu->addMenu(QString());
     clockMenu->setObjectName(QStringLiteral("clockMenu"));
-    m_commands.addAction(clockMenu, "clock12HourAction");
-    m_commands.addAction(clockMenu, "clock24HourAction");
-    m_commands.addAction(m_commands.menu("viewMenu"), "clockSecondsAction");
-    m_commands.menu("viewMenu")->addSeparator();
-    m_commands.addAction(m_commands.menu("viewMenu"), "startWithLastViewAction");
+    m_commands.addActions(clockMenu, {"clock12HourAction", "clock24HourAction"});
+    m_commands.addActions(viewMenu, {"clockSecondsAction", nullptr, "startWithLastViewAction"});
 
     // Check marks follow the window's state, never the click itself.
     const std::pair<QAction*, ViewType> views[] = {

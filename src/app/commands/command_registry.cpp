@@ -22,6 +22,15 @@ QAction* CommandRegistry::addAction(QMenu* menu, const char* name) {
     return action;
 }
 
+void CommandRegistry::addActions(QMenu* menu, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (name == nullptr)
+            menu->addSeparator();
+        else
+            addAction(menu, name);
+    }
+}
+
 QToolButton* CommandRegistry::addButton(QWidget* parent, const char* name, int left, int width,
                                         const QString& symbol) {
     auto* button = new QToolButton(parent);

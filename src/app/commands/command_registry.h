@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <initializer_list>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -22,6 +24,8 @@ public:
 
     // A command in `menu`; without a menu it is reached from other menus or keys only.
     QAction* addAction(QMenu* menu, const char* name);
+    // Commands in `menu` in this order; a null name is a separator.
+    void addActions(QMenu* menu, std::initializer_list<const char*> names);
     // A flat tool button at `left` in `parent`; its caption comes from the texts unless it
     // shows a symbol.
     QToolButton* addButton(QWidget* parent, const char* name, int left, int width,
