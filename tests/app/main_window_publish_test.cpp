@@ -13,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -106,8 +105,9 @@ protected:
         if (event->type() == QEvent::Show && !shown &&
             watched->objectName() == QLatin1String("publishProgress")) {
             shown = true;
-            auto* progress = static_cast<QProgressDialog*>(watched);
-            QTimer::singleShot(300, progress, &QProgressDialog::cancel);
+            auto* cancel = watched->findChild<QPushButton*>();
+            QTimer::singleShot(300, cancel,
+                               [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
         }
         return false;
     }
