@@ -8,6 +8,7 @@ and IPv6 (the "elsewhere" a hostile answer points to), prints "PORT ELSEWHERE_PO
 line, and appends "PORT METHOD PATH AUTH" to LOG for every request, AUTH being "auth" when an
 Authorization header came and "-" when not. Modes:
   redirect-port, redirect-localhost, redirect-ipv6   the calendar answers 307 elsewhere
+  redirect-same     the calendar answers 307 to /moved/ on its own server (a fair one)
   foreign-href      the calendar lists an event of ours whose href is elsewhere
   trickle           the answer comes a byte a second
   huge              the answer has no end
@@ -61,8 +62,10 @@ class Handler(BaseHTTPRequestHandler):
 
     def do_REPORT(self):
         self.record()
-        if self.server is ELSEWHERE:
+        if self.server is ELSEWHERE or self.path == "/moved/":
             self.answer(207, multistatus(""))
+        elif MODE == "redirect-same":
+            self.answer(307, headers=[("Location", "/moved/")])
         elif MODE.startswith("redirect-"):
             host = {"redirect-port": "127.0.0.1", "redirect-localhost": "localhost",
                     "redirect-ipv6": "[::1]"}[MODE]

@@ -65,6 +65,16 @@ TEST_F(HostileCalDav, RedirectsToAnotherOriginAreRefusedAndGetNoPassword) {
     }
 }
 
+TEST_F(HostileCalDav, ARedirectWithinTheServerIsFollowedWithThePassword) {
+    HostileServer server(QStringLiteral("redirect-same"));
+    ASSERT_TRUE(server.started());
+    const Published published = publishTo(server);
+    EXPECT_EQ(published.outcome.status, 0) << published.outcome.err.toStdString();
+    const QRegularExpression followed(QStringLiteral(" REPORT /moved/ auth$"));
+    EXPECT_EQ(server.requests().filter(followed).size(), 1)
+        << server.requests().join(u'\n').toStdString();
+}
+
 TEST_F(HostileCalDav, AnEventListedOnAnotherServerIsLeftAlone) {
     HostileServer server(QStringLiteral("foreign-href"));
     ASSERT_TRUE(server.started());
