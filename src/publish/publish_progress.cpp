@@ -30,5 +30,6 @@ caldav_publish::Result publishWithProgress(const caldav_publish::Target& target,
     worker->start();
     progress.show();
     loop.exec();
+    worker->wait(); // finished comes just before the thread's end
     return result;
 }
