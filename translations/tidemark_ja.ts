@@ -273,6 +273,10 @@
             <source>Published %1 event(s) on %2; removed %3.</source>
             <translation>%2 に %1 件の予定を公開しました（削除 %3 件）。</translation>
         </message>
+        <message>
+            <source>Publishing was cancelled; %1 event(s) had been stored.</source>
+            <translation>公開をキャンセルしました（それまでに %1 件の予定を保存済み）。</translation>
+        </message>
     </context>
     <context>
         <name>CalendarPublisherLoader</name>
@@ -1111,6 +1115,17 @@
         <message>
             <source>Publish</source>
             <translation>公開</translation>
+        </message>
+    </context>
+    <context>
+        <name>PublishProgress</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>カレンダーに公開</translation>
+        </message>
+        <message>
+            <source>Publishing the day to the calendar…</source>
+            <translation>一日をカレンダーに公開しています…</translation>
         </message>
     </context>
     <context>

@@ -7,11 +7,14 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
 
-constexpr int timeoutMs = 30000;
+constexpr int defaultDeadlineSeconds = 30;
+constexpr int maxRedirects = 5;
+constexpr int cancelCheckMs = 50;
 
 bool isLoopback(const QUrl& url) {
     const QString host = url.host();
@@ -21,9 +24,37 @@ bool isLoopback(const QUrl& url) {
     return !address.isNull() && address.isLoopback();
 }
 
+int defaultPortOf(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+}
+
+// The same scheme, host and port: the one server the user gave the password for.
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(defaultPortOf(a)) == b.port(defaultPortOf(b));
+}
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+int deadlineSecondsOfEnvironment() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("TDMK_CALDAV_TIMEOUT", &ok);
+    return ok && seconds > 0 ? seconds : defaultDeadlineSeconds;
+}
+
+QString originOf(const QUrl& url) {
+    return url
+        .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                  QUrl::RemoveFragment)
+        .toString();
+}
+
 } // namespace
 
-QList<CalDavClient::Object> CalDavClient::objectsOf(const QByteArray& xml) {
+std::optional<QList<CalDavClient::Object>> CalDavClient::objectsOf(const QByteArray& xml) {
     QList<CalDavClient::Object> objects;
     QXmlStreamReader reader(xml);
     CalDavClient::Object current;
@@ -43,61 +74,141 @@ QList<CalDavClient::Object> CalDavClient::objectsOf(const QByteArray& xml) {
             objects.append(current);
         }
     }
+    if (reader.hasError()) {
+        m_error = QStringLiteral("the server's answer is not valid XML (%1, line %2)")
+                      .arg(reader.errorString())
+                      .arg(reader.lineNumber());
+        return std::nullopt;
+    }
     return objects;
 }
 
 CalDavClient::CalDavClient(const QUrl& calendar, const QString& user, const QString& password)
-    : calendar_(calendar), user_(user), password_(password) {
-    if (!calendar_.path().endsWith(QLatin1Char('/')))
-        calendar_.setPath(calendar_.path() + QLatin1Char('/'));
+    : m_calendar(calendar), m_user(user), m_password(password),
+      m_deadlineSeconds(deadlineSecondsOfEnvironment()) {
+    if (!m_calendar.path().endsWith(QLatin1Char('/')))
+        m_calendar.setPath(m_calendar.path() + QLatin1Char('/'));
 }
 
 QString CalDavClient::refusal() const {
-    const QString scheme = calendar_.scheme().toLower();
-    if (!calendar_.isValid() || calendar_.host().isEmpty() ||
+    const QString scheme = m_calendar.scheme().toLower();
+    if (!m_calendar.isValid() || m_calendar.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
         return QStringLiteral("the calendar address must be an http or https URL");
     // A password in the clear may cross only this computer.
-    if (scheme == QLatin1String("http") && !password_.isEmpty() && !isLoopback(calendar_))
+    if (scheme == QLatin1String("http") && !m_password.isEmpty() && !isLoopback(m_calendar))
         return QStringLiteral("a password is sent only over https (plain http only to this "
                               "computer); use an https:// address");
     return QString();
 }
 
 QUrl CalDavClient::resolve(const QString& href) const {
-    return calendar_.resolved(QUrl(href));
+    return m_calendar.resolved(QUrl(href));
 }
 
 std::optional<CalDavClient::Reply> CalDavClient::send(const QByteArray& method, const QUrl& url,
                                                       const QByteArray& body,
                                                       const QByteArray& contentType, int depth) {
+    QUrl target = url;
+    for (int redirects = 0;; ++redirects) {
+        std::optional<Reply> reply = sendOnce(method, target, body, contentType, depth);
+        if (!reply || !isRedirect(reply->status) || reply->location.isEmpty())
+            return reply;
+        if (redirects == maxRedirects) {
+            m_error = QStringLiteral("the server redirected more than %1 times").arg(maxRedirects);
+            return std::nullopt;
+        }
+        // Followed here, not by Qt, so that the password never leaves the calendar's server.
+        const QUrl next = target.resolved(reply->location);
+        if (!sameOrigin(next, m_calendar)) {
+            m_error = QStringLiteral("the server redirected to another server (%1); the "
+                                     "password goes only to %2, so the redirect is not followed")
+                          .arg(originOf(next), originOf(m_calendar));
+            return std::nullopt;
+        }
+        target = next;
+    }
+}
+
+std::optional<CalDavClient::Reply> CalDavClient::sendOnce(const QByteArray& method, const QUrl& url,
+                                                          const QByteArray& body,
+                                                          const QByteArray& contentType,
+                                                          int depth) {
+    // A manager of its own per request: no credentials or connections are kept between them,
+    // and its authenticationRequired has no answer, so a 401 stays a 401.
     QNetworkAccessManager manager;
+    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     if (depth >= 0)
         request.setRawHeader("Depth", QByteArray::number(depth));
-    if (!user_.isEmpty())
+    if (!m_user.isEmpty())
         request.setRawHeader("Authorization",
-                             "Basic " + (user_ + QLatin1Char(':') + password_).toUtf8().toBase64());
+                             "Basic " +
+                                 (m_user + QLatin1Char(':') + m_password).toUtf8().toBase64());
     QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
+
+    enum class Stop { None, Deadline, TooLarge, Cancelled };
+    Stop stop = Stop::None;
+    const auto stopWith = [&stop, reply](Stop why) {
+        if (stop == Stop::None) {
+            stop = why;
+            reply->abort();
+        }
+    };
+    constexpr qsizetype limit = answerLimitMiB * 1024 * 1024;
+    QByteArray received;
+    // Read as it comes, so that an endless answer is stopped at the limit, not kept whole.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        received += reply->readAll();
+        if (received.size() > limit)
+            stopWith(Stop::TooLarge);
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [&] { stopWith(Stop::Deadline); });
+    deadline.start(m_deadlineSeconds * 1000);
+    QTimer cancelCheck;
+    if (m_cancelled != nullptr) {
+        QObject::connect(&cancelCheck, &QTimer::timeout, reply, [&] {
+            if (*m_cancelled)
+                stopWith(Stop::Cancelled);
+        });
+        cancelCheck.start(cancelCheckMs);
+    }
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    reply->deleteLater();
+    if (!reply->isFinished())
+        loop.exec();
+
+    switch (stop) {
+    case Stop::Deadline:
+        m_error = QStringLiteral("the server did not answer within %1 s").arg(m_deadlineSeconds);
+        return std::nullopt;
+    case Stop::TooLarge:
+        m_error = QStringLiteral("the server's answer is larger than %1 MiB, more than a "
+                                 "calendar's day can be")
+                      .arg(answerLimitMiB);
+        return std::nullopt;
+    case Stop::Cancelled:
+        m_error = QStringLiteral("cancelled before the server answered");
+        return std::nullopt;
+    case Stop::None:
+        break;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
-        // No HTTP answer at all: name resolution, refused connection, TLS, time-out.
+        // No HTTP answer at all: name resolution, refused connection, TLS.
         const bool tls = reply->error() == QNetworkReply::SslHandshakeFailedError;
-        error_ = (tls ? QStringLiteral("the server's certificate is not trusted (%1)")
-                      : QStringLiteral("cannot reach the server at %1 (%2)"))
-                     .arg(tls ? reply->errorString() : url.host(), reply->errorString());
+        m_error = (tls ? QStringLiteral("the server's certificate is not trusted (%1)")
+                       : QStringLiteral("cannot reach the server at %1 (%2)"))
+                      .arg(tls ? reply->errorString() : url.host(), reply->errorString());
         return std::nullopt;
     }
-    return Reply{status.toInt(), reply->readAll()};
+    received += reply->readAll();
+    return Reply{status.toInt(), received,
+                 reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl()};
 }
 
 bool CalDavClient::expect(const std::optional<Reply>& reply, std::initializer_list<int> ok,
@@ -109,19 +220,19 @@ bool CalDavClient::expect(const std::optional<Reply>& reply, std::initializer_li
             return true;
     switch (reply->status) {
     case 401:
-        error_ = QStringLiteral("the server refused the user name or password (HTTP 401)");
+        m_error = QStringLiteral("the server refused the user name or password (HTTP 401)");
         break;
     case 403:
-        error_ = QStringLiteral("the server does not allow this user to %1 (HTTP 403)").arg(what);
+        m_error = QStringLiteral("the server does not allow this user to %1 (HTTP 403)").arg(what);
         break;
     case 404:
     case 405:
-        error_ = QStringLiteral("there is no calendar at %1 (HTTP %2)")
-                     .arg(calendar_.toString(QUrl::RemoveUserInfo))
-                     .arg(reply->status);
+        m_error = QStringLiteral("there is no calendar at %1 (HTTP %2)")
+                      .arg(m_calendar.toString(QUrl::RemoveUserInfo))
+                      .arg(reply->status);
         break;
     default:
-        error_ = QStringLiteral("the server could not %1 (HTTP %2)").arg(what).arg(reply->status);
+        m_error = QStringLiteral("the server could not %1 (HTTP %2)").arg(what).arg(reply->status);
     }
     return false;
 }
@@ -142,10 +253,14 @@ std::optional<QList<CalDavClient::Object>> CalDavClient::eventsAround(QDate date
             .arg(stamp(date.addDays(-2)), stamp(date.addDays(3)))
             .toUtf8();
     const std::optional<Reply> reply =
-        send("REPORT", calendar_, query, "application/xml; charset=utf-8", 1);
+        send("REPORT", m_calendar, query, "application/xml; charset=utf-8", 1);
     if (!expect(reply, {207}, QStringLiteral("list the calendar's events")))
         return std::nullopt;
-    return objectsOf(reply->body);
+    std::optional<QList<Object>> objects = objectsOf(reply->body);
+    if (objects)
+        objects->removeIf(
+            [this](const Object& object) { return !sameOrigin(resolve(object.href), m_calendar); });
+    return objects;
 }
 
 bool CalDavClient::put(const QString& href, const QByteArray& data) {

@@ -6,10 +6,13 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <optional>
 
 // A CalDAV calendar (RFC 4791) over HTTP(S), one request at a time. Certificates are
-// checked as Qt checks them; a password is sent over plain http only to this computer.
+// checked as Qt checks them; a password is sent over plain http only to this computer, and
+// only ever to the calendar's own server (its scheme, host and port). Every request has a
+// deadline (TDMK_CALDAV_TIMEOUT seconds, 30 by default) and every answer a size limit.
 class CalDavClient {
 public:
     // One calendar object: where it lives, its UID and its iCalendar text.
@@ -19,21 +22,28 @@ public:
         QByteArray data;
     };
 
+    static constexpr qsizetype answerLimitMiB = 4;
+
     CalDavClient(const QUrl& calendar, const QString& user, const QString& password);
+
+    // The request under way ends, as cancelled, once `cancelled` is true; it may be set
+    // from another thread.
+    void setCancelFlag(const std::atomic_bool* cancelled) { m_cancelled = cancelled; }
+    // Whether the last failure was that cancel rather than the server's.
+    bool wasCancelled() const { return m_cancelled != nullptr && *m_cancelled; }
 
     // Empty when the client may talk to the calendar, else why not.
     QString refusal() const;
     // The text of the last failure: the server's refusal, an unreachable host, ...
-    QString lastError() const { return error_; }
+    QString lastError() const { return m_error; }
 
     // The objects with an event between the day before `date` and the day after (floating
-    // times and the zones of the world included); none after a failure.
+    // times and the zones of the world included); none after a failure. Objects the answer
+    // places on another server are left out: they are not this calendar's to change.
     std::optional<QList<Object>> eventsAround(QDate date);
     // Stores `data` at `href` (a path on the server, or a name inside the calendar).
     bool put(const QString& href, const QByteArray& data);
     bool remove(const QString& href);
-    // The responses of a multistatus answer that hold calendar data.
-    static QList<Object> objectsOf(const QByteArray& xml);
 
     // The URL of `href`.
     QUrl resolve(const QString& href) const;
@@ -42,14 +52,21 @@ private:
     struct Reply {
         int status = 0;
         QByteArray body;
+        QUrl location;
     };
     std::optional<Reply> send(const QByteArray& method, const QUrl& url, const QByteArray& body,
                               const QByteArray& contentType, int depth = -1);
+    std::optional<Reply> sendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
+                                  const QByteArray& contentType, int depth);
     bool expect(const std::optional<Reply>& reply, std::initializer_list<int> ok,
                 const QString& what);
+    // The responses of a multistatus answer that hold calendar data; none when it is not XML.
+    std::optional<QList<Object>> objectsOf(const QByteArray& xml);
 
-    QUrl calendar_;
-    QString user_;
-    QString password_;
-    QString error_;
+    QUrl m_calendar;
+    QString m_user;
+    QString m_password;
+    QString m_error;
+    int m_deadlineSeconds;
+    const std::atomic_bool* m_cancelled = nullptr;
 };

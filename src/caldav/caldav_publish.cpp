@@ -11,14 +11,18 @@
 namespace caldav_publish {
 
 Result publishDay(const Target& target, const DaySchedule& day, QDate date,
-                  const QList<int>& alarmMinutes) {
+                  const QList<int>& alarmMinutes, const std::atomic_bool* cancelled) {
     Result result;
     CalDavClient client(target.url, target.user, target.password);
-    const std::optional<QList<CalDavClient::Object>> existing = client.eventsAround(date);
-    if (!existing) {
+    client.setCancelFlag(cancelled);
+    const auto failed = [&result, &client] {
         result.error = client.lastError();
+        result.cancelled = client.wasCancelled();
         return result;
-    }
+    };
+    const std::optional<QList<CalDavClient::Object>> existing = client.eventsAround(date);
+    if (!existing)
+        return failed();
     QHash<QString, QString> hrefOfUid; // this day's events of ours already on the server
     for (const CalDavClient::Object& object : *existing)
         if (event_uid::isUidOfDay(object.uid, date))
@@ -28,20 +32,16 @@ Result publishDay(const Target& target, const DaySchedule& day, QDate date,
     QSet<QString> kept;
     for (const day_ical::EventObject& event : events) {
         const QString href = hrefOfUid.value(event.uid, event.uid + QStringLiteral(".ics"));
-        if (!client.put(href, event.data)) {
-            result.error = client.lastError();
-            return result;
-        }
+        if (!client.put(href, event.data))
+            return failed();
         kept.insert(event.uid);
         ++result.stored;
     }
     for (auto it = hrefOfUid.cbegin(); it != hrefOfUid.cend(); ++it) {
         if (kept.contains(it.key()))
             continue;
-        if (!client.remove(it.value())) {
-            result.error = client.lastError();
-            return result;
-        }
+        if (!client.remove(it.value()))
+            return failed();
         ++result.removed;
     }
     return result;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
+
 // Publishing a day into a CalDAV calendar, shared by tdmk and the window.
 namespace caldav_publish {
 
@@ -20,14 +22,16 @@ struct Target {
 struct Result {
     int stored = 0;
     int removed = 0;
-    QString error; // empty when done
+    QString error;          // empty when done
+    bool cancelled = false; // the error is the user's cancel, not the server's
 };
 
 // Puts the frames of `day` on `date` into the calendar (replacing the events of ours for
 // that day, which the UID rule finds), each with display alarms `alarmMinutes` before its
 // end, and deletes the day's events of ours that are no longer in it. Other programs'
-// events are never touched.
+// events are never touched. Once `cancelled` is true (it may be set from another thread)
+// the request under way ends and nothing more is sent.
 Result publishDay(const Target& target, const DaySchedule& day, QDate date,
-                  const QList<int>& alarmMinutes);
+                  const QList<int>& alarmMinutes, const std::atomic_bool* cancelled = nullptr);
 
 } // namespace caldav_publish

@@ -6,8 +6,8 @@
 #include "caldav_publish.h"
 #include "day_schedule.h"
 #include "prompter.h"
+#include "publish_progress.h"
 
-#include <QApplication>
 #include <QSettings>
 
 namespace {
@@ -60,12 +60,15 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
     QString problem = completeTarget(target);
     caldav_publish::Result result;
     if (problem.isEmpty()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        result = caldav_publish::publishDay(target,
-                                            interchange::dayFromPlan(*request.plan, request.title),
-                                            dialog.date(), request.alarmMinutes);
-        QApplication::restoreOverrideCursor();
+        result = publishWithProgress(target, interchange::dayFromPlan(*request.plan, request.title),
+                                     dialog.date(), request.alarmMinutes, request.parent);
         problem = result.error;
+    }
+    if (result.cancelled) {
+        request.prompter->inform(
+            title, tr("Publishing was cancelled; %1 event(s) had been stored.").arg(result.stored),
+            PromptIcon::Information);
+        return;
     }
     if (!problem.isEmpty()) {
         request.prompter->inform(title, problem, PromptIcon::Error);

@@ -114,7 +114,9 @@ int runPublish(const QStringList& args) {
                 "day again replaces its events and deletes those no longer in the day; other\n"
                 "programs' events are never touched. The password is taken from\n"
                 "TDMK_CALDAV_PASSWORD or the desktop's secret store. A password goes only\n"
-                "over https, or over http to this computer.\n"),
+                "over https, or over http to this computer, and only to the calendar's own\n"
+                "server: a redirect elsewhere is refused. A server that has not answered\n"
+                "within TDMK_CALDAV_TIMEOUT seconds (30) is given up.\n"),
             1))
         return *done;
     const QString path = parser.positionalArguments().first();

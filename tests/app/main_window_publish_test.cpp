@@ -1,6 +1,7 @@
 // File → Publish to calendar against a real Radicale, with the password kept in a GNOME
 // Keyring on a private session bus (run through with_private_keyring.sh); tdmk then
 // publishes with the password the window stored.
+#include "hostile_caldav_server.h"
 #include "main_window_fixture.h"
 #include "radicale_server.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -88,6 +90,47 @@ TEST(MainWindowPublish, PublishesRemembersTheCalendarAndKeepsThePasswordInTheSto
     const QString listed = server.readBack();
     EXPECT_EQ(listed.count(QLatin1String("BEGIN:VEVENT")), 6) << listed.toStdString();
     EXPECT_EQ(listed.count(QLatin1String("SUMMARY:Work")), 1);
+}
+
+// Clicks Cancel of the publishing progress a moment after it shows, as a user who waits a
+// little for a slow server and then gives up.
+class CancelWhenProgressShows : public QObject {
+public:
+    CancelWhenProgressShows() { qApp->installEventFilter(this); }
+    ~CancelWhenProgressShows() override { qApp->removeEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !shown &&
+            watched->objectName() == QLatin1String("publishProgress")) {
+            shown = true;
+            auto* cancel = watched->findChild<QPushButton*>();
+            QTimer::singleShot(300, cancel,
+                               [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+        }
+        return false;
+    }
+};
+
+TEST(MainWindowPublish, ASlowServerCanBeCancelledWhileTheWindowStaysAlive) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        << "run through with_private_keyring.sh";
+    HostileServer server(QStringLiteral("trickle"));
+    ASSERT_TRUE(server.started());
+    MainWindowFixture f;
+    MainWindow& window = f.start();
+    CancelWhenProgressShows canceller;
+    QElapsedTimer clock;
+    clock.start();
+    publishThroughDialog(window, server.calendar(), QStringLiteral("pw-trickle"));
+    EXPECT_TRUE(canceller.shown) << "publishing shows its progress, with Cancel";
+    EXPECT_LT(clock.elapsed(), 10000) << "the 30 s deadline is not waited for";
+    ASSERT_FALSE(f.prompter.asked.isEmpty());
+    EXPECT_EQ(f.prompter.asked.last().icon, PromptIcon::Information);
+    EXPECT_TRUE(f.prompter.asked.last().text.contains(QLatin1String("cancelled")))
+        << f.prompter.asked.last().text.toStdString();
+    EXPECT_TRUE(server.requests().filter(QLatin1String(" PUT ")).isEmpty());
 }
 
 int main(int argc, char** argv) {
