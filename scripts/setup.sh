@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package Tidemark needs to build, test and run.
 # Idempotent: packages already present are left as they are.
 set -euo pipefail
