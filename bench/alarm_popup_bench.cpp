@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the tick that fires an alarm takes until its pop-up is mapped and exposed, with a
 // built-in sound, a good sound file and a file that does not play: loading a sound must not
 // delay the pop-up. The program's own sound output is used, so the first alarm of a run

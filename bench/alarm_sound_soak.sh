@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The alarm soak: a simulated day of 48 half-hour items with four alarm points each, on a
 # faked fast clock, through the real sound output into a private PulseAudio null sink.
 # Prints points expected, pop-ups, sound starts, sounds heard and the memory at start and

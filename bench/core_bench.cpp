@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QtCore-only hot paths the clock tick and the file commands run: finding the running
 // frame, the consistency check, the alarm engine's per-second check, and the schedule file
 // and week count round trips.

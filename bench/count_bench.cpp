@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the count view at the main window's size: one day's totals, and a week's (seven
 // full days joined) as the week schedule count shows them.
 #include "bench_plan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of painting the day graphs at the main window's size, and of the per-second move of
 // the time mark (which must not repaint the graph).
 #include "schedule_pie.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Tidemark costs while it sits open all day, beside a minimal Qt 6 program.
 
 Runs the real program, each start on its own Xvfb, and reports the minimum, median and

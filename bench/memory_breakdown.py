@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where Tidemark's resident memory goes, beside the Qt floor's: each program is started on
 its own Xvfb (as bench/idle_cost.py does), and its mappings are grouped from
 /proc/PID/smaps: the heap and other anonymous memory, the window's shared-memory image

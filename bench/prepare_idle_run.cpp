@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what one idle run of the real program starts from: a settings file that reopens
 // the given view ("remember the view" on) and the file to open, a day of FRAMES items (13
 // unless given; a file holds at most 255) or, with "week", a week schedule of seven such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor every start-up, memory and idle figure is held against: the least a Qt 6
 // Widgets program does that shows the time and follows it, a label set by a one-second
 // timer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window costs through its own paths: the one-second tick in each view (alone
 // while nothing changes, and with a moving clock and the repaint it causes), a redraw of the
 // shown graph from the day, and the week count from a click on its button. Run on an X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs N one-second ticks (with their repaints) of the main window in one view under
 // callgrind's counting, which is steady on a busy machine where wall time is not:
 //   valgrind --tool=callgrind --instr-atstart=no tdmk_tick_instructions pie 600

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the benchmarks that paint widgets: they need an application object, on the
 // offscreen platform unless one is chosen.
 #include <QApplication>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tidemark_add_module(<name> SOURCES <files...> LIBS <targets...> [TEST_ONLY])
 #   A feature module (see src/platform/feature_module.h): a shared object loaded on first
 #   use, written to the build tree's module folder and installed into <libdir>/tidemark.

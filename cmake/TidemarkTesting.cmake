@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tidemark_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 #   A GoogleTest executable for the layers without widgets.
 # tidemark_add_qtest(<name> SOURCES <files...> LIBS <targets...>)

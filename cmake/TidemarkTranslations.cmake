@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Interface languages. The texts are written in English in the sources; every
 # translations/tidemark_<code>.ts is compiled at build time and embedded as
 # :/i18n/tidemark_<code>.qm, so a new language is one new .ts file.

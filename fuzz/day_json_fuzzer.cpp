@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_json.h"
 #include "day_plan.h"
 #include "interchange_round_trip.h"

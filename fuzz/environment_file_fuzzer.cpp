@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm_settings.h"
 #include "environment_file_format.h"
 #include "week_schedule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_plan.h"
 #include "schedule_file_format.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "built_in_sound_path.h"
 
 #include <QDir>

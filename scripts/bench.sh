@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every benchmark in one go, and prints each goal beside its budget:
 #   scripts/bench.sh [idle_cost.py options, e.g. --idle 10 --runs 7]
 # Configures build-bench (or $TIDEMARK_BENCH_DIR) with the benchmarks on and builds only their targets and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fills translations into a Qt .ts file from a table.
 
     scripts/fill_translations.py translations/tidemark_ja.ts texts.tsv [more.tsv ...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the file-reader and interchange-reader fuzz targets with clang (libFuzzer +
 # AddressSanitizer + UndefinedBehaviorSanitizer) in build-fuzz and runs each for a bounded
 # time, seeded with the golden files of tests/data and fuzz/seeds. Any crash, leak,

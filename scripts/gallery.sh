@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of every window in both interface languages, for a look at texts and layout:
 #   scripts/gallery.sh [build folder]   ->  BUILD/gallery/en/*.png, BUILD/gallery/ja/*.png
 set -euo pipefail

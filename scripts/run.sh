@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds Tidemark and starts it: scripts/run.sh [FILE.dts|FILE.dtw]
 # Set-up and configure run only when something is missing, and only the programs are built
 # (not the tests, benchmarks and fuzz targets), so a start after the first is quick.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package Tidemark needs to build, test and run.
 # Idempotent: packages already present are left as they are.
 set -euo pipefail
@@ -16,7 +17,7 @@ packages=(
   # tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
-  openbox trayer
+  openbox trayer groff-base man-db bash-completion
   # private session buses and servers for the journeys: notifications (dunst), logind's
   # sleep signal (dbusmock, called with gdbus), and for the calendar tests a CalDAV server,
   # a secret store, a certificate and a second client

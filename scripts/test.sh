@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, then builds and runs every test: the normal build, the same
 # suite under AddressSanitizer + UndefinedBehaviorSanitizer, the bounded fuzz run,
 # clang-tidy and the formatting check. Every build treats a compiler warning as an error.

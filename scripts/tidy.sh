@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the checks of .clang-tidy over the program's own sources (src/, not
 # the tests or the generated moc and uic files) in a built folder's compile database, one
 # file per core: scripts/tidy.sh [folder] (default: build). Any finding fails the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the built-in alarm sounds as WAVE files into the folder given on the command line.
 #include "built_in_sounds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm_engine.h"
 
 #include "alarm_settings.h"

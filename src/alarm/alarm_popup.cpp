@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm_popup.h"
 
 #include "alarm_popup_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm_settings_dialog.h"
 
 #include "alarm_error_window.h"

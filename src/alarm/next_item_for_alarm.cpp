@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "next_item_for_alarm.h"
 
 #include "day_plan.h"

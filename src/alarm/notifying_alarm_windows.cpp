@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notifying_alarm_windows.h"
 
 #include "alarm_notification_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which view shows and what it shows, the view start-up settles on and the current-time mark.
 
 #include "day_views.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each view built for the view panel's size, with the options in effect.
 
 #include "day_views.h"

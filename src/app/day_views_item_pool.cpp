@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item names offered when editing: the default names, then every name of the days shown.
 
 #include "day_views.h"

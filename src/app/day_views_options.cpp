@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display options: each applies to the views shown and is kept for the ones built later.
 
 #include "day_views.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel on the right: the calendar side panel (clock, current item, calendar)
 // outside scheduling mode, the scheduling side panel (clock, current item, small graph of
 // the working copy) in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_lifetime.h"
 #include "arrow_icon_style.h"
 #include "clock.h"
@@ -6,18 +7,44 @@
 #include "main_window.h"
 #include "message_box_prompter.h"
 #include "message_catalogue.h"
+#include "program_arguments.h"
 #include "qt_color_picker.h"
 #include "qt_file_dialogs.h"
 #include "single_instance.h"
 #include "tidemark_application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
 
+namespace {
+
+const program_arguments::ProgramText programText = {
+    QStringLiteral("Tidemark"), QStringLiteral("Tidemark [OPTION]... [FILE]"),
+    QStringLiteral(
+        "Plans the day as timed items and raises an alarm at each item's end and minutes\n"
+        "before it.\n\n"
+        "FILE, a schedule (.dts) or week schedule (.dtw) file, opens as File > Open does;\n"
+        "when Tidemark is already running, it opens in that window.\n\n"
+        "Options:\n"
+        "  -h, --help     show this help and exit\n"
+        "  -v, --version  show the version and exit\n"
+        "  --             ends the options: a FILE that begins with - follows it\n\n"
+        "Qt's own options (-platform, -display, -style, ...) are taken as well.\n"
+        "See tidemark(1).\n")};
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Before the QApplication, which needs a display: --help works without one.
+    QCommandLineParser parser;
+    if (const auto done =
+            program_arguments::answer(parser, program_arguments::fromArgv(argc, argv), programText,
+                                      program_arguments::Toolkit::Window))
+        return *done;
     QApplication app(argc, argv);
     QApplication::setStyle(new ArrowIconStyle);
     QApplication::setApplicationName(QStringLiteral("Tidemark"));
@@ -27,9 +54,9 @@ int main(int argc, char** argv) {
     setUiLanguage(languageOfLocale(QLocale::system()));
 
     // A file given by the desktop (file manager, xdg-open) opens as Open does.
-    const QStringList arguments = QApplication::arguments();
+    const QStringList files = parser.positionalArguments();
     const QString fileToOpen =
-        arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
+        files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
 
     MessageBoxPrompter prompter;
     SingleInstance instance;

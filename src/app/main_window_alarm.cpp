@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Alarm menu and the stop button: the window's controls for the program's alarms.
 
 #include "alarm_commands.h"

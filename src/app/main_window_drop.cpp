@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on the window: a schedule or a week schedule file opens as Open opens it.
 
 #include "dropped_file.h"

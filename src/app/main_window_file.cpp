@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day in the window: the File menu's commands go to the file commands, and the
 // document's signals reach the caption, the title field, the views and the clock.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scheduling mode and the edit commands.
 
 #include "color_value.h"

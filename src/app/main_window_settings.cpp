@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The environment file: read once at start-up, written once at shutdown.
 
 #include "day_views.h"

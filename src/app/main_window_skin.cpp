@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of skin mode: the controls and the work it hands the controller, and
 // the tick following the mode.
 

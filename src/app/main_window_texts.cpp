@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the main window, set at start and again whenever the language changes.
 
 #include "day_views.h"

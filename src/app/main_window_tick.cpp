@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-second tick: follows the clock and hands the time and the running item to
 // everything that shows it. Each receiver repaints only when what it shows changed.
 

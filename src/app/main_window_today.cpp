@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today stays today: with a week open and another weekday shown, the title area says so
 // and the list marks no running row; the clock follower keeps the alarms on today's file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls, menus and the layout rule.
 
 #include "day_views.h"

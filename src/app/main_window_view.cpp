@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu and the window's side of the views: the commands go to DayViews, and its
 // signals reach the command states, the tick, skin mode and the title field.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the tick timer wakes next. With seconds on screen it ticks every second; without
 // them it sleeps until the next moment something shown or an alarm changes, so a day open
 // in the list costs next to nothing while it sits idle.

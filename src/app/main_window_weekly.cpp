@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Week schedule files: the weekday panel's signals, the week's and the follower's reach the
 // window, and the week schedule dialog commands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "publish_command.h"
 
 #include "alarm_settings.h"

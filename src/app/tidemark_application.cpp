@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's start-up, the alarms it keeps following the clock, and sleep and resume
 // of the computer: the alarms fall silent before it sleeps and catch up as soon as it wakes.
 

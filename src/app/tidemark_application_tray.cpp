@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon: the main window hidden and shown from the tray, and the program kept running
 // there when the window is closed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray_tool_tip.h"
 
 #include "clock_texts.h"

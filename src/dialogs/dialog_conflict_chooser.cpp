@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_conflict_chooser.h"
 
 #include "conflict_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved_day.h"
 
 void SavedDay::take(const DayPlan& plan, const QString& title) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conflict_blink_cells.h"
 
 #include "day_plan.h"

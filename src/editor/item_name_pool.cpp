@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "item_name_pool.h"
 
 #include "color_value.h"

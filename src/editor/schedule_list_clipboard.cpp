@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit log and the cell clipboard of the schedule list.
 #include "schedule_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell edits of scheduling mode: item and memo texts, times, colours, pool names.
 #include "schedule_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse and keyboard rules of the schedule list.
 #include "schedule_list.h"
 

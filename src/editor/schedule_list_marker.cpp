@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running-row marker of the schedule list.
 #include "schedule_list.h"
 

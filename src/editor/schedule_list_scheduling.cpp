@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list's side of scheduling mode: the consistency check on leaving or saving, cancel
 // and the retiming commands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "time_entry_text.h"
 
 namespace time_entry_text {

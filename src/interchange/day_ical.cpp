@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_ical.h"
 
 #include "event_uid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "loading_sound_out.h"
 
 #include "feature_module.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "logind_sleep_watcher.h"
 
 #include <QDBusMessage>

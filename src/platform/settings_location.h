@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The location of the settings files, shared by Tidemark and DelTdmkCfg (and nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of the print module: the program's only way in.
 
 #include "printer_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar module's one entry: the window's publisher, owned by the caller.
 #include "caldav_calendar_publisher.h"
 

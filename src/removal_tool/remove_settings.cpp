@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "remove_settings.h"
 
 #include "settings_location.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Deletes Tidemark's environment file, its settings folder and, when nothing else lives

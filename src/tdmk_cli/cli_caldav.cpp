@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk publish, and tdmk import --caldav: a day to and from a CalDAV calendar.
 #include "cli_caldav.h"
 #include "caldav_client.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk export: a schedule file as JSON, CSV or iCalendar.
 #include "cli_commands.h"
 #include "cli_options.h"

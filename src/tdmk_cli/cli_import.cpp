@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk import: a schedule file from JSON, CSV or iCalendar.
 #include "cli_caldav.h"
 #include "cli_check_report.h"

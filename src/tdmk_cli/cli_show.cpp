@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk show and tdmk check: a file printed for reading.
 #include "cli_check_report.h"
 #include "cli_commands.h"

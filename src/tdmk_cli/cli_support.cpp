@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_support.h"
 
 #include "day_plan.h"
@@ -48,7 +49,9 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
                                         QStringLiteral("Show this help."));
     parser.addOption(helpOption);
     if (!parser.parse(QStringList{QStringLiteral("tdmk")} + args)) {
-        note(QStringLiteral("tdmk: ") + parser.errorText());
+        // With the command's usage: its help up to the first blank line.
+        note(QStringLiteral("tdmk: ") + parser.errorText() + QLatin1Char('\n') +
+             help.section(QStringLiteral("\n\n"), 0, 0));
         return kExitError;
     }
     if (parser.isSet(helpOption)) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -19,8 +20,8 @@ namespace cli {
 
 // Parses a command's arguments (without "tdmk" and the command words). Answers an exit
 // status when the command is done already: 0 after printing `help` for -h/--help, 2 after
-// printing a parse error or when the number of positional arguments is not `positionals`
-// (any number when it is negative).
+// printing a parse error (with the usage lines of `help`) or when the number of positional
+// arguments is not `positionals` (any number when it is negative).
 std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, const QString& help,
                          int positionals);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk week: week schedule files (.dtw) shown, converted and counted.
 #include "cli_commands.h"
 #include "cli_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "current_item_view.h"
 
 #include "clock_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Row layout of the frame pop-up: each row is as high as its value (lines × line height,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "item_label_painter.h"
 
 #include "hls_color.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "label_text_color.h"
 
 LabelTextColor labelTextColor(int hue, int luminance) {

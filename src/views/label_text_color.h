@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Which text colour keeps an item name readable on a frame's colour, chosen from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pie_graph.h"
 
 #include "item_label_painter.h"

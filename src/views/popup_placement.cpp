@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup_placement.h"
 
 QPoint popupTopLeft(QPoint labelTopLeft, QSize popupSize, QRect graphGeometry) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheduling_side_panel.h"
 
 #include "side_graph_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "side_graph_view.h"
 
 #include "count_bar_graph.h"

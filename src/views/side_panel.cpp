@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "side_panel.h"
 
 #include "clock_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "week_schedule_block.h"
 
 #include "byte_image.h"

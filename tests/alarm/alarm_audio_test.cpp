@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alarms heard through a real sound server: the engine on a faked clock drives the real
 // sound output, and the null sink's monitor is recorded (tests/platform/
 // sound_out_audio_test.sh sets that up). Each alarm waits on what the recording hears.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm_rig.h"
 #include "missed_alarms_summary.h"
 

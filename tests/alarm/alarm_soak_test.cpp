@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A week of one-second ticks on a realistic day plan, undisturbed and with the clock
 // pausing and jumping.
 

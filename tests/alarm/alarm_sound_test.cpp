@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm engine with the real sound output, no sound server needed: the pop-up never
 // waits for a sound file, and a file that does not play is told in the error window.
 

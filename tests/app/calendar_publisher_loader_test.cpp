@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calendar module that cannot be loaded: publishing tells the user why, through the
 // window's prompter, and shows no dialog.
 #include "calendar_publisher_loader.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DPROGRAM=<file> -DFORBIDDEN=<name;name...> -P check_linked_libraries.cmake
 # Fails when the program names one of the FORBIDDEN shared libraries among those it needs:
 # the libraries of feature modules load with the module, not at start-up.

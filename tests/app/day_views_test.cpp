@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's views on their own, without the window: what they show follows the document's
 // and scheduling's signals, and what the window follows comes as signals.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a desktop user expects of the main window: a caption that names the day and its
 // file, Undo and Redo in the Edit menu, the desktop's standard keys and menu accelerators.
 #include "main_window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface language: switched live from the Language menu, stored in the settings,
 // Qt's own texts following it, and files that do not depend on it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A named pipe or a folder under a day's or the settings' name: the window refuses it
 // with the reason and the path, and never opens it for reading (a pipe with no writer
 // would stop the clock and the alarms, or the start, for good).

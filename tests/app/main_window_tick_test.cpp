@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick comes just after a whole second: every second while seconds are on screen, else
 // at the next moment something shown or an alarm changes. A window that sleeps between
 // those moments shows and rings exactly what a window ticked every second does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recent_files_menu.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application on its own, without a window: the alarms follow the day and the clock
 // they are fed, and sleep and resume reach them.
 #include "main_window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk publish and tdmk import --caldav against a real Radicale on a free local port, with a
 // throwaway user and storage; curl is the second client that reads the calendar back.
 #include "day_plan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password of a calendar kept in the desktop's secret store (a GNOME Keyring on a
 // private session bus, see with_private_keyring.sh) by the program, and read by tdmk.
 #include "caldav_password.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A throwaway Radicale for tests: a free local port, a temporary storage folder and one

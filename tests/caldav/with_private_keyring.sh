@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private D-Bus session bus with a GNOME Keyring of its own, unlocked
 # with a throwaway password, in a throwaway home: the user's own secrets are never seen.
 set -eu

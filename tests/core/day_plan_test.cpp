@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_plan.h"
 #include "free_frame.h"
 #include "plan_builder.h"

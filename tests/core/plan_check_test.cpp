@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "free_frame.h"
 #include "plan_builder.h"
 #include "plan_check.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the golden files of tests/data from the file layouts, independently of the
 program's own writers, so that the tests compare the writers against a second reading
 of the layouts. Run it from any folder; it writes next to itself."""

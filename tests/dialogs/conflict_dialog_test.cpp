@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conflict_dialog.h"
 #include "conflict_texts.h"
 #include "dialog_conflict_chooser.h"

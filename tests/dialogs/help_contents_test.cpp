@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_contents.h"
 #include "help_desktop_opener.h"
 #include "help_document_opener.h"

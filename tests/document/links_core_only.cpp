@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts every part of tdmk_document into one program, so that the libraries it needs are
 // those of the whole document layer.
 #include "clock.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Alarms as desktop notifications, shown by a real notification server (dunst) on a
 private session bus: with the clock faked to run from 10:24 (ten times faster), the
 5-minute alarm of an item ending 10:30 shows as a notification with the item, its times,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An alarm: with the clock faked to run from 10:19 (ten times faster) and pop-up and
 sound alarms on at 10 and 5 minutes before an item's end, a day with an item ending 10:30
 shows the pop-up at 10:20 with the 10-minute text; the 10:25 alarm reuses the same window

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An alarm heard: on a desktop with a sound server (PulseAudio with a null sink), the
 program's first alarm loads its sound output and plays the built-in sound, which the sink
 records while the pop-up is up; Esc on the pop-up silences it. No error is told, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Closing the main window while an alarm pop-up is open ends Tidemark and writes its
 settings at once; so does SIGTERM, as a session logout sends it."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Damaged input: opening a truncated schedule file shows the error box with the path and
 message 21, and the day shown stays as it was."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry validates, and after `cmake --install` into a temporary prefix the
 # programs, the icon and the file types are in place: a .dts and a .dtw file (with
 # misleading names too) are recognised by their magic, and open with Tidemark.

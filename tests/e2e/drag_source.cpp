@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for a file manager in the journeys: a small window that starts a drag and
 // drop of one file (text/uri-list) when the mouse is pressed on it.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Files dragged from another program, through the X server's drag and drop: a day
 dropped on the main window opens (its title names it), a week dropped there opens today's
 day, and a day dropped on a weekday row of the week schedule dialog becomes that day's

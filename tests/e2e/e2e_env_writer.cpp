@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a Tidemark environment file for the end-to-end journeys, so a journey can start
 // the program with the alarm types, alarm points and recent files it needs.
 //

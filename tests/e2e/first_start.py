@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """First start: the list view with the free frame only; a second start brings the first
 window back and exits 0 without a window of its own."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Files handed over by later starts while the running window shows a dialog for them:
 a damaged file (error box) and, in scheduling mode, another day (the "quit scheduling and
 open?" question, answered No and Yes), many times over. The first Tidemark survives every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared harness of the end-to-end journeys.
 
 Each journey runs the real Tidemark binary on its own Xvfb display, with its own home,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A file given as the single argument, as a file manager or xdg-open does: it opens at
 start, and a later start with a file hands it to the running window and exits 0."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A day is planned: scheduling mode, three items added and timed, committed, saved with
 Save As; the saved bytes are read back with tdmk."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Restart: the day saved in the last run opens again, and the recent list shows it as
 entry 0 (in the File menu and in the stored settings)."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The README's start command: scripts/run.sh, with everything set up and built, starts the
 program on the display; without a display it says so and tells how to see the program."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A day first saved with Save As is the day the next start opens: the window's name says
 so, and the recent list holds it without the file ever being opened from a dialog."""
 

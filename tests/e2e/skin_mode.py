@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Skin mode round trips. The normal window starts at the top of the screen; the first
 entry puts the small borderless skin window where the main window was; it is dragged;
 three round trips leave both windows exactly where they were (frame positions: under a

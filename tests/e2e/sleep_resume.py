@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sleep and resume as logind announces them: python3-dbusmock's logind on a private
 system bus, and the clock moved with libfaketime. Tidemark starts at a faked 09:55 with
 items ending at 10:00, 10:30, 11:00 and 11:20, alarms at the end and 15 minutes before it.

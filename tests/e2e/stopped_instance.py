@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A running Tidemark that does not answer (stopped with SIGSTOP): a later start says so
 in an error box and exits 1 instead of vanishing with status 0; once the first runs
 again, a later start hands its file over as usual."""

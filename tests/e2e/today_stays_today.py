@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Today stays today: on a (faked) Wednesday a week file is opened and Saturday is looked
 at. The list shows Saturday and the title strip says it is not today, yet Wednesday's item
 still rings its end alarm at 10:30 (Saturday's plan has no end then). Today brings

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tray icon in a real XEmbed system tray (trayer): the icon is embedded in the tray,
 its menu (opened with a right click) hides and shows the main window, and with "keep
 running in the tray" on, closing the main window leaves Tidemark running: an alarm pop-up

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where the main window's controls are, in the window's client coordinates (the window
 sits at the screen's top-left corner: there is no window manager to place it)."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A week schedule file opened on a (faked) Wednesday opens Wednesday's schedule, and the
 opened-day mark sits on the Wednesday button."""
 

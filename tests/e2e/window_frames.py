@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Windows as the window manager shows them. Captions are exactly the programs' own (Qt
 appends nothing). The main window has a fixed layout: no scroll bar strip along its
 bottom and, under a window manager, no maximise, its frame at the top of the screen. The version dialog and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_document.h"
 #include "edit_log.h"
 #include "message_catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every window of the program in one interface language:
 //   window_gallery ja|en OUTPUT_FOLDER
 #include "interface_language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in each interface language: no Japanese in the English interface but the
 // language's own name, no untranslated English in the Japanese one.
 #include "interface_language.h"

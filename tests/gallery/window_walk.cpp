@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_walk.h"
 
 #include "alarm_error_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing real-style calendars: repetitions, cancellations, all-day and overnight events,
 // time zones, and the UIDs tdmk writes.
 #include "day_ical.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions between a day (or a week) and JSON, CSV and iCalendar.
 #include "day_csv.h"
 #include "day_ical.h"

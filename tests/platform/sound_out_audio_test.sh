@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that QtSoundOut makes real sound: runs a private PulseAudio server whose only
 # output is a null sink, makes a .wav and an .mp3 file, and runs the test program, which
 # records the sink's monitor. Usage: sound_out_audio_test.sh <test program> [arguments]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar module as the window loads it: its dialog offers the calendar remembered
 // and the date given, Cancel changes nothing, and what cannot be published is told
 // through the window's prompter. (Publishing to a real calendar: main_window_publish_test.)

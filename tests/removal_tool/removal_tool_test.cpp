@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "removal_texts.h"
 #include "removal_window.h"
 #include "remove_settings.h"

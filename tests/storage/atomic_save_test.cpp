@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving under failure: every failing step of a save (a write that stops part-way, the
 // final sync, the close, the backup, the rename), a real full disk, and what a save
 // leaves behind (permissions, temporary files, non-regular targets).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real tdmk on temporary files: round trips, the week count and error exits.
 #include "day_plan.h"
 #include "schedule_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock_texts.h"
 #include "count_bar_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_plan.h"
 #include "frame_popup_layout.h"
 #include "label_text_color.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pie_geometry.h"
 #include "plan_fixture.h"
 #include "popup_placement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_plan.h"
 #include "file_drop.h"
 #include "message_catalogue.h"
