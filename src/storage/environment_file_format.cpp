@@ -357,9 +357,11 @@ public:
 
     void readRecentBlock(qsizetype at, QStringList& newestFirst) {
         const quint32 length = unsignedAt(m_image, at, 4);
-        // A recent-files block longer than the file gives no paths but is no error.
+        // A recent-files block longer than the file gives no paths but is no error; the
+        // length is out of range all the same.
         if (at + 4 <= m_image.size() && length > quint64(m_image.size() - at)) {
             newestFirst.clear();
+            ++m_report.correctedValues;
             m_report.keptParts |= Part::RecentFiles;
             return;
         }

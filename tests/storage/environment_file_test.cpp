@@ -1,6 +1,7 @@
 #include "alarm_settings.h"
 #include "environment_file.h"
 #include "environment_file_format.h"
+#include "environment_fixtures.h"
 #include "file_fixtures.h"
 #include "message_catalogue.h"
 #include "scripted_prompter.h"
@@ -10,67 +11,7 @@
 #include <QFile>
 
 using namespace file_fixtures;
-
-namespace {
-
-// The settings of tests/data/full.dev.
-EnvironmentSettings fullSettings() {
-    EnvironmentSettings s;
-    s.language = 1;
-    s.clock24H = true;
-    s.clockSeconds = true;
-    s.timeMarkOn = true;
-    s.startWithLastView = true;
-    s.lastViewType = 2;
-    s.skinState = {true, true, 2, 4, -20, 1500};
-    s.recentFiles = {u"/days/新しい.dts"_qs, u"/days/old.dts"_qs};
-    return s;
-}
-
-AlarmSettings fullAlarm() {
-    AlarmSettings c(4);
-    c.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
-    c.setPointEnabledMask(0b1011);
-    const qint32 leads[] = {0, 5, 10, -1};
-    const char* names[] = {"Chime_1", "Chime_2", "AlarmBell", "SchoolChime"};
-    for (int i = 0; i < 4; ++i) {
-        c.setLeadMinutes(i, leads[i]);
-        c.setSoundName(i, QString::fromLatin1(names[i]));
-    }
-    c.setSoundFile(1, u"/snd/five.wav"_qs);
-    c.setSoundSource(1, 1);
-    c.setSoundFile(3, u"/snd/ユーザー.mp3"_qs);
-    c.setSoundSource(3, 1);
-    c.setReservedTextA(u"A"_qs);
-    c.setReservedTextB(u"B"_qs);
-    c.setReservedTextC(u"C"_qs);
-    c.setReservedText(0, u"r0"_qs);
-    c.setReservedText(2, u"r2"_qs);
-    return c;
-}
-
-WeekSchedule fullWeek() {
-    WeekSchedule w;
-    w.setAutoOpen(true);
-    w.setAutoOpenFile(u"/weeks/平日.dtw"_qs);
-    return w;
-}
-
-// Offsets of the three blocks of an image.
-struct Blocks {
-    qsizetype alarm = 128;
-    qsizetype week = 0;
-    qsizetype recent = 0;
-};
-
-Blocks blocksOf(const QByteArray& image) {
-    Blocks b;
-    b.week = b.alarm + u16At(image, b.alarm);
-    b.recent = b.week + u16At(image, b.week);
-    return b;
-}
-
-} // namespace
+using namespace environment_fixtures;
 
 TEST(EnvironmentFileFormat, EmptySettingsMake258BytesWithBlocksOf82_34_6) {
     const std::optional<QByteArray> image =
