@@ -3,11 +3,13 @@
 // written over.
 
 #include "alarm_settings.h"
+#include "environment_damage_text.h"
 #include "environment_file.h"
 #include "environment_file_format.h"
 #include "environment_fixtures.h"
 #include "file_fixtures.h"
 #include "scripted_prompter.h"
+#include "test_language.h"
 #include "week_schedule.h"
 
 #include <QDir>
@@ -399,4 +401,27 @@ TEST_F(DamagedEnvironmentOnDisk, AFileOfAnotherKindIsToldAndKeptToo) {
     EXPECT_TRUE(prompter.asked[0].text.contains(u"Kept: none."_qs));
     ASSERT_TRUE(env.write(path));
     EXPECT_EQ(readBytes(EnvironmentFile::damagedPathOf(path)), other);
+}
+
+TEST(EnvironmentDamageText, IsInTheInterfaceLanguage) {
+    EnvironmentReadReport report;
+    report.damaged = true;
+    report.keptParts = Part::WindowSettings | Part::RecentFiles;
+    report.correctedValues = 2;
+    const QString english =
+        environmentDamageText(u"/c/TidemarkEnv.dev"_qs, report, u"/c/TidemarkEnv.dev.damaged"_qs);
+    EXPECT_EQ(english, u"The settings file could not be read in full:\n/c/TidemarkEnv.dev\n\n"
+                       "Kept: window and view, recent files.\n"
+                       "Back to their defaults: alarms, week auto-open.\n"
+                       "Values set back into their range: 2.\n\n"
+                       "Before the settings are written again, the file as it was is kept as "
+                       "/c/TidemarkEnv.dev.damaged."_qs);
+
+    useLanguage(kLanguageJapanese);
+    const QString japanese =
+        environmentDamageText(u"/c/TidemarkEnv.dev"_qs, report, u"/c/TidemarkEnv.dev.damaged"_qs);
+    useLanguage(kLanguageEnglish);
+    EXPECT_TRUE(japanese.contains(u"読み込んだ設定: ウィンドウと表示、最近使ったファイル。"_qs))
+        << japanese.toStdString();
+    EXPECT_TRUE(japanese.contains(u"範囲内に戻した値: 2 個。"_qs));
 }
