@@ -374,11 +374,9 @@ public:
                     m_image.sliced(at + recentPathsOffset, length - recentPathsOffset));
             if (!paths && at + recentPathsOffset <= m_dataEnd)
                 paths = recentPaths(at, quint32(m_dataEnd - at));
-            if (!paths) {
-                m_report.damaged = true;
-                return;
-            }
             m_report.damaged = true;
+            if (!paths)
+                return;
         }
         newestFirst = *paths;
         m_report.keptParts |= Part::RecentFiles;
