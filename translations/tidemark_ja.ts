@@ -1186,6 +1186,57 @@
         </message>
     </context>
     <context>
+        <name>SettingsFile</name>
+        <message>
+            <source>The settings file could not be read in full:</source>
+            <translation>設定ファイルを完全には読み込めませんでした:</translation>
+        </message>
+        <message>
+            <source>The settings file holds values outside their range:</source>
+            <translation>設定ファイルに範囲外の値がありました:</translation>
+        </message>
+        <message>
+            <source>Kept: %1.</source>
+            <translation>読み込んだ設定: %1。</translation>
+        </message>
+        <message>
+            <source>Back to their defaults: %1.</source>
+            <translation>既定値に戻した設定: %1。</translation>
+        </message>
+        <message>
+            <source>Values set back into their range: %1.</source>
+            <translation>範囲内に戻した値: %1 個。</translation>
+        </message>
+        <message>
+            <source>Before the settings are written again, the file as it was is kept as %1.</source>
+            <translation>設定を次に書き込む前に、元のファイルを %1 として残します。</translation>
+        </message>
+        <message>
+            <source>window and view</source>
+            <translation>ウィンドウと表示</translation>
+        </message>
+        <message>
+            <source>alarms</source>
+            <translation>アラーム</translation>
+        </message>
+        <message>
+            <source>week auto-open</source>
+            <translation>週間スケジュールの自動読み込み</translation>
+        </message>
+        <message>
+            <source>recent files</source>
+            <translation>最近使ったファイル</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+    </context>
+    <context>
         <name>SideGraphView</name>
         <message>
             <source>Pie Graph</source>

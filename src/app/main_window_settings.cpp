@@ -25,22 +25,29 @@ void MainWindow::applyStoredLanguage() {
     WeekSchedule m_week;
     EnvironmentFile env(alarms, m_week, nullptr);
     const QString path = environmentPath();
-    if (QFileInfo::exists(path) && env.read(path) == 0)
-        setUiLanguage(env.settings().language);
+    if (QFileInfo::exists(path)) {
+        env.read(path);
+        if (env.readReport().kept(EnvironmentReadReport::WindowSettings))
+            setUiLanguage(env.settings().language);
+    }
     retranslate();
 }
 
 void MainWindow::readEnvironment() {
+    // A first start, or a file whose alarms were lost: alarms that are ready to be switched on.
+    m_application.alarmSettings().copyFrom(AlarmSettings::firstStart());
     const QString path = environmentPath();
     if (!QFileInfo::exists(path)) {
-        // A first start: alarms that are ready to be switched on.
-        m_application.alarmSettings().copyFrom(AlarmSettings::firstStart());
         applyAlarmSettings();
         return;
     }
     EnvironmentFile env(m_application.alarmSettings(), m_week.schedule(), m_services.prompter);
-    if (env.read(path) != 0)
+    env.read(path);
+    // A damaged file gives what it still holds; the parts it lost keep their defaults.
+    if (!env.readReport().kept(EnvironmentReadReport::WindowSettings)) {
+        applyAlarmSettings();
         return;
+    }
     const EnvironmentSettings& settings = env.settings();
     ViewOptions options;
     options.clock24H = settings.clock24H;

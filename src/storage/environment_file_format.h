@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "environment_read_report.h"
 #include "environment_settings.h"
 
 #include <QByteArray>
@@ -33,10 +34,11 @@ std::optional<QByteArray> encode(const EnvironmentSettings& settings,
                                  const AlarmSettings& alarmSettings,
                                  const WeekSchedule& weekSchedule);
 
-// 0 with `settings` set, or 20 (wrong magic) or 21 (damaged). The alarm and week blocks
-// are parsed straight into `alarmSettings` and `weekSchedule`, so a read that fails after them
-// keeps what they had set; `settings` changes only on success.
+// 0 read, 20 wrong magic (nothing read) or 21 damaged. A damaged file still gives every part
+// that could be found and read whole, and a value out of its range is set back on its own;
+// `report` (when given) says which parts were taken. A part that could not be read leaves the
+// caller's values as they were.
 int decode(QByteArrayView image, EnvironmentSettings& settings, AlarmSettings& alarmSettings,
-           WeekSchedule& weekSchedule);
+           WeekSchedule& weekSchedule, EnvironmentReadReport* report = nullptr);
 
 } // namespace environment_file_format

@@ -3,6 +3,8 @@
 
 #include "calendar_side_panel.h"
 #include "current_item_view.h"
+#include "environment_damage_text.h"
+#include "environment_file.h"
 #include "message_catalogue.h"
 #include "recent_files_menu.h"
 #include "schedule_file.h"
@@ -282,6 +284,48 @@ private slots:
         seam(window).openRecent(f.path(QStringLiteral("later.dts")));
         QCOMPARE(shownItem(), QStringLiteral("Lunch walk"));
         QCOMPARE(seam(window).alarmWatchedItem().name(), QStringLiteral("Lunch walk"));
+    }
+
+    void aDamagedSettingsFileKeepsWhatItHoldsIsToldOnceAndIsKeptBeside() {
+        MainWindowFixture f;
+        const QString path = f.path(QStringLiteral("work.dts"));
+        writeDay(path, workDay(), QString());
+        {
+            MainWindow& window = f.start();
+            seam(window).openRecent(path);
+            f.stop();
+        }
+        // The week path's end unit damaged: the week block no longer reads, the rest does.
+        const QString settings = f.path(QStringLiteral("config/TidemarkEnv.dev"));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray damaged = file.readAll();
+        file.close();
+        const qsizetype week = 128 + (quint8(damaged[128]) | quint8(damaged[129]) << 8);
+        damaged[week + 32] = 'A';
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+
+        f.prompter.asked.clear();
+        MainWindow& again = f.start();
+        QCOMPARE(seam(again).document().filePath(), path);
+        QCOMPARE(seam(again).recentFiles()->count(), 1);
+        QCOMPARE(f.prompter.asked.size(), 1);
+        EnvironmentReadReport lostWeek;
+        lostWeek.damaged = true;
+        lostWeek.keptParts = EnvironmentReadReport::AllParts & ~EnvironmentReadReport::WeekAutoOpen;
+        QCOMPARE(
+            f.prompter.asked[0].text,
+            environmentDamageText(settings, lostWeek, EnvironmentFile::damagedPathOf(settings)));
+        f.stop();
+
+        QFile kept(EnvironmentFile::damagedPathOf(settings));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        AlarmSettings alarms;
+        WeekSchedule weekSettings;
+        QCOMPARE(EnvironmentFile(alarms, weekSettings).read(settings), 0);
     }
 
     void restartReopensTheLastFile() {

@@ -2,6 +2,7 @@
 #include "alarm_settings.h"
 #include "environment_file.h"
 #include "environment_file_format.h"
+#include "environment_fixtures.h"
 #include "file_fixtures.h"
 #include "message_catalogue.h"
 #include "scripted_prompter.h"
@@ -11,67 +12,7 @@
 #include <QFile>
 
 using namespace file_fixtures;
-
-namespace {
-
-// The settings of tests/data/full.dev.
-EnvironmentSettings fullSettings() {
-    EnvironmentSettings s;
-    s.language = 1;
-    s.clock24H = true;
-    s.clockSeconds = true;
-    s.timeMarkOn = true;
-    s.startWithLastView = true;
-    s.lastViewType = 2;
-    s.skinState = {true, true, 2, 4, -20, 1500};
-    s.recentFiles = {u"/days/新しい.dts"_qs, u"/days/old.dts"_qs};
-    return s;
-}
-
-AlarmSettings fullAlarm() {
-    AlarmSettings c(4);
-    c.setAlarmTypes(AlarmSettings::SoundAlarm | AlarmSettings::PopupAlarm);
-    c.setPointEnabledMask(0b1011);
-    const qint32 leads[] = {0, 5, 10, -1};
-    const char* names[] = {"Chime_1", "Chime_2", "AlarmBell", "SchoolChime"};
-    for (int i = 0; i < 4; ++i) {
-        c.setLeadMinutes(i, leads[i]);
-        c.setSoundName(i, QString::fromLatin1(names[i]));
-    }
-    c.setSoundFile(1, u"/snd/five.wav"_qs);
-    c.setSoundSource(1, 1);
-    c.setSoundFile(3, u"/snd/ユーザー.mp3"_qs);
-    c.setSoundSource(3, 1);
-    c.setReservedTextA(u"A"_qs);
-    c.setReservedTextB(u"B"_qs);
-    c.setReservedTextC(u"C"_qs);
-    c.setReservedText(0, u"r0"_qs);
-    c.setReservedText(2, u"r2"_qs);
-    return c;
-}
-
-WeekSchedule fullWeek() {
-    WeekSchedule w;
-    w.setAutoOpen(true);
-    w.setAutoOpenFile(u"/weeks/平日.dtw"_qs);
-    return w;
-}
-
-// Offsets of the three blocks of an image.
-struct Blocks {
-    qsizetype alarm = 128;
-    qsizetype week = 0;
-    qsizetype recent = 0;
-};
-
-Blocks blocksOf(const QByteArray& image) {
-    Blocks b;
-    b.week = b.alarm + u16At(image, b.alarm);
-    b.recent = b.week + u16At(image, b.week);
-    return b;
-}
-
-} // namespace
+using namespace environment_fixtures;
 
 TEST(EnvironmentFileFormat, EmptySettingsMake258BytesWithBlocksOf82_34_6) {
     const std::optional<QByteArray> image =
@@ -126,24 +67,37 @@ TEST(EnvironmentFileFormat, BlocksTooLongForTheirLengthFieldAreNotWritten) {
     EXPECT_FALSE(environment_file_format::encode({}, alarm, {}));
 }
 
+using Part = EnvironmentReadReport::Part;
+constexpr quint8 allParts = EnvironmentReadReport::AllParts;
+
 struct BadEnvironment {
     const char* what;
     int error;
+    quint8 keptParts;
     QByteArray (*make)();
 };
 
 class EnvironmentBadInput : public ::testing::TestWithParam<BadEnvironment> {};
 
-TEST_P(EnvironmentBadInput, GivesItsErrorAndKeepsTheSettings) {
+TEST_P(EnvironmentBadInput, GivesItsErrorAndKeepsEveryPartItCouldRead) {
     EnvironmentSettings settings;
     settings.lastViewType = 3;
     settings.recentFiles = {u"keep.dts"_qs};
     const EnvironmentSettings before = settings;
     AlarmSettings alarm;
     WeekSchedule week;
-    EXPECT_EQ(environment_file_format::decode(GetParam().make(), settings, alarm, week),
+    EnvironmentReadReport report;
+    EXPECT_EQ(environment_file_format::decode(GetParam().make(), settings, alarm, week, &report),
               GetParam().error);
-    EXPECT_EQ(settings, before);
+    EXPECT_EQ(report.keptParts, GetParam().keptParts);
+    EXPECT_TRUE(report.damaged);
+
+    EnvironmentSettings expected = report.kept(Part::WindowSettings) ? fullSettings() : before;
+    expected.recentFiles =
+        report.kept(Part::RecentFiles) ? fullSettings().recentFiles : before.recentFiles;
+    EXPECT_EQ(settings, expected);
+    EXPECT_EQ(alarm, report.kept(Part::Alarms) ? fullAlarm() : AlarmSettings());
+    EXPECT_EQ(week, report.kept(Part::WeekAutoOpen) ? fullWeek() : WeekSchedule());
 }
 
 static QByteArray fullWith(void (*change)(QByteArray&, const Blocks&)) {
@@ -155,57 +109,58 @@ static QByteArray fullWith(void (*change)(QByteArray&, const Blocks&)) {
 INSTANTIATE_TEST_SUITE_P(
     Table, EnvironmentBadInput,
     ::testing::Values(
-        BadEnvironment{"empty file", 21, [] { return QByteArray(); }},
-        BadEnvironment{"last byte cut", 21, [] { return fixture("full.dev").chopped(1); }},
-        BadEnvironment{"end marker only", 20, [] { return fixture("full.dev").last(8); }},
-        BadEnvironment{"wrong magic", 20, [] { return fixture("full.dev").replace(3, 1, "X"); }},
-        BadEnvironment{"schedule file magic", 20,
+        BadEnvironment{"empty file", 21, 0, [] { return QByteArray(); }},
+        BadEnvironment{"last byte cut", 21, allParts,
+                       [] { return fixture("full.dev").chopped(1); }},
+        BadEnvironment{"end marker only", 20, 0, [] { return fixture("full.dev").last(8); }},
+        BadEnvironment{"wrong magic", 20, 0, [] { return fixture("full.dev").replace(3, 1, "X"); }},
+        BadEnvironment{"schedule file magic", 20, 0,
                        [] { return fixture("full.dev").replace(0, 16, "_JOSCHEDULER____"); }},
-        BadEnvironment{"magic not followed by zero", 20,
+        BadEnvironment{"magic not followed by zero", 20, 0,
                        [] { return fixture("full.dev").replace(16, 1, "X"); }},
-        BadEnvironment{"header and marker only", 21,
+        BadEnvironment{"header and marker only", 21, Part::WindowSettings,
                        []() -> QByteArray {
                            return fixture("full.dev").first(128) + fixture("full.dev").last(8);
                        }},
         BadEnvironment{
-            "alarm block length 0", 21,
+            "alarm block length 0", 21, allParts,
             [] { return fullWith([](QByteArray& b, const Blocks& o) { putU16(b, o.alarm, 0); }); }},
-        BadEnvironment{"alarm block length past the end", 21,
+        BadEnvironment{"alarm block length past the end", 21, allParts,
                        [] {
                            return fullWith(
                                [](QByteArray& b, const Blocks& o) { putU16(b, o.alarm, 0xFFFF); });
                        }},
-        BadEnvironment{"alarm block one byte short", 21,
+        BadEnvironment{"alarm block one byte short", 21, allParts,
                        [] {
                            return fullWith([](QByteArray& b, const Blocks& o) {
                                putU16(b, o.alarm, quint16(o.week - o.alarm - 1));
                            });
                        }},
-        BadEnvironment{"alarm point count 65535", 21,
+        BadEnvironment{"alarm point count 65535", 21, allParts,
                        [] {
                            return fullWith([](QByteArray& b, const Blocks& o) {
                                putU16(b, o.alarm + 10, 0xFFFF);
                            });
                        }},
-        BadEnvironment{"week block length wrong", 21,
+        BadEnvironment{"week block length wrong", 21, allParts,
                        [] {
                            return fullWith([](QByteArray& b, const Blocks& o) {
                                putU16(b, o.week, quint16(u16At(b, o.week) - 2));
                            });
                        }},
         BadEnvironment{
-            "week block length 4", 21,
+            "week block length 4", 21, allParts,
             [] { return fullWith([](QByteArray& b, const Blocks& o) { putU16(b, o.week, 4); }); }},
-        BadEnvironment{"recent block length 0", 21,
+        BadEnvironment{"recent block length 0", 21, allParts,
                        [] {
                            return fullWith(
                                [](QByteArray& b, const Blocks& o) { putU32(b, o.recent, 0); });
                        }},
         BadEnvironment{
-            "recent count 3 over two paths", 21,
+            "recent count 3 over two paths", 21, allParts,
             [] { return fullWith([](QByteArray& b, const Blocks& o) { b[o.recent + 4] = 3; }); }},
         BadEnvironment{
-            "recent count 1 over two paths", 21,
+            "recent count 1 over two paths", 21, allParts,
             [] { return fullWith([](QByteArray& b, const Blocks& o) { b[o.recent + 4] = 1; }); }}),
     [](const auto& info) {
         std::string name = info.param.what;
@@ -215,21 +170,28 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(EnvironmentFileFormat, AFailureAfterTheAlarmBlockKeepsWhatItHadSet) {
+TEST(EnvironmentFileFormat, ALostBlockKeepsTheBlocksAroundIt) {
+    // A zero unit inside the week path ends it early: the week block's content no longer
+    // fits its length, and nothing reads where the content ends.
     QByteArray image = fixture("full.dev");
     const Blocks o = blocksOf(image);
-    putU16(image, o.week, quint16(u16At(image, o.week) + 2));
+    putU16(image, o.week + 32 + 2, 0);
     EnvironmentSettings settings;
     AlarmSettings alarm;
     WeekSchedule week;
-    EXPECT_EQ(environment_file_format::decode(image, settings, alarm, week), 21);
+    week.setAutoOpenFile(u"/weeks/before.dtw"_qs);
+    const WeekSchedule weekBefore = week;
+    EnvironmentReadReport report;
+    EXPECT_EQ(environment_file_format::decode(image, settings, alarm, week, &report), 21);
+    EXPECT_EQ(report.keptParts, allParts & ~Part::WeekAutoOpen);
     EXPECT_EQ(alarm, fullAlarm());
-    EXPECT_EQ(settings, EnvironmentSettings());
+    EXPECT_EQ(week, weekBefore);
+    EXPECT_EQ(settings, fullSettings());
 
-    // A failure before the blocks changes nothing.
+    // Before the blocks there is nothing to take.
     AlarmSettings untouched;
     EXPECT_EQ(
-        environment_file_format::decode(fixture("full.dev").chopped(1), settings, untouched, week),
+        environment_file_format::decode(fixture("full.dev").first(100), settings, untouched, week),
         21);
     EXPECT_EQ(untouched, AlarmSettings());
 }
