@@ -373,7 +373,8 @@ private slots:
             QVERIFY(!seam(window).openWeekFile(path, true));
             QCOMPARE(f.prompter.asked.last().text, fileErrorText(code, path));
             QCOMPARE(seam(window).week().weekFilePath(), path);
-            QCOMPARE(seam(window).recentFiles()->newestPath(), path);
+            // Only a file that opened is listed.
+            QCOMPARE(seam(window).recentFiles()->count(), 0);
         }
         QVERIFY(!seam(window).week().isWeeklyMode());
     }
