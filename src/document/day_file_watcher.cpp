@@ -26,7 +26,6 @@ DayFileWatcher::Stamp DayFileWatcher::stampOf(const QString& path) {
         return stamp;
     stamp.exists = true;
     stamp.size = info.size();
-    stamp.modified = info.lastModified();
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         stamp.contentHash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
@@ -27,10 +26,10 @@ signals:
     void fileChangedOnDisk(const QString& path);
 
 private:
+    // Size and content: a file written again with the same bytes is no change.
     struct Stamp {
         bool exists = false;
         qint64 size = 0;
-        QDateTime modified;
         QByteArray contentHash;
         bool operator==(const Stamp&) const = default;
     };
