@@ -1040,6 +1040,18 @@
             <source>Tidemark is already running but does not answer.</source>
             <translation>Tidemark は既に起動していますが、応答がありません。</translation>
         </message>
+        <message>
+            <source>The changes made while scheduling would be lost. Do you want to save them first?</source>
+            <translation>スケジュール作成中の変更は失われます。先に保存しますか？</translation>
+        </message>
+        <message>
+            <source>The file has been changed by another program since it was opened. Do you want to overwrite it? Choose No to save under a new name.</source>
+            <translation>ファイルは開いた後に他のプログラムで変更されています。上書きしますか？「いいえ」を選ぶと別の名前で保存します。</translation>
+        </message>
+        <message>
+            <source>The file has been changed by another program. Do you want to read it again?</source>
+            <translation>ファイルは他のプログラムで変更されています。読み込み直しますか？</translation>
+        </message>
     </context>
     <context>
         <name>MissedAlarms</name>

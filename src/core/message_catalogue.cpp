@@ -50,6 +50,13 @@ constexpr std::array<const char*, kMessageCount> kMessages{{
     QT_TRANSLATE_NOOP("Messages", "The disk is full. The file was not saved."),           // 37
     QT_TRANSLATE_NOOP("Messages", "Writing the file failed. The file was not saved."),    // 38
     QT_TRANSLATE_NOOP("Messages", "Tidemark is already running but does not answer."),    // 39
+    QT_TRANSLATE_NOOP("Messages", "The changes made while scheduling would be lost. "
+                                  "Do you want to save them first?"), // 40
+    QT_TRANSLATE_NOOP("Messages", "The file has been changed by another program since it was "
+                                  "opened. Do you want to overwrite it? Choose No to save "
+                                  "under a new name."), // 41
+    QT_TRANSLATE_NOOP("Messages", "The file has been changed by another program. Do you want "
+                                  "to read it again?"), // 42
 }};
 
 struct ButtonHint {

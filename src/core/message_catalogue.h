@@ -49,9 +49,13 @@ enum MessageNumber : int {
     kMsgDiskFull = 37,
     kMsgWriteFailed = 38,
     kMsgInstanceNotAnswering = 39,
+    // Edits that another file or another program would take away.
+    kMsgSchedulingEditsWouldBeLost = 40,
+    kMsgChangedOnDiskOverwrite = 41,
+    kMsgChangedOnDiskReload = 42,
 };
 
-constexpr int kMessageCount = 40;
+constexpr int kMessageCount = 43;
 
 // Text of message `number` in the interface language; empty for a number outside the
 // catalogue.

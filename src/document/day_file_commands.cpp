@@ -39,7 +39,10 @@ DayFileCommands::DayFileCommands(DayDocument& document, WeekContext& week,
                                  SchedulingSession& session, Prompter& prompter,
                                  FileDialogs& fileDialogs, const Clock& clock, QObject* parent)
     : QObject(parent), m_document(document), m_week(week), m_session(session), m_prompter(prompter),
-      m_fileDialogs(fileDialogs), m_clock(clock) {}
+      m_fileDialogs(fileDialogs), m_clock(clock) {
+    connect(&m_watcher, &DayFileWatcher::fileChangedOnDisk, this,
+            &DayFileCommands::onFileChangedOnDisk);
+}
 
 PromptAnswer DayFileCommands::askSaveChanges(const QString& title) {
     // Text still being typed into a cell is part of the day asked about.
@@ -75,13 +78,33 @@ DayFileCommands::FileKind DayFileCommands::fileKind(const QString& path) {
     return FileKind::Other;
 }
 
-bool DayFileCommands::leaveSchedulingForFile() {
+bool DayFileCommands::mayReplaceDay(const QString& commandTitle, SchedulingAfter scheduling) {
+    m_session.flushPendingEdit();
     if (!m_session.isActive())
+        return askSaveChanges(commandTitle) != PromptAnswer::Cancel;
+    if (scheduling == SchedulingAfter::GoesOn)
+        return m_prompter.ask(commandTitle, message(kMsgCancelAndNewQuestion), PromptButtons::YesNo,
+                              PromptIcon::Question) == PromptAnswer::Yes;
+    if (!m_document.isModified()) {
+        if (m_prompter.ask(message(kMsgWarningTitle), message(kMsgQuitSchedulingAndOpen),
+                           PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
+            return false;
+        dropEdits();
         return true;
-    if (m_prompter.ask(message(kMsgWarningTitle), message(kMsgQuitSchedulingAndOpen),
-                       PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
+    }
+    switch (m_prompter.ask(commandTitle, message(kMsgSchedulingEditsWouldBeLost),
+                           PromptButtons::YesNoCancel, PromptIcon::Warning)) {
+    case PromptAnswer::Cancel:
         return false;
-    dropEdits();
+    case PromptAnswer::No:
+        dropEdits();
+        return true;
+    default:
+        break;
+    }
+    if (save() != SaveResult::Saved)
+        return false;
+    m_session.end();
     return true;
 }
 
@@ -105,14 +128,16 @@ bool DayFileCommands::commitForSave() {
 }
 
 bool DayFileCommands::openDayFile(const QString& path, bool addToRecent) {
+    return mayReplaceDay(message(kMsgOpen)) && readDayFile(path, addToRecent);
+}
+
+bool DayFileCommands::readDayFile(const QString& path, bool addToRecent) {
     if (!QFileInfo::exists(path)) {
         showFileError(kMsgFileMissing, path);
         return false;
     }
     ScheduleFile file(&m_prompter);
     file.setPath(path);
-    if (addToRecent)
-        emit fileUsed(path);
     const DayPlan* read = file.read();
     if (read == nullptr) {
         // The day shown stays, and so does the file in use: Save must never write this day
@@ -120,8 +145,40 @@ bool DayFileCommands::openDayFile(const QString& path, bool addToRecent) {
         showFileError(file.lastError(), path);
         return false;
     }
+    const QString previousPath = m_document.filePath();
     m_document.replace(*read, file.title(), path);
+    watchDayFile(previousPath, path);
+    // Only a file that opened is listed.
+    if (addToRecent)
+        emit fileUsed(path);
     return true;
+}
+
+void DayFileCommands::watchDayFile(const QString& previousPath, const QString& path) {
+    if (previousPath != path)
+        m_watcher.forget(previousPath);
+    m_watcher.watch(path);
+}
+
+void DayFileCommands::onFileChangedOnDisk(const QString& path) {
+    if (path == QFileInfo(m_week.weekFilePath()).absoluteFilePath()) {
+        // The weekday buttons show what the week file names now; a file caught half written
+        // is read at its next change.
+        if (m_week.open(m_week.weekFilePath(), nullptr) == 0)
+            m_watcher.watch(path);
+        return;
+    }
+    const QString dayPath = m_document.filePath();
+    if (dayPath.isEmpty() || path != QFileInfo(dayPath).absoluteFilePath() ||
+        !QFileInfo::exists(dayPath))
+        return;
+    // An edited day is kept: the save says that the file changed.
+    m_session.flushPendingEdit();
+    if (m_session.isActive() || m_document.isModified())
+        return;
+    if (m_prompter.ask(message(kMsgWarningTitle), message(kMsgChangedOnDiskReload),
+                       PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
+        readDayFile(dayPath, false);
 }
 
 void DayFileCommands::afterDayOpenedByCommand() {
@@ -135,11 +192,11 @@ void DayFileCommands::afterDayOpenedByCommand() {
 void DayFileCommands::openFileOfAnyKind(const QString& path, bool atStartup) {
     switch (fileKind(path)) {
     case FileKind::Schedule:
-        if (openDayFile(path, !atStartup))
+        if (readDayFile(path, !atStartup))
             afterDayOpenedByCommand();
         break;
     case FileKind::WeekSchedule:
-        if (openWeekFile(path, true))
+        if (readWeekFile(path, true))
             m_week.setWeeklyMode(true);
         break;
     case FileKind::Other:
@@ -150,7 +207,7 @@ void DayFileCommands::openFileOfAnyKind(const QString& path, bool atStartup) {
 }
 
 void DayFileCommands::openFromDialog() {
-    if (!leaveSchedulingForFile() || askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
+    if (!mayReplaceDay(message(kMsgOpen)))
         return;
     const QString path = m_fileDialogs.openFileName(
         message(kMsgOpen), dialogStartPath({m_document.filePath(), m_week.weekFilePath()}),
@@ -160,32 +217,21 @@ void DayFileCommands::openFromDialog() {
 }
 
 void DayFileCommands::openFile(const QString& path) {
-    if (path.isEmpty() || !leaveSchedulingForFile() ||
-        askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
+    if (path.isEmpty() || !mayReplaceDay(message(kMsgOpen)))
         return;
     openFileOfAnyKind(path, false);
 }
 
 void DayFileCommands::openStartupFile(const QString& path) {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path) || !mayReplaceDay(message(kMsgOpen)))
         return;
     openFileOfAnyKind(path, true);
 }
 
 void DayFileCommands::newDay() {
-    if (m_session.isActive()) {
-        if (m_prompter.ask(message(kMsgNewTitle), message(kMsgCancelAndNewQuestion),
-                           PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
-            return;
-    } else if (m_document.isModified()) {
-        const PromptAnswer answer =
-            m_prompter.ask(message(kMsgNewTitle), message(kMsgSaveChangesQuestion),
-                           PromptButtons::YesNoCancel, PromptIcon::Question);
-        if (answer == PromptAnswer::Cancel)
-            return;
-        if (answer == PromptAnswer::Yes && save() != SaveResult::Saved)
-            return;
-    }
+    if (!mayReplaceDay(message(kMsgNewTitle), SchedulingAfter::GoesOn))
+        return;
+    m_watcher.forget(m_document.filePath());
     DayPlan blank;
     blank.append(freeFrame());
     if (m_session.workPlan() != nullptr) {
@@ -213,6 +259,18 @@ DayFileCommands::SaveResult DayFileCommands::save() {
         showFileError(kMsgReadOnly, path);
         return SaveResult::Failed;
     }
+    if (m_watcher.changedOnDisk(path)) {
+        // Another program's version would survive only as the backup, until the next save.
+        switch (m_prompter.ask(message(kMsgOverwrite), message(kMsgChangedOnDiskOverwrite),
+                               PromptButtons::YesNoCancel, PromptIcon::Warning)) {
+        case PromptAnswer::Cancel:
+            return SaveResult::Cancelled;
+        case PromptAnswer::No:
+            return saveAs();
+        default:
+            break;
+        }
+    }
     if (m_session.isActive() && !commitForSave())
         return SaveResult::Failed;
     ScheduleFile file(&m_prompter);
@@ -223,6 +281,7 @@ DayFileCommands::SaveResult DayFileCommands::save() {
     // on closing.
     if (file.write(m_document.plan()) != kMsgNoError)
         return SaveResult::Failed;
+    m_watcher.watch(path);
     m_document.markSaved();
     return SaveResult::Saved;
 }
@@ -250,6 +309,7 @@ DayFileCommands::SaveResult DayFileCommands::saveAs(const QString& chosenPath) {
     // changed mark as they were.
     if (file.write(m_document.plan()) != kMsgNoError)
         return SaveResult::Failed;
+    watchDayFile(m_document.filePath(), path);
     m_document.setFilePath(path);
     // The day now lives in this file: it is the one to reopen at the next start.
     emit fileUsed(path);
@@ -260,30 +320,48 @@ DayFileCommands::SaveResult DayFileCommands::saveAs(const QString& chosenPath) {
 }
 
 bool DayFileCommands::openWeekFile(const QString& path, bool addToRecent) {
+    return mayReplaceDay(message(kMsgOpen)) && readWeekFile(path, addToRecent);
+}
+
+bool DayFileCommands::readWeekFile(const QString& path, bool addToRecent) {
     if (!QFileInfo::exists(path)) {
         showFileError(kMsgFileMissing, path);
         return false;
     }
-    if (addToRecent)
-        emit fileUsed(path);
+    const QString previousPath = m_week.weekFilePath();
     if (const int error = m_week.open(path, &m_prompter); error != 0) {
         showFileError(error, path);
         return false;
     }
+    if (previousPath != path)
+        m_watcher.forget(previousPath);
+    m_watcher.watch(path);
+    if (addToRecent)
+        emit fileUsed(path);
+    // A week without today's file keeps the day shown, on today's place; a today that
+    // cannot be opened leaves the day shown too, which is none of the week's.
     const int today = weekday::indexOf(m_clock.now().date());
-    if (!openWeekday(today))
+    if (!weekNamesDayFile(today))
         m_week.setShownWeekday(today);
+    else if (!showWeekday(today))
+        m_week.setShownWeekday(WeekContext::kNoWeekday);
     return true;
 }
 
+bool DayFileCommands::weekNamesDayFile(int weekday) const {
+    return weekday >= 0 && weekday < WeekSchedule::DayCount &&
+           !m_week.schedule().dayFile(weekday).isEmpty();
+}
+
 bool DayFileCommands::openWeekday(int weekday) {
-    if (weekday < 0 || weekday >= WeekSchedule::DayCount ||
-        m_week.schedule().dayFile(weekday).isEmpty())
-        return false;
-    if (!leaveSchedulingForFile() || askSaveChanges(message(kMsgOpen)) == PromptAnswer::Cancel)
+    return weekNamesDayFile(weekday) && mayReplaceDay(message(kMsgOpen)) && showWeekday(weekday);
+}
+
+bool DayFileCommands::showWeekday(int weekday) {
+    if (!weekNamesDayFile(weekday))
         return false;
     const QString path = m_week.schedule().dayFile(weekday);
-    const bool opened = openDayFile(path, false);
+    const bool opened = readDayFile(path, false);
     // A day without an item is opened but cannot be chosen in the week.
     if (opened)
         m_week.setShownWeekday(isUsableDayFile(path) ? weekday : WeekContext::kNoWeekday);
@@ -300,10 +378,11 @@ void DayFileCommands::toggleWeeklyDisplay() {
             return;
         }
         // Reading the week file again opens today's day from it.
-        if (openWeekFile(m_week.weekFilePath(), false))
+        if (mayReplaceDay(message(kMsgOpen)) && readWeekFile(m_week.weekFilePath(), false))
             m_week.setWeeklyMode(true);
         return;
     }
-    if (m_week.dayFilePath().isEmpty() || openDayFile(m_week.dayFilePath(), false))
+    if (m_week.dayFilePath().isEmpty() ||
+        (mayReplaceDay(message(kMsgOpen)) && readDayFile(m_week.dayFilePath(), false)))
         m_week.setWeeklyMode(false);
 }

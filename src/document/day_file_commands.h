@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "day_file_watcher.h"
 #include "prompter.h"
 
 #include <QObject>
@@ -13,8 +14,10 @@ class SchedulingSession;
 class WeekContext;
 
 // Every command that opens, replaces or writes the day: New, Open, Save, Save As, a recent
-// or dropped file, a file from a later start, a week and its weekdays. The question whether
-// to save the changes is asked here and nowhere else.
+// or dropped file, a file from a later start, a week, its weekdays and the weekly display.
+// Each asks first through one question (mayReplaceDay), here and nowhere else. The day and
+// week files are watched: a change by another program offers to read an unedited day again,
+// and a save over a changed file asks first.
 class DayFileCommands : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +33,8 @@ public:
     // carries the title of the command that asks (quitting when none is given).
     PromptAnswer askSaveChanges(const QString& title = QString());
 
-    // Saved when the day is now safely on disk; Cancelled when Save As was; Failed when the
+    // Saved when the day is now safely on disk; Cancelled when Save As was (or the question
+    // about a file changed by another program was cancelled); Failed when the
     // file is gone or read-only, the write failed or the user chose to fix the plan first.
     // Callers that would drop the day stop unless it is Saved.
     SaveResult save();
@@ -47,18 +51,16 @@ public:
     // is of no known kind.
     void openStartupFile(const QString& path);
 
-    // Reads a day file into the document; true when it was read.
+    // Reads a day file into the document, after asking; true when it was read.
     bool openDayFile(const QString& path, bool addToRecent);
-    // Opens a week file and today's day from it; true when the week file was read.
+    // Opens a week file and today's day from it, after asking; true when the week file was
+    // read.
     bool openWeekFile(const QString& path, bool addToRecent);
-    // Opens the day file the week names for weekday (0 Sunday .. 6 Saturday).
+    // Opens the day file the week names for weekday (0 Sunday .. 6 Saturday), after asking.
     bool openWeekday(int weekday);
-    // The View menu's weekly display: back to the week's day, or to the day file.
+    // The View menu's weekly display: back to the week's day, or to the day file, after
+    // asking.
     void toggleWeeklyDisplay();
-
-    // Asks to end scheduling (dropping its edits) before another file replaces the day;
-    // true when the mode is off now.
-    bool leaveSchedulingForFile();
     // Shows a file error: the path, a blank line and the message; nothing for code 0.
     void showFileError(int code, const QString& path = QString()) const;
 
@@ -71,6 +73,19 @@ signals:
     void weekdayUnavailable(int weekday);
 
 private:
+    // What scheduling does when the day is replaced: it ends, or it goes on with the new day
+    // as its working copy (New).
+    enum class SchedulingAfter { Ends, GoesOn };
+    // The one question before the shown day is replaced. While scheduling with edits: save
+    // them, drop them, or stay; otherwise whether to save the changes. True when the day may
+    // go; scheduling is off then unless it goes on.
+    bool mayReplaceDay(const QString& commandTitle,
+                       SchedulingAfter scheduling = SchedulingAfter::Ends);
+    // The reads behind the commands, asking nothing.
+    bool readDayFile(const QString& path, bool addToRecent);
+    bool readWeekFile(const QString& path, bool addToRecent);
+    bool showWeekday(int weekday);
+    bool weekNamesDayFile(int weekday) const;
     void openFileOfAnyKind(const QString& path, bool atStartup);
     void afterDayOpenedByCommand();
     // Commits the working copy for a save; false when the day stays uncommitted. When the
@@ -78,6 +93,10 @@ private:
     bool commitForSave();
     // The working copy's edits are dropped and the mode ends.
     void dropEdits();
+    // The day's file is now path (empty: none): the watch moves to it.
+    void watchDayFile(const QString& previousPath, const QString& path);
+    // Answers a change by another program to the day or the week file.
+    void onFileChangedOnDisk(const QString& path);
 
     DayDocument& m_document;
     WeekContext& m_week;
@@ -85,4 +104,5 @@ private:
     Prompter& m_prompter;
     FileDialogs& m_fileDialogs;
     const Clock& m_clock;
+    DayFileWatcher m_watcher;
 };

@@ -194,6 +194,7 @@ private slots:
         QVERIFY(QFile::exists(f.path(QStringLiteral("plan.txt"))));
 
         named<QLineEdit>(window, "titleEdit")->setText(QStringLiteral("new title"));
+        f.prompter.queueAnswer(PromptAnswer::No);
         seam(window).openScheduleFile(path, false);
         named<QLineEdit>(window, "titleEdit")->setText(QStringLiteral("new title"));
         QVERIFY(seam(window).isChanged());

@@ -403,10 +403,12 @@ private slots:
         QVERIFY(saved != nullptr);
         QCOMPARE(saved->item(0)->name(), QStringLiteral("睡眠"));
 
-        // Opening another file while scheduling drops the edits once the user agrees.
+        // Opening a file while scheduling drops the edits when the user answers No to saving
+        // them (here the saved day itself is opened again).
         f.pasteText(1, 2, QStringLiteral("昼寝"));
-        f.prompter.queueAnswer(PromptAnswer::Yes);
-        QVERIFY(seam(window).leaveSchedulingForFile());
+        f.prompter.queueAnswer(PromptAnswer::No);
+        seam(window).openRecent(path);
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgSchedulingEditsWouldBeLost));
         QVERIFY(!seam(window).isSchedulingMode());
         QCOMPARE(seam(window).plan().item(0)->name(), QStringLiteral("睡眠"));
         QCOMPARE(f.chooser.asked.size(), 1);

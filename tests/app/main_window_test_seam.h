@@ -79,7 +79,6 @@ public:
     void openRecent(const QString& path) { w.m_fileCommands.openFile(path); }
     PromptAnswer askSaveChanges() { return w.m_fileCommands.askSaveChanges(); }
     bool saveScheduleFile() { return w.save(); }
-    bool leaveSchedulingForFile() { return w.m_fileCommands.leaveSchedulingForFile(); }
     void toggleSchedulingMode() { w.toggleSchedulingMode(); }
     void enterSchedulingMode() { w.enterSchedulingMode(); }
     bool handleWindowKey(int key) { return w.handleWindowKey(key); }

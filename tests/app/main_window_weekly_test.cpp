@@ -374,9 +374,66 @@ private slots:
             QVERIFY(!seam(window).openWeekFile(path, true));
             QCOMPARE(f.prompter.asked.last().text, fileErrorText(code, path));
             QCOMPARE(seam(window).week().weekFilePath(), path);
-            QCOMPARE(seam(window).recentFiles()->newestPath(), path);
+            // Only a file that opened is listed.
+            QCOMPARE(seam(window).recentFiles()->count(), 0);
         }
         QVERIFY(!seam(window).week().isWeeklyMode());
+    }
+
+    // A view never changes the day: the week's totals show their heading, not a title.
+    void theWeekCountViewLeavesTheDayAsItIs() {
+        MainWindowFixture f;
+        const QString wed = f.path(u"wed.dts"_qs);
+        ScheduleFile day;
+        day.setPath(wed);
+        day.setSaveFlags(0);
+        day.setTitle(u"水曜の予定"_qs);
+        QCOMPARE(day.write(dayWith(u"水曜"_qs)), 0);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}});
+        MainWindow& window = f.start();
+        seam(window).openRecent(week);
+        QVERIFY(seam(window).week().isWeeklyMode());
+
+        named<QAction>(window, "weekCountViewAction")->trigger();
+        QCOMPARE(seam(window).views().viewType(), ViewType::WeekCount);
+        QVERIFY(!seam(window).isChanged());
+        QCOMPARE(seam(window).document().title(), u"水曜の予定"_qs);
+
+        QVERIFY(seam(window).saveScheduleFile());
+        ScheduleFile saved;
+        saved.setPath(wed);
+        QVERIFY(saved.read() != nullptr);
+        QCOMPARE(saved.title(), u"水曜の予定"_qs);
+    }
+
+    // The Week Bar replaces the day shown: an edited day is asked about first, once.
+    void theWeekBarAsksBeforeReplacingAnEditedDay() {
+        MainWindowFixture f;
+        const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜"_qs);
+        const QString other = writeDay(f, u"other.dts"_qs, u"別の日"_qs);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}});
+        MainWindow& window = f.start();
+        seam(window).openRecent(week);
+        seam(window).openRecent(other);
+        QVERIFY(!seam(window).week().isWeeklyMode());
+        named<QLineEdit>(window, "titleEdit")->setText(u"編集中"_qs);
+        f.prompter.asked.clear();
+
+        f.prompter.queueAnswer(PromptAnswer::Cancel);
+        named<QAction>(window, "weeklyDisplayAction")->trigger();
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].text, message(kMsgSaveChangesQuestion));
+        QVERIFY(!seam(window).week().isWeeklyMode());
+        QCOMPARE(seam(window).document().filePath(), other);
+        QCOMPARE(named<QLineEdit>(window, "titleEdit")->text(), u"編集中"_qs);
+
+        f.prompter.queueAnswer(PromptAnswer::No);
+        named<QAction>(window, "weeklyDisplayAction")->trigger();
+        QCOMPARE(f.prompter.asked.size(), 2);
+        QVERIFY(seam(window).week().isWeeklyMode());
+        QCOMPARE(seam(window).document().filePath(), wed);
+        QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
+        QVERIFY(!seam(window).isChanged());
     }
 
     void aWeekdayWhileSchedulingAnsweredNoChangesNothing() {

@@ -13,6 +13,7 @@
 #include "week_schedule_file.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 
 // Readable lists of texts in failure messages.
@@ -89,6 +92,21 @@ inline QString contentOf(const QString& path) {
 // How the day stands before a command that may drop it.
 enum class DayBefore { Unmodified, Edited, EditedFileDeleted, EditedWithoutFile, Scheduling };
 
+// The file watches deliver their news through an application object's event loop.
+class CoreApplication {
+public:
+    CoreApplication() {
+        if (QCoreApplication::instance() == nullptr)
+            m_application = std::make_unique<QCoreApplication>(m_argc, m_argv.data());
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[14] = "document_test";
+    std::array<char*, 2> m_argv{m_name, nullptr};
+    std::unique_ptr<QCoreApplication> m_application;
+};
+
 class DocumentTest : public ::testing::Test {
 protected:
     QString pathOf(const QString& name) const { return dir.filePath(name); }
@@ -136,6 +154,7 @@ protected:
         return texts;
     }
 
+    CoreApplication application;
     QTemporaryDir dir;
     ScriptedPrompter prompter;
     ScriptedFileDialogs dialogs;
