@@ -18,7 +18,9 @@ def journey(desktop):
     day = os.path.join(desktop.home, "sound-day.dts")
     exported = json.loads(desktop.run(desktop.bin["tdmk"], "export", day, "--format", "json",
                                       "-o", "-").stdout)
-    print(json.dumps(exported)[:400])
+    check([(f["start"], f["duration"], f["item"]) for f in exported["frames"]] ==
+          [("00:00:00", "09:00:00", "Sleep"), ("09:00:00", "01:30:00", "Work"),
+           ("10:30:00", "13:30:00", "Free")], "the exported day's items")
 
 
 if __name__ == "__main__":
