@@ -21,6 +21,9 @@ function(tidemark_add_module name)
   # A module's undefined symbol is a link error here, not a failed load at run time.
   # Our static libraries inside are the module's own: only the entry is exported.
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  # A module that calls libc only through Qt still names libc among its needs, as every
+  # shared object should (the linker would otherwise drop it).
+  target_link_libraries(${name} PRIVATE -Wl,--no-as-needed c)
   if(NOT ARG_TEST_ONLY)
     install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tidemark)
     add_dependencies(tdmk_modules ${name})

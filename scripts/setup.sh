@@ -18,6 +18,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox trayer groff-base man-db bash-completion
+  # the Debian package: its build, its check, and the AppStream file's check
+  debhelper lintian appstream
   # private session buses and servers for the journeys: notifications (dunst), logind's
   # sleep signal (dbusmock, called with gdbus), and for the calendar tests a CalDAV server,
   # a secret store, a certificate and a second client

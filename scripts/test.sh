@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up the machine, then builds and runs every test: the normal build, the same
-# suite under AddressSanitizer + UndefinedBehaviorSanitizer, the bounded fuzz run,
-# clang-tidy and the formatting check. Every build treats a compiler warning as an error.
+# Sets up the machine, then builds and runs every test: the normal build, the Debian
+# package (lintian, and a journey on the unpacked program), the same suite under
+# AddressSanitizer + UndefinedBehaviorSanitizer, the bounded fuzz run, clang-tidy and the
+# formatting check. Every build treats a compiler warning as an error.
 # Any failure, finding or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +14,7 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ./scripts/tidy.sh build
 ctest --test-dir build --output-on-failure -j2
+./scripts/check_package.sh build
 
 ./scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTIDEMARK_SANITIZE=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

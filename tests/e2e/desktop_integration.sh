@@ -7,16 +7,18 @@
 set -euo pipefail
 src=$1
 build=$2
-for tool in desktop-file-validate update-mime-database update-desktop-database xdg-mime gio; do
+for tool in desktop-file-validate appstreamcli update-mime-database update-desktop-database xdg-mime gio; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-desktop-file-validate "$src/desktop/tidemark.desktop"
+desktop-file-validate "$src/desktop/org.orbelin.tidemark.desktop"
+appstreamcli validate --no-net "$src/desktop/org.orbelin.tidemark.metainfo.xml" >/dev/null
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-for f in bin/Tidemark bin/DelTdmkCfg bin/tdmk share/applications/tidemark.desktop \
+for f in bin/Tidemark bin/DelTdmkCfg bin/tdmk share/applications/org.orbelin.tidemark.desktop \
+         share/metainfo/org.orbelin.tidemark.metainfo.xml bin/tidemark bin/tidemark-remove-settings \
          share/mime/packages/tidemark.xml share/icons/hicolor/scalable/apps/tidemark.svg \
          share/icons/hicolor/48x48/apps/tidemark.png share/tidemark/help; do
   [ -e "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
@@ -59,16 +61,16 @@ expect "$work/renamed.bin" application/x-tidemark-week-schedule
 update-desktop-database "$XDG_DATA_HOME/applications"
 # File managers that read only the database (mimeinfo.cache) find Tidemark there.
 for type in application/x-tidemark-schedule application/x-tidemark-week-schedule; do
-  if ! grep -qx "$type=tidemark.desktop;" "$XDG_DATA_HOME/applications/mimeinfo.cache"; then
-    echo "the desktop database does not hand $type to tidemark.desktop"
+  if ! grep -qx "$type=org.orbelin.tidemark.desktop;" "$XDG_DATA_HOME/applications/mimeinfo.cache"; then
+    echo "the desktop database does not hand $type to org.orbelin.tidemark.desktop"
     status=1
   fi
 done
 for desktop in GNOME ""; do
   for type in application/x-tidemark-schedule application/x-tidemark-week-schedule; do
     got=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query default "$type")
-    if [ "$got" != tidemark.desktop ]; then
-      echo "${desktop:-generic}: $type opens with '$got', expected tidemark.desktop"
+    if [ "$got" != org.orbelin.tidemark.desktop ]; then
+      echo "${desktop:-generic}: $type opens with '$got', expected org.orbelin.tidemark.desktop"
       status=1
     fi
   done

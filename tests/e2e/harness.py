@@ -513,11 +513,16 @@ def window_manager_from_argv():
 
 def binaries_from_argv():
     """Journeys are run as: journey.py BUILD_DIR [--wm openbox] (paths of the built
-    programs follow from BUILD_DIR)."""
+    programs follow from BUILD_DIR). With TIDEMARK_E2E_INSTALLED_BIN set to an installed
+    (or unpacked) package's bin folder, the journey runs its `tidemark` and `tdmk` instead;
+    the test helpers still come from BUILD_DIR."""
     build = os.path.abspath(sys.argv[1])
+    installed = os.environ.get("TIDEMARK_E2E_INSTALLED_BIN")
     return {
-        "tidemark": os.path.join(build, "src", "app", "Tidemark"),
-        "tdmk": os.path.join(build, "src", "tdmk_cli", "tdmk"),
+        "tidemark": os.path.join(installed, "tidemark") if installed
+        else os.path.join(build, "src", "app", "Tidemark"),
+        "tdmk": os.path.join(installed, "tdmk") if installed
+        else os.path.join(build, "src", "tdmk_cli", "tdmk"),
         "env_writer": os.path.join(build, "tests", "e2e", "e2e_env_writer"),
         "workdir": os.path.join(build, "tests", "e2e", "journeys"),
     }
