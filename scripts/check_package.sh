@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of this tree, checks it as a distribution would (lintian: no
 # error, no warning; the installed menu entry and AppStream file validate), unpacks it and
 # runs one journey on the unpacked program.

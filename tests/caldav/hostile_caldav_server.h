@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // hostile_caldav_server.py, started on 127.0.0.1 with one way of misbehaving and stopped

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A CalDAV server that misbehaves in one way, for tests of what tdmk refuses.
 
 Usage: hostile_caldav_server.py MODE LOG

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk publish against a CalDAV server that misbehaves (hostile_caldav_server.py, started
 // here on 127.0.0.1): the password stays with the calendar's own server, and a slow, endless
 // or broken answer ends in a clear error instead of holding the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_file_watcher.h"
 #include "document_fixture.h"
 #include "message_catalogue.h"

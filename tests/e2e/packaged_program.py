@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The packaged program as a user gets it (run with TIDEMARK_E2E_INSTALLED_BIN set to the
 unpacked package's usr/bin): the window opens, the first alarm rings through the sound
 module found in the package's library folder, and `tdmk export` writes the day it rang

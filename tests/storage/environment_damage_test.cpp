@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single damaged bytes in the settings file: each value keeps to its own field, an
 // out-of-range value is set back on its own, and a damaged file is kept beside before it is
 // written over.
