@@ -64,7 +64,8 @@ void TrayPresence::watchStatusNotifierWatcher() {
 void TrayPresence::watchXembedTray() {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    // Other platforms may answer as X11 without a connection (offscreen does).
+    if (!x11 || !x11->connection())
         return;
     m_connection = x11->connection();
     m_trayAtom = internAtom(m_connection,
