@@ -83,11 +83,12 @@ void AlarmEngine::armPoints() {
 }
 
 void AlarmEngine::keepFiredPointsFired() {
-    if (!fired_ || !isFiredOccurrence(*fired_))
+    const FiredPoints* fired = firedForWatchedOccurrence();
+    if (!fired)
         return;
     for (qsizetype k = checkOrder_.size() - 1; k >= 0; --k) {
         const int point = checkOrder_[k];
-        if (fired_->leads.contains(armedLead_[point])) {
+        if (fired->leads.contains(armedLead_[point])) {
             armedLead_[point] = -1;
             checkOrder_.remove(k);
         }
@@ -95,11 +96,21 @@ void AlarmEngine::keepFiredPointsFired() {
 }
 
 void AlarmEngine::rememberFired(const QList<int>& leads) {
-    if (!fired_ || !isFiredOccurrence(*fired_)) {
-        fired_ = FiredPoints{
-            itemCopy_.name(), itemCopy_.start(), itemCopy_.duration(), occurrenceEndMinute(), {}};
+    const qint64 dayAgo = lastCheckAt_.toSecsSinceEpoch() / 60 - kDaySeconds / 60;
+    fired_.removeIf([dayAgo](const FiredPoints& fired) { return fired.endMinute < dayAgo; });
+    FiredPoints* fired = firedForWatchedOccurrence();
+    if (!fired) {
+        fired = &fired_.emplaceBack(FiredPoints{
+            itemCopy_.name(), itemCopy_.start(), itemCopy_.duration(), occurrenceEndMinute(), {}});
     }
-    fired_->leads.append(leads);
+    fired->leads.append(leads);
+}
+
+AlarmEngine::FiredPoints* AlarmEngine::firedForWatchedOccurrence() {
+    const auto found = std::find_if(fired_.begin(), fired_.end(), [this](const FiredPoints& fired) {
+        return isFiredOccurrence(fired);
+    });
+    return found == fired_.end() ? nullptr : &*found;
 }
 
 bool AlarmEngine::isFiredOccurrence(const FiredPoints& fired) const {

@@ -123,6 +123,8 @@ private:
     // Disarms what already fired for the watched item's occurrence that ends next.
     void keepFiredPointsFired();
     void rememberFired(const QList<int>& leads);
+    // What fired for the watched item's occurrence that ends next; null when nothing did.
+    FiredPoints* firedForWatchedOccurrence();
     bool isFiredOccurrence(const FiredPoints& fired) const;
     // Minutes since the epoch of the end of the watched item's occurrence that ends next,
     // as seen at the last check.
@@ -171,7 +173,9 @@ private:
     ScheduleTime itemEnd_;
     int firedLead_ = -1;
     ScheduleTime remaining_;
-    std::optional<FiredPoints> fired_;
+    // Per occurrence that rang, until a day after its end: a clock set back and forward
+    // again passes through several items, and none of them may ring twice.
+    QList<FiredPoints> fired_;
     // The gap of the last jump forward, until the check after it has caught up.
     std::optional<std::pair<QDateTime, QDateTime>> catchUpGap_;
     // The last alarm that rang, for a snooze: its point, item and next item.

@@ -27,6 +27,11 @@ void TidemarkApplication::setupTrayIcon(const QIcon& icon) {
     connect(m_trayIcon, &TrayIcon::alarmsSwitched, this,
             [this](bool on) { m_alarmCommands->setAlarmsOn(on); });
     connect(m_trayIcon, &TrayIcon::quitRequested, this, &TidemarkApplication::quitRequested);
+    // The tray's going is told at once; the tick's check only backs it up.
+    connect(m_trayIcon, &TrayIcon::trayPresenceChanged, this, [this] {
+        if (m_hiddenInTray && !m_trayIcon->trayPresent())
+            bringWindowBack();
+    });
     QCoreApplication::instance()->installEventFilter(this);
     updateTray(m_services.clock->now());
     m_trayIcon->show();

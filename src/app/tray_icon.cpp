@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray_icon.h"
 
+#include "tray_presence.h"
+
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 TrayIcon::TrayIcon(const QIcon& icon, QObject* parent)
-    : QObject(parent), menu_(std::make_unique<QMenu>()), icon_(new QSystemTrayIcon(icon, this)) {
+    : QObject(parent), menu_(std::make_unique<QMenu>()), icon_(new QSystemTrayIcon(icon, this)),
+      presence_(new TrayPresence(this)) {
     menu_->setObjectName(QStringLiteral("trayMenu"));
     const auto addAction = [this](const char* name) {
         QAction* action = menu_->addAction(QString());
@@ -31,6 +34,8 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent)
                 if (why == QSystemTrayIcon::Trigger)
                     emit showHideRequested();
             });
+    connect(presence_, &TrayPresence::changed, this, &TrayIcon::trayPresenceChanged,
+            Qt::QueuedConnection);
     icon_->setContextMenu(menu_.get());
     setToolTipText(QStringLiteral("Tidemark"));
 }
@@ -42,6 +47,10 @@ TrayIcon::~TrayIcon() {
 
 void TrayIcon::show() {
     icon_->show();
+}
+
+bool TrayIcon::trayPresent() const {
+    return presence_->isPresent();
 }
 
 void TrayIcon::setToolTipText(const QString& text) {

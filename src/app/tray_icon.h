@@ -9,6 +9,7 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
+class TrayPresence;
 
 // Tidemark's icon in the desktop's system tray (a StatusNotifier host, else an XEmbed
 // tray). A left click asks to show or hide the main window; the context menu offers the
@@ -31,6 +32,8 @@ public:
     void setMenuState(bool windowShown, bool soundPlaying, bool alarmsOn);
     void retranslate();
     QMenu* menu() const { return menu_.get(); }
+    // The desktop has a tray, as last told by the tray's own coming and going.
+    bool trayPresent() const;
 
 signals:
     // The menu is about to open: time to bring its state up to date.
@@ -39,10 +42,13 @@ signals:
     void stopSoundRequested();
     void alarmsSwitched(bool on);
     void quitRequested();
+    // The desktop's tray came or went (told from the event loop, not from inside X's events).
+    void trayPresenceChanged();
 
 private:
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* icon_;
+    TrayPresence* presence_;
     QAction* showHideAction_;
     QAction* stopSoundAction_;
     QAction* alarmsAction_;

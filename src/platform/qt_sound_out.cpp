@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
@@ -18,20 +17,15 @@ namespace {
 // Played for a name that is not one of ours, as the desktop would play its default sound.
 const QString defaultSoundName = QStringLiteral("Chime_1");
 
-QAudioDevice audioOutputDevice() {
-    // With no device QSoundEffect never fails and never finishes: check ourselves.
-    return QMediaDevices::defaultAudioOutput();
-}
-
-// Cuts a play's object off from us and lets the event loop delete it, so that no signal
+// Cuts a play's player off from us and lets the event loop delete it, so that no signal
 // of a play that is over can reach the play that replaced it.
-template <typename MediaObject> void retire(MediaObject*& object) {
-    if (!object)
+void retire(QMediaPlayer*& player) {
+    if (!player)
         return;
-    QObject::disconnect(object, nullptr, nullptr, nullptr);
-    object->stop();
-    object->deleteLater();
-    object = nullptr;
+    QObject::disconnect(player, nullptr, nullptr, nullptr);
+    player->stop();
+    player->deleteLater();
+    player = nullptr;
 }
 
 } // namespace
@@ -51,102 +45,85 @@ SoundOut::Result QtSoundOut::playBuiltIn(const QString& name, FailureHandler onF
     QString path = builtInSoundPath(name);
     if (path.isEmpty())
         path = builtInSoundPath(defaultSoundName);
-    // A new built-in sound replaces the one still playing, as a second alarm should.
-    stopBuiltIn();
-    builtInFailure_ = std::move(onFailure);
-    const QAudioDevice device = audioOutputDevice();
-    if (device.isNull()) {
-        reportLater(builtInFailure_, builtInReports_.get());
-        return Result::Played;
-    }
-    effect_ = new QSoundEffect(device);
-    QSoundEffect* effect = effect_;
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
-        if (effect->status() == QSoundEffect::Error) {
-            retire(effect_);
-            reportLater(builtInFailure_, builtInReports_.get());
-        }
-    });
-    effect->setSource(QUrl(QStringLiteral("qrc") + path));
-    effect->play();
+    start(builtIn_, QUrl(QStringLiteral("qrc") + path), std::move(onFailure));
     return Result::Played;
 }
 
 SoundOut::Result QtSoundOut::playFile(const QString& path, FailureHandler onFailure) {
     if (const Result readiness = soundFileReadiness(path); readiness != Result::Played)
         return readiness;
-    closeFile();
-    fileFailure_ = std::move(onFailure);
-    const QAudioDevice device = audioOutputDevice();
-    if (device.isNull()) {
-        reportLater(fileFailure_, fileReports_.get());
-        return Result::Played;
-    }
-    audioOutput_ = new QAudioOutput(device);
-    player_ = new QMediaPlayer;
-    audioOutput_->setParent(player_);
-    player_->setAudioOutput(audioOutput_);
-    QObject::connect(player_, &QMediaPlayer::errorOccurred, player_, [this] { fileFailed(); });
-    QObject::connect(player_, &QMediaPlayer::mediaStatusChanged, player_,
-                     [this] { checkFileStatus(); });
-    player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    player_->play();
+    start(file_, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), std::move(onFailure));
     return Result::Played;
 }
 
+void QtSoundOut::start(Channel& channel, const QUrl& source, FailureHandler onFailure) {
+    close(channel);
+    channel.onFailure = std::move(onFailure);
+    // With no device the player never fails and never finishes: check ourselves.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        reportLater(channel);
+        return;
+    }
+    channel.player = new QMediaPlayer;
+    auto* audioOutput = new QAudioOutput(device, channel.player);
+    channel.player->setAudioOutput(audioOutput);
+    QObject::connect(channel.player, &QMediaPlayer::errorOccurred, channel.player,
+                     [this, &channel] { failed(channel); });
+    QObject::connect(channel.player, &QMediaPlayer::mediaStatusChanged, channel.player,
+                     [this, &channel] { checkStatus(channel); });
+    channel.player->setSource(source);
+    channel.player->play();
+}
+
 void QtSoundOut::stop() {
-    stopBuiltIn();
-    closeFile();
+    close(builtIn_);
+    close(file_);
 }
 
 bool QtSoundOut::isPlaying() const {
-    return (effect_ && effect_->isPlaying()) ||
-           (player_ && player_->playbackState() == QMediaPlayer::PlayingState);
+    const auto playing = [](const Channel& channel) {
+        return channel.player && channel.player->playbackState() == QMediaPlayer::PlayingState;
+    };
+    return playing(builtIn_) || playing(file_);
 }
 
-void QtSoundOut::stopBuiltIn() {
-    retire(effect_);
-    builtInFailure_ = nullptr;
-    builtInReports_ = std::make_unique<QObject>();
-}
-
-void QtSoundOut::closeFile() {
+void QtSoundOut::close(Channel& channel) {
     // Releases the file too, so the user may move or delete it while the program runs.
-    retire(player_);
-    audioOutput_ = nullptr; // a child of the player
-    fileFailure_ = nullptr;
-    fileReports_ = std::make_unique<QObject>();
+    retire(channel.player);
+    channel.onFailure = nullptr;
+    channel.reports = std::make_unique<QObject>();
 }
 
-void QtSoundOut::reportLater(FailureHandler& handler, QObject* context) {
-    if (!handler)
+void QtSoundOut::reportLater(Channel& channel) {
+    if (!channel.onFailure)
         return;
-    QTimer::singleShot(0, context,
-                       [handler = std::move(handler)] { handler(Result::NotPlayable); });
-    handler = nullptr;
+    QTimer::singleShot(0, channel.reports.get(),
+                       [handler = std::move(channel.onFailure)] { handler(Result::NotPlayable); });
+    channel.onFailure = nullptr;
 }
 
-void QtSoundOut::fileFailed() {
-    FailureHandler handler = std::move(fileFailure_);
-    closeFile();
+void QtSoundOut::failed(Channel& channel) {
+    FailureHandler handler = std::move(channel.onFailure);
+    close(channel);
     if (handler)
         handler(Result::NotPlayable);
 }
 
 // A decoder error, or media without sound (a picture, say).
-void QtSoundOut::checkFileStatus() {
-    switch (player_->mediaStatus()) {
+void QtSoundOut::checkStatus(Channel& channel) {
+    switch (channel.player->mediaStatus()) {
     case QMediaPlayer::InvalidMedia:
-        fileFailed();
+        failed(channel);
         break;
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferedMedia:
-        if (!player_->hasAudio())
-            fileFailed();
+        if (!channel.player->hasAudio())
+            failed(channel);
         break;
     case QMediaPlayer::EndOfMedia:
         // Played to its end: release the file and the stream.
-        closeFile();
+        close(channel);
         break;
     default:
         break;

@@ -7,21 +7,23 @@
 #include <QString>
 #include <memory>
 
-class QAudioOutput;
 class QMediaPlayer;
-class QSoundEffect;
+class QUrl;
 
-// Plays the alarm sounds with Qt Multimedia: the built-in sounds from the program's
-// resources through QSoundEffect, the user's sound files through QMediaPlayer.
+// Plays the alarm sounds with Qt Multimedia's media player: the built-in sounds from the
+// program's resources, the user's sound files from the disk.
 //
-// Every play gets media objects of its own, and a stopped or finished play's objects are
-// thrown away. Qt 6.4 does not survive reuse: a QSoundEffect stopped shortly after it
-// started, or played to its end a few times, keeps a PulseAudio stream that never gets
-// data again (every later play of that sound is silent), and a QMediaPlayer keeps the
-// error of an undecodable file, so the next good file is refused too.
+// The player's GStreamer pipeline connects to the sound server anew for every play, so a
+// sound reaches the server that runs now, also after the server restarted, and a server
+// that is gone fails the play. (QSoundEffect shares one connection of Qt's, which Qt 6.4
+// never makes again once the server went away: every later sound was silent, unreported.)
 //
-// Nothing here waits: a file loads while the caller goes on (an alarm's pop-up must not
-// wait for its sound), and a file that then fails is reported through the play's
+// Every play gets a player of its own, and a stopped or finished play's player is thrown
+// away: a QMediaPlayer of Qt 6.4 keeps the error of an undecodable file, so the next good
+// file would be refused too.
+//
+// Nothing here waits: a sound loads while the caller goes on (an alarm's pop-up must not
+// wait for its sound), and a sound that then fails is reported through the play's
 // FailureHandler. Without an audio output device every play is reported as failed.
 class QtSoundOut final : public SoundOut {
 public:
@@ -38,21 +40,23 @@ public:
     bool isPlaying() const override;
 
 private:
-    void stopBuiltIn();
-    void closeFile();
+    // One kind of sound, built-in or file: a new one replaces the one still playing.
+    struct Channel {
+        // Null when none plays. Retired players are deleted by the event loop.
+        QMediaPlayer* player = nullptr;
+        FailureHandler onFailure;
+        // Context of the queued failure report; replaced (cancelling it) by a stop.
+        std::unique_ptr<QObject> reports = std::make_unique<QObject>();
+    };
+
+    void start(Channel& channel, const QUrl& source, FailureHandler onFailure);
+    void close(Channel& channel);
     // Tells the handler of a play that failed, from the event loop (unless the play is
     // stopped first), and forgets it.
-    void reportLater(FailureHandler& handler, QObject* context);
-    void fileFailed();
-    void checkFileStatus();
+    void reportLater(Channel& channel);
+    void failed(Channel& channel);
+    void checkStatus(Channel& channel);
 
-    // The current plays; null when none. Retired objects are deleted by the event loop.
-    QSoundEffect* effect_ = nullptr;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audioOutput_ = nullptr;
-    FailureHandler builtInFailure_;
-    FailureHandler fileFailure_;
-    // Contexts of the queued failure reports; replaced (cancelling them) by a stop.
-    std::unique_ptr<QObject> builtInReports_ = std::make_unique<QObject>();
-    std::unique_ptr<QObject> fileReports_ = std::make_unique<QObject>();
+    Channel builtIn_;
+    Channel file_;
 };

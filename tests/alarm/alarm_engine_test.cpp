@@ -406,6 +406,68 @@ TEST_F(WorkDay, SameItemTheNextDayFiresAgain) {
     EXPECT_EQ(rig.fires[2].second, Day + 10 * H + 25 * M);
 }
 
+// A clock set back and then forward again: an alarm that rang for an item does not ring
+// again for it, also when other items rang in between.
+struct SetBackCase {
+    const char* name;
+    std::vector<std::pair<int, int>> runs; // clock runs, from and to, after a start at the first
+    std::vector<std::pair<int, const char*>> fires; // second and item of each alarm
+};
+
+class ClockSetBackAndForward : public ::testing::TestWithParam<SetBackCase> {};
+
+TEST_P(ClockSetBackAndForward, NoAlarmRingsTwiceForAnItem) {
+    AlarmRig rig;
+    rig.add(QStringLiteral("朝"), 8, 0, 1, 0);
+    rig.add(QStringLiteral("仕事"), 9, 0, 1, 30);
+    rig.add(QStringLiteral("休憩"), 10, 30, 1, 30);
+    rig.enablePoints({0, 1, 2});
+    const SetBackCase& test = GetParam();
+    rig.start(test.runs.front().first);
+    for (const auto& [from, to] : test.runs)
+        rig.run(from, to);
+    // Plain strings, so that a failure shows which alarms rang.
+    std::vector<std::string> rang;
+    for (const AlarmRig::Fire& fire : rig.fires)
+        rang.push_back(std::to_string(fire.second) + ' ' + fire.item.toStdString());
+    std::vector<std::string> expected;
+    for (const auto& [second, item] : test.fires)
+        expected.push_back(std::to_string(second) + ' ' + item);
+    EXPECT_EQ(rang, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlarmEngine, ClockSetBackAndForward,
+                         ::testing::Values(SetBackCase{"WithinTheItem",
+                                                       {{10 * H + 19 * M, 10 * H + 25 * M + 5},
+                                                        {10 * H + 21 * M, 10 * H + 21 * M + 30},
+                                                        {10 * H + 27 * M, 10 * H + 30 * M + 5}},
+                                                       {{10 * H + 20 * M, "仕事"},
+                                                        {10 * H + 25 * M, "仕事"},
+                                                        {10 * H + 30 * M, "仕事"}}},
+                                           SetBackCase{"IntoTheItemBeforeAndBack",
+                                                       {{10 * H + 19 * M, 11 * H + 51 * M},
+                                                        {10 * H + 24 * M, 10 * H + 26 * M},
+                                                        {11 * H + 53 * M, 12 * H + 5}},
+                                                       {{10 * H + 20 * M, "仕事"},
+                                                        {10 * H + 25 * M, "仕事"},
+                                                        {10 * H + 30 * M, "仕事"},
+                                                        {11 * H + 50 * M, "休憩"},
+                                                        {11 * H + 55 * M, "休憩"},
+                                                        {12 * H, "休憩"}}},
+                                           SetBackCase{"ByHoursOverAnotherItemThatRang",
+                                                       {{10 * H + 19 * M, 10 * H + 26 * M},
+                                                        {8 * H + 26 * M, 9 * H + 1 * M},
+                                                        {10 * H + 27 * M, 10 * H + 31 * M}},
+                                                       {{10 * H + 20 * M, "仕事"},
+                                                        {10 * H + 25 * M, "仕事"},
+                                                        {8 * H + 50 * M, "朝"},
+                                                        {8 * H + 55 * M, "朝"},
+                                                        {9 * H, "朝"},
+                                                        {10 * H + 30 * M, "仕事"}}}),
+                         [](const ::testing::TestParamInfo<SetBackCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // After hours asleep, items that ended meanwhile do not ring; the item running on resume
 // rings once, for its nearest missed point; the rest is reported once.
 TEST(AlarmEngineCatchUp, LongSuspendRingsOnceForTheRunningItemAndReportsTheRest) {

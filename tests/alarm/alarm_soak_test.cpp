@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -112,6 +113,9 @@ TEST(AlarmSoak, PausesAndJumpsNeverSilenceTheFollowingItems) {
     rig.start(clock);
     const int end = clock + Days * Day;
     int disturbances = 0;
+    // The points that rang, by second and lead: set back, the clock repeats them, and an
+    // alarm that rang for an item does not ring again.
+    std::set<std::pair<int, int>> rang;
     while (clock < end) {
         const int resumed = clock;
         const int segmentEnd = std::min(end, clock + gap(random));
@@ -121,7 +125,7 @@ TEST(AlarmSoak, PausesAndJumpsNeverSilenceTheFollowingItems) {
         // Items that started after the resume fire every point exactly, in order.
         std::vector<Expected> expected;
         for (const Expected& e : expectedFires(resumed, segmentEnd + 1)) {
-            if (e.itemStart > resumed)
+            if (e.itemStart > resumed && !rang.contains({e.second, e.lead}))
                 expected.push_back(e);
         }
         QList<AlarmRig::Fire> fired;
@@ -136,6 +140,7 @@ TEST(AlarmSoak, PausesAndJumpsNeverSilenceTheFollowingItems) {
             ASSERT_LE(fire.minutes, fire.lead);
             if (fire.second > firstStart)
                 fired.append(fire);
+            rang.insert({fire.second, fire.lead});
         }
         ASSERT_EQ(fired.size(), qsizetype(expected.size())) << "segment from " << resumed;
         for (size_t i = 0; i < expected.size(); ++i) {

@@ -180,6 +180,14 @@ class Desktop:
         self.run("pactl", "set-default-sink", "t")
         return SinkRecording(self, "t")
 
+    def stop_sound_server(self):
+        """Ends the sound server, as a crash or a restart of it would, and waits until it
+        has gone."""
+        os.kill(self.sound_server, signal.SIGTERM)
+        self.wait_for(lambda: not os.path.exists("/proc/%d" % self.sound_server),
+                      "the sound server to end")
+        self.sound_server = None
+
     def start_service(self, *cmd):
         """A helper program (notification server, tray) ended with the desktop."""
         log = open(os.path.join(self.root, os.path.basename(cmd[0]) + ".log"), "wb")

@@ -68,12 +68,18 @@ def popups(desktop):
     return [w for w in desktop.windows(".*") if (w[4], w[5]) == POPUP_SIZE and w[1]]
 
 
-def journey(desktop):
-    check(shutil.which("trayer") is not None, "trayer is not installed (scripts/setup.sh)")
-    desktop.start_service("trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                          "request", "--height", "24", "--transparent", "false")
+def start_tray(desktop):
+    tray = desktop.start_service("trayer", "--edge", "bottom", "--align", "right",
+                                 "--widthtype", "request", "--height", "24", "--transparent",
+                                 "false")
     desktop.wait_for(lambda: desktop.selection_owner("_NET_SYSTEM_TRAY_S0"),
                      "trayer to hold the system tray")
+    return tray
+
+
+def journey(desktop):
+    check(shutil.which("trayer") is not None, "trayer is not installed (scripts/setup.sh)")
+    tray = start_tray(desktop)
 
     day = harness.make_day(desktop, "tray-day", [("00:00", "9:00", "Sleep"),
                                                  ("09:00", "1:30", "Work"),
@@ -114,6 +120,17 @@ def journey(desktop):
         raise harness.JourneyFailure("the second start did not end")
     main = desktop.main_window()
     check(app.poll() is None, "the first Tidemark still runs")
+
+    # A tray that goes away while the window is hidden in it gives the window back at once:
+    # its going is an event the program follows, not something a poll finds later.
+    pick(desktop, open_tray_menu(desktop, icon), "Down")
+    desktop.wait_gone(main[0])
+    tray.terminate()
+    tray.wait(10)
+    main = desktop.main_window(timeout=2.0)
+    # A new tray takes the icon in again.
+    tray = start_tray(desktop)
+    icon = desktop.wait_for(lambda: embedded_icon(desktop), "the icon in the new tray")
 
     # Exit from the tray ends the program and writes its settings, the option still on.
     with open(desktop.env_file, "r+b") as env:

@@ -150,6 +150,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(recorder.fellSilent(), 5000);
     }
 
+    // The sound server went away between alarms and came back: while it is gone each sound
+    // is told as failed (the alarm's error window), and once it is back the next sounds,
+    // built-in and file, are heard through it. Runs last: it restarts the server.
+    void soundFollowsTheServerThroughARestart() {
+        LoadingSoundOut out;
+        int failures = 0;
+        const auto failed = [&failures](SoundOut::Result) { ++failures; };
+        {
+            SinkRecorder recorder(sink_);
+            QVERIFY(recorder.started());
+            QCOMPARE(out.playBuiltIn(QStringLiteral("Chime_1"), failed), SoundOut::Result::Played);
+            QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!out.isPlaying(), 15000);
+        }
+        QVERIFY(controlServer("stop"));
+        QCOMPARE(out.playBuiltIn(QStringLiteral("Chime_2"), failed), SoundOut::Result::Played);
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 10000);
+        QCOMPARE(out.playFile(files_.filePath(QStringLiteral("tone.wav")), failed),
+                 SoundOut::Result::Played);
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 2, 10000);
+
+        QVERIFY(controlServer("start"));
+        SinkRecorder recorder(sink_);
+        QVERIFY(recorder.started());
+        QCOMPARE(out.playBuiltIn(QStringLiteral("Chime_1"), failed), SoundOut::Result::Played);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!out.isPlaying(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.fellSilent(), 5000);
+        recorder.clear();
+        QCOMPARE(out.playFile(files_.filePath(QStringLiteral("tone.mp3")), failed),
+                 SoundOut::Result::Played);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.heard(), 10000);
+        out.stop();
+        QCOMPARE(failures, 2);
+    }
+
     void cleanupTestCase() {
         // Let the sound server answer the last stream's closing before the process exits:
         // Qt 6.4 tears its PulseAudio connection down at exit, and an answer arriving in
@@ -158,6 +194,18 @@ private slots:
     }
 
 private:
+    // Asks sound_out_audio_test.sh to stop or start the server; true once it has.
+    static bool controlServer(const char* request) {
+        const QDir control(qEnvironmentVariable("TIDEMARK_AUDIO_SERVER_CONTROL"));
+        QFile requests(control.filePath(QStringLiteral("server.requests")));
+        if (!requests.open(QIODevice::WriteOnly))
+            return false;
+        requests.write(QByteArray(request) + '\n');
+        requests.close();
+        QFile answers(control.filePath(QStringLiteral("server.answers")));
+        return answers.open(QIODevice::ReadOnly) && answers.readLine().trimmed() == "done";
+    }
+
     QString sink_;
     QDir files_;
 };
