@@ -20,7 +20,9 @@ def wait_popup(desktop, timeout):
                             "the alarm pop-up", timeout)[0]
 
 
-def journey(desktop):
+def journey(desktop, through_a_restart=True):
+    """The first alarm is heard; through_a_restart, the sound server then goes away (the
+    next alarm says so) and comes back (the one after is heard again)."""
     recording = desktop.start_sound_server()
     day = harness.make_day(desktop, "sound-day", [("00:00", "9:00", "Sleep"),
                                                   ("09:00", "1:30", "Work"),
@@ -45,6 +47,16 @@ def journey(desktop):
     error_title = desktop.says("アラーム エラー", "Alarm Error")
     check(not desktop.windows(error_title), "no error window")
 
+    if through_a_restart:
+        survive_a_restart(desktop, error_title)
+
+    check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
+    with open(os.path.join(desktop.root, "tidemark-0.log"), encoding="utf-8",
+              errors="replace") as log:
+        check("no sound can be played" not in log.read(), "the sound output was loaded")
+
+
+def survive_a_restart(desktop, error_title):
     # The server goes away: the 10:21 alarm cannot sound, and says so.
     desktop.stop_sound_server()
     popup = wait_popup(desktop, 75)
@@ -62,11 +74,6 @@ def journey(desktop):
     desktop.key(popup[0], "Escape")
     desktop.wait_gone(popup[0])
     check(not desktop.windows(error_title), "no error window once the server is back")
-
-    check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
-    with open(os.path.join(desktop.root, "tidemark-0.log"), encoding="utf-8",
-              errors="replace") as log:
-        check("no sound can be played" not in log.read(), "the sound output was loaded")
 
 
 if __name__ == "__main__":

@@ -15,7 +15,8 @@ from harness import check
 
 def journey(desktop):
     check(os.environ.get("TIDEMARK_E2E_INSTALLED_BIN"), "an installed program to run")
-    alarm_sound.journey(desktop)
+    # The sound server's restart is the program's own journey; here the module is found.
+    alarm_sound.journey(desktop, through_a_restart=False)
     day = os.path.join(desktop.home, "sound-day.dts")
     exported = json.loads(desktop.run(desktop.bin["tdmk"], "export", day, "--format", "json",
                                       "-o", "-").stdout)
