@@ -3,6 +3,7 @@
 
 #include "day_recovery.h"
 #include "document_fixture.h"
+#include "recovery_offer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -184,6 +185,62 @@ TEST(DayRecoveryFolder, FollowsXdgStateHome) {
     EXPECT_EQ(DayRecovery::defaultFolder(),
               QDir::homePath() + QStringLiteral("/.local/state/tidemark"));
     qunsetenv("XDG_STATE_HOME");
+}
+
+TEST_F(DayRecoveryTest, TheNextStartAsksAndEachAnswerDoesWhatItSays) {
+    struct Case {
+        PromptAnswer answer;
+        const char* dayShown;
+        bool copyLeft;
+    };
+    const Case cases[] = {
+        {PromptAnswer::Yes, "Crash:Run", false},
+        {PromptAnswer::No, "Day:Work|Lunch", false},
+        {PromptAnswer::Cancel, "Day:Work|Lunch", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        document.markSaved();
+        const QString path = openStartDay();
+        clock.setTime(QTime(10, 42));
+        document.editPlan([](DayPlan& plan) { plan.assign(dayOf({"Run"})); });
+        document.setTitle(QStringLiteral("Crash"));
+        recovery.writeNow();
+        const QString leftPath = recovery.copyPath();
+
+        // The next run starts on another day; the copy's day is opened for Yes.
+        FakeClock later;
+        later.advanceSeconds(3600);
+        DayDocument nextDocument;
+        SchedulingSession nextSession{nextDocument};
+        DayFileCommands nextCommands{nextDocument, week, nextSession, prompter, dialogs, later};
+        DayRecovery next(nextDocument, nextSession, later, folder());
+        const QString other = pathOf(QStringLiteral("other.dts"));
+        writeDayFile(other, dayOf({"Other"}), QStringLiteral("Other"));
+        nextCommands.openFile(other);
+        prompter.asked.clear();
+        prompter.queueAnswer(c.answer);
+        offerLeftRecoveryCopy(next, nextDocument, nextCommands, prompter, later);
+
+        ASSERT_EQ(promptTexts().size(), 1);
+        EXPECT_TRUE(promptTexts().first().startsWith(
+            QStringLiteral("Restore the unsaved changes to start.dts (last edited 10:42)?")))
+            << promptTexts().first().toStdString();
+        const QString shown =
+            nextDocument.title() + QLatin1Char(':') + namesOf(nextDocument.plan());
+        if (c.answer == PromptAnswer::Yes) {
+            EXPECT_EQ(shown, QString::fromUtf8(c.dayShown));
+            EXPECT_EQ(nextDocument.filePath(), path);
+            EXPECT_TRUE(nextDocument.isModified());
+        } else {
+            EXPECT_EQ(nextDocument.filePath(), other);
+            EXPECT_FALSE(nextDocument.isModified());
+        }
+        EXPECT_EQ(QFileInfo::exists(leftPath), c.copyLeft);
+        EXPECT_EQ(contentOf(path), QStringLiteral("Day:Work|Lunch"));
+        QFile::remove(leftPath);
+        QFile::remove(next.copyPath());
+    }
 }
 
 } // namespace
