@@ -16,7 +16,7 @@ packages=(
   # tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
-  openbox trayer
+  openbox trayer x11-session-utils x11-xserver-utils
   # private session buses and servers for the journeys: notifications (dunst), logind's
   # sleep signal (dbusmock, called with gdbus), and for the calendar tests a CalDAV server,
   # a secret store, a certificate and a second client
