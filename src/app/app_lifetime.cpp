@@ -71,7 +71,9 @@ bool AppLifetime::eventFilter(QObject* watched, QEvent* event) {
     // The window decides first (unsaved changes: Cancel keeps it open); only a close it
     // accepted ends the program, so a window that hides itself instead keeps it running.
     watched->event(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        emit closeAccepted();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
     return true;
 }

@@ -18,6 +18,8 @@ public:
 
 signals:
     void terminating();
+    // The main window accepted its close: the user was asked about unsaved edits.
+    void closeAccepted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

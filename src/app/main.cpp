@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     AppLifetime lifetime(form.get());
     QObject::connect(&lifetime, &AppLifetime::terminating, application.get(),
                      &TidemarkApplication::endingAtOnce);
+    QObject::connect(&lifetime, &AppLifetime::closeAccepted, application.get(),
+                     &TidemarkApplication::endingByExit);
     // Shown once the start-up work is done, so the first frame is the finished window
     // (the remembered view, or the borderless skin window) and nothing flickers.
     form->initialize();

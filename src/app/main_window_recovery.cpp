@@ -36,6 +36,7 @@ void MainWindow::keepWorkSafe() {
     offerLeftRecoveryCopy(*recovery, m_document, m_fileCommands, *m_services.prompter,
                           *m_services.clock);
     connect(&m_application, &TidemarkApplication::endingAtOnce, recovery, &DayRecovery::writeNow);
+    connect(&m_application, &TidemarkApplication::endingByExit, recovery, &DayRecovery::dropCopy);
     new SessionManagerAnswer({[this] { return m_fileCommands.askSaveChanges(); },
                               [recovery] { recovery->writeNow(); },
                               [this] { return m_document.filePath(); }},

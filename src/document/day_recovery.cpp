@@ -170,6 +170,11 @@ void DayRecovery::writeNow() {
         emit written();
 }
 
+void DayRecovery::dropCopy() {
+    m_delay->stop();
+    remove();
+}
+
 void DayRecovery::remove() {
     if (QFile::exists(copyPath()))
         QFile::remove(copyPath());

@@ -51,6 +51,8 @@ public:
     void start();
     // The copy is written at once when the day has unsaved edits (a signal, a logout).
     void writeNow();
+    // The user ended without saving: the edits go, and the copy with them.
+    void dropCopy();
     // This run's copy, written or not.
     QString copyPath() const;
 

@@ -125,6 +125,19 @@ TEST_F(DayRecoveryTest, TheCopyGoesOnceNothingIsUnsaved) {
     }
 }
 
+TEST_F(DayRecoveryTest, EditsDroppedAtExitTakeTheCopyAlongAndNoPendingWriteBringsItBack) {
+    openStartDay();
+    recovery.start();
+    document.setTitle(QStringLiteral("Edited"));
+    recovery.writeNow();
+    // A further edit leaves a write pending when the user ends without saving.
+    document.setTitle(QStringLiteral("Edited again"));
+    recovery.dropCopy();
+    EXPECT_FALSE(copyWritten());
+    EXPECT_FALSE(within(DayRecovery::kDelayMs * 2, [this] { return copyWritten(); }));
+    EXPECT_FALSE(nextRunFinds().has_value());
+}
+
 TEST_F(DayRecoveryTest, ARestoredCopyBecomesTheDaysUnsavedEditsAndThisRunsCopy) {
     const QString path = openStartDay();
     document.editPlan([](DayPlan& plan) { plan.assign(dayOf({"Run", "Read"})); });

@@ -2,7 +2,7 @@
 """SIGTERM keeps the edits: a working copy edited in scheduling mode is in the recovery copy
 within a second; with a question box open, two SIGTERMs in a row end the program within a
 second, the settings written; the next start asks to restore the changes, and Yes brings
-them back as unsaved edits, which Save then writes."""
+them back as unsaved edits, which Save then writes. Edits dropped at Exit leave no copy."""
 
 import glob
 import os
@@ -69,7 +69,23 @@ def journey(desktop):
     desktop.wait_for(lambda: "Nap" in desktop.run(desktop.bin["tdmk"], "show", day).stdout,
                      "the restored item saved")
     desktop.wait_for(lambda: not recovery_copies(desktop), "the copy gone once saved")
-    check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
+
+    # Edited again and dropped at Exit's question (No): nothing is offered at the next start.
+    desktop.key(main[0], "ctrl+g")
+    desktop.click(main[0], *ADD_BUTTON)
+    desktop.wait_for(lambda: recovery_copies(desktop), "the copy of the new edit", timeout=10)
+    desktop.open_menu(main[0], "alt+f")
+    desktop.press("x")
+    question = desktop.dialog(desktop.says("終了", "Exit"))
+    # Yes has the focus; No is next.
+    desktop.key(question[0], "Tab")
+    desktop.key(question[0], "Return")
+    try:
+        app.wait(20)
+    except harness.subprocess.TimeoutExpired:
+        raise harness.JourneyFailure("Tidemark did not end after Exit and No")
+    check(app.returncode == 0, "Tidemark exit status")
+    check(not recovery_copies(desktop), "edits dropped at Exit leave no copy")
 
 
 if __name__ == "__main__":
