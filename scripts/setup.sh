@@ -17,7 +17,7 @@ packages=(
   # tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
-  openbox trayer groff-base man-db bash-completion
+  openbox trayer x11-session-utils x11-xserver-utils groff-base man-db bash-completion
   # the Debian package: its build, its check, and the AppStream file's check
   debhelper lintian appstream
   # private session buses and servers for the journeys: notifications (dunst), logind's

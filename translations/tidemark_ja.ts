@@ -376,6 +376,25 @@
         </message>
     </context>
     <context>
+        <name>DayRecovery</name>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>保存されていない変更</translation>
+        </message>
+        <message>
+            <source>a new day</source>
+            <translation>新しい一日</translation>
+        </message>
+        <message>
+            <source>Restore the unsaved changes to %1 (last edited %2)?</source>
+            <translation>%1 の保存されていない変更を復元しますか? (最終編集 %2)</translation>
+        </message>
+        <message>
+            <source>Tidemark ended before they were saved. Yes restores them as unsaved changes, No discards them, Cancel asks again at the next start.</source>
+            <translation>Tidemark は変更を保存する前に終了しました。「はい」で未保存の変更として復元し、「いいえ」で破棄し、「キャンセル」で次回の起動時にもう一度確認します。</translation>
+        </message>
+    </context>
+    <context>
         <name>DbusNotifier</name>
         <message>
             <source>Stop sound</source>

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,20 +26,16 @@ void onTerminationSignal(int) {
 
 } // namespace
 
-AppLifetime::AppLifetime(QWidget* mainWindow) : mainWindow_(mainWindow) {
-    mainWindow_->installEventFilter(this);
+AppLifetime::AppLifetime(QWidget* mainWindow) : m_mainWindow(mainWindow) {
+    m_mainWindow->installEventFilter(this);
     // Only the main window's accepted close ends the program: with the window hidden in
     // the tray, closing an alarm pop-up (then the last window) must not.
     QApplication::setQuitOnLastWindowClosed(false);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
-    signalNotifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
-    connect(signalNotifier_, &QSocketNotifier::activated, this, [] {
-        char byte = 0;
-        while (::read(signalPipe[1], &byte, 1) > 0) {
-        }
-        QCoreApplication::quit();
-    });
+    m_signalNotifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
+    // The notifier is served by every event loop, a message box's or a dialog's too.
+    connect(m_signalNotifier, &QSocketNotifier::activated, this, &AppLifetime::terminate);
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -47,25 +45,36 @@ AppLifetime::AppLifetime(QWidget* mainWindow) : mainWindow_(mainWindow) {
 }
 
 AppLifetime::~AppLifetime() {
-    if (signalNotifier_ == nullptr)
+    if (m_signalNotifier == nullptr)
         return;
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
-    delete signalNotifier_;
+    delete m_signalNotifier;
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;
 }
 
+void AppLifetime::terminate() {
+    // Not back into the event loop: a question open there (or one a close would ask) must
+    // not hold the session's logout, and a second signal finds the work already done.
+    m_signalNotifier->setEnabled(false);
+    emit terminating();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 bool AppLifetime::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != mainWindow_ || event->type() != QEvent::Close)
+    if (watched != m_mainWindow || event->type() != QEvent::Close)
         return false;
     // The window decides first (unsaved changes: Cancel keeps it open); only a close it
     // accepted ends the program, so a window that hides itself instead keeps it running.
     watched->event(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        emit closeAccepted();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
     return true;
 }

@@ -8,18 +8,26 @@ class QWidget;
 
 // Ends the event loop when the main window accepts a close (even while an alarm pop-up or
 // another top-level window is still open, and never merely because the last window closed:
-// the main window may be hidden in the tray) and when the session ends the program with
-// SIGTERM or SIGHUP, so main() destroys the window and its settings get written.
+// the main window may be hidden in the tray). SIGTERM and SIGHUP (the session ending the
+// program) end it at once, whatever window is open: terminating() is emitted, its listeners
+// keep the unsaved day and the settings, and the process exits without asking anything.
 class AppLifetime : public QObject {
     Q_OBJECT
 public:
     explicit AppLifetime(QWidget* mainWindow);
     ~AppLifetime() override;
 
+signals:
+    void terminating();
+    // The main window accepted its close: the user was asked about unsaved edits.
+    void closeAccepted();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* mainWindow_;
-    QSocketNotifier* signalNotifier_ = nullptr;
+    void terminate();
+
+    QWidget* m_mainWindow;
+    QSocketNotifier* m_signalNotifier = nullptr;
 };

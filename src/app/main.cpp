@@ -2,6 +2,7 @@
 #include "app_lifetime.h"
 #include "arrow_icon_style.h"
 #include "clock.h"
+#include "day_recovery.h"
 #include "interface_language.h"
 #include "loading_sound_out.h"
 #include "main_window.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     services.colorPicker = &colorPicker;
     services.clock = &clock;
     services.sound = sound.get();
+    services.recoveryFolder = DayRecovery::defaultFolder();
 
     auto application = std::make_unique<TidemarkApplication>(services);
     auto form = std::make_unique<MainWindow>(*application);
@@ -92,6 +94,10 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &SingleInstance::activationRequested, form.get(),
                      &MainWindow::activateFromOtherStart);
     AppLifetime lifetime(form.get());
+    QObject::connect(&lifetime, &AppLifetime::terminating, application.get(),
+                     &TidemarkApplication::endingAtOnce);
+    QObject::connect(&lifetime, &AppLifetime::closeAccepted, application.get(),
+                     &TidemarkApplication::endingByExit);
     // Shown once the start-up work is done, so the first frame is the finished window
     // (the remembered view, or the borderless skin window) and nothing flickers.
     form->initialize();
@@ -100,10 +106,9 @@ int main(int argc, char** argv) {
         form->openGivenFile(fileToOpen);
     const int result = app.exec();
 
-    // The window writes the settings when it is destroyed here, also after SIGTERM; the
-    // alarms it wrote them from go after it. The sound output is closed while the event loop
-    // can still finish its audio connection: torn down only at process exit, the audio
-    // library may abort.
+    // The window writes the settings when it is destroyed here; the alarms it wrote them from go
+    // after it. The sound output is closed while the event loop can still finish its audio
+    // connection: torn down only at process exit, the audio library may abort.
     form.reset();
     application.reset();
     sound->stop();

@@ -122,6 +122,7 @@ void MainWindow::initialize() {
 
     readEnvironment();
     m_fileCommands.openStartupFile(m_recentFiles->newestPath());
+    keepWorkSafe();
     m_views->finishStartUp();
     if (m_views->options().startWithLastView)
         m_skinMode->restoreSavedState();

@@ -200,6 +200,11 @@ private:
     void readEnvironment();
     void writeEnvironment();
 
+    // ---- keeping the work (main_window_recovery.cpp) ----
+    // Offers a recovery copy an earlier run left, then keeps this run's day in one; the
+    // settings are written when they change and at once when the session ends the program.
+    void keepWorkSafe();
+
     // ---- members (names shared by every concern) ----
 
     // The alarms, the tray and the sleep watch; the window is their client.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The environment file: read once at start-up, written once at shutdown.
+// The environment file: read once at start-up, written when it changes and at shutdown.
 
 #include "day_views.h"
 #include "environment_file.h"

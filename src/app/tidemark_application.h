@@ -79,6 +79,12 @@ signals:
     // The computer woke: the clock should be followed at once, not at the next tick, so what
     // was missed is told the moment the screen is back.
     void resumedFromSleep();
+    // The program ends now, without a question (a signal from the session): the unsaved day
+    // goes to its recovery copy and the settings are written, in this call.
+    void endingAtOnce();
+    // The program ends by its Exit, after the question about unsaved edits: what was not
+    // saved then was dropped by the user.
+    void endingByExit();
 
 protected:
     // The tray's texts follow the interface language.

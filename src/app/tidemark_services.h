@@ -32,6 +32,8 @@ struct TidemarkServices {
     SleepWatcher* sleepWatcher = nullptr;
     // Where the settings live; empty means the user's settings folder.
     QString environmentPath;
+    // Where the unsaved day's recovery copy is kept; empty means none is kept (tests).
+    QString recoveryFolder;
     // The screen the layout rule reads; empty means the primary screen.
     QSize screenSize;
     // Whether the desktop has a system tray now; null means asking Qt.

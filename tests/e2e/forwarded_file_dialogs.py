@@ -3,7 +3,8 @@
 """Files handed over by later starts while the running window shows a dialog for them:
 a damaged file (error box) and, in scheduling mode, another day (the "quit scheduling and
 open?" question, answered No and Yes), many times over. The first Tidemark survives every
-round, and at the end it exits normally and writes its settings."""
+round, writes its settings as the recent list changes, and at the end exits normally and
+writes them again."""
 
 import os
 
@@ -58,7 +59,9 @@ def journey(desktop):
                          "round %d: the forwarded day after Yes" % round_number, 10)
         check(app.poll() is None, "round %d: alive after answering Yes" % round_number)
 
-    check(not os.path.exists(desktop.env_file), "no settings are written before the end")
+    # The settings are written as they change (the recent list grew), not only at the end.
+    desktop.wait_for(lambda: os.path.exists(desktop.env_file),
+                     "the settings written after the recent list changed", 10)
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
     check(os.path.exists(desktop.env_file), "the settings were written at the end")
 

@@ -227,12 +227,13 @@ class Desktop:
             self.xvfb.wait()
 
     # ---- programs ---------------------------------------------------------------------
-    def start(self, args=(), faketime=None, faketime_file=None):
-        """Starts Tidemark; faketime is a FAKETIME value such as "@2026-12-16 10:19:00 x10".
+    def start(self, args=(), faketime=None, faketime_file=None, env=None):
+        """Starts Tidemark; faketime is a FAKETIME value such as "@2026-12-16 10:19:00 x10";
+        env adds variables (a session manager's address).
         With faketime_file the faked time is read from that file at every look at the
         clock, so the journey can move it; timers keep the real monotonic clock, as they do
         across a real suspend."""
-        extra = {}
+        extra = dict(env or {})
         if faketime or faketime_file:
             check(os.path.exists(FAKETIME_LIB), "libfaketime is not installed")
             extra = {"LD_PRELOAD": FAKETIME_LIB, "FAKETIME_NO_CACHE": "1"}
