@@ -55,7 +55,8 @@ QString originOf(const QUrl& url) {
 
 } // namespace
 
-std::optional<QList<CalDavClient::Object>> CalDavClient::objectsOf(const QByteArray& xml) {
+std::optional<QList<CalDavClient::Object>> CalDavClient::objectsOf(const QByteArray& xml,
+                                                                   QString& error) {
     QList<CalDavClient::Object> objects;
     QXmlStreamReader reader(xml);
     CalDavClient::Object current;
@@ -76,9 +77,9 @@ std::optional<QList<CalDavClient::Object>> CalDavClient::objectsOf(const QByteAr
         }
     }
     if (reader.hasError()) {
-        m_error = QStringLiteral("the server's answer is not valid XML (%1, line %2)")
-                      .arg(reader.errorString())
-                      .arg(reader.lineNumber());
+        error = QStringLiteral("the server's answer is not valid XML (%1, line %2)")
+                    .arg(reader.errorString())
+                    .arg(reader.lineNumber());
         return std::nullopt;
     }
     return objects;
@@ -257,7 +258,7 @@ std::optional<QList<CalDavClient::Object>> CalDavClient::eventsAround(QDate date
         send("REPORT", m_calendar, query, "application/xml; charset=utf-8", 1);
     if (!expect(reply, {207}, QStringLiteral("list the calendar's events")))
         return std::nullopt;
-    std::optional<QList<Object>> objects = objectsOf(reply->body);
+    std::optional<QList<Object>> objects = objectsOf(reply->body, m_error);
     if (objects)
         objects->removeIf(
             [this](const Object& object) { return !sameOrigin(resolve(object.href), m_calendar); });

@@ -24,6 +24,9 @@ public:
     };
 
     static constexpr qsizetype answerLimitMiB = 4;
+    // The responses of a multistatus answer that hold calendar data; none (and why in
+    // `error`) when it is not XML.
+    static std::optional<QList<Object>> objectsOf(const QByteArray& xml, QString& error);
 
     CalDavClient(const QUrl& calendar, const QString& user, const QString& password);
 
@@ -61,8 +64,6 @@ private:
                                   const QByteArray& contentType, int depth);
     bool expect(const std::optional<Reply>& reply, std::initializer_list<int> ok,
                 const QString& what);
-    // The responses of a multistatus answer that hold calendar data; none when it is not XML.
-    std::optional<QList<Object>> objectsOf(const QByteArray& xml);
 
     QUrl m_calendar;
     QString m_user;
