@@ -9,6 +9,8 @@
 #include "session_manager_answer.h"
 #include "skin_mode_controller.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTimer>
 
 namespace {
@@ -26,6 +28,17 @@ void MainWindow::keepWorkSafe() {
     connect(m_views, &DayViews::viewShown, settingsWrite, writeSettingsSoon);
     connect(&m_fileCommands, &DayFileCommands::fileUsed, settingsWrite, writeSettingsSoon);
     connect(m_skinMode, &SkinModeController::activeChanged, settingsWrite, writeSettingsSoon);
+    // The alarm, language and week settings change only through these commands (and their
+    // dialogs, which have closed when these connections run); a command that changed nothing
+    // leaves the file alone (EnvironmentFile::write compares).
+    QList<QAction*> settingsCommands = m_commands.menu("languageMenu")->actions();
+    for (const char* name : {"soundAlarmAction", "popupAlarmAction", "alarmSettingsAction",
+                             "weekAutoOpenAction", "weekScheduleDialogAction"})
+        settingsCommands.append(m_commands.action(name));
+    for (QAction* command : settingsCommands)
+        connect(command, &QAction::triggered, settingsWrite, writeSettingsSoon);
+    connect(&m_application, &TidemarkApplication::settingsChanged, settingsWrite,
+            writeSettingsSoon);
     connect(&m_application, &TidemarkApplication::endingAtOnce, this,
             &MainWindow::writeEnvironment);
 

@@ -85,6 +85,8 @@ signals:
     // The program ends by its Exit, after the question about unsaved edits: what was not
     // saved then was dropped by the user.
     void endingByExit();
+    // A setting kept in the settings file changed outside the window (the tray's switch).
+    void settingsChanged();
 
 protected:
     // The tray's texts follow the interface language.

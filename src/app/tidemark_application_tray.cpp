@@ -24,8 +24,10 @@ void TidemarkApplication::setupTrayIcon(const QIcon& icon) {
     connect(m_trayIcon, &TrayIcon::menuAboutToShow, this, &TidemarkApplication::refreshTrayMenu);
     connect(m_trayIcon, &TrayIcon::showHideRequested, this, &TidemarkApplication::showOrHideWindow);
     connect(m_trayIcon, &TrayIcon::stopSoundRequested, this, &TidemarkApplication::stopAlarmSound);
-    connect(m_trayIcon, &TrayIcon::alarmsSwitched, this,
-            [this](bool on) { m_alarmCommands->setAlarmsOn(on); });
+    connect(m_trayIcon, &TrayIcon::alarmsSwitched, this, [this](bool on) {
+        m_alarmCommands->setAlarmsOn(on);
+        emit settingsChanged();
+    });
     connect(m_trayIcon, &TrayIcon::quitRequested, this, &TidemarkApplication::quitRequested);
     // The tray's going is told at once; the tick's check only backs it up.
     connect(m_trayIcon, &TrayIcon::trayPresenceChanged, this, [this] {

@@ -10,6 +10,7 @@
 #include "week_schedule.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 EnvironmentFile::EnvironmentFile(AlarmSettings& alarmSettings, WeekSchedule& weekSchedule,
@@ -57,6 +58,11 @@ bool EnvironmentFile::keepIfDamaged(const QString& path) {
     return writeFile(damagedPathOf(path), image, 0) == WriteResult::Done;
 }
 
+bool EnvironmentFile::holds(const QString& path, const QByteArray& image) const {
+    QFile file(path);
+    return file.size() == image.size() && file.open(QIODevice::ReadOnly) && file.readAll() == image;
+}
+
 bool EnvironmentFile::write(const QString& path) {
     const std::optional<QByteArray> image =
         environment_file_format::encode(settings_, alarmConfig_, weekConfig_);
@@ -65,6 +71,10 @@ bool EnvironmentFile::write(const QString& path) {
         showError(kMsgSystemErrorTitle, kMsgFileHandling);
         return false;
     }
+    // Written after every command that may change a setting: a file that already holds
+    // these settings is left as it is.
+    if (holds(path, *image))
+        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!keepIfDamaged(path)) {
         setLastError(kMsgFileHandling);

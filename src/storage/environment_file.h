@@ -42,6 +42,8 @@ public:
     static QString damagedPathOf(const QString& path);
 
 private:
+    // The file at `path` is exactly `image`.
+    bool holds(const QString& path, const QByteArray& image) const;
     // Keeps the file at `path` beside it when it does not read as written; false when that
     // copy could not be made (told through the Prompter).
     bool keepIfDamaged(const QString& path);

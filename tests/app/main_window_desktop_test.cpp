@@ -5,6 +5,7 @@
 
 #include "alarm_settings.h"
 #include "environment_file.h"
+#include "interface_language.h"
 #include "recent_files_menu.h"
 #include "schedule_file.h"
 #include "schedule_list.h"
@@ -18,8 +19,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -281,6 +286,56 @@ private slots:
         for (int i = 0; i < stored.pointCount(); ++i)
             QVERIFY(!stored.soundName(i).isEmpty());
         QVERIFY(stored.isPointEnabled(0) && stored.isPointEnabled(1));
+    }
+
+    void settingsAreWrittenWhenACommandChangesThemAndOnlyThen() {
+        MainWindowFixture f;
+        MainWindow& window = startShown(f);
+        const QString path = f.path(QStringLiteral("config/TidemarkEnv.dev"));
+        const auto stored = [&path] {
+            AlarmSettings alarms;
+            WeekSchedule week;
+            EnvironmentFile env(alarms, week, nullptr);
+            const bool read = env.read(path) == 0;
+            return std::pair{read ? alarms.alarmTypes() : -1, env.settings().language};
+        };
+        // The process may be killed at any moment: what the user switched is on disk already.
+        named<QAction>(window, "soundAlarmAction")->trigger();
+        QTRY_COMPARE(stored().first, qint32(AlarmSettings::SoundAlarm));
+        // The language is the program's, not the window's: the tests after this one keep
+        // theirs.
+        const auto restoreLanguage =
+            qScopeGuard([before = uiLanguage()] { setUiLanguage(before); });
+        for (const auto& [name, language] :
+             {std::pair{"language_ja_Action", 0}, std::pair{"language_en_Action", 1}}) {
+            named<QAction>(window, name)->trigger();
+            QTRY_COMPARE(stored().second, quint8(language));
+        }
+
+        // Two switches that cancel out: the file already holds the settings, and stays as it is.
+        // Every write replaces the file by a new one (a new inode).
+        const auto inode = [&path] {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino
+                                                                             : ino_t(0);
+        };
+        const auto contents = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = contents();
+        const ino_t written = inode();
+        QVERIFY(written != 0);
+        named<QAction>(window, "popupAlarmAction")->trigger();
+        named<QAction>(window, "popupAlarmAction")->trigger();
+        QTimer* pendingWrite = nullptr;
+        for (QTimer* timer : window.findChildren<QTimer*>())
+            if (timer->isSingleShot() && timer->isActive() && timer->interval() == 500)
+                pendingWrite = timer;
+        QVERIFY(pendingWrite != nullptr);
+        QTRY_VERIFY(!pendingWrite->isActive());
+        QCOMPARE(contents(), before);
+        QCOMPARE(inode(), written);
     }
 
     void noMenuHasTwoItemsOnOneAccelerator() {
