@@ -18,12 +18,15 @@ namespace {
 const QString defaultSoundName = QStringLiteral("Chime_1");
 
 // Cuts a play's player off from us and lets the event loop delete it, so that no signal
-// of a play that is over can reach the play that replaced it.
+// of a play that is over can reach the play that replaced it. The empty source takes the
+// decoders down while the player is whole: Qt 6.4's GStreamer player, deleted with its
+// decoders in place, is called back by them half destroyed and crashes.
 void retire(QMediaPlayer*& player) {
     if (!player)
         return;
     QObject::disconnect(player, nullptr, nullptr, nullptr);
     player->stop();
+    player->setSource(QUrl());
     player->deleteLater();
     player = nullptr;
 }
