@@ -28,6 +28,7 @@ void onTerminationSignal(int) {
 
 AppLifetime::AppLifetime(QWidget* mainWindow) : m_mainWindow(mainWindow) {
     m_mainWindow->installEventFilter(this);
+    qApp->installEventFilter(this);
     // Only the main window's accepted close ends the program: with the window hidden in
     // the tray, closing an alarm pop-up (then the last window) must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -67,6 +68,13 @@ void AppLifetime::terminate() {
 }
 
 bool AppLifetime::eventFilter(QObject* watched, QEvent* event) {
+    // A quit the program did not ask for is the session's "die" (after it saved what it
+    // needed, with or without a question): end as on SIGTERM, without asking again.
+    if (watched == qApp && event->type() == QEvent::Quit && !m_quitAsked &&
+        m_signalNotifier != nullptr) {
+        terminate();
+        return true;
+    }
     if (watched != m_mainWindow || event->type() != QEvent::Close)
         return false;
     // The window decides first (unsaved changes: Cancel keeps it open); only a close it
@@ -74,6 +82,7 @@ bool AppLifetime::eventFilter(QObject* watched, QEvent* event) {
     watched->event(event);
     if (event->isAccepted()) {
         emit closeAccepted();
+        m_quitAsked = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     return true;

@@ -11,6 +11,7 @@ class QWidget;
 // the main window may be hidden in the tray). SIGTERM and SIGHUP (the session ending the
 // program) end it at once, whatever window is open: terminating() is emitted, its listeners
 // keep the unsaved day and the settings, and the process exits without asking anything.
+// The session manager's "die" ends it the same way.
 class AppLifetime : public QObject {
     Q_OBJECT
 public:
@@ -30,4 +31,6 @@ private:
 
     QWidget* m_mainWindow;
     QSocketNotifier* m_signalNotifier = nullptr;
+    // The quit that follows the main window's accepted close, as opposed to the session's.
+    bool m_quitAsked = false;
 };

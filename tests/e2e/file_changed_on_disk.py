@@ -7,7 +7,6 @@ writes the edits over it."""
 
 import harness
 from harness import check
-from ui_map import ADD_BUTTON, cell
 
 
 def items_on_disk(desktop, day):
@@ -33,11 +32,7 @@ def journey(desktop):
 
     # Edited, then changed on disk again: the edits stay on screen and nothing is asked.
     desktop.key(main[0], "ctrl+g")
-    desktop.click(main[0], *ADD_BUTTON)
-    desktop.click(main[0], *cell(4, "item"))
-    desktop.key(main[0], "Return")
-    desktop.type(main[0], "Nap")
-    desktop.key(main[0], "Return")
+    harness.add_item(desktop, main[0], 4, "Nap")
     desktop.wait_for(lambda: harness.shown_rows(desktop) == 4, "the added item")
     harness.make_day(desktop, "errands", [("00:00", "24:00", "Holiday")])
     desktop.wait_for(lambda: "Holiday" in items_on_disk(desktop, day), "the third version")

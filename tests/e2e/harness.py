@@ -15,6 +15,7 @@ too when TIDEMARK_E2E_KEEP_SCREENSHOTS is set).
 import array
 import ctypes
 import ctypes.util
+import glob
 import math
 import os
 import re
@@ -598,6 +599,34 @@ def make_day(desktop, name, rows, title="Day"):
     path = os.path.join(desktop.home, name + ".dts")
     desktop.run(desktop.bin["tdmk"], "import", csv_path, "-o", path, "--title", title)
     return path
+
+
+def add_item(desktop, wid, row, name):
+    """In scheduling mode: the Add button's new item, at `row`, named `name`."""
+    from ui_map import ADD_BUTTON, cell
+    desktop.click(wid, *ADD_BUTTON)
+    desktop.click(wid, *cell(row, "item"))
+    desktop.key(wid, "Return")
+    desktop.type(wid, name)
+    desktop.key(wid, "Return")
+
+
+def recovery_copies(desktop):
+    """The recovery copies of unsaved days left in the state folder."""
+    return glob.glob(os.path.join(desktop.home, ".local", "state", "tidemark", "*.recovery"))
+
+
+def names_in_recovery_copy(desktop, path):
+    """The item names a recovery copy holds, read by tdmk from the day image after its
+    header."""
+    with open(path, "rb") as f:
+        image = f.read()
+    day = image.split(b"\n", 3)[3]
+    scratch = os.path.join(desktop.root, "copy.dts")
+    with open(scratch, "wb") as f:
+        f.write(day)
+    shown = desktop.run(desktop.bin["tdmk"], "show", scratch).stdout
+    return {line.split()[3] for line in shown.splitlines() if line[:2].isdigit()}
 
 
 def shown_rows(desktop):

@@ -11,7 +11,6 @@ must ask to restore it; Yes must show the day with those items. Prints one line 
 the totals; exits 1 when an edit older than a second was missing or nothing was offered.
 """
 
-import glob
 import os
 import random
 import signal
@@ -20,7 +19,6 @@ import time
 
 import harness
 from harness import check
-from ui_map import ADD_BUTTON, cell
 
 
 def runs_from_argv():
@@ -32,24 +30,8 @@ def runs_from_argv():
     return 50
 
 
-def recovery_copies(desktop):
-    return glob.glob(os.path.join(desktop.home, ".local", "state", "tidemark", "*.recovery"))
-
-
-def names_in_copy(desktop, path):
-    """The item names the copy holds, read by tdmk from the day image after its header."""
-    with open(path, "rb") as f:
-        image = f.read()
-    day = image.split(b"\n", 3)[3]
-    scratch = os.path.join(desktop.root, "copy.dts")
-    with open(scratch, "wb") as f:
-        f.write(day)
-    shown = desktop.run(desktop.bin["tdmk"], "show", scratch).stdout
-    return {line.split()[3] for line in shown.splitlines() if line[:2].isdigit()}
-
-
 def one_run(desktop, day, number, rng):
-    for copy in recovery_copies(desktop):
+    for copy in harness.recovery_copies(desktop):
         os.remove(copy)
     app = desktop.start([day])
     main = desktop.main_window()
@@ -60,11 +42,7 @@ def one_run(desktop, day, number, rng):
     row = 3
     while time.monotonic() < kill_at and row < 10:
         name = "R%dE%d" % (number, row)
-        desktop.click(main[0], *ADD_BUTTON)
-        desktop.click(main[0], *cell(row, "item"))
-        desktop.key(main[0], "Return")
-        desktop.type(main[0], name)
-        desktop.key(main[0], "Return")
+        harness.add_item(desktop, main[0], row, name)
         finished.append((name, time.monotonic()))
         row += 1
     while time.monotonic() < kill_at:
@@ -73,8 +51,8 @@ def one_run(desktop, day, number, rng):
     killed = time.monotonic()
     app.wait(10)
     due = [name for name, when in finished if killed - when > 1.0]
-    copies = recovery_copies(desktop)
-    held = names_in_copy(desktop, copies[0]) if copies else set()
+    copies = harness.recovery_copies(desktop)
+    held = harness.names_in_recovery_copy(desktop, copies[0]) if copies else set()
     kept = [name for name in due if name in held]
 
     offered = False

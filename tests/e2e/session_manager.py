@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Under a real XSMP session manager (xsm): Tidemark registers; a checkpoint that allows
 interaction asks to save the edited day, and Yes saves it; the session then holds a
-restart command naming the day's file."""
+restart command naming the day's file. A shutdown that allows no interaction asks nothing:
+the new edit goes to the recovery copy and Tidemark ends when the session tells it to."""
 
 import os
 import re
@@ -10,7 +11,6 @@ import shutil
 
 import harness
 from harness import check
-from ui_map import ADD_BUTTON, cell
 
 
 def start_xsm(desktop):
@@ -37,11 +37,7 @@ def journey(desktop):
     main = desktop.main_window()
     desktop.wait_for(lambda: harness.shown_rows(desktop) == 2, "the day")
     desktop.key(main[0], "ctrl+g")
-    desktop.click(main[0], *ADD_BUTTON)
-    desktop.click(main[0], *cell(3, "item"))
-    desktop.key(main[0], "Return")
-    desktop.type(main[0], "Nap")
-    desktop.key(main[0], "Return")
+    harness.add_item(desktop, main[0], 3, "Nap")
 
     # xsm's Checkpoint, with a session name and interaction allowed (its default).
     desktop.click(manager[0], 48, 49)
@@ -66,7 +62,28 @@ def journey(desktop):
         return found and [line.strip() for line in found.group(1).splitlines()]
     command = desktop.wait_for(restart_command, "the session's restart command")
     check(command[-1] == day, "restart command: %r" % command)
-    check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
+
+    # xsm's Shutdown → With Checkpoint, interaction None.
+    harness.add_item(desktop, main[0], 4, "Walk")
+    desktop.xdo("mousemove", "--window", manager[0], "143", "49")
+    desktop.xdo("mousedown", "1")
+    desktop.wait_for(lambda: [w for w in desktop.windows() if w[2:] == (95, 64, 143, 52)],
+                     "xsm's Shutdown menu")
+    desktop.xdo("mousemove", "165", "78")
+    desktop.xdo("mouseup", "1")
+    dialog = desktop.dialog("Shutdown")
+    desktop.click(dialog[0], 151, 92)
+    desktop.click(dialog[0], 49, 138)
+    try:
+        app.wait(20)
+    except harness.subprocess.TimeoutExpired:
+        raise harness.JourneyFailure("Tidemark did not end at the session's shutdown: %r"
+                                     % [w[1] for w in desktop.windows() if w[1]])
+    check(app.returncode == 0, "exit status at the shutdown: %r" % app.returncode)
+    copies = harness.recovery_copies(desktop)
+    check(len(copies) == 1, "one recovery copy: %r" % copies)
+    check("Walk" in harness.names_in_recovery_copy(desktop, copies[0]),
+          "the edit made before the shutdown is in the recovery copy")
 
 
 if __name__ == "__main__":

@@ -5,18 +5,13 @@ within a second; with a question box open, two SIGTERMs in a row end the program
 second, the settings written; the next start asks to restore the changes, and Yes brings
 them back as unsaved edits, which Save then writes. Edits dropped at Exit leave no copy."""
 
-import glob
 import os
 import signal
 import time
 
 import harness
 from harness import check
-from ui_map import ADD_BUTTON, cell
-
-
-def recovery_copies(desktop):
-    return glob.glob(os.path.join(desktop.home, ".local", "state", "tidemark", "*.recovery"))
+from ui_map import ADD_BUTTON
 
 
 def journey(desktop):
@@ -28,13 +23,9 @@ def journey(desktop):
 
     # An item added to the working copy, the mode left on.
     desktop.key(main[0], "ctrl+g")
-    desktop.click(main[0], *ADD_BUTTON)
-    desktop.click(main[0], *cell(3, "item"))
-    desktop.key(main[0], "Return")
-    desktop.type(main[0], "Nap")
-    desktop.key(main[0], "Return")
+    harness.add_item(desktop, main[0], 3, "Nap")
     edited = time.monotonic()
-    desktop.wait_for(lambda: recovery_copies(desktop), "the recovery copy", timeout=10)
+    desktop.wait_for(lambda: harness.recovery_copies(desktop), "the recovery copy", timeout=10)
     copied_after = time.monotonic() - edited
     check(copied_after < 1.5, "the copy came %.2f s after the edit" % copied_after)
 
@@ -56,7 +47,7 @@ def journey(desktop):
     check(took < 1.0, "ended %.2f s after SIGTERM" % took)
     check(app.returncode == 0, "exit status after SIGTERM: %r" % app.returncode)
     check(os.path.exists(desktop.env_file), "the settings were written on SIGTERM")
-    check(len(recovery_copies(desktop)) == 1, "one recovery copy: %r" % recovery_copies(desktop))
+    check(len(harness.recovery_copies(desktop)) == 1, "one recovery copy: %r" % harness.recovery_copies(desktop))
 
     # The next start opens the day and asks; Yes restores the added item, unsaved.
     app = desktop.start()
@@ -69,12 +60,12 @@ def journey(desktop):
     desktop.key(main[0], "ctrl+s")
     desktop.wait_for(lambda: "Nap" in desktop.run(desktop.bin["tdmk"], "show", day).stdout,
                      "the restored item saved")
-    desktop.wait_for(lambda: not recovery_copies(desktop), "the copy gone once saved")
+    desktop.wait_for(lambda: not harness.recovery_copies(desktop), "the copy gone once saved")
 
     # Edited again and dropped at Exit's question (No): nothing is offered at the next start.
     desktop.key(main[0], "ctrl+g")
     desktop.click(main[0], *ADD_BUTTON)
-    desktop.wait_for(lambda: recovery_copies(desktop), "the copy of the new edit", timeout=10)
+    desktop.wait_for(lambda: harness.recovery_copies(desktop), "the copy of the new edit", timeout=10)
     desktop.open_menu(main[0], "alt+f")
     desktop.press("x")
     question = desktop.dialog(desktop.says("終了", "Exit"))
@@ -86,7 +77,7 @@ def journey(desktop):
     except harness.subprocess.TimeoutExpired:
         raise harness.JourneyFailure("Tidemark did not end after Exit and No")
     check(app.returncode == 0, "Tidemark exit status")
-    check(not recovery_copies(desktop), "edits dropped at Exit leave no copy")
+    check(not harness.recovery_copies(desktop), "edits dropped at Exit leave no copy")
 
 
 if __name__ == "__main__":
