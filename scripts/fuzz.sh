@@ -38,22 +38,40 @@ max_len_for() {
   esac
 }
 
-for target in "${targets[@]}"; do
-  corpus=$dir/fuzz-corpus/$target
-  artifacts=$dir/fuzz-artifacts/$target/
+run_target() {
+  local target=$1
+  local corpus=$dir/fuzz-corpus/$target
+  local artifacts=$dir/fuzz-artifacts/$target/
   mkdir -p "$corpus" "$artifacts"
   # shellcheck disable=SC2046
   cp $(seeds_for "$target") "$corpus"/
-  echo "== $target (${seconds}s)"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$dir/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -malloc_limit_mb=64 -max_len="$(max_len_for "$target")" \
-      -artifact_prefix="$artifacts" -print_final_stats=1 2>"$dir/fuzz-$target.log" || {
+      -artifact_prefix="$artifacts" -print_final_stats=1 2>"$dir/fuzz-$target.log"; then
     echo "FAILED: $target (see $dir/fuzz-$target.log, inputs in $artifacts)"
     tail -40 "$dir/fuzz-$target.log"
-    exit 1
-  }
-  grep -E '^stat::number_of_executed_units' "$dir/fuzz-$target.log" || true
+    return 1
+  fi
+  echo "== $target (${seconds}s) $(grep -E '^stat::number_of_executed_units' \
+    "$dir/fuzz-$target.log" || true)"
+}
+
+# One target per core at a time: each target still runs its whole time.
+slots=$(nproc)
+pids=()
+failed=0
+for target in "${targets[@]}"; do
+  if [ "${#pids[@]}" -ge "$slots" ]; then
+    wait "${pids[0]}" || failed=1
+    pids=("${pids[@]:1}")
+  fi
+  run_target "$target" &
+  pids+=("$!")
 done
+for pid in "${pids[@]}"; do
+  wait "$pid" || failed=1
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "Fuzzing passed."

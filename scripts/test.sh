@@ -12,8 +12,12 @@ cd "$(dirname "$0")/.."
 ./scripts/check_format.sh
 
 ./scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-./scripts/tidy.sh build
+# clang-tidy only reads the sources: it runs at the lowest priority beside the tests, whose
+# journeys spend most of their time waiting on the display.
+nice -n 19 ./scripts/tidy.sh build &
+tidy=$!
 ctest --test-dir build --output-on-failure -j2
+wait "$tidy"
 ./scripts/check_package.sh build
 
 ./scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTIDEMARK_SANITIZE=ON \
