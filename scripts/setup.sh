@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs every Debian 12 package Tidemark needs to build, test and run.
+# Installs the Debian 12 packages Tidemark needs to build and run (scripts/setup.sh), and
+# with --tests also what its tests, benchmarks, fuzzing and package check need.
 # Idempotent: packages already present are left as they are.
 set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build ccache clang libclang-rt-14-dev clang-format clang-tidy
+  build-essential cmake ninja-build ccache
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
   qt6-tools-dev qt6-l10n-tools
-  libqt6opengl6-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libical-dev qtkeychain-qt6-dev
+  libqt6opengl6-dev libgl-dev libical-dev qtkeychain-qt6-dev
   # run
   qt6-qpa-plugins qt6-translations-l10n libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipaexfont-gothic fonts-dejavu-core xdg-utils
-  # tests
+)
+test_packages=(
+  # the tests' build, the fuzz targets, the code checks
+  clang libclang-rt-14-dev clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev
+  # the tests
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox trayer x11-session-utils x11-xserver-utils groff-base man-db bash-completion
@@ -25,6 +29,9 @@ packages=(
   # a secret store, a certificate and a second client
   dbus-daemon dbus-bin dunst python3-dbusmock libglib2.0-bin radicale gnome-keyring openssl curl
 )
+if [ "${1:-}" = --tests ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 # One query for all of them, no process per package: a start of the program runs this.
 declare -A installed=()

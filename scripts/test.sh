@@ -7,11 +7,11 @@
 # Any failure, finding or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh --tests
 
 ./scripts/check_format.sh
 
-./scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+./scripts/build.sh build -DTIDEMARK_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 # clang-tidy only reads the sources: it runs at the lowest priority beside the tests, whose
 # journeys spend most of their time waiting on the display.
 nice -n 19 ./scripts/tidy.sh build &

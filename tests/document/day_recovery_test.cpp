@@ -32,15 +32,22 @@ protected:
         return done();
     }
     bool copyWritten() const { return QFileInfo::exists(recovery.copyPath()); }
-    // What the next run finds: its own clock is later, so it is another run.
-    std::optional<DayRecovery::LeftCopy> nextRunFinds() {
-        FakeClock later;
-        later.advanceSeconds(3600);
-        DayDocument otherDocument;
-        SchedulingSession otherSession{otherDocument};
-        return DayRecovery(otherDocument, otherSession, later, folder()).leftCopy();
-    }
     QString folder() const { return pathOf(QStringLiteral("state/tidemark")); }
+    // The program's next run: a day, session, file commands and recovery of its own, on a
+    // clock an hour after the fixture's start (so it is another run).
+    struct NextRun {
+        explicit NextRun(DayRecoveryTest& t)
+            : commands(document, t.week, session, t.prompter, t.dialogs, clock),
+              recovery(document, session, clock, t.folder()) {}
+        FakeClock clock{QDateTime(QDate(2026, 12, 16), QTime(10, 0))};
+        DayDocument document;
+        SchedulingSession session{document};
+        DayFileCommands commands;
+        DayRecovery recovery;
+    };
+    std::optional<DayRecovery::LeftCopy> nextRunFinds() {
+        return NextRun(*this).recovery.leftCopy();
+    }
 
     static inline int argc = 1;
     static inline char name[] = "day_recovery_test";
@@ -147,26 +154,21 @@ TEST_F(DayRecoveryTest, ARestoredCopyBecomesTheDaysUnsavedEditsAndThisRunsCopy) 
     const QString leftPath = recovery.copyPath();
 
     // The next run opens the day from its file, finds the copy and restores it.
-    FakeClock later;
-    later.advanceSeconds(3600);
-    DayDocument nextDocument;
-    SchedulingSession nextSession{nextDocument};
-    DayFileCommands nextCommands{nextDocument, week, nextSession, prompter, dialogs, later};
-    DayRecovery next(nextDocument, nextSession, later, folder());
-    nextCommands.openFile(path);
-    const auto left = next.leftCopy();
+    NextRun next(*this);
+    next.commands.openFile(path);
+    const auto left = next.recovery.leftCopy();
     ASSERT_TRUE(left.has_value());
     EXPECT_EQ(left->copyPath, leftPath);
-    next.start();
-    next.restore(*left);
+    next.recovery.start();
+    next.recovery.restore(*left);
 
-    EXPECT_TRUE(nextDocument.isModified());
-    EXPECT_EQ(namesOf(nextDocument.plan()), QStringLiteral("Run|Read"));
-    EXPECT_EQ(nextDocument.title(), QStringLiteral("Before the crash"));
-    EXPECT_EQ(nextDocument.filePath(), path);
+    EXPECT_TRUE(next.document.isModified());
+    EXPECT_EQ(namesOf(next.document.plan()), QStringLiteral("Run|Read"));
+    EXPECT_EQ(next.document.title(), QStringLiteral("Before the crash"));
+    EXPECT_EQ(next.document.filePath(), path);
     EXPECT_EQ(contentOf(path), QStringLiteral("Day:Work|Lunch")) << "nothing is saved unasked";
     EXPECT_FALSE(QFileInfo::exists(leftPath));
-    EXPECT_TRUE(QFileInfo::exists(next.copyPath())) << "the restored edits are kept again";
+    EXPECT_TRUE(QFileInfo::exists(next.recovery.copyPath())) << "the restored edits are kept again";
 }
 
 TEST_F(DayRecoveryTest, ALeftCopyOutlivesTheStartAndADamagedOneIsNotOffered) {
@@ -175,21 +177,17 @@ TEST_F(DayRecoveryTest, ALeftCopyOutlivesTheStartAndADamagedOneIsNotOffered) {
     const QString leftPath = recovery.copyPath();
     writeBytes(folder() + QStringLiteral("/damaged.recovery"), QByteArrayLiteral("TidemarkRe"));
 
-    FakeClock later;
-    later.advanceSeconds(3600);
-    DayDocument nextDocument;
-    SchedulingSession nextSession{nextDocument};
-    DayRecovery next(nextDocument, nextSession, later, folder());
+    NextRun next(*this);
     // Opening the start-up day before the question is answered leaves the copy alone.
-    nextDocument.replace(dayOf({"Other"}), QStringLiteral("Other"),
-                         pathOf(QStringLiteral("o.dts")));
-    next.start();
-    const auto left = next.leftCopy();
+    next.document.replace(dayOf({"Other"}), QStringLiteral("Other"),
+                          pathOf(QStringLiteral("o.dts")));
+    next.recovery.start();
+    const auto left = next.recovery.leftCopy();
     ASSERT_TRUE(left.has_value());
     EXPECT_EQ(left->copyPath, leftPath);
     EXPECT_EQ(left->title, QStringLiteral("Left"));
     DayRecovery::discard(*left);
-    EXPECT_FALSE(next.leftCopy().has_value());
+    EXPECT_FALSE(next.recovery.leftCopy().has_value());
 }
 
 TEST(DayRecoveryFolder, FollowsXdgStateHome) {
@@ -223,37 +221,32 @@ TEST_F(DayRecoveryTest, TheNextStartAsksAndEachAnswerDoesWhatItSays) {
         const QString leftPath = recovery.copyPath();
 
         // The next run starts on another day; the copy's day is opened for Yes.
-        FakeClock later;
-        later.advanceSeconds(3600);
-        DayDocument nextDocument;
-        SchedulingSession nextSession{nextDocument};
-        DayFileCommands nextCommands{nextDocument, week, nextSession, prompter, dialogs, later};
-        DayRecovery next(nextDocument, nextSession, later, folder());
+        NextRun next(*this);
         const QString other = pathOf(QStringLiteral("other.dts"));
         writeDayFile(other, dayOf({"Other"}), QStringLiteral("Other"));
-        nextCommands.openFile(other);
+        next.commands.openFile(other);
         prompter.asked.clear();
         prompter.queueAnswer(c.answer);
-        offerLeftRecoveryCopy(next, nextDocument, nextCommands, prompter, later);
+        offerLeftRecoveryCopy(next.recovery, next.document, next.commands, prompter, next.clock);
 
         ASSERT_EQ(promptTexts().size(), 1);
         EXPECT_TRUE(promptTexts().first().startsWith(
             QStringLiteral("Restore the unsaved changes to start.dts (last edited 10:42)?")))
             << promptTexts().first().toStdString();
         const QString shown =
-            nextDocument.title() + QLatin1Char(':') + namesOf(nextDocument.plan());
+            next.document.title() + QLatin1Char(':') + namesOf(next.document.plan());
         if (c.answer == PromptAnswer::Yes) {
             EXPECT_EQ(shown, QString::fromUtf8(c.dayShown));
-            EXPECT_EQ(nextDocument.filePath(), path);
-            EXPECT_TRUE(nextDocument.isModified());
+            EXPECT_EQ(next.document.filePath(), path);
+            EXPECT_TRUE(next.document.isModified());
         } else {
-            EXPECT_EQ(nextDocument.filePath(), other);
-            EXPECT_FALSE(nextDocument.isModified());
+            EXPECT_EQ(next.document.filePath(), other);
+            EXPECT_FALSE(next.document.isModified());
         }
         EXPECT_EQ(QFileInfo::exists(leftPath), c.copyLeft);
         EXPECT_EQ(contentOf(path), QStringLiteral("Day:Work|Lunch"));
         QFile::remove(leftPath);
-        QFile::remove(next.copyPath());
+        QFile::remove(next.recovery.copyPath());
     }
 }
 
