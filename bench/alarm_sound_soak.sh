@@ -9,6 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 export TIDEMARK_SOAK_DAYS=${2:-1}
+# A day takes about two minutes: past QtTest's five-minute limit from the third day on.
+export QTEST_FUNCTION_TIMEOUT=$((TIDEMARK_SOAK_DAYS * 240000 + 60000))
 cmake --build "$build" --target alarm_audio_test >/dev/null
 TIDEMARK_SOAK=1 tests/platform/sound_out_audio_test.sh "$build/tests/alarm/alarm_audio_test" \
     soakDay
