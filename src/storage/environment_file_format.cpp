@@ -271,27 +271,17 @@ std::optional<qsizetype> parseWeekBlock(QByteArrayView rest, WeekSchedule& c) {
     return in.pos();
 }
 
-// `count` paths from the start of `paths`, oldest first; none when they do not end at its
-// end.
-std::optional<QStringList> parseRecentPaths(QByteArrayView paths, int count) {
+// Paths from the start of `paths`, oldest first: `count` of them, or without a count as many
+// as it holds (at most maxRecentFiles); none when they do not end at its end.
+std::optional<QStringList> parseRecentPaths(QByteArrayView paths,
+                                            std::optional<int> count = std::nullopt) {
     ByteImageReader in(paths);
     QStringList newestFirst;
-    for (int i = 0; i < count; ++i) {
-        QString path;
-        if (!in.text(path))
-            return std::nullopt;
-        newestFirst.prepend(path);
-    }
-    if (in.remaining() != 0)
-        return std::nullopt;
-    return newestFirst;
-}
-
-// Every path in `paths`, oldest first, when they fill it exactly.
-std::optional<QStringList> parseEveryRecentPath(QByteArrayView paths) {
-    ByteImageReader in(paths);
-    QStringList newestFirst;
-    while (in.remaining() > 0 && newestFirst.size() < maxRecentFiles) {
+    const auto more = [&] {
+        return count ? newestFirst.size() < *count
+                     : in.remaining() > 0 && newestFirst.size() < maxRecentFiles;
+    };
+    while (more()) {
         QString path;
         if (!in.text(path))
             return std::nullopt;
@@ -371,7 +361,7 @@ public:
             // A damaged count: the paths fill the block; a damaged length: the stated count
             // ends where the data does.
             if (length > recentPathsOffset && at + length <= m_image.size())
-                paths = parseEveryRecentPath(
+                paths = parseRecentPaths(
                     m_image.sliced(at + recentPathsOffset, length - recentPathsOffset));
             if (!paths && at + recentPathsOffset <= m_dataEnd)
                 paths = recentPaths(at, quint32(m_dataEnd - at));
