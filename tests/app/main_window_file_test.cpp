@@ -48,6 +48,14 @@ void changeTheDay(MainWindow& window) {
     seam(window).editPlan([](DayPlan& plan) { plan.item(0)->setMemo(QStringLiteral("edited")); });
 }
 
+// A run of the program that opens the work day at `path` and ends: the settings name it.
+void runOnceWith(MainWindowFixture& f, const QString& path) {
+    writeDay(path, workDay(), QString());
+    MainWindow& window = f.start();
+    seam(window).openRecent(path);
+    f.stop();
+}
+
 QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -290,12 +298,7 @@ private slots:
     void aDamagedSettingsFileKeepsWhatItHoldsIsToldOnceAndIsKeptBeside() {
         MainWindowFixture f;
         const QString path = f.path(QStringLiteral("work.dts"));
-        writeDay(path, workDay(), QString());
-        {
-            MainWindow& window = f.start();
-            seam(window).openRecent(path);
-            f.stop();
-        }
+        runOnceWith(f, path);
         // The week path's end unit damaged: the week block no longer reads, the rest does.
         const QString settings = f.path(QStringLiteral("config/TidemarkEnv.dev"));
         QFile file(settings);
@@ -332,12 +335,7 @@ private slots:
     void restartReopensTheLastFile() {
         MainWindowFixture f;
         const QString path = f.path(QStringLiteral("work.dts"));
-        writeDay(path, workDay(), QString());
-        {
-            MainWindow& window = f.start();
-            seam(window).openRecent(path);
-            f.stop();
-        }
+        runOnceWith(f, path);
         QVERIFY(QFile::exists(f.path(QStringLiteral("config/TidemarkEnv.dev"))));
         MainWindow& again = f.start();
         QCOMPARE(seam(again).document().filePath(), path);

@@ -15,21 +15,10 @@ enum class Replacing { OpenDialog, OpenFile, OpenWeekFile, Weekday, WeekBarOn, W
 enum class Edits { Edited, Scheduling };
 
 const char* nameOf(Replacing command) {
-    switch (command) {
-    case Replacing::OpenDialog:
-        return "OpenDialog";
-    case Replacing::OpenFile:
-        return "OpenFile";
-    case Replacing::OpenWeekFile:
-        return "OpenWeekFile";
-    case Replacing::Weekday:
-        return "Weekday";
-    case Replacing::WeekBarOn:
-        return "WeekBarOn";
-    case Replacing::WeekBarOff:
-        return "WeekBarOff";
-    }
-    return "";
+    // In the order of Replacing.
+    constexpr const char* names[] = {"OpenDialog", "OpenFile",  "OpenWeekFile",
+                                     "Weekday",    "WeekBarOn", "WeekBarOff"};
+    return names[int(command)];
 }
 
 const char* nameOf(PromptAnswer answer) {
