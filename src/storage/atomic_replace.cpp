@@ -135,6 +135,19 @@ std::optional<SaveFailure> AtomicReplace::writeDescriptor(int fd, const QByteArr
     return std::nullopt;
 }
 
+namespace {
+
+// Gives the new file `group` and answers the permissions it may have: without that group
+// (the user is not a member of it), the group's bits would open the file to the user's own
+// group, so they are dropped.
+mode_t keptMode(int fd, gid_t group, mode_t mode) {
+    if (group == gid_t(-1) || ::fchown(fd, uid_t(-1), group) == 0)
+        return mode;
+    return mode & ~mode_t(S_IRWXG);
+}
+
+} // namespace
+
 std::optional<SaveFailure> AtomicReplace::writeTemporary(const QByteArray& image, mode_t mode,
                                                          gid_t group, const ImageWriter& writer) {
     removeTemporary();
@@ -142,9 +155,7 @@ std::optional<SaveFailure> AtomicReplace::writeTemporary(const QByteArray& image
     if (fd < 0)
         return failureOf(errno);
     // Created private; then given the permissions of the file it replaces.
-    if (group != gid_t(-1))
-        (void)::fchown(fd, uid_t(-1), group);
-    ::fchmod(fd, mode);
+    ::fchmod(fd, keptMode(fd, group, mode));
     if (auto failure = writeDescriptor(fd, image, writer)) {
         removeTemporary();
         return failure;
@@ -164,8 +175,7 @@ std::optional<SaveFailure> AtomicReplace::copyInto(const QString& source, const 
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return failureOf(errno);
-    (void)::fchown(fd, uid_t(-1), info.st_gid);
-    ::fchmod(fd, info.st_mode & 07777);
+    ::fchmod(fd, keptMode(fd, info.st_gid, info.st_mode & 07777));
     return writeDescriptor(fd, bytes, [](QIODevice& out, const QByteArray& image) {
         return out.write(image) == image.size();
     });

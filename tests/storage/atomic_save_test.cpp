@@ -22,8 +22,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace file_fixtures;
@@ -258,6 +261,38 @@ TEST_F(SaveFixture, BackupAndNewFileKeepThePermissionsOfThePrivateFile) {
         EXPECT_EQ(modeOf(backup), mode_t(0600));
         EXPECT_EQ(modeOf(path), mode_t(0600));
     }
+}
+
+TEST_F(TempFolderTest, AGroupTheUserIsNotInDoesNotPassItsRightsToTheUsersOwnGroup) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || nobody == nullptr)
+        GTEST_SKIP() << "needs root, to give a user's file a group the user is not in";
+    // nobody's day, of root's group, which the group may read; nobody saves it.
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray day = QFile::encodeName(pathOf(u"shared.dts"_qs));
+    ScheduleFile written;
+    written.setPath(pathOf(u"shared.dts"_qs));
+    ASSERT_EQ(written.write(planOf(1)), 0);
+    ASSERT_EQ(::chown(folder.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chown(day.constData(), nobody->pw_uid, 0), 0);
+    ASSERT_EQ(::chmod(day.constData(), 0640), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+                             ::setuid(nobody->pw_uid) == 0;
+        ScheduleFile file;
+        file.setPath(QFile::decodeName(day));
+        ::_exit(dropped && file.write(planOf(2)) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "nobody's save failed";
+    struct stat info {};
+    ASSERT_EQ(::stat(day.constData(), &info), 0);
+    EXPECT_EQ(info.st_gid, nobody->pw_gid);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600))
+        << "the group's read right went to nobody's group";
 }
 
 TEST_F(TempFolderTest, ANewFileTakesTheUmaskAndNoTemporaryIsVisible) {
