@@ -8,6 +8,7 @@
 #include "day_schedule.h"
 #include "prompter.h"
 #include "publish_progress.h"
+#include "uid_user_part.h"
 
 #include <QSettings>
 
@@ -57,7 +58,7 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
 
     const QString title = tr("Publish to calendar");
     caldav_publish::Target target{QUrl(dialog.url(), QUrl::StrictMode), dialog.user(),
-                                  dialog.password()};
+                                  dialog.password(), uidUserPart(request.rememberedCalendarFile)};
     QString problem = completeTarget(target);
     caldav_publish::Result result;
     if (problem.isEmpty()) {
@@ -75,10 +76,13 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
         request.prompter->inform(title, problem, PromptIcon::Error);
         return;
     }
-    request.prompter->inform(title,
-                             tr("Published %1 event(s) on %2; removed %3.")
-                                 .arg(result.stored)
-                                 .arg(dialog.date().toString(Qt::ISODate))
-                                 .arg(result.removed),
-                             PromptIcon::Information);
+    QString done = tr("Published %1 event(s) on %2; removed %3.")
+                       .arg(result.stored)
+                       .arg(dialog.date().toString(Qt::ISODate))
+                       .arg(result.removed);
+    if (result.alreadyThere > 0)
+        done += QLatin1Char(' ') +
+                tr("%1 item(s) are other programs' events already there, left as they are.")
+                    .arg(result.alreadyThere);
+    request.prompter->inform(title, done, PromptIcon::Information);
 }
