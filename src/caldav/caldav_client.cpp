@@ -73,7 +73,10 @@ std::optional<QList<CalDavClient::Object>> CalDavClient::objectsOf(const QByteAr
         else if (name == QLatin1String("calendar-data")) {
             current.data = reader.readElementText().toUtf8();
             static const QRegularExpression uid(QStringLiteral("(?:^|\\n)UID:([^\\r\\n]*)"));
-            current.uid = uid.match(QString::fromUtf8(current.data)).captured(1).trimmed();
+            // A long UID is folded over lines (RFC 5545 3.1): read it unfolded.
+            static const QRegularExpression fold(QStringLiteral("\\r?\\n[ \\t]"));
+            const QString unfolded = QString::fromUtf8(current.data).remove(fold);
+            current.uid = uid.match(unfolded).captured(1).trimmed();
             objects.append(current);
         }
     }

@@ -20,7 +20,7 @@ int runCalendars(const QStringList& args) {
             QStringLiteral(
                 "Usage: tdmk calendars --caldav URL [--user U]\n\n"
                 "Lists the calendars of events of the user at URL, one a line: the address to\n"
-                "give to publish and import --caldav, a tab and the calendar's name. URL may\n"
+                "give to publish and import --caldav, a space and the calendar's name. URL may\n"
                 "be the server (its /.well-known/caldav is asked), the user's principal, the\n"
                 "calendar home or a calendar. The password is taken as publish takes it.\n"),
             0))
@@ -40,8 +40,7 @@ int runCalendars(const QStringList& args) {
         return fail(target->url.toString(), QStringLiteral("no calendar of events found there"));
     QString listing;
     for (const caldav_discovery::Calendar& calendar : *calendars)
-        listing += calendar.url.toString() + QLatin1Char('\t') + terminalSafe(calendar.name) +
-                   QLatin1Char('\n');
+        listing += calendar.url.toString() + QLatin1Char(' ') + calendar.name + QLatin1Char('\n');
     printOut(listing);
     return kExitOk;
 }
