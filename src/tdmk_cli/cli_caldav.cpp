@@ -2,6 +2,7 @@
 // tdmk publish, and tdmk import --caldav: a day to and from a CalDAV calendar.
 #include "cli_caldav.h"
 #include "caldav_client.h"
+#include "caldav_fetch.h"
 #include "caldav_password.h"
 #include "caldav_publish.h"
 #include "cli_commands.h"
@@ -85,18 +86,11 @@ std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& 
 }
 
 std::optional<QByteArray> fetchDay(const CalDavTarget& target, QDate date) {
-    CalDavClient client(target.url, target.user, target.password);
-    const std::optional<QList<CalDavClient::Object>> objects = client.eventsAround(date);
-    if (!objects) {
-        fail(target.url.toString(), client.lastError());
-        return std::nullopt;
-    }
-    QByteArray all;
-    for (const CalDavClient::Object& object : *objects)
-        all += object.data.endsWith('\n') ? object.data : object.data + "\r\n";
-    if (all.isEmpty())
-        all = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
-    return all;
+    QString error;
+    std::optional<QByteArray> calendar = caldav_fetch::dayCalendar(target, date, error);
+    if (!calendar)
+        fail(target.url.toString(), error);
+    return calendar;
 }
 
 int runPublish(const QStringList& args) {
