@@ -1499,10 +1499,6 @@
             <translation>（シークレットストアに保存されます）</translation>
         </message>
         <message>
-            <source>Find...</source>
-            <translation>探す...</translation>
-        </message>
-        <message>
             <source>Browse...</source>
             <translation>参照...</translation>
         </message>
@@ -1552,6 +1548,10 @@
         <message>
             <source>Calendar:</source>
             <translation>カレンダー:</translation>
+        </message>
+        <message>
+            <source>Find...</source>
+            <translation>探す...</translation>
         </message>
     </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "publish_dialog.h"
 
 #include "caldav_publish.h"
+#include "calendar_finder.h"
 #include "calendar_progress.h"
 #include "calendar_target.h"
 #include "day_schedule.h"
@@ -13,9 +14,13 @@
 
 void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
     QSettings remembered(request.rememberedCalendarFile, QSettings::IniFormat);
-    PublishDialog dialog(remembered.value(QStringLiteral("url")).toString(),
-                         remembered.value(QStringLiteral("user")).toString(), request.date,
-                         request.parent);
+    PublishDialog dialog(
+        remembered.value(QStringLiteral("url")).toString(),
+        remembered.value(QStringLiteral("user")).toString(), request.date,
+        [&request](const QString& address, const QString& user, const QString& password) {
+            return pickCalendar(address, user, password, *request.prompter, request.parent);
+        },
+        request.parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     remembered.setValue(QStringLiteral("url"), calendar_target::addressToRemember(dialog.url()));

@@ -8,7 +8,10 @@
 #include "prompter.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -52,4 +55,20 @@ QString pickCalendar(const QString& address, const QString& user, const QString&
     if (!ok)
         return {};
     return calendars->at(choices.indexOf(chosen)).url.toString();
+}
+
+QLayout* addressRowWithFind(QLineEdit* address, QLineEdit* user, QLineEdit* password,
+                            const CalendarFinder& find, QWidget* dialog) {
+    auto* button = new QPushButton(tr("Find..."), dialog);
+    button->setObjectName(QStringLiteral("findCalendarButton"));
+    QObject::connect(button, &QPushButton::clicked, dialog, [=] {
+        const QString found =
+            find(address->text().trimmed(), user->text().trimmed(), password->text());
+        if (!found.isEmpty())
+            address->setText(found);
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(address, 1);
+    row->addWidget(button);
+    return row;
 }

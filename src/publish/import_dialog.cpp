@@ -11,9 +11,8 @@
 #include <QRadioButton>
 
 ImportDialog::ImportDialog(const QString& url, const QString& user, const QString& icsFile,
-                           QDate date, CalendarFinder findCalendar, QWidget* parent)
-    : QDialog(parent), m_findCalendar(std::move(findCalendar)),
-      m_calendarChoice(new QRadioButton(tr("From the calendar (CalDAV)"), this)),
+                           QDate date, const CalendarFinder& findCalendar, QWidget* parent)
+    : QDialog(parent), m_calendarChoice(new QRadioButton(tr("From the calendar (CalDAV)"), this)),
       m_fileChoice(new QRadioButton(tr("From an iCalendar file (.ics)"), this)),
       m_urlEdit(new QLineEdit(url, this)), m_userEdit(new QLineEdit(user, this)),
       m_passwordEdit(new QLineEdit(this)), m_fileEdit(new QLineEdit(icsFile, this)),
@@ -35,12 +34,8 @@ ImportDialog::ImportDialog(const QString& url, const QString& user, const QStrin
     const QFontMetrics metrics(m_urlEdit->font());
     m_urlEdit->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 40);
 
-    auto* find = new QPushButton(tr("Find..."), this);
-    find->setObjectName(QStringLiteral("findCalendarButton"));
-    connect(find, &QPushButton::clicked, this, &ImportDialog::findCalendar);
-    auto* address = new QHBoxLayout;
-    address->addWidget(m_urlEdit, 1);
-    address->addWidget(find);
+    QLayout* address =
+        addressRowWithFind(m_urlEdit, m_userEdit, m_passwordEdit, findCalendar, this);
     auto* browseButton = new QPushButton(tr("Browse..."), this);
     browseButton->setObjectName(QStringLiteral("browseIcsButton"));
     connect(browseButton, &QPushButton::clicked, this, &ImportDialog::browse);
@@ -81,14 +76,6 @@ void ImportDialog::browse() {
         return;
     m_fileEdit->setText(path);
     m_fileChoice->setChecked(true);
-}
-
-void ImportDialog::findCalendar() {
-    const QString found = m_findCalendar(url(), user(), password());
-    if (found.isEmpty())
-        return;
-    m_urlEdit->setText(found);
-    m_calendarChoice->setChecked(true);
 }
 
 bool ImportDialog::fromFile() const {

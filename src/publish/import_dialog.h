@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calendar_finder.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
-
-#include <functional>
 
 class QDateEdit;
 class QLineEdit;
@@ -16,12 +16,9 @@ class QRadioButton;
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    // `findCalendar` answers the address of a calendar the user picked among those found from
-    // the address, user and password given (empty: none picked).
-    using CalendarFinder = std::function<QString(const QString& address, const QString& user,
-                                                 const QString& password)>;
+    // Find... picks the calendar through `findCalendar`.
     ImportDialog(const QString& url, const QString& user, const QString& icsFile, QDate date,
-                 CalendarFinder findCalendar, QWidget* parent = nullptr);
+                 const CalendarFinder& findCalendar, QWidget* parent = nullptr);
 
     bool fromFile() const;
     QString icsFile() const;
@@ -33,9 +30,7 @@ public:
 
 private:
     void browse();
-    void findCalendar();
 
-    CalendarFinder m_findCalendar;
     QRadioButton* m_calendarChoice;
     QRadioButton* m_fileChoice;
     QLineEdit* m_urlEdit;

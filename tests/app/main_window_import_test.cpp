@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,6 +114,46 @@ TEST(MainWindowImport, AnIcsFileOpenedIsOfferedForImport) {
         << (f.prompter.asked.isEmpty() ? std::string() : f.prompter.asked[0].text.toStdString());
     EXPECT_EQ(namesOf(seam.plan()),
               (QStringList{QStringLiteral("Dentist"), QStringLiteral("Call")}));
+}
+
+TEST(MainWindowImport, FindListsTheCalendarsFromTheServersAddress) {
+    XandikosServer server;
+    server.start();
+    ASSERT_FALSE(HasFatalFailure());
+    MainWindowFixture f;
+    MainWindow& window = f.start();
+
+    QString found;
+    QStringList listed;
+    // The list of calendars comes after the search's progress: taken when it is there.
+    QTimer pickFirst;
+    QObject::connect(&pickFirst, &QTimer::timeout, [&] {
+        auto* list = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (list == nullptr)
+            return;
+        pickFirst.stop();
+        listed = list->comboBoxItems();
+        list->accept();
+    });
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->objectName() != QLatin1String("importDialog"))
+            return;
+        auto* address = named<QLineEdit>(*dialog, "calendarUrlEdit");
+        address->setText(server.root());
+        named<QLineEdit>(*dialog, "calendarUserEdit")->clear();
+        pickFirst.start(20);
+        named<QPushButton>(*dialog, "findCalendarButton")->click();
+        found = address->text();
+        QTest::mouseClick(
+            named<QDialogButtonBox>(*dialog, "importButtons")->button(QDialogButtonBox::Cancel),
+            Qt::LeftButton);
+    });
+    named<QAction>(window, "importCalendarAction")->trigger();
+    EXPECT_EQ(listed.size(), 1) << listed.join(u'\n').toStdString();
+    EXPECT_EQ(found.toStdString(), server.calendar().toStdString());
+    EXPECT_TRUE(f.prompter.asked.isEmpty())
+        << (f.prompter.asked.isEmpty() ? std::string() : f.prompter.asked[0].text.toStdString());
 }
 
 int main(int argc, char** argv) {
