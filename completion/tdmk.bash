@@ -33,7 +33,7 @@ _tdmk() {
     esac
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'show check export import publish week --help --version' \
+        COMPREPLY=($(compgen -W 'show check export import publish calendars week --help --version' \
             -- "$cur"))
         return
     fi
@@ -48,6 +48,7 @@ _tdmk() {
         export/) options='--format --date -o --output --help' ;;
         import/) options='--format --date -o --output --title --fill-gaps --caldav --user --help' ;;
         publish/) options='--caldav --date --user --alarm --help' ;;
+        calendars/) options='--caldav --user --help' ;;
         week/export | week/import) options='-o --output --format --help' ;;
         week/*) options='--help' ;;
         *) return ;;

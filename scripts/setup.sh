@@ -27,7 +27,7 @@ test_packages=(
   # private session buses and servers for the journeys: notifications (dunst), logind's
   # sleep signal (dbusmock, called with gdbus), and for the calendar tests a CalDAV server,
   # a secret store, a certificate and a second client
-  dbus-daemon dbus-bin dunst python3-dbusmock libglib2.0-bin radicale gnome-keyring openssl curl
+  dbus-daemon dbus-bin dunst python3-dbusmock libglib2.0-bin radicale xandikos gnome-keyring openssl curl
 )
 if [ "${1:-}" = --tests ]; then
   packages+=("${test_packages[@]}")

@@ -277,6 +277,22 @@
             <source>Publishing was cancelled; %1 event(s) had been stored.</source>
             <translation>公開をキャンセルしました（それまでに %1 件の予定を保存済み）。</translation>
         </message>
+        <message>
+            <source>Import from Calendar</source>
+            <translation>カレンダーから取り込み</translation>
+        </message>
+        <message>
+            <source>%1 item(s) are other programs' events already there, left as they are.</source>
+            <translation>%1 件の項目は他のプログラムの予定としてすでにあるため、そのままにしました。</translation>
+        </message>
+        <message>
+            <source>Reading the day from the calendar…</source>
+            <translation>カレンダーから一日を読み込んでいます…</translation>
+        </message>
+        <message>
+            <source>the file is larger than 16 MiB</source>
+            <translation>ファイルが 16 MiB を超えています</translation>
+        </message>
     </context>
     <context>
         <name>CalendarPublisherLoader</name>
@@ -289,6 +305,10 @@
 %1</source>
             <translation>カレンダーへの公開は使えません：プログラムのその部分を読み込めません。
 %1</translation>
+        </message>
+        <message>
+            <source>Import from Calendar</source>
+            <translation>カレンダーから取り込み</translation>
         </message>
     </context>
     <context>
@@ -484,6 +504,10 @@
         <message>
             <source>Schedule Files (*.dts);;All Files (*)</source>
             <translation>スケジューラー・ファイル (*.dts);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Import from Calendar</source>
+            <translation>カレンダーから取り込み</translation>
         </message>
     </context>
     <context>
@@ -872,6 +896,10 @@
         <message>
             <source>End at the Next Start, Keep the Start (&amp;P)</source>
             <translation>終了時刻 &lt;- 直後の開始時間／開始時間固定(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Import from Calendar...</source>
+            <translation>カレンダーから取り込み(&amp;I)...</translation>
         </message>
         <message>
             <source>Pu&amp;blish to Calendar...</source>
@@ -1450,6 +1478,80 @@
         <message>
             <source>SAT</source>
             <translation>土</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportDialog</name>
+        <message>
+            <source>Import from Calendar</source>
+            <translation>カレンダーから取り込み</translation>
+        </message>
+        <message>
+            <source>From the calendar (CalDAV)</source>
+            <translation>カレンダーから (CalDAV)</translation>
+        </message>
+        <message>
+            <source>From an iCalendar file (.ics)</source>
+            <translation>iCalendar ファイルから (.ics)</translation>
+        </message>
+        <message>
+            <source>(kept in the secret store)</source>
+            <translation>（シークレットストアに保存されます）</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>参照...</translation>
+        </message>
+        <message>
+            <source>Calendar address (CalDAV):</source>
+            <translation>カレンダーのアドレス (CalDAV):</translation>
+        </message>
+        <message>
+            <source>User:</source>
+            <translation>ユーザー:</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>パスワード:</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>ファイル:</translation>
+        </message>
+        <message>
+            <source>Date:</source>
+            <translation>日付:</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>取り込み</translation>
+        </message>
+        <message>
+            <source>iCalendar Files (*.ics);;All Files (*)</source>
+            <translation>iCalendar ファイル (*.ics);;すべてのファイル (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarFinder</name>
+        <message>
+            <source>Find the calendar</source>
+            <translation>カレンダーを探す</translation>
+        </message>
+        <message>
+            <source>Looking for your calendars…</source>
+            <translation>カレンダーを探しています…</translation>
+        </message>
+        <message>
+            <source>No calendar of events was found at %1.</source>
+            <translation>%1 に予定のカレンダーは見つかりませんでした。</translation>
+        </message>
+        <message>
+            <source>Calendar:</source>
+            <translation>カレンダー:</translation>
+        </message>
+        <message>
+            <source>Find...</source>
+            <translation>探す...</translation>
         </message>
     </context>
 </TS>

@@ -37,6 +37,10 @@ QList<int> AlarmSettings::enabledLeadMinutes() const {
     return minutes;
 }
 
+QList<int> AlarmSettings::publishedLeadMinutes() const {
+    return (alarmTypes_ & (SoundAlarm | PopupAlarm)) != 0 ? enabledLeadMinutes() : QList<int>();
+}
+
 qint32 AlarmSettings::soundSource(int i) const {
     return hasPoint(i) ? points_[i].soundSource : 0;
 }

@@ -46,6 +46,9 @@ public:
     // The points that are on and have a time, as minutes before an item's end (what a
     // calendar the day is published to rings).
     QList<int> enabledLeadMinutes() const;
+    // The points a published day rings in a calendar: the enabled ones while sound or pop-up
+    // alarms are on, none while they are off (the program rings nothing then either).
+    QList<int> publishedLeadMinutes() const;
     qint32 soundSource(int i) const;
     QString soundName(int i) const;
     QString soundFile(int i) const;

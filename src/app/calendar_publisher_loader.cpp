@@ -9,20 +9,30 @@
 CalendarPublisherLoader::CalendarPublisherLoader(QString module, const char* entry)
     : module_(std::move(module)), entry_(entry) {}
 
-void CalendarPublisherLoader::publish(const CalendarPublishRequest& request) {
+CalendarPublisher* CalendarPublisherLoader::loaded(Prompter* prompter, const QString& title) {
     if (loaded_ == nullptr) {
         QString error;
         if (auto* create = feature_module::entry<CalendarPublisherFactory>(module_, entry_, error))
             loaded_.reset(create());
         if (loaded_ == nullptr) {
             qWarning().noquote() << "Tidemark: cannot load the module" << module_ << "-" << error;
-            request.prompter->inform(tr("Publish to calendar"),
-                                     tr("Publishing to a calendar is not available: its part "
-                                        "of the program cannot be loaded.\n%1")
-                                         .arg(error),
-                                     PromptIcon::Error);
-            return;
+            prompter->inform(title,
+                             tr("Publishing to a calendar is not available: its part "
+                                "of the program cannot be loaded.\n%1")
+                                 .arg(error),
+                             PromptIcon::Error);
         }
     }
-    loaded_->publish(request);
+    return loaded_.get();
+}
+
+void CalendarPublisherLoader::publish(const CalendarPublishRequest& request) {
+    if (CalendarPublisher* publisher = loaded(request.prompter, tr("Publish to calendar")))
+        publisher->publish(request);
+}
+
+bool CalendarPublisherLoader::importDay(const CalendarImportRequest& request, DayPlan& plan,
+                                        QString& title) {
+    CalendarPublisher* publisher = loaded(request.prompter, tr("Import from Calendar"));
+    return publisher != nullptr && publisher->importDay(request, plan, title);
 }

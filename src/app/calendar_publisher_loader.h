@@ -15,8 +15,13 @@ public:
                                      const char* entry = calendarPublisherEntry);
 
     void publish(const CalendarPublishRequest& request) override;
+    bool importDay(const CalendarImportRequest& request, DayPlan& plan, QString& title) override;
 
 private:
+    // The module's publisher, loaded now if need be; null after telling `prompter` (under
+    // `title`) that it cannot be loaded.
+    CalendarPublisher* loaded(Prompter* prompter, const QString& title);
+
     QString module_;
     const char* entry_;
     std::unique_ptr<CalendarPublisher> loaded_;

@@ -5,6 +5,7 @@
 
 #include "day_views.h"
 #include "fonts.h"
+#include "import_calendar_command.h"
 #include "message_catalogue.h"
 #include "print_commands.h"
 #include "prompter.h"
@@ -71,6 +72,8 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
                                  [this] { return m_titleEdit->text(); }},
         m_document, m_fileCommands, *m_services.prompter, *m_services.fileDialogs,
         m_services.printDialogs, this);
+    new ImportCalendarCommand(m_commands.action("importCalendarAction"), m_fileCommands,
+                              *m_services.prompter, *m_services.clock, this);
     new PublishCommand(m_commands.action("publishAction"), m_document,
                        m_application.alarmSettings(), *m_services.prompter, *m_services.clock,
                        this);

@@ -33,6 +33,7 @@ constexpr ControlText kControlTexts[] = {
     {"pageSetupAction", QT_TRANSLATE_NOOP("MainWindow", "Page Set&up...")},
     {"printerSetupAction", QT_TRANSLATE_NOOP("MainWindow", "P&rinter Setup...")},
     {"printAction", QT_TRANSLATE_NOOP("MainWindow", "&Print...")},
+    {"importCalendarAction", QT_TRANSLATE_NOOP("MainWindow", "&Import from Calendar...")},
     {"publishAction", QT_TRANSLATE_NOOP("MainWindow", "Pu&blish to Calendar...")},
     {"quitAction", QT_TRANSLATE_NOOP("MainWindow", "E&xit")},
     {"editMenu", QT_TRANSLATE_NOOP("MainWindow", "&Edit")},

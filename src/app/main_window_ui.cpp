@@ -174,6 +174,7 @@ void MainWindow::buildMenus() {
         ->setShortcuts(
             standardShortcuts(QKeySequence::Print, {QKeySequence(QStringLiteral("Ctrl+P"))}));
     m_commands.menu("fileMenu")->addSeparator();
+    m_commands.addAction(m_commands.menu("fileMenu"), "importCalendarAction");
     m_commands.addAction(m_commands.menu("fileMenu"), "publishAction");
     m_commands.menu("fileMenu")->addSeparator();
     m_commands.addAction(m_commands.menu("fileMenu"), "quitAction");

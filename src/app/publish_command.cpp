@@ -23,7 +23,7 @@ void PublishCommand::publish() {
     request.prompter = &m_prompter;
     request.plan = &m_document.plan();
     request.title = m_document.title();
-    request.alarmMinutes = m_alarmSettings.enabledLeadMinutes();
+    request.alarmMinutes = m_alarmSettings.publishedLeadMinutes();
     request.date = m_clock.now().date();
     request.rememberedCalendarFile = settings_location::calendarFile();
     m_publisher.publish(request);

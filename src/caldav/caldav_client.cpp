@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -72,7 +73,10 @@ std::optional<QList<CalDavClient::Object>> CalDavClient::objectsOf(const QByteAr
         else if (name == QLatin1String("calendar-data")) {
             current.data = reader.readElementText().toUtf8();
             static const QRegularExpression uid(QStringLiteral("(?:^|\\n)UID:([^\\r\\n]*)"));
-            current.uid = uid.match(QString::fromUtf8(current.data)).captured(1).trimmed();
+            // A long UID is folded over lines (RFC 5545 3.1): read it unfolded.
+            static const QRegularExpression fold(QStringLiteral("\\r?\\n[ \\t]"));
+            const QString unfolded = QString::fromUtf8(current.data).remove(fold);
+            current.uid = uid.match(unfolded).captured(1).trimmed();
             objects.append(current);
         }
     }
@@ -239,29 +243,87 @@ bool CalDavClient::expect(const std::optional<Reply>& reply, std::initializer_li
     return false;
 }
 
-std::optional<QList<CalDavClient::Object>> CalDavClient::eventsAround(QDate date) {
-    const auto stamp = [](QDate d) -> QString {
-        return d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("T000000Z");
-    };
-    const QByteArray query =
+bool CalDavClient::checkCalendar() {
+    const std::optional<QList<DavResource>> resources = resourcesAt(m_calendar, 0);
+    if (!resources)
+        return false;
+    if (resources->isEmpty()) {
+        m_error = QStringLiteral("the server told nothing of %1")
+                      .arg(m_calendar.toString(QUrl::RemoveUserInfo));
+        return false;
+    }
+    const DavResource& resource = resources->first();
+    if (resource.holdsEvents())
+        return true;
+    m_error = QStringLiteral("%1 is %2, not a calendar of events; nothing was written "
+                             "(tdmk calendars --caldav URL lists the calendars)")
+                  .arg(m_calendar.toString(QUrl::RemoveUserInfo), resource.kindText());
+    return false;
+}
+
+std::optional<QList<DavResource>> CalDavClient::resourcesAt(const QUrl& url, int depth) {
+    if (!sameOrigin(url, m_calendar)) {
+        m_error = QStringLiteral("the server points to another server (%1); the password goes "
+                                 "only to %2")
+                      .arg(originOf(url), originOf(m_calendar));
+        return std::nullopt;
+    }
+    const std::optional<Reply> reply =
+        send("PROPFIND", url, davResourceQuery(), "application/xml; charset=utf-8", depth);
+    if (!expect(reply, {207}, QStringLiteral("describe %1").arg(url.path())))
+        return std::nullopt;
+    return davResourcesOf(reply->body, m_error);
+}
+
+std::optional<QList<CalDavClient::Object>> CalDavClient::query(const QString& filter,
+                                                               const QString& what) {
+    const QByteArray body =
         QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
             "<C:calendar-query xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:caldav\">\n"
             " <D:prop><D:getetag/><C:calendar-data/></D:prop>\n"
             " <C:filter><C:comp-filter name=\"VCALENDAR\"><C:comp-filter name=\"VEVENT\">\n"
-            "  <C:time-range start=\"%1\" end=\"%2\"/>\n"
+            "  %1\n"
             " </C:comp-filter></C:comp-filter></C:filter>\n"
             "</C:calendar-query>\n")
-            .arg(stamp(date.addDays(-2)), stamp(date.addDays(3)))
+            .arg(filter)
             .toUtf8();
     const std::optional<Reply> reply =
-        send("REPORT", m_calendar, query, "application/xml; charset=utf-8", 1);
-    if (!expect(reply, {207}, QStringLiteral("list the calendar's events")))
+        send("REPORT", m_calendar, body, "application/xml; charset=utf-8", 1);
+    if (!expect(reply, {207}, what))
         return std::nullopt;
     std::optional<QList<Object>> objects = objectsOf(reply->body, m_error);
     if (objects)
         objects->removeIf(
             [this](const Object& object) { return !sameOrigin(resolve(object.href), m_calendar); });
+    return objects;
+}
+
+std::optional<QList<CalDavClient::Object>> CalDavClient::eventsAround(QDate date) {
+    const auto stamp = [](QDate d) -> QString {
+        return d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("T000000Z");
+    };
+    std::optional<QList<Object>> objects =
+        query(QStringLiteral("<C:time-range start=\"%1\" end=\"%2\"/>")
+                  .arg(stamp(date.addDays(-2)), stamp(date.addDays(3))),
+              QStringLiteral("list the calendar's events"));
+    if (!objects)
+        return std::nullopt;
+    QSet<QString> known;
+    for (const Object& object : *objects)
+        known.insert(object.href);
+    for (const char* property : {"RRULE", "RDATE"}) {
+        const std::optional<QList<Object>> repeating =
+            query(QStringLiteral("<C:prop-filter name=\"%1\"/>").arg(QLatin1String(property)),
+                  QStringLiteral("list the calendar's repeating events"));
+        if (!repeating)
+            return std::nullopt;
+        for (const Object& object : *repeating)
+            if (!known.contains(object.href)) {
+                known.insert(object.href);
+                objects->append(object);
+            }
+    }
     return objects;
 }
 

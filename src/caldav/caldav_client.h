@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "caldav_resources.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -41,10 +43,18 @@ public:
     // The text of the last failure: the server's refusal, an unreachable host, ...
     QString lastError() const { return m_error; }
 
+    // Whether the address is a calendar that takes events; else false with `lastError`
+    // naming what it is (a principal, a calendar home, an address book, ...).
+    bool checkCalendar();
     // The objects with an event between the day before `date` and the day after (floating
-    // times and the zones of the world included); none after a failure. Objects the answer
-    // places on another server are left out: they are not this calendar's to change.
+    // times and the zones of the world included), and every repeating event (not every
+    // server expands repetitions in a time range: they are expanded here); none after a
+    // failure. Objects the answer places on another server are left out: they are not this
+    // calendar's to change.
     std::optional<QList<Object>> eventsAround(QDate date);
+    // What a PROPFIND of `url` (on the calendar's own server) with `depth` tells; none
+    // after a failure.
+    std::optional<QList<DavResource>> resourcesAt(const QUrl& url, int depth);
     // Stores `data` at `href` (a path on the server, or a name inside the calendar).
     bool put(const QString& href, const QByteArray& data);
     bool remove(const QString& href);
@@ -64,6 +74,7 @@ private:
                                   const QByteArray& contentType, int depth);
     bool expect(const std::optional<Reply>& reply, std::initializer_list<int> ok,
                 const QString& what);
+    std::optional<QList<Object>> query(const QString& filter, const QString& what);
 
     QUrl m_calendar;
     QString m_user;

@@ -11,6 +11,36 @@
 
 namespace caldav_publish {
 
+namespace {
+
+bool sameTimes(const DayFrame& a, const DayFrame& b) {
+    return a.item == b.item && a.start == b.start && a.duration == b.duration;
+}
+
+// Other programs' events on `date` as frames, read by the import rules (zones applied, cut
+// to the day), as a day read back from the calendar holds them.
+QList<DayFrame> foreignFramesOn(const QList<CalDavClient::Object>& objects, QDate date) {
+    QList<DayFrame> frames;
+    for (const CalDavClient::Object& object : objects) {
+        QString error; // an object without an event on the day, or one not read, is no match
+        if (const std::optional<DaySchedule> day = day_ical::decode(object.data, date, error))
+            frames += day->frames;
+    }
+    return frames;
+}
+
+// Takes the frame that is `frame` out of `pool`; false when there is none.
+bool takeMatch(QList<DayFrame>& pool, const DayFrame& frame) {
+    for (qsizetype i = 0; i < pool.size(); ++i)
+        if (sameTimes(pool[i], frame)) {
+            pool.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
 Result publishDay(const Target& target, const DaySchedule& day, QDate date,
                   const QList<int>& alarmMinutes, const std::atomic_bool* cancelled) {
     Result result;
@@ -21,17 +51,29 @@ Result publishDay(const Target& target, const DaySchedule& day, QDate date,
         result.cancelled = client.wasCancelled();
         return result;
     };
+    if (!client.checkCalendar())
+        return failed();
     const std::optional<QList<CalDavClient::Object>> existing = client.eventsAround(date);
     if (!existing)
         return failed();
     QHash<QString, QString> hrefOfUid; // this day's events of ours already on the server
-    for (const CalDavClient::Object& object : *existing)
-        if (event_uid::isUidOfDay(object.uid, date))
+    QList<CalDavClient::Object> foreign;
+    for (const CalDavClient::Object& object : *existing) {
+        if (event_uid::isUidOfDay(object.uid, date, target.userPart))
             hrefOfUid.insert(object.uid, object.href);
-    const QList<day_ical::EventObject> events =
-        day_ical::encodeEach(day, date, QDateTime::currentDateTimeUtc(), alarmMinutes);
+        else
+            foreign.append(object);
+    }
+    QList<DayFrame> foreignFrames = foreignFramesOn(foreign, date);
+    const QList<day_ical::EventObject> events = day_ical::encodeEach(
+        day, date, QDateTime::currentDateTimeUtc(), alarmMinutes, target.userPart);
     QSet<QString> kept;
-    for (const day_ical::EventObject& event : events) {
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (takeMatch(foreignFrames, day.frames[i])) {
+            ++result.alreadyThere;
+            continue;
+        }
+        const day_ical::EventObject& event = events[i];
         const QString href = hrefOfUid.value(event.uid, event.uid + QStringLiteral(".ics"));
         if (!client.put(href, event.data))
             return failed();

@@ -17,6 +17,15 @@ void DayDocument::replace(const DayPlan& plan, const QString& title, const QStri
     emit planReplaced();
 }
 
+void DayDocument::replaceWithUnsaved(const DayPlan& plan, const QString& title) {
+    m_plan.assign(plan);
+    m_saved.take(DayPlan(), QString()); // nothing of it is on disk
+    setTitle(title);
+    setFilePath(QString());
+    updateModified();
+    emit planReplaced();
+}
+
 void DayDocument::editPlan(const std::function<void(DayPlan&)>& edit) {
     edit(m_plan);
     updateModified();

@@ -26,6 +26,8 @@ public:
 
     // A day opened from its file, or a new one: plan, title and file together, as saved.
     void replace(const DayPlan& plan, const QString& title, const QString& filePath);
+    // A day made elsewhere (imported from a calendar): shown without a file, not yet saved.
+    void replaceWithUnsaved(const DayPlan& plan, const QString& title);
     // Changes the plan in place (an edit committed, a day put together by hand).
     void editPlan(const std::function<void(DayPlan&)>& edit);
     void setTitle(const QString& title);

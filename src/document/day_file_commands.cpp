@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "day_document.h"
+#include "day_importer.h"
 #include "dialog_start_path.h"
 #include "file_dialogs.h"
 #include "file_handler.h"
@@ -200,7 +201,13 @@ void DayFileCommands::openFileOfAnyKind(const QString& path, bool atStartup) {
             m_week.setWeeklyMode(true);
         break;
     case FileKind::Other:
-        if (!atStartup)
+        if (atStartup)
+            break;
+        // An iCalendar file is another program's calendar: offered for import.
+        if (m_importer != nullptr &&
+            QFileInfo(path).suffix().compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0)
+            showImportedDay(path);
+        else
             showFileError(unknownKindMessage(path), path);
         break;
     }
@@ -226,6 +233,22 @@ void DayFileCommands::openStartupFile(const QString& path) {
     if (path.isEmpty() || !QFileInfo::exists(path) || !mayReplaceDay(message(kMsgOpen)))
         return;
     openFileOfAnyKind(path, true);
+}
+
+void DayFileCommands::importFromCalendar() {
+    if (m_importer == nullptr || !mayReplaceDay(tr("Import from Calendar")))
+        return;
+    showImportedDay(QString());
+}
+
+void DayFileCommands::showImportedDay(const QString& icsFile) {
+    DayPlan plan;
+    QString title;
+    if (!m_importer->importDay(icsFile, plan, title))
+        return;
+    m_watcher.forget(m_document.filePath());
+    m_document.replaceWithUnsaved(plan, title);
+    m_week.setShownWeekday(WeekContext::kNoWeekday);
 }
 
 void DayFileCommands::newDay() {

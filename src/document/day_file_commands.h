@@ -9,6 +9,7 @@
 
 class Clock;
 class DayDocument;
+class DayImporter;
 class FileDialogs;
 class SchedulingSession;
 class WeekContext;
@@ -51,6 +52,12 @@ public:
     // is of no known kind.
     void openStartupFile(const QString& path);
 
+    // Import from Calendar: after asking, the importer's day is shown as a new, unsaved day.
+    // An .ics file opened or dropped goes to the importer too. Without an importer set
+    // the command does nothing.
+    void setDayImporter(DayImporter* importer) { m_importer = importer; }
+    void importFromCalendar();
+
     // Reads a day file into the document, after asking; true when it was read.
     bool openDayFile(const QString& path, bool addToRecent);
     // Opens a week file and today's day from it, after asking; true when the week file was
@@ -88,6 +95,8 @@ private:
     bool weekNamesDayFile(int weekday) const;
     void openFileOfAnyKind(const QString& path, bool atStartup);
     void afterDayOpenedByCommand();
+    // The importer's day (from `icsFile` when given), asking nothing.
+    void showImportedDay(const QString& icsFile);
     // Commits the working copy for a save; false when the day stays uncommitted. When the
     // user chose to drop the edits, they are dropped and the mode ends.
     bool commitForSave();
@@ -105,4 +114,5 @@ private:
     FileDialogs& m_fileDialogs;
     const Clock& m_clock;
     DayFileWatcher m_watcher;
+    DayImporter* m_importer = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_ical.h"
 
+#include "css_color.h"
 #include "event_uid.h"
 #include "ical_events.h"
 #include "ical_time.h"
@@ -139,12 +140,14 @@ std::optional<QDate> dayOfEvents(const QList<ical_events::Event>& events, QStrin
 
 namespace {
 
-Component newCalendar(const DaySchedule& day) {
+// `withTitle`: the title belongs to a calendar file; a calendar object on a server is one
+// event of a calendar that has its own name.
+Component newCalendar(const DaySchedule& day, bool withTitle) {
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(),
                                icalproperty_new_prodid("-//Orbelin//Tidemark tdmk//EN"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    if (!day.title.isEmpty())
+    if (withTitle && !day.title.isEmpty())
         addXProperty(calendar.get(), titleProperty, day.title);
     return calendar;
 }
@@ -169,14 +172,14 @@ icalcomponent* newAlarm(const DayFrame& frame, int minutes) {
 }
 
 icalcomponent* newEvent(const DaySchedule& day, QDate date, qsizetype i, icaltimetype dtstamp,
-                        const QList<int>& alarmMinutes) {
+                        const QList<int>& alarmMinutes, const QString& userPart) {
     const DayFrame& frame = day.frames[i];
     const QDateTime start =
         QDateTime(date, QTime(0, 0), QTimeZone::utc()).addSecs(frame.start.totalSeconds());
     const QDateTime end = start.addSecs(frame.duration.totalSeconds());
     icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     icalcomponent_add_property(
-        event, icalproperty_new_uid(event_uid::uidOf(day, date, i).toUtf8().constData()));
+        event, icalproperty_new_uid(event_uid::uidOf(day, date, i, userPart).toUtf8().constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
     icalcomponent_add_property(event, icalproperty_new_dtstart(ical_time::floatingTime(start)));
     icalcomponent_add_property(event, icalproperty_new_dtend(ical_time::floatingTime(end)));
@@ -185,6 +188,9 @@ icalcomponent* newEvent(const DaySchedule& day, QDate date, qsizetype i, icaltim
         icalcomponent_add_property(event,
                                    icalproperty_new_description(frame.memo.toUtf8().constData()));
     addXProperty(event, colorProperty, interchange::colorText(frame.color));
+    // For other programs, which know colours by their CSS names only.
+    icalcomponent_add_property(
+        event, icalproperty_new_color(css_color::nearestName(frame.color).toUtf8().constData()));
     for (const int minutes : alarmMinutes)
         icalcomponent_add_component(event, newAlarm(frame, minutes));
     return event;
@@ -198,20 +204,21 @@ icaltimetype stampOf(const QDateTime& stamp) {
 } // namespace
 
 QByteArray encode(const DaySchedule& day, QDate date, const QDateTime& stamp) {
-    Component calendar = newCalendar(day);
+    Component calendar = newCalendar(day, true);
     for (qsizetype i = 0; i < day.frames.size(); ++i)
-        icalcomponent_add_component(calendar.get(), newEvent(day, date, i, stampOf(stamp), {}));
+        icalcomponent_add_component(calendar.get(),
+                                    newEvent(day, date, i, stampOf(stamp), {}, QString()));
     return textOf(calendar.get());
 }
 
 QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTime& stamp,
-                              const QList<int>& alarmMinutes) {
+                              const QList<int>& alarmMinutes, const QString& userPart) {
     QList<EventObject> objects;
     for (qsizetype i = 0; i < day.frames.size(); ++i) {
-        Component calendar = newCalendar(day);
+        Component calendar = newCalendar(day, false);
         icalcomponent_add_component(calendar.get(),
-                                    newEvent(day, date, i, stampOf(stamp), alarmMinutes));
-        objects.append({event_uid::uidOf(day, date, i), textOf(calendar.get())});
+                                    newEvent(day, date, i, stampOf(stamp), alarmMinutes, userPart));
+        objects.append({event_uid::uidOf(day, date, i, userPart), textOf(calendar.get())});
     }
     return objects;
 }

@@ -15,7 +15,8 @@
 
 // A day as an iCalendar (RFC 5545) calendar, through libical: one VEVENT a frame on a given
 // date, in floating local time (a day plan has no time zone). SUMMARY is the item, DESCRIPTION
-// the memo; X-TIDEMARK-COLOR keeps the colour and X-WR-CALNAME the title.
+// the memo; X-TIDEMARK-COLOR keeps the colour (COLOR, its nearest CSS name, shows it in other
+// programs) and a calendar file's X-WR-CALNAME the title.
 namespace day_ical {
 
 // `stamp` becomes every event's DTSTAMP. A frame that passes midnight ends on the next day.
@@ -26,10 +27,11 @@ struct EventObject {
     QString uid;
     QByteArray data;
 };
-// The frames as one calendar object each, with a display alarm `alarmMinutes` (each) before
-// the frame's end.
+// The frames as one calendar object each (without the title: the calendar they go into has
+// its own name), with a display alarm `alarmMinutes` (each) before the frame's end, their
+// UIDs with the publishing user's `userPart`.
 QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTime& stamp,
-                              const QList<int>& alarmMinutes);
+                              const QList<int>& alarmMinutes, const QString& userPart);
 
 // The day's events, ordered by their start: repeating events expanded for the day (EXDATE and
 // RECURRENCE-ID overrides applied), cancelled events left out. Another program's event is

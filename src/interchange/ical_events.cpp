@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ical_events.h"
 
+#include "css_color.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -51,8 +53,14 @@ bool readLength(icalcomponent* c, Event& event, const QString& where, QString& e
 bool readColour(icalcomponent* c, Event& event, const QString& where, QString& error) {
     const QString color = xProperty(c, colorProperty);
     event.fromTidemark = !color.isEmpty();
-    if (color.isEmpty())
+    if (color.isEmpty()) {
+        // Another program's colour, by its CSS name; a name CSS does not know is no colour.
+        if (icalproperty* named = icalcomponent_get_first_property(c, ICAL_COLOR_PROPERTY))
+            event.frame.color =
+                css_color::colorOfName(QString::fromUtf8(icalproperty_get_color(named)))
+                    .value_or(event.frame.color);
         return true;
+    }
     const std::optional<quint32> value = interchange::parseColorText(color);
     if (!value) {
         error = where + QStringLiteral("bad %1 \"%2\"").arg(QLatin1String(colorProperty), color);

@@ -6,10 +6,10 @@
 #include <QString>
 #include <QUrl>
 
-// What a drag and drop carries for Tidemark: one local schedule (.dts) or week schedule
-// (.dtw) file, told by its extension; anything else (several files, another extension, a
-// remote address) is nothing to take.
-enum class DroppedFileKind { None, Schedule, WeekSchedule };
+// What a drag and drop carries for Tidemark: one local schedule (.dts), week schedule
+// (.dtw) or iCalendar (.ics, offered for import) file, told by its extension; anything else
+// (several files, another extension, a remote address) is nothing to take.
+enum class DroppedFileKind { None, Schedule, WeekSchedule, Calendar };
 
 struct DroppedFile {
     DroppedFileKind kind = DroppedFileKind::None;
@@ -27,5 +27,7 @@ inline DroppedFile droppedFile(const QList<QUrl>& urls) {
         return {DroppedFileKind::Schedule, path};
     if (suffix.compare(QLatin1String("dtw"), Qt::CaseInsensitive) == 0)
         return {DroppedFileKind::WeekSchedule, path};
+    if (suffix.compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0)
+        return {DroppedFileKind::Calendar, path};
     return {};
 }

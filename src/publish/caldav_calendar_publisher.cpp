@@ -2,67 +2,46 @@
 #include "caldav_calendar_publisher.h"
 #include "publish_dialog.h"
 
-#include "caldav_client.h"
-#include "caldav_password.h"
 #include "caldav_publish.h"
+#include "calendar_finder.h"
+#include "calendar_progress.h"
+#include "calendar_target.h"
 #include "day_schedule.h"
 #include "prompter.h"
-#include "publish_progress.h"
+#include "uid_user_part.h"
 
 #include <QSettings>
 
-namespace {
-
-// The address as it is remembered: a password typed into it never reaches the file.
-QString addressToRemember(const QString& typed) {
-    const QUrl url(typed, QUrl::StrictMode);
-    return url.password().isEmpty() ? typed : url.toString(QUrl::RemovePassword);
-}
-
-// Why the calendar cannot be published to as given, after looking the password up in (or
-// putting it into) the secret store; empty when it can.
-QString completeTarget(caldav_publish::Target& target) {
-    QString problem = CalDavClient(target.url, target.user, target.password).refusal();
-    if (!problem.isEmpty())
-        return problem;
-    if (!target.url.password().isEmpty())
-        return CalDavCalendarPublisher::tr(
-            "Put the password in the password field, not in the address.");
-    if (target.user.isEmpty())
-        return {};
-    if (target.password.isEmpty())
-        target.password = caldav_password::find(target.url, target.user);
-    else if (QString error;
-             !caldav_password::store(target.url, target.user, target.password, error))
-        return CalDavCalendarPublisher::tr("The password cannot be kept in the secret store: %1")
-            .arg(error);
-    if (target.password.isEmpty())
-        return CalDavCalendarPublisher::tr(
-            "Give the password: the secret store holds none for this user.");
-    return {};
-}
-
-} // namespace
-
 void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
     QSettings remembered(request.rememberedCalendarFile, QSettings::IniFormat);
-    PublishDialog dialog(remembered.value(QStringLiteral("url")).toString(),
-                         remembered.value(QStringLiteral("user")).toString(), request.date,
-                         request.parent);
+    PublishDialog dialog(
+        remembered.value(QStringLiteral("url")).toString(),
+        remembered.value(QStringLiteral("user")).toString(), request.date,
+        [&request](const QString& address, const QString& user, const QString& password) {
+            return pickCalendar(address, user, password, *request.prompter, request.parent);
+        },
+        request.parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    remembered.setValue(QStringLiteral("url"), addressToRemember(dialog.url()));
+    remembered.setValue(QStringLiteral("url"), calendar_target::addressToRemember(dialog.url()));
     remembered.setValue(QStringLiteral("user"), dialog.user());
     remembered.sync();
 
     const QString title = tr("Publish to calendar");
     caldav_publish::Target target{QUrl(dialog.url(), QUrl::StrictMode), dialog.user(),
-                                  dialog.password()};
-    QString problem = completeTarget(target);
+                                  dialog.password(), uidUserPart(request.rememberedCalendarFile)};
+    QString problem = calendar_target::complete(target);
     caldav_publish::Result result;
     if (problem.isEmpty()) {
-        result = publishWithProgress(target, interchange::dayFromPlan(*request.plan, request.title),
-                                     dialog.date(), request.alarmMinutes, request.parent);
+        const DaySchedule day = interchange::dayFromPlan(*request.plan, request.title);
+        runWithProgress(
+            [&](const std::atomic_bool* cancelled) {
+                result = caldav_publish::publishDay(target, day, dialog.date(),
+                                                    request.alarmMinutes, cancelled);
+            },
+            QCoreApplication::translate("PublishProgress", "Publish to calendar"),
+            QCoreApplication::translate("PublishProgress", "Publishing the day to the calendar…"),
+            request.parent);
         problem = result.error;
     }
     if (result.cancelled) {
@@ -75,10 +54,13 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
         request.prompter->inform(title, problem, PromptIcon::Error);
         return;
     }
-    request.prompter->inform(title,
-                             tr("Published %1 event(s) on %2; removed %3.")
-                                 .arg(result.stored)
-                                 .arg(dialog.date().toString(Qt::ISODate))
-                                 .arg(result.removed),
-                             PromptIcon::Information);
+    QString done = tr("Published %1 event(s) on %2; removed %3.")
+                       .arg(result.stored)
+                       .arg(dialog.date().toString(Qt::ISODate))
+                       .arg(result.removed);
+    if (result.alreadyThere > 0)
+        done += QLatin1Char(' ') +
+                tr("%1 item(s) are other programs' events already there, left as they are.")
+                    .arg(result.alreadyThere);
+    request.prompter->inform(title, done, PromptIcon::Information);
 }

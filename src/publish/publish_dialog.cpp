@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date, QWidget* parent)
+PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date,
+                             const CalendarFinder& findCalendar, QWidget* parent)
     : QDialog(parent), urlEdit_(new QLineEdit(url, this)), userEdit_(new QLineEdit(user, this)),
       passwordEdit_(new QLineEdit(this)), dateEdit_(new QDateEdit(date, this)) {
     setObjectName(QStringLiteral("publishDialog"));
@@ -28,7 +29,8 @@ PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date
     dateEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
 
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Calendar address (CalDAV):"), urlEdit_);
+    form->addRow(tr("Calendar address (CalDAV):"),
+                 addressRowWithFind(urlEdit_, userEdit_, passwordEdit_, findCalendar, this));
     form->addRow(tr("User:"), userEdit_);
     form->addRow(tr("Password:"), passwordEdit_);
     form->addRow(tr("Date:"), dateEdit_);

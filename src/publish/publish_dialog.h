@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calendar_finder.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -13,7 +15,9 @@ class QLineEdit;
 class PublishDialog : public QDialog {
     Q_OBJECT
 public:
-    PublishDialog(const QString& url, const QString& user, QDate date, QWidget* parent = nullptr);
+    // Find... picks the calendar through `findCalendar`.
+    PublishDialog(const QString& url, const QString& user, QDate date,
+                  const CalendarFinder& findCalendar, QWidget* parent = nullptr);
 
     QString url() const;
     QString user() const;

@@ -2,6 +2,7 @@
 // tdmk publish, and tdmk import --caldav: a day to and from a CalDAV calendar.
 #include "cli_caldav.h"
 #include "caldav_client.h"
+#include "caldav_fetch.h"
 #include "caldav_password.h"
 #include "caldav_publish.h"
 #include "cli_commands.h"
@@ -9,10 +10,12 @@
 #include "cli_support.h"
 #include "day_ical.h"
 #include "day_schedule.h"
+#include "uid_user_part.h"
 
 #include "alarm_settings.h"
 #include "day_plan.h"
 #include "environment_file.h"
+#include "settings_location.h"
 #include "week_schedule.h"
 
 #include <QDateTime>
@@ -23,14 +26,15 @@ namespace cli {
 
 namespace {
 
-// The alarm points of the user's settings: minutes before an item's end.
+// The alarm points of the user's settings (none while the alarms are off): minutes before
+// an item's end.
 QList<int> alarmMinutesOfSettings() {
     AlarmSettings alarm;
     WeekSchedule week;
     EnvironmentFile env(alarm, week);
     if (env.read(EnvironmentFile::environmentPath()) != 0)
         return {};
-    return alarm.enabledLeadMinutes();
+    return alarm.publishedLeadMinutes();
 }
 
 // "10,5,0" as minutes; none after reporting a bad list.
@@ -82,18 +86,11 @@ std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& 
 }
 
 std::optional<QByteArray> fetchDay(const CalDavTarget& target, QDate date) {
-    CalDavClient client(target.url, target.user, target.password);
-    const std::optional<QList<CalDavClient::Object>> objects = client.eventsAround(date);
-    if (!objects) {
-        fail(target.url.toString(), client.lastError());
-        return std::nullopt;
-    }
-    QByteArray all;
-    for (const CalDavClient::Object& object : *objects)
-        all += object.data.endsWith('\n') ? object.data : object.data + "\r\n";
-    if (all.isEmpty())
-        all = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
-    return all;
+    QString error;
+    std::optional<QByteArray> calendar = caldav_fetch::dayCalendar(target, date, error);
+    if (!calendar)
+        fail(target.url.toString(), error);
+    return calendar;
 }
 
 int runPublish(const QStringList& args) {
@@ -135,18 +132,21 @@ int runPublish(const QStringList& args) {
     QString title;
     if (!readSchedule(path, plan, title))
         return kExitError;
-    const std::optional<CalDavTarget> target =
+    std::optional<CalDavTarget> target =
         calDavTarget(parser.value(urlOption), parser.value(userOption));
     if (!target)
         return kExitError;
+    target->userPart = uidUserPart(settings_location::calendarFile());
     const caldav_publish::Result result =
         caldav_publish::publishDay(*target, interchange::dayFromPlan(plan, title), **date, *alarms);
     if (!result.error.isEmpty())
         return fail(target->url.toString(), result.error);
-    printOut(QStringLiteral("Published %1 event(s) on %2 to %3; removed %4.\n")
+    printOut(QStringLiteral("Published %1 event(s) on %2 to %3; removed %4; left %5 that "
+                            "another program's events already hold.\n")
                  .arg(result.stored)
                  .arg((*date)->toString(Qt::ISODate), target->url.toString())
-                 .arg(result.removed));
+                 .arg(result.removed)
+                 .arg(result.alreadyThere));
     return kExitOk;
 }
 

@@ -15,6 +15,7 @@ int runExport(const QStringList& args);
 int runImport(const QStringList& args);
 int runWeek(const QStringList& args);
 int runPublish(const QStringList& args);
+int runCalendars(const QStringList& args);
 
 // Writes `day` to the schedule file `out` ("-": the standard output), its gaps filled
 // first when asked, and reports the gaps and overlaps left; answers the exit status.

@@ -17,6 +17,7 @@ const QString commands = QStringLiteral(
     "  import IN -o OUT.dts [--title T] [--format json|csv|ics] [--date YYYY-MM-DD]\n"
     "  import --caldav URL --date YYYY-MM-DD -o OUT.dts [--user U]\n"
     "  publish FILE.dts --caldav URL [--date YYYY-MM-DD] [--user U] [--alarm 10,5,0]\n"
+    "  calendars --caldav URL [--user U]   list the user's calendars on a CalDAV server\n"
     "  week show|export|import|count ...   week schedule files (.dtw)\n\n"
     "Options:\n"
     "  -h, --help                show this help and exit\n"
@@ -52,6 +53,8 @@ int main(int argc, char* argv[]) {
         return cli::runImport(rest);
     if (command == QLatin1String("publish"))
         return cli::runPublish(rest);
+    if (command == QLatin1String("calendars"))
+        return cli::runCalendars(rest);
     if (command == QLatin1String("week"))
         return cli::runWeek(rest);
     cli::note(command.isEmpty()

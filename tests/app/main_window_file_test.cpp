@@ -115,7 +115,7 @@ private slots:
             QVERIFY2(!keys.contains(key), qPrintable(text));
             keys << key;
         }
-        QCOMPARE(keys.size(), 9); // with Publish to calendar
+        QCOMPARE(keys.size(), 10); // with Import from and Publish to calendar
     }
 
     void openShowsTheDayAndTitleAndRemembersTheFile() {

@@ -14,6 +14,7 @@ Authorization header came and "-" when not. Modes:
   trickle           the answer comes a byte a second
   huge              the answer has no end
   malformed         the answer is not XML
+Whatever the mode, PROPFIND tells that the address is a calendar of events.
 """
 import socket
 import sys
@@ -60,6 +61,16 @@ class Handler(BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+
+    def do_PROPFIND(self):
+        self.record()
+        self.answer(207, (
+            '<?xml version="1.0"?><D:multistatus xmlns:D="DAV:" '
+            'xmlns:C="urn:ietf:params:xml:ns:caldav"><D:response>'
+            f"<D:href>{self.path}</D:href><D:propstat><D:prop><D:resourcetype><D:collection/>"
+            "<C:calendar/></D:resourcetype><C:supported-calendar-component-set>"
+            '<C:comp name="VEVENT"/></C:supported-calendar-component-set></D:prop>'
+            "</D:propstat></D:response></D:multistatus>").encode())
 
     def do_REPORT(self):
         self.record()

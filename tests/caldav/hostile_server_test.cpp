@@ -72,7 +72,8 @@ TEST_F(HostileCalDav, ARedirectWithinTheServerIsFollowedWithThePassword) {
     const Published published = publishTo(server);
     EXPECT_EQ(published.outcome.status, 0) << published.outcome.err.toStdString();
     const QRegularExpression followed(QStringLiteral(" REPORT /moved/ auth$"));
-    EXPECT_EQ(server.requests().filter(followed).size(), 1)
+    // Each listing is followed once: the day's events, the repeating ones (RRULE, RDATE).
+    EXPECT_EQ(server.requests().filter(followed).size(), 3)
         << server.requests().join(u'\n').toStdString();
 }
 

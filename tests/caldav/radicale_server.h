@@ -33,6 +33,22 @@ inline ProcessOutcome runProcess(const QString& program, const QStringList& args
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// curl's arguments for a REPORT of every object of `calendar` with its data.
+inline QStringList readAllArguments(const QString& calendar) {
+    return {QStringLiteral("-X"),
+            QStringLiteral("REPORT"),
+            QStringLiteral("-H"),
+            QStringLiteral("Depth: 1"),
+            QStringLiteral("-H"),
+            QStringLiteral("Content-Type: application/xml"),
+            QStringLiteral("--data"),
+            QStringLiteral("<C:calendar-query xmlns:D=\"DAV:\" "
+                           "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:prop><C:calendar-data/>"
+                           "</D:prop><C:filter><C:comp-filter name=\"VCALENDAR\"/></C:filter>"
+                           "</C:calendar-query>"),
+            calendar};
+}
+
 class RadicaleServer {
 public:
     static constexpr const char* user = "alice";
@@ -104,14 +120,7 @@ public:
     }
     // Every object of the calendar as a second client reads it (a REPORT of all its data).
     QString readBack() const {
-        const ProcessOutcome r = curl(
-            {QStringLiteral("-X"), QStringLiteral("REPORT"), QStringLiteral("-H"),
-             QStringLiteral("Depth: 1"), QStringLiteral("--data"),
-             QStringLiteral("<C:calendar-query xmlns:D=\"DAV:\" "
-                            "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:prop><C:calendar-data/>"
-                            "</D:prop><C:filter><C:comp-filter name=\"VCALENDAR\"/></C:filter>"
-                            "</C:calendar-query>"),
-             calendar()});
+        const ProcessOutcome r = curl(readAllArguments(calendar()));
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
         return r.out;
     }

@@ -30,12 +30,14 @@ complete_line() {
   fi
 }
 
-complete_line "tdmk " "--help --version check export import publish show week"
+complete_line "tdmk " "--help --version calendars check export import publish show week"
 complete_line "tdmk we" "week"
 complete_line "tdmk week " "--help count export import show"
 complete_line "tdmk export day.dts --" "--date --format --help --output"
 complete_line "tdmk import day.csv --f" "--fill-gaps --format"
 complete_line "tdmk publish day.dts --" "--alarm --caldav --date --help --user"
+complete_line "tdmk calendars --" "--caldav --help --user"
+complete_line "tdmk calendars --caldav " ""
 complete_line "tdmk export day.dts --format " "csv ics json"
 complete_line "tdmk week export week.dtw --format " "json"
 complete_line "tdmk check " "day.dts folder"

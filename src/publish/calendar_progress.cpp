@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "publish_progress.h"
+#include "calendar_progress.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
 
-#include <atomic>
 #include <memory>
 
-caldav_publish::Result publishWithProgress(const caldav_publish::Target& target,
-                                           const DaySchedule& day, QDate date,
-                                           const QList<int>& alarmMinutes, QWidget* parent) {
+void runWithProgress(const std::function<void(const std::atomic_bool* cancelled)>& work,
+                     const QString& title, const QString& label, QWidget* parent) {
     std::atomic_bool cancelled = false;
-    caldav_publish::Result result;
-    const std::unique_ptr<QThread> worker(QThread::create(
-        [&] { result = caldav_publish::publishDay(target, day, date, alarmMinutes, &cancelled); }));
+    const std::unique_ptr<QThread> worker(QThread::create([&] { work(&cancelled); }));
     QProgressDialog progress(parent);
     progress.setObjectName(QStringLiteral("publishProgress"));
-    progress.setWindowTitle(QCoreApplication::translate("PublishProgress", "Publish to calendar"));
-    progress.setLabelText(
-        QCoreApplication::translate("PublishProgress", "Publishing the day to the calendar…"));
+    progress.setWindowTitle(title);
+    progress.setLabelText(label);
     progress.setRange(0, 0);
     progress.setWindowModality(Qt::WindowModal);
     QObject::connect(&progress, &QProgressDialog::canceled, &progress,
@@ -32,5 +26,4 @@ caldav_publish::Result publishWithProgress(const caldav_publish::Target& target,
     progress.show();
     loop.exec();
     worker->wait(); // finished comes just before the thread's end
-    return result;
 }

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tdmk calendars: the user's calendars on a CalDAV server.
+#include "caldav_client.h"
+#include "caldav_discovery.h"
+#include "cli_caldav.h"
+#include "cli_commands.h"
+#include "cli_support.h"
+
+#include <QCommandLineParser>
+
+namespace cli {
+
+int runCalendars(const QStringList& args) {
+    QCommandLineParser parser;
+    const QCommandLineOption urlOption(QStringLiteral("caldav"), QString(), QStringLiteral("url"));
+    const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
+    parser.addOptions({urlOption, userOption});
+    if (const auto done = parse(
+            parser, args,
+            QStringLiteral(
+                "Usage: tdmk calendars --caldav URL [--user U]\n\n"
+                "Lists the calendars of events of the user at URL, one a line: the address to\n"
+                "give to publish and import --caldav, a space and the calendar's name. URL may\n"
+                "be the server (its /.well-known/caldav is asked), the user's principal, the\n"
+                "calendar home or a calendar. The password is taken as publish takes it.\n"),
+            0))
+        return *done;
+    if (!parser.isSet(urlOption))
+        return fail(QStringLiteral("calendars"),
+                    QStringLiteral("give the server with --caldav URL"));
+    const std::optional<CalDavTarget> target =
+        calDavTarget(parser.value(urlOption), parser.value(userOption));
+    if (!target)
+        return kExitError;
+    CalDavClient client(target->url, target->user, target->password);
+    const auto calendars = caldav_discovery::findCalendars(client, target->url);
+    if (!calendars)
+        return fail(target->url.toString(), client.lastError());
+    if (calendars->isEmpty())
+        return fail(target->url.toString(), QStringLiteral("no calendar of events found there"));
+    QString listing;
+    for (const caldav_discovery::Calendar& calendar : *calendars)
+        listing += calendar.url.toString() + QLatin1Char(' ') + calendar.name + QLatin1Char('\n');
+    printOut(listing);
+    return kExitOk;
+}
+
+} // namespace cli

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File → Import from Calendar against a real Xandikos (it asks for no password, so no
+// secret store is needed): the day of the calendar shows after the one question about the
+// shown day, and saves; an .ics file opened is offered for import instead of being damaged.
+#include "caldav_servers.h"
+#include "main_window_fixture.h"
+#include "schedule_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+const QByteArray dentistAndCall =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//another program//EN\r\n"
+    "BEGIN:VEVENT\r\nUID:dentist-1\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T090000\r\n"
+    "DTEND:20240305T100000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:call-1\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T140000\r\n"
+    "DTEND:20240305T150000\r\nSUMMARY:Call\r\nCOLOR:steelblue\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// Answers the import dialog when it comes (found by its name: it is the calendar module's):
+// the calendar at `url`, or the file it offers when `url` is empty; the date 2024-03-05.
+// `offered` is the file the dialog offered as the source, empty when it offered the calendar.
+void answerImportDialog(const QString& url, QString* offered = nullptr) {
+    QTimer::singleShot(0, [url, offered] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->objectName() != QLatin1String("importDialog"))
+            return;
+        if (offered != nullptr && named<QRadioButton>(*dialog, "importFromFileChoice")->isChecked())
+            *offered = named<QLineEdit>(*dialog, "icsFileEdit")->text();
+        if (!url.isEmpty()) {
+            named<QRadioButton>(*dialog, "importFromCalendarChoice")->setChecked(true);
+            named<QLineEdit>(*dialog, "calendarUrlEdit")->setText(url);
+            named<QLineEdit>(*dialog, "calendarUserEdit")->clear();
+        }
+        named<QDateEdit>(*dialog, "importDateEdit")->setDate(QDate(2024, 3, 5));
+        QTest::mouseClick(
+            named<QDialogButtonBox>(*dialog, "importButtons")->button(QDialogButtonBox::Ok),
+            Qt::LeftButton);
+    });
+}
+
+QStringList namesOf(const DayPlan& plan) {
+    QStringList names;
+    for (int i = 0; i < plan.count(); ++i)
+        names.append(plan.item(i)->name());
+    return names;
+}
+
+} // namespace
+
+TEST(MainWindowImport, TheCalendarsDayShowsAfterTheOneQuestionAndSaves) {
+    XandikosServer server;
+    server.start();
+    ASSERT_FALSE(HasFatalFailure());
+    server.putObject(QStringLiteral("day.ics"), dentistAndCall);
+    ASSERT_FALSE(HasFatalFailure());
+
+    MainWindowFixture f;
+    MainWindow& window = f.start();
+    MainWindowTestSeam seam(window);
+    seam.editPlan([](DayPlan& day) { day.item(0)->setName(QStringLiteral("Edited")); });
+    ASSERT_TRUE(seam.isChanged());
+    f.prompter.queueAnswer(PromptAnswer::No); // the shown day's edits go
+
+    answerImportDialog(server.calendar());
+    named<QAction>(window, "importCalendarAction")->trigger();
+    ASSERT_EQ(f.prompter.asked.size(), 1)
+        << (f.prompter.asked.isEmpty() ? std::string()
+                                       : f.prompter.asked.last().text.toStdString());
+    EXPECT_EQ(f.prompter.asked[0].icon, PromptIcon::Question) << "the save question, once";
+    EXPECT_EQ(namesOf(seam.plan()),
+              (QStringList{QStringLiteral("Dentist"), QStringLiteral("Call")}));
+    EXPECT_EQ(seam.plan().item(1)->color(), 0xB48246u) << "steelblue";
+    EXPECT_TRUE(seam.document().filePath().isEmpty());
+    EXPECT_TRUE(seam.isChanged()) << "an imported day is not on disk yet";
+
+    const QString saved = f.dir.filePath(QStringLiteral("imported.dts"));
+    ASSERT_EQ(seam.fileCommands().saveAs(saved), DayFileCommands::SaveResult::Saved);
+    EXPECT_FALSE(seam.isChanged());
+    ScheduleFile file;
+    file.setPath(saved);
+    const DayPlan* read = file.read();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(namesOf(*read), (QStringList{QStringLiteral("Dentist"), QStringLiteral("Call")}));
+}
+
+TEST(MainWindowImport, AnIcsFileOpenedIsOfferedForImport) {
+    MainWindowFixture f;
+    MainWindow& window = f.start();
+    MainWindowTestSeam seam(window);
+    const QString ics = f.dir.filePath(QStringLiteral("work.ics"));
+    QFile out(ics);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(dentistAndCall);
+    out.close();
+
+    QString offered;
+    answerImportDialog(QString(), &offered);
+    seam.openRecent(ics); // as Open, a recent entry or a drop opens a file
+    EXPECT_EQ(offered, ics) << "the file offered as the source";
+    EXPECT_TRUE(f.prompter.asked.isEmpty())
+        << "not \"the file is damaged\": "
+        << (f.prompter.asked.isEmpty() ? std::string() : f.prompter.asked[0].text.toStdString());
+    EXPECT_EQ(namesOf(seam.plan()),
+              (QStringList{QStringLiteral("Dentist"), QStringLiteral("Call")}));
+}
+
+TEST(MainWindowImport, FindListsTheCalendarsFromTheServersAddress) {
+    XandikosServer server;
+    server.start();
+    ASSERT_FALSE(HasFatalFailure());
+    MainWindowFixture f;
+    MainWindow& window = f.start();
+
+    QString found;
+    QStringList listed;
+    // The list of calendars comes after the search's progress: taken when it is there.
+    QTimer pickFirst;
+    QObject::connect(&pickFirst, &QTimer::timeout, [&] {
+        auto* list = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (list == nullptr)
+            return;
+        pickFirst.stop();
+        listed = list->comboBoxItems();
+        list->accept();
+    });
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->objectName() != QLatin1String("importDialog"))
+            return;
+        auto* address = named<QLineEdit>(*dialog, "calendarUrlEdit");
+        address->setText(server.root());
+        named<QLineEdit>(*dialog, "calendarUserEdit")->clear();
+        pickFirst.start(20);
+        named<QPushButton>(*dialog, "findCalendarButton")->click();
+        found = address->text();
+        QTest::mouseClick(
+            named<QDialogButtonBox>(*dialog, "importButtons")->button(QDialogButtonBox::Cancel),
+            Qt::LeftButton);
+    });
+    named<QAction>(window, "importCalendarAction")->trigger();
+    EXPECT_EQ(listed.size(), 1) << listed.join(u'\n').toStdString();
+    EXPECT_EQ(found.toStdString(), server.calendar().toStdString());
+    EXPECT_TRUE(f.prompter.asked.isEmpty())
+        << (f.prompter.asked.isEmpty() ? std::string() : f.prompter.asked[0].text.toStdString());
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
