@@ -5,8 +5,11 @@
 #   A QtTest executable; runs on the offscreen platform with a short watchdog so a
 #   stray modal dialog fails the test instead of hanging it, in the Japanese interface
 #   until the test chooses another language.
+# Tests and the programs they run keep their settings in the build folder, never in the
+# user's own.
 set(TIDEMARK_TEST_ENV
     QT_QPA_PLATFORM=offscreen
+    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config
     QTEST_FUNCTION_TIMEOUT=60000
     ASAN_OPTIONS=detect_leaks=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)

@@ -3,15 +3,15 @@
 
 #include "clock.h"
 #include "day_file_commands.h"
-#include "settings_location.h"
 
 #include <QAction>
 #include <QWidget>
 
 ImportCalendarCommand::ImportCalendarCommand(QAction* action, DayFileCommands& fileCommands,
                                              Prompter& prompter, const Clock& clock,
-                                             QWidget* window)
-    : QObject(window), m_prompter(prompter), m_clock(clock), m_window(window) {
+                                             QString calendarFile, QWidget* window)
+    : QObject(window), m_prompter(prompter), m_clock(clock),
+      m_calendarFile(std::move(calendarFile)), m_window(window) {
     fileCommands.setDayImporter(this);
     connect(action, &QAction::triggered, &fileCommands, &DayFileCommands::importFromCalendar);
 }
@@ -22,6 +22,6 @@ bool ImportCalendarCommand::importDay(const QString& icsFile, DayPlan& plan, QSt
     request.prompter = &m_prompter;
     request.date = m_clock.now().date();
     request.icsFile = icsFile;
-    request.rememberedCalendarFile = settings_location::calendarFile();
+    request.rememberedCalendarFile = m_calendarFile;
     return m_module.importDay(request, plan, title);
 }

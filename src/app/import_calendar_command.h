@@ -18,15 +18,17 @@ class QWidget;
 class ImportCalendarCommand : public QObject, public DayImporter {
     Q_OBJECT
 public:
-    // `window` owns the command, the dialog and the messages.
+    // `window` owns the command, the dialog and the messages; `calendarFile` remembers the
+    // calendar last used.
     ImportCalendarCommand(QAction* action, DayFileCommands& fileCommands, Prompter& prompter,
-                          const Clock& clock, QWidget* window);
+                          const Clock& clock, QString calendarFile, QWidget* window);
 
     bool importDay(const QString& icsFile, DayPlan& plan, QString& title) override;
 
 private:
     Prompter& m_prompter;
     const Clock& m_clock;
+    QString m_calendarFile;
     QWidget* m_window;
     CalendarPublisherLoader m_module;
 };

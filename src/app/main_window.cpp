@@ -12,6 +12,7 @@
 #include "publish_command.h"
 #include "recent_files_menu.h"
 #include "schedule_list.h"
+#include "settings_location.h"
 #include "skin_geometry.h"
 #include "skin_mode_controller.h"
 #include "window_caption.h"
@@ -72,11 +73,12 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
                                  [this] { return m_titleEdit->text(); }},
         m_document, m_fileCommands, *m_services.prompter, *m_services.fileDialogs,
         m_services.printDialogs, this);
+    const QString calendarFile = settings_location::calendarFileBeside(environmentPath());
     new ImportCalendarCommand(m_commands.action("importCalendarAction"), m_fileCommands,
-                              *m_services.prompter, *m_services.clock, this);
+                              *m_services.prompter, *m_services.clock, calendarFile, this);
     new PublishCommand(m_commands.action("publishAction"), m_document,
                        m_application.alarmSettings(), *m_services.prompter, *m_services.clock,
-                       this);
+                       calendarFile, this);
     setupSkinMode();
     connect(m_tickTimer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     connect(m_commands.action("quitAction"), &QAction::triggered, this, &MainWindow::quitProgram);

@@ -4,16 +4,15 @@
 #include "alarm_settings.h"
 #include "clock.h"
 #include "day_document.h"
-#include "settings_location.h"
 
 #include <QAction>
 #include <QWidget>
 
 PublishCommand::PublishCommand(QAction* action, const DayDocument& document,
                                const AlarmSettings& alarmSettings, Prompter& prompter,
-                               const Clock& clock, QWidget* window)
+                               const Clock& clock, QString calendarFile, QWidget* window)
     : QObject(window), m_document(document), m_alarmSettings(alarmSettings), m_prompter(prompter),
-      m_clock(clock), m_window(window) {
+      m_clock(clock), m_calendarFile(std::move(calendarFile)), m_window(window) {
     connect(action, &QAction::triggered, this, &PublishCommand::publish);
 }
 
@@ -25,6 +24,6 @@ void PublishCommand::publish() {
     request.title = m_document.title();
     request.alarmMinutes = m_alarmSettings.publishedLeadMinutes();
     request.date = m_clock.now().date();
-    request.rememberedCalendarFile = settings_location::calendarFile();
+    request.rememberedCalendarFile = m_calendarFile;
     m_publisher.publish(request);
 }

@@ -17,9 +17,10 @@ class QWidget;
 class PublishCommand : public QObject {
     Q_OBJECT
 public:
-    // `window` owns the command, the dialog and the messages.
+    // `window` owns the command, the dialog and the messages; `calendarFile` remembers the
+    // calendar last published to.
     PublishCommand(QAction* action, const DayDocument& document, const AlarmSettings& alarmSettings,
-                   Prompter& prompter, const Clock& clock, QWidget* window);
+                   Prompter& prompter, const Clock& clock, QString calendarFile, QWidget* window);
 
 private:
     void publish();
@@ -28,6 +29,7 @@ private:
     const AlarmSettings& m_alarmSettings;
     Prompter& m_prompter;
     const Clock& m_clock;
+    QString m_calendarFile;
     QWidget* m_window;
     CalendarPublisherLoader m_publisher;
 };

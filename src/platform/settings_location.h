@@ -5,6 +5,7 @@
 // else is shared between the two programs). Header-only on purpose.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
 
@@ -31,10 +32,15 @@ inline QString environmentFile() {
     return productFolder() + QLatin1Char('/') + QLatin1String(environmentFileName);
 }
 
-// ~/.config/Orbelin/Tidemark/Calendar.ini: the calendar the day was last published to
-// (address and user; the password is in the desktop's secret store).
+// The calendar the day was last published to (address and user; the password is in the
+// desktop's secret store), kept beside the settings file.
+inline QString calendarFileBeside(const QString& environmentFile) {
+    return QFileInfo(environmentFile).absolutePath() + QStringLiteral("/Calendar.ini");
+}
+
+// ~/.config/Orbelin/Tidemark/Calendar.ini.
 inline QString calendarFile() {
-    return productFolder() + QStringLiteral("/Calendar.ini");
+    return calendarFileBeside(environmentFile());
 }
 
 } // namespace settings_location
