@@ -184,7 +184,8 @@ void MainWindow::buildMenus() {
     m_commands.addMenu(bar, "editMenu");
     m_commands.addMenu(bar, "viewMenu");
     m_commands.addMenu(bar, "alarmMenu");
-    m_commands.addMenu(bar, "weekMenu");
+    // The week schedule dialog is a command of the menu bar itself, without a menu.
+    bar->addAction(m_commands.addAction(nullptr, "weekScheduleDialogAction"));
     m_commands.addMenu(bar, "helpMenu");
 
     m_commands.addMenu(nullptr, "listContextMenu");

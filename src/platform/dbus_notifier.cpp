@@ -31,7 +31,7 @@ bool DbusNotifier::notify(const QString& summary, const QString& body, bool with
                     SLOT(onClosed(uint, uint)));
         listening_ = true;
     }
-    QStringList actions{kStopKey, tr("Stop sound")};
+    QStringList actions{kStopKey, tr("Stop Alarm Sound")};
     if (withSnooze)
         actions << kSnoozeKey << tr("Snooze");
     QVariantMap hints;

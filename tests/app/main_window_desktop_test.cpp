@@ -8,6 +8,7 @@
 #include "recent_files_menu.h"
 #include "schedule_file.h"
 #include "schedule_list.h"
+#include "test_language.h"
 #include "window_caption.h"
 
 #include <QAction>
@@ -283,7 +284,14 @@ private slots:
         QVERIFY(stored.isPointEnabled(0) && stored.isPointEnabled(1));
     }
 
+    void noMenuHasTwoItemsOnOneAccelerator_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Japanese") << kLanguageJapanese;
+        QTest::newRow("English") << kLanguageEnglish;
+    }
     void noMenuHasTwoItemsOnOneAccelerator() {
+        QFETCH(int, language);
+        useLanguage(language);
         MainWindowFixture f;
         const QString day = f.path(QStringLiteral("day.dts"));
         DayPlan plan;
@@ -300,6 +308,7 @@ private slots:
         QVERIFY(seam(window).isSchedulingMode());
         QVERIFY2(sharedAccelerators(window).isEmpty(),
                  qPrintable(sharedAccelerators(window).join(QLatin1Char('\n'))));
+        useLanguage(kLanguageJapanese);
     }
 };
 

@@ -52,9 +52,9 @@ const std::vector<ShownText>& shownTexts() {
         {"Save As", [](MainWindow& w) { return actionText(w, "saveAsAction"); },
          QStringLiteral("Save &As..."), u"名前を付けて保存(&A)..."_qs},
         {"Alarm settings", [](MainWindow& w) { return actionText(w, "alarmSettingsAction"); },
-         QStringLiteral("Alarm &Settings..."), u"アラーム設定(&C)..."_qs},
+         QStringLiteral("Alarm &Configuration..."), u"アラーム設定(&C)..."_qs},
         {"scheduling", [](MainWindow& w) { return actionText(w, "schedulingAction"); },
-         QStringLiteral("Schedulin&g..."), u"スケジュール作成(&G)..."_qs},
+         QStringLiteral("Enter Schedulin&g Mode"), u"スケジュール作成(&G)"_qs},
         {"skin menu size", [](MainWindow& w) { return named<QMenu>(w, "skinSizeMenu")->title(); },
          QStringLiteral("&Size"), u"サイズ(&S)"_qs},
         {"save hint",
@@ -188,9 +188,9 @@ private slots:
         pool.learn(QStringLiteral("Jogging"), 0xFF);
 
         chooseLanguage(window, "language_en_Action");
-        const QStringList english{u"Free"_qs,     u"Getting Up"_qs, u"就寝"_qs,  u"Breakfast"_qs,
-                                  u"Lunch"_qs,    u"Dinner"_qs,     u"Break"_qs, u"Walk"_qs,
-                                  u"Exercise"_qs, u"Study"_qs,      u"仕事"_qs,  u"Jogging"_qs};
+        const QStringList english{u"Free"_qs,     u"Waking Up"_qs, u"就寝"_qs,  u"Breakfast"_qs,
+                                  u"Lunch"_qs,    u"Dinner"_qs,    u"Break"_qs, u"Walking"_qs,
+                                  u"Exercise"_qs, u"Study"_qs,     u"仕事"_qs,  u"Jogging"_qs};
         QCOMPARE(pool.names(), english);
         QCOMPARE(pool.colorOf(u"就寝"_qs, 0), 0x123456u);
         QCOMPARE(pool.colorOf(u"Breakfast"_qs, 0), 0x00FF00u);

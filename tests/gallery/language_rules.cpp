@@ -119,3 +119,8 @@ QStringList untranslatedWords(QStringView text) {
     }
     return found;
 }
+
+bool followsEnglishConventions(QStringView text) {
+    static const QRegularExpression bracketedKey(QStringLiteral("\\(&[^&]\\)"));
+    return !text.contains(u"<-") && !bracketedKey.match(text).hasMatch();
+}

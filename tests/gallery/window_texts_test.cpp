@@ -15,7 +15,7 @@ namespace {
 // The language menu names each language in itself.
 bool isLanguageName(const QString& text) {
     for (int language = 0; language < uiLanguageCodes().size(); ++language)
-        if (text == uiLanguageName(language))
+        if (text == uiLanguageName(language) || text == languageMenuCaption(language, uiLanguage()))
             return true;
     return false;
 }
@@ -27,7 +27,8 @@ QStringList wrongTexts(int language) {
         for (const VisibleText& shown : visibleTexts(w)) {
             const bool bad =
                 language == kLanguageEnglish
-                    ? holdsJapanese(shown.text) && !isLanguageName(shown.text)
+                    ? (holdsJapanese(shown.text) || !followsEnglishConventions(shown.text)) &&
+                          !isLanguageName(shown.text)
                     : !untranslatedWords(shown.text).isEmpty() && !isLanguageName(shown.text);
             if (bad)
                 wrong << name + QStringLiteral(": ") + shown.where + QStringLiteral(": ") +
@@ -64,6 +65,10 @@ private slots:
         QCOMPARE(untranslatedWords(u"A4 Extra (2x3) #00ff00"_qs), QStringList());
         QCOMPARE(untranslatedWords(u"Start Time"_qs), (QStringList{u"Start"_qs, u"Time"_qs}));
         QCOMPARE(untranslatedWords(u"開始 Time"_qs), QStringList{u"Time"_qs});
+        QVERIFY(followsEnglishConventions(u"Stop &Alarm Sound"_qs));
+        QVERIFY(followsEnglishConventions(u"Start ← Previous End && (Q)"_qs));
+        QVERIFY(!followsEnglishConventions(u"Size M2 (&N)"_qs));
+        QVERIFY(!followsEnglishConventions(u"Start <- Previous End"_qs));
     }
 
     void englishWindowsShowNoJapanese() {
