@@ -232,6 +232,9 @@ void MainWindow::setButtonHints() {
         {m_commands.button("cancelEditingButton"), "cancelEditingButton"},
         {m_enterSkinButton, "enterSkinButton"},
         {m_leaveSkinButton, "leaveSkinButton"},
+        {m_weekPanel->findChild<QWidget*>(QStringLiteral("openWeekFileButton")),
+         "openWeekFileButton"},
+        {m_weekPanel->findChild<QWidget*>(QStringLiteral("todayButton")), "todayButton"},
     };
     for (const auto& [widget, name] : hinted)
         widget->setToolTip(buttonHint(QString::fromLatin1(name)));

@@ -107,6 +107,15 @@ TEST(InterfaceLanguage, FirstStartFollowsTheDesktop) {
     EXPECT_EQ(uiLanguageCodes().mid(0, 2), (QStringList{u"ja"_s, u"en"_s}));
 }
 
+// Each language under its own name, with an access key in the style of the menu's language.
+TEST(InterfaceLanguage, LanguageMenuCaptions) {
+    useLanguage(kLanguageJapanese);
+    EXPECT_EQ(languageMenuCaption(kLanguageJapanese, kLanguageJapanese), u"日本語(&J)"_s);
+    EXPECT_EQ(languageMenuCaption(kLanguageEnglish, kLanguageJapanese), u"English(&E)"_s);
+    EXPECT_EQ(languageMenuCaption(kLanguageEnglish, kLanguageEnglish), u"&English"_s);
+    EXPECT_EQ(languageMenuCaption(kLanguageJapanese, kLanguageEnglish), u"日本語 (&J)"_s);
+}
+
 TEST(MessageCatalogue, UnknownNumbersAreEmpty) {
     EXPECT_TRUE(message(-1).isEmpty());
     EXPECT_TRUE(message(kMessageCount).isEmpty());
