@@ -30,6 +30,7 @@ QWidget* addPanel(QWidget* parent, const char* name) {
 
 constexpr int viewButtonWidth = 32;
 constexpr int editButtonWidth = 80;
+constexpr int cancelButtonWidth = 100;
 
 } // namespace
 
@@ -107,8 +108,9 @@ void MainWindow::buildControls() {
                          editButtonWidth / 2);
     m_commands.addButton(m_editButtonPanel, "deleteItemButton", nextLeft(editButtonWidth / 2, 8),
                          editButtonWidth / 2);
-    m_commands.addButton(m_editButtonPanel, "cancelEditingButton", nextLeft(editButtonWidth / 2),
-                         editButtonWidth / 2);
+    // Wide enough for "Cancel Changes", named for what it does in every language.
+    m_commands.addButton(m_editButtonPanel, "cancelEditingButton", nextLeft(cancelButtonWidth),
+                         cancelButtonWidth);
 
     m_titleEdit = new QLineEdit(m_titlePanel);
     m_titleEdit->setObjectName(QStringLiteral("titleEdit"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock_texts.h"
-#include "interface_language.h"
 #include "count_bar_layout.h"
+#include "interface_language.h"
 
 #include <gtest/gtest.h>
 
