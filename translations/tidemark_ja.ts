@@ -266,7 +266,7 @@
             <translation>パスワードを入力してください。このユーザーのパスワードはシークレットストアにありません。</translation>
         </message>
         <message>
-            <source>Publish to calendar</source>
+            <source>Publish to Calendar</source>
             <translation>カレンダーに公開</translation>
         </message>
         <message>
@@ -281,7 +281,7 @@
     <context>
         <name>CalendarPublisherLoader</name>
         <message>
-            <source>Publish to calendar</source>
+            <source>Publish to Calendar</source>
             <translation>カレンダーに公開</translation>
         </message>
         <message>
@@ -302,7 +302,7 @@
         <name>ClockView</name>
         <message>
             <source>  SEC</source>
-            <translation>  秒</translation>
+            <translation>  SEC</translation>
         </message>
     </context>
     <context>
@@ -1125,7 +1125,7 @@
     <context>
         <name>PublishDialog</name>
         <message>
-            <source>Publish to calendar</source>
+            <source>Publish to Calendar</source>
             <translation>カレンダーに公開</translation>
         </message>
         <message>
@@ -1156,7 +1156,7 @@
     <context>
         <name>PublishProgress</name>
         <message>
-            <source>Publish to calendar</source>
+            <source>Publish to Calendar</source>
             <translation>カレンダーに公開</translation>
         </message>
         <message>

@@ -16,7 +16,7 @@ void CalendarPublisherLoader::publish(const CalendarPublishRequest& request) {
             loaded_.reset(create());
         if (loaded_ == nullptr) {
             qWarning().noquote() << "Tidemark: cannot load the module" << module_ << "-" << error;
-            request.prompter->inform(tr("Publish to calendar"),
+            request.prompter->inform(tr("Publish to Calendar"),
                                      tr("Publishing to a calendar is not available: its part "
                                         "of the program cannot be loaded.\n%1")
                                          .arg(error),

@@ -55,7 +55,7 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
     remembered.setValue(QStringLiteral("user"), dialog.user());
     remembered.sync();
 
-    const QString title = tr("Publish to calendar");
+    const QString title = tr("Publish to Calendar");
     caldav_publish::Target target{QUrl(dialog.url(), QUrl::StrictMode), dialog.user(),
                                   dialog.password()};
     QString problem = completeTarget(target);

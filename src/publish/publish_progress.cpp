@@ -18,7 +18,7 @@ caldav_publish::Result publishWithProgress(const caldav_publish::Target& target,
         [&] { result = caldav_publish::publishDay(target, day, date, alarmMinutes, &cancelled); }));
     QProgressDialog progress(parent);
     progress.setObjectName(QStringLiteral("publishProgress"));
-    progress.setWindowTitle(QCoreApplication::translate("PublishProgress", "Publish to calendar"));
+    progress.setWindowTitle(QCoreApplication::translate("PublishProgress", "Publish to Calendar"));
     progress.setLabelText(
         QCoreApplication::translate("PublishProgress", "Publishing the day to the calendar…"));
     progress.setRange(0, 0);

@@ -58,7 +58,7 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
 }
 
 void ClockView::retranslate() {
-    // "24H" reads the same in every language.
+    // "24H" reads the same in every language; "SEC" too, in the languages shipped now.
     secondsCheckBox->setText(tr("  SEC"));
     secondsCheckBox->adjustSize();
     // The 12-hour face follows the language's order.

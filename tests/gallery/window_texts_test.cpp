@@ -97,6 +97,7 @@ const QList<Command>& commands() {
         {"week schedule",
          {u"action:weekScheduleDialogAction"_qs, u"title:31-week-schedule-dialog"_qs}},
         {"about", {u"action:aboutAction"_qs, u"title:32-about"_qs}},
+        {"publish", {u"action:publishAction"_qs, u"title:33-publish-to-calendar"_qs}},
     };
     return table;
 }
