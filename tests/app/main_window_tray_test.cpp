@@ -121,6 +121,24 @@ private slots:
         QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由：残り 13 時間 29 分"));
     }
 
+    // The tray menu's items each have an access key of their own, in both languages.
+    void menuItemsHaveAccessKeysOfTheirOwn() {
+        for (const int language : {kLanguageJapanese, kLanguageEnglish}) {
+            useLanguage(language);
+            TrayIcon tray{QIcon()};
+            QList<QKeySequence> keys;
+            for (const QAction* action : tray.menu()->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(action->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+                QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+                keys << key;
+            }
+            QCOMPARE(keys.size(), 4);
+        }
+    }
+
     // A left click and the menu's first item hide a shown window and show a hidden one.
     void showHideTogglesTheWindow() {
         TrayRig rig(false);
