@@ -4,7 +4,7 @@
     <context>
         <name>AlarmError</name>
         <message>
-            <source>Alarm Error</source>
+            <source>Alarm Error </source>
             <translation>アラーム エラー</translation>
         </message>
     </context>
@@ -26,14 +26,6 @@
     <context>
         <name>AlarmPopup</name>
         <message>
-            <source> Tidemark Alarm</source>
-            <translation>　スケジューラー・アラーム</translation>
-        </message>
-        <message>
-            <source>Next Item</source>
-            <translation>次のスケジュール</translation>
-        </message>
-        <message>
             <source>Close (sound goes on)</source>
             <translation>閉じる（アラーム音 非停止）</translation>
         </message>
@@ -50,14 +42,6 @@
             <translation>アラーム音停止し、ウィンドウを閉じます（ESC キーでも同様）。</translation>
         </message>
         <message>
-            <source>The item has come to its end.</source>
-            <translation>終了時間になりました。</translation>
-        </message>
-        <message>
-            <source>%1 min before the item's end.</source>
-            <translation>終了時間、%1分前になりました。</translation>
-        </message>
-        <message>
             <source>Snooze %1 min</source>
             <translation>%1分後に再通知</translation>
         </message>
@@ -68,6 +52,22 @@
         <message>
             <source>%1 – %2</source>
             <translation>%1～ %2</translation>
+        </message>
+        <message>
+            <source> Scheduler Alarm</source>
+            <translation>　スケジューラー・アラーム</translation>
+        </message>
+        <message>
+            <source>Next Schedule</source>
+            <translation>次のスケジュール</translation>
+        </message>
+        <message>
+            <source>Time to end the schedule.</source>
+            <translation>終了時間になりました。</translation>
+        </message>
+        <message>
+            <source>Time before %1[min] before the end of schedule.</source>
+            <translation>終了時間、%1分前になりました。</translation>
         </message>
     </context>
     <context>
@@ -120,20 +120,8 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Alarm Settings</source>
-            <translation>アラーム設定</translation>
-        </message>
-        <message>
             <source>   End</source>
             <translation>   終了</translation>
-        </message>
-        <message>
-            <source>    5 min before</source>
-            <translation>    ５分前</translation>
-        </message>
-        <message>
-            <source>   10 min before</source>
-            <translation>   １０分前</translation>
         </message>
         <message>
             <source>            min before</source>
@@ -148,14 +136,6 @@
             <translation> サウンド</translation>
         </message>
         <message>
-            <source> Pop-up</source>
-            <translation> ポップアップ</translation>
-        </message>
-        <message>
-            <source>Stop the Sound</source>
-            <translation>視聴停止</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
         </message>
@@ -164,16 +144,36 @@
             <translation>サウンド ファイルを開く</translation>
         </message>
         <message>
-            <source>Playable files (*.wav, *.mp3)|*.wav;*.mp3|WAV files (*.wav)|*.wav|MP3 files (*.mp3)|*.mp3|All Files (*.*)|*.*</source>
+            <source>This alarm point has no sound yet. Choose one of the built-in sounds or a sound file for it, then switch it on.</source>
+            <translation>このアラーム ポイントにはまだサウンドがありません。内蔵サウンドかサウンド ファイルを選んでから、オンにしてください。</translation>
+        </message>
+        <message>
+            <source>Alarm Configuration</source>
+            <translation>アラーム設定</translation>
+        </message>
+        <message>
+            <source>    5min before</source>
+            <translation>    ５分前</translation>
+        </message>
+        <message>
+            <source>   10min before</source>
+            <translation>   １０分前</translation>
+        </message>
+        <message>
+            <source> Popup</source>
+            <translation> ポップアップ</translation>
+        </message>
+        <message>
+            <source>Stop Sound Review</source>
+            <translation>視聴停止</translation>
+        </message>
+        <message>
+            <source>Reproduce-able files (*.wav, *.mp3)|*.wav;*.mp3|WAV files (*.wav)|*.wav|MP3 files (*.mp3)|*.mp3|All Files (*.*)|*.*</source>
             <translation>再生可能 ファイル (*.wav, *.mp3)|*.wav;*.mp3|WAV ファイル (*.wav)|*.wav|MP3 ファイル (*.mp3)|*.mp3|すべてのファイル (*.*)|*.*</translation>
         </message>
         <message>
-            <source>Play the Sound</source>
+            <source>Sound Review</source>
             <translation>視聴</translation>
-        </message>
-        <message>
-            <source>This alarm point has no sound yet. Choose one of the built-in sounds or a sound file for it, then switch it on.</source>
-            <translation>このアラーム ポイントにはまだサウンドがありません。内蔵サウンドかサウンド ファイルを選んでから、オンにしてください。</translation>
         </message>
     </context>
     <context>
@@ -199,10 +199,6 @@
             <translation>円グラフ</translation>
         </message>
         <message>
-            <source>Timeline Graph</source>
-            <translation>時間軸（縦）グラフ</translation>
-        </message>
-        <message>
             <source>Count</source>
             <translation>集計</translation>
         </message>
@@ -219,28 +215,8 @@
             <translation>スケジュール作成 終了</translation>
         </message>
         <message>
-            <source>Add Item</source>
-            <translation>スケジュール追加</translation>
-        </message>
-        <message>
-            <source>Insert Item</source>
-            <translation>スケジュール挿入</translation>
-        </message>
-        <message>
-            <source>Delete Item</source>
-            <translation>スケジュール削除</translation>
-        </message>
-        <message>
-            <source>Cancel the changes and restore the original</source>
-            <translation>変更をキャンセルし、元のスケジュールに戻す</translation>
-        </message>
-        <message>
             <source>Open Week Schedule File</source>
             <translation>週間スケジュール ファイルを開く</translation>
-        </message>
-        <message>
-            <source>Open Today's Schedule</source>
-            <translation>今日のスケジュールを開く</translation>
         </message>
         <message>
             <source>Skin Mode</source>
@@ -249,6 +225,30 @@
         <message>
             <source>Normal Mode</source>
             <translation>ノーマルモード</translation>
+        </message>
+        <message>
+            <source>Timeline(Vertical) Graph</source>
+            <translation>時間軸（縦）グラフ</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>スケジュール追加</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>スケジュール挿入</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>スケジュール削除</translation>
+        </message>
+        <message>
+            <source>Edit Cancel and Replaced with the original</source>
+            <translation>変更をキャンセルし、元のスケジュールに戻す</translation>
+        </message>
+        <message>
+            <source>Open Schedule of Today</source>
+            <translation>今日のスケジュールを開く</translation>
         </message>
     </context>
     <context>
@@ -266,7 +266,7 @@
             <translation>パスワードを入力してください。このユーザーのパスワードはシークレットストアにありません。</translation>
         </message>
         <message>
-            <source>Publish to calendar</source>
+            <source>Publish to Calendar</source>
             <translation>カレンダーに公開</translation>
         </message>
         <message>
@@ -297,7 +297,7 @@
     <context>
         <name>CalendarPublisherLoader</name>
         <message>
-            <source>Publish to calendar</source>
+            <source>Publish to Calendar</source>
             <translation>カレンダーに公開</translation>
         </message>
         <message>
@@ -322,7 +322,7 @@
         <name>ClockView</name>
         <message>
             <source>  SEC</source>
-            <translation>  秒</translation>
+            <translation>  SEC</translation>
         </message>
     </context>
     <context>
@@ -340,36 +340,36 @@
             <translation>  スケジュールを修正する</translation>
         </message>
         <message>
-            <source>  Discard the changes and start again</source>
-            <translation>  スケジュールを始からやり直す</translation>
-        </message>
-        <message>
-            <source>  Cancel the changes and quit scheduling</source>
-            <translation>  変更をキャンセルして編集モードを終える</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
         <message>
-            <source> The items are not in time order.</source>
+            <source>Schedule Error</source>
+            <translation>スケジュール エラー</translation>
+        </message>
+        <message>
+            <source>  Discard the changes and Re-schedule</source>
+            <translation>  スケジュールを始からやり直す</translation>
+        </message>
+        <message>
+            <source>  Cancel the changes and Quit</source>
+            <translation>  変更をキャンセルして編集モードを終える</translation>
+        </message>
+        <message>
+            <source> This is not chronologically scheduled.</source>
             <translation> スケジュール時間が不連続になっています。</translation>
         </message>
         <message>
-            <source> Items overlap.</source>
+            <source> Schedules are conflicted.</source>
             <translation> スケジュールが重なっています。</translation>
         </message>
         <message>
-            <source> Some time is not scheduled.</source>
+            <source> There is not-scheduled time.</source>
             <translation> スケジュールされていない時間があります。</translation>
         </message>
         <message>
-            <source> The items total more than 24 hours.</source>
+            <source> Total schedule time is over 24 hours.</source>
             <translation> 合計スケジュール時間が２４時間を超えています。</translation>
-        </message>
-        <message>
-            <source>Schedule Error</source>
-            <translation>スケジュール エラー</translation>
         </message>
     </context>
     <context>
@@ -396,6 +396,21 @@
         </message>
     </context>
     <context>
+        <name>DayFileCommands</name>
+        <message>
+            <source>Exit</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>All Scheduler Files (*.dts *.dtw);;Schedule File (*.dts);;Week Schedule File (*.dtw);;All Files (*)</source>
+            <translation>すべてのスケジューラー・ファイル (*.dts *.dtw);;スケジュール・ファイル (*.dts);;週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Scheduler File (*.dts);;All Files (*)</source>
+            <translation>スケジューラー・ファイル (*.dts);;すべてのファイル (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>DayRecovery</name>
         <message>
             <source>Unsaved Changes</source>
@@ -415,14 +430,21 @@
         </message>
     </context>
     <context>
-        <name>DbusNotifier</name>
+        <name>DayViews</name>
         <message>
-            <source>Stop sound</source>
-            <translation>アラーム音 停止</translation>
+            <source>Week Schedule Count</source>
+            <translation>週間スケジュール集計</translation>
         </message>
+    </context>
+    <context>
+        <name>DbusNotifier</name>
         <message>
             <source>Snooze</source>
             <translation>スヌーズ</translation>
+        </message>
+        <message>
+            <source>Stop Alarm Sound</source>
+            <translation>アラーム音 停止</translation>
         </message>
     </context>
     <context>
@@ -430,10 +452,6 @@
         <message>
             <source>Free</source>
             <translation>自由</translation>
-        </message>
-        <message>
-            <source>Getting Up</source>
-            <translation>起床</translation>
         </message>
         <message>
             <source>Sleep</source>
@@ -456,10 +474,6 @@
             <translation>休憩</translation>
         </message>
         <message>
-            <source>Walk</source>
-            <translation>散歩</translation>
-        </message>
-        <message>
             <source>Exercise</source>
             <translation>運動</translation>
         </message>
@@ -470,6 +484,14 @@
         <message>
             <source>Work</source>
             <translation>仕事</translation>
+        </message>
+        <message>
+            <source>Waking Up</source>
+            <translation>起床</translation>
+        </message>
+        <message>
+            <source>Walking</source>
+            <translation>散歩</translation>
         </message>
     </context>
     <context>
@@ -542,14 +564,6 @@
             <translation>プリンタの設定</translation>
         </message>
         <message>
-            <source>&amp;End Scheduling</source>
-            <translation>スケジュール作成 終了(&amp;E)</translation>
-        </message>
-        <message>
-            <source>Schedulin&amp;g...</source>
-            <translation>スケジュール作成(&amp;G)...</translation>
-        </message>
-        <message>
             <source>&amp;File</source>
             <translation>ファイル(&amp;F)</translation>
         </message>
@@ -590,18 +604,6 @@
             <translation>編集(&amp;E)</translation>
         </message>
         <message>
-            <source>&amp;Add Item</source>
-            <translation>スケジュール追加(&amp;A)</translation>
-        </message>
-        <message>
-            <source>&amp;Insert Item</source>
-            <translation>スケジュール挿入(&amp;I)</translation>
-        </message>
-        <message>
-            <source>&amp;Remove Item</source>
-            <translation>スケジュール削除(&amp;R)</translation>
-        </message>
-        <message>
             <source>&amp;Copy</source>
             <translation>コピー(&amp;C)</translation>
         </message>
@@ -615,35 +617,11 @@
         </message>
         <message>
             <source>&amp;Delete</source>
-            <translation>削除(&amp;D)</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel Changes</source>
-            <translation>&amp;キャンセル</translation>
-        </message>
-        <message>
-            <source>Start, End &lt;- Previous End, Next Start (&amp;V)</source>
-            <translation>開始、終了時刻　&lt;- 直前、直後時刻(&amp;V)</translation>
+            <translation>スケジュール削除(&amp;R)</translation>
         </message>
         <message>
             <source>Se&amp;quential Times</source>
             <translation>連続時刻設定(&amp;T)</translation>
-        </message>
-        <message>
-            <source>Start &lt;- Previous End, Keep Duration (&amp;J)</source>
-            <translation>開始時刻 &lt;- 直前の終了時刻／時間固定(&amp;J)</translation>
-        </message>
-        <message>
-            <source>Start &lt;- Previous End, Keep End (&amp;K)</source>
-            <translation>開始時刻 &lt;- 直前の終了時刻／終了時刻固定(&amp;K)</translation>
-        </message>
-        <message>
-            <source>End &lt;- Next Start, Keep Duration (&amp;O)</source>
-            <translation>終了時刻 &lt;- 直後の開始時刻／時間固定(&amp;O)</translation>
-        </message>
-        <message>
-            <source>End &lt;- Next Start, Keep Start (&amp;P)</source>
-            <translation>終了時刻 &lt;- 直後の開始時刻／開始時刻固定(&amp;P)</translation>
         </message>
         <message>
             <source>&amp;View</source>
@@ -658,20 +636,12 @@
             <translation>円グラフ(&amp;P)</translation>
         </message>
         <message>
-            <source>&amp;Timeline Graph</source>
-            <translation>時間軸（縦）グラフ(&amp;T)</translation>
-        </message>
-        <message>
             <source>&amp;Count</source>
             <translation>集計(&amp;C)</translation>
         </message>
         <message>
             <source>&amp;Week Schedule Count</source>
             <translation>週間スケジュール集計(&amp;W)</translation>
-        </message>
-        <message>
-            <source>Week Bar (&amp;X)</source>
-            <translation>週間表示(&amp;X)</translation>
         </message>
         <message>
             <source>S&amp;kin Mode</source>
@@ -714,32 +684,8 @@
             <translation>サウンド アラーム(&amp;S)</translation>
         </message>
         <message>
-            <source>&amp;Pop-up Alarm</source>
-            <translation>ポップアップ アラーム(&amp;P)</translation>
-        </message>
-        <message>
             <source>&amp;Mail Alarm</source>
             <translation>メール アラーム(&amp;M)</translation>
-        </message>
-        <message>
-            <source>Stop Alarm Sound (&amp;Q)</source>
-            <translation>アラーム音 停止(&amp;Q)</translation>
-        </message>
-        <message>
-            <source>Alarm &amp;Settings...</source>
-            <translation>アラーム設定(&amp;C)...</translation>
-        </message>
-        <message>
-            <source>&amp;Week Schedule</source>
-            <translation>週間スケジュール(&amp;W)</translation>
-        </message>
-        <message>
-            <source>Create &amp;Week Schedule</source>
-            <translation>週間スケジュール作成(&amp;W)</translation>
-        </message>
-        <message>
-            <source>Week Schedule File Read at Start-up (&amp;O)...</source>
-            <translation>起動時読込ファイル設定(&amp;O)...</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -750,28 +696,12 @@
             <translation>目次(&amp;C)</translation>
         </message>
         <message>
-            <source>About Tidemark</source>
-            <translation>バージョン情報</translation>
-        </message>
-        <message>
-            <source>Stay on Top (&amp;V)</source>
-            <translation>常に手前に表示(&amp;V)</translation>
-        </message>
-        <message>
             <source>&amp;Size</source>
             <translation>サイズ(&amp;S)</translation>
         </message>
         <message>
             <source>Size &amp;L</source>
             <translation>サイズ L(&amp;L)</translation>
-        </message>
-        <message>
-            <source>Size &amp;M1</source>
-            <translation>サイズ M１(&amp;M)</translation>
-        </message>
-        <message>
-            <source>Size M2 (&amp;N)</source>
-            <translation>サイズ M２(&amp;N)</translation>
         </message>
         <message>
             <source>Size &amp;S</source>
@@ -784,10 +714,6 @@
         <message>
             <source>&amp;Transparency</source>
             <translation>透過度(&amp;T)</translation>
-        </message>
-        <message>
-            <source>&amp;0 - Opaque</source>
-            <translation>０－透過無し(&amp;0)</translation>
         </message>
         <message>
             <source>&amp;1</source>
@@ -808,14 +734,6 @@
         <message>
             <source>&amp;5</source>
             <translation>５(&amp;5)</translation>
-        </message>
-        <message>
-            <source>Back to the Normal Window</source>
-            <translation>通常モードに戻る</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Tidemark</source>
-            <translation>アプリケーションを終了する(&amp;X)</translation>
         </message>
         <message>
             <source>New</source>
@@ -844,22 +762,6 @@
         <message>
             <source>Add</source>
             <translation>追加</translation>
-        </message>
-        <message>
-            <source>Ins</source>
-            <translation>挿入</translation>
-        </message>
-        <message>
-            <source>Del</source>
-            <translation>削除</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Stop Alarm</source>
-            <translation>アラーム音 停止</translation>
         </message>
         <message>
             <source>Week Schedule</source>
@@ -921,6 +823,147 @@
             <source>Not today: %1 is shown; the clock and alarms follow %2</source>
             <translation>今日ではありません：%1 を表示中。時計とアラームは今日の %2 に従います</translation>
         </message>
+        <message>
+            <source>&amp;Exit Scheduling Mode</source>
+            <translation>スケジュール作成 終了(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Enter Schedulin&amp;g Mode</source>
+            <translation>スケジュール作成(&amp;G)</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>スケジュール追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>スケジュール挿入(&amp;I)</translation>
+        </message>
+        <message>
+            <source>C&amp;lear</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Cancel C&amp;hanges</source>
+            <translation>&amp;キャンセル</translation>
+        </message>
+        <message>
+            <source>Start, End ← Pre&amp;vious End, Next Start</source>
+            <translation>開始、終了時刻　&lt;- 直前、直後時刻(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Start ← Previous End, Keep &amp;Duration</source>
+            <comment>action</comment>
+            <translation>開始時刻 &lt;- 直前の終了時間／時間固定(&amp;J)</translation>
+        </message>
+        <message>
+            <source>Start ← Previous End, Keep &amp;End</source>
+            <comment>action</comment>
+            <translation>開始時刻 &lt;- 直前の終了時間／終了時刻固定(&amp;K)</translation>
+        </message>
+        <message>
+            <source>End ← Next Start, Keep D&amp;uration</source>
+            <comment>action</comment>
+            <translation>終了時刻 &lt;- 直後の開始時間／時間固定(&amp;O)</translation>
+        </message>
+        <message>
+            <source>End ← Next Start, Keep &amp;Start</source>
+            <comment>action</comment>
+            <translation>終了時刻 &lt;- 直後の開始時間／開始時間固定(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Start ← Previous End, Keep &amp;Duration</source>
+            <comment>pop-up item</comment>
+            <translation>開始時刻 &lt;- 直前の終了時刻／時間固定(&amp;J)</translation>
+        </message>
+        <message>
+            <source>Start ← Previous End, Keep &amp;End</source>
+            <comment>pop-up item</comment>
+            <translation>開始時刻 &lt;- 直前の終了時刻／終了時刻固定(&amp;K)</translation>
+        </message>
+        <message>
+            <source>End ← Next Start, Keep D&amp;uration</source>
+            <comment>pop-up item</comment>
+            <translation>終了時刻 &lt;- 直後の開始時刻／時間固定(&amp;O)</translation>
+        </message>
+        <message>
+            <source>End ← Next Start, Keep &amp;Start</source>
+            <comment>pop-up item</comment>
+            <translation>終了時刻 &lt;- 直後の開始時刻／開始時刻固定(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Timeline(Vertical) Graph</source>
+            <translation>時間軸（縦）グラフ(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Week &amp;Bar</source>
+            <translation>週間表示(&amp;X)</translation>
+        </message>
+        <message>
+            <source>&amp;Popup Alarm</source>
+            <translation>ポップアップ アラーム(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Stop &amp;Alarm Sound</source>
+            <translation>アラーム音 停止(&amp;Q)</translation>
+        </message>
+        <message>
+            <source>Alarm &amp;Configuration...</source>
+            <translation>アラーム設定(&amp;C)...</translation>
+        </message>
+        <message>
+            <source>Create &amp;Weekly Schedule</source>
+            <translation>週間スケジュール作成(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Week Schedule File Read at &amp;Start-up...</source>
+            <translation>起動時読込ファイル設定(&amp;O)...</translation>
+        </message>
+        <message>
+            <source>&amp;About Tidemark</source>
+            <translation>バージョン情報</translation>
+        </message>
+        <message>
+            <source>Stay &amp;on Top</source>
+            <translation>常に手前に表示(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Size M&amp;1</source>
+            <translation>サイズ M１(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Size M&amp;2</source>
+            <translation>サイズ M２(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;0 – Opaque</source>
+            <translation>０－透過無し(&amp;0)</translation>
+        </message>
+        <message>
+            <source>&amp;Normal Mode</source>
+            <translation>通常モードに戻る</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <comment>skin mode</comment>
+            <translation>アプリケーションを終了する(&amp;X)</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>挿入</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Cancel Changes</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Stop Alarm Sound</source>
+            <translation>アラーム音 停止</translation>
+        </message>
     </context>
     <context>
         <name>MemoPanel</name>
@@ -931,10 +974,6 @@
     </context>
     <context>
         <name>Messages</name>
-        <message>
-            <source>No error.</source>
-            <translation>エラーはありません。</translation>
-        </message>
         <message>
             <source>Error</source>
             <translation>エラー</translation>
@@ -962,106 +1001,6 @@
         <message>
             <source>Save As</source>
             <translation>名前を付けて保存</translation>
-        </message>
-        <message>
-            <source>Cancelled.</source>
-            <translation>キャンセルされました。</translation>
-        </message>
-        <message>
-            <source>The file could not be handled.</source>
-            <translation>ファイル処理エラー。</translation>
-        </message>
-        <message>
-            <source>The file cannot be opened.</source>
-            <translation>ファイルは開けません。</translation>
-        </message>
-        <message>
-            <source>The file cannot be created.</source>
-            <translation>ファイル作成出来ません。</translation>
-        </message>
-        <message>
-            <source>The file cannot be copied.</source>
-            <translation>コピー出来ません。</translation>
-        </message>
-        <message>
-            <source>The file to copy was not found.</source>
-            <translation>コピー元ファイルが見つかりません。</translation>
-        </message>
-        <message>
-            <source> already exists. Do you want to replace it?</source>
-            <translation> は既に存在します。既存のファイルを置換えますか？</translation>
-        </message>
-        <message>
-            <source>The file does not exist.</source>
-            <translation>ファイルが見つかりません。</translation>
-        </message>
-        <message>
-            <source>No week schedule file is open.</source>
-            <translation>週間スケジュールファイルは読込まれていません。</translation>
-        </message>
-        <message>
-            <source>The file is read-only. Please save it under a new name.</source>
-            <translation>読み取り専用ファイルです。別の名前を付けて保存して下さい。</translation>
-        </message>
-        <message>
-            <source>The help file was not found.</source>
-            <translation>ヘルプファイルが見つかりません。</translation>
-        </message>
-        <message>
-            <source>It is not a schedule file.</source>
-            <translation>スケジューラー・ファイルではありません。</translation>
-        </message>
-        <message>
-            <source>It is not a valid file, or the file is damaged.</source>
-            <translation>正しいファイルではないか、またはファイルが壊れてる可能性があります。</translation>
-        </message>
-        <message>
-            <source>The schedule has changed. Do you want to save it?</source>
-            <translation>スケジューラーは変更されています。変更を保存しますか？</translation>
-        </message>
-        <message>
-            <source>Quit scheduling and open a file?</source>
-            <translation>スケジュール作成を中止してファイルを開きますか？</translation>
-        </message>
-        <message>
-            <source>It is not a week schedule file.</source>
-            <translation>週間スケジュール・ファイルではありません。</translation>
-        </message>
-        <message>
-            <source>The week schedule file names no valid schedule file.</source>
-            <translation>有効なスケジュール・ファイルが週間スケジュール・ファイルにありません。</translation>
-        </message>
-        <message>
-            <source>No week schedule file is set to open at start-up.</source>
-            <translation>起動時読込週間スケジュール・ファイルが設定されていません。</translation>
-        </message>
-        <message>
-            <source>The schedule is full. No item can be added.</source>
-            <translation>スケジューラーは一杯です。追加できません。</translation>
-        </message>
-        <message>
-            <source>The view cannot be switched while scheduling.</source>
-            <translation>スケジュール作成／変更中は他の表示へ切替えられません。</translation>
-        </message>
-        <message>
-            <source>Do you want to discard the changes to the schedule?</source>
-            <translation>作成／変更したスケジュールを元に戻しますか？</translation>
-        </message>
-        <message>
-            <source>Cancel the changes and create a new schedule?</source>
-            <translation>変更をキャンセルし、新規スケジュールを作成しますか？</translation>
-        </message>
-        <message>
-            <source>The alarm sound file was not found.</source>
-            <translation>指定されたアラーム サウンド ファイルが見つかりません。</translation>
-        </message>
-        <message>
-            <source>The alarm sound file cannot be played.</source>
-            <translation>指定されたアラーム サウンド ファイルは再生できません。</translation>
-        </message>
-        <message>
-            <source>Please choose a file with the file button.</source>
-            <translation>ファイル選択ボタンで指定してください。</translation>
         </message>
         <message>
             <source>You have no permission to use the file.</source>
@@ -1098,6 +1037,110 @@
         <message>
             <source>The file has been changed by another program. Do you want to read it again?</source>
             <translation>ファイルは他のプログラムで変更されています。読み込み直しますか？</translation>
+        </message>
+        <message>
+            <source>No Error.</source>
+            <translation>エラーはありません。</translation>
+        </message>
+        <message>
+            <source>Canceled.</source>
+            <translation>キャンセルされました。</translation>
+        </message>
+        <message>
+            <source>Can't handle the file.</source>
+            <translation>ファイル処理エラー。</translation>
+        </message>
+        <message>
+            <source>Can't open the file.</source>
+            <translation>ファイルは開けません。</translation>
+        </message>
+        <message>
+            <source>Can't create the file.</source>
+            <translation>ファイル作成出来ません。</translation>
+        </message>
+        <message>
+            <source>Can't copy the file.</source>
+            <translation>コピー出来ません。</translation>
+        </message>
+        <message>
+            <source>Can't find the file to be copied.</source>
+            <translation>コピー元ファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source> already exists. Replace the file?</source>
+            <translation> は既に存在します。既存のファイルを置換えますか？</translation>
+        </message>
+        <message>
+            <source>The file doesn't exist.</source>
+            <translation>ファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>The weekly schedule file doesn't open.</source>
+            <translation>週間スケジュールファイルは読込まれていません。</translation>
+        </message>
+        <message>
+            <source>Read-Only file cannot be saved. Please save as a new file.</source>
+            <translation>読み取り専用ファイルです。別の名前を付けて保存して下さい。</translation>
+        </message>
+        <message>
+            <source>Can't find the help file.</source>
+            <translation>ヘルプファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>It is not a Scheduler file.</source>
+            <translation>スケジューラー・ファイルではありません。</translation>
+        </message>
+        <message>
+            <source>It is not a correct file, or the file is corrupted.</source>
+            <translation>正しいファイルではないか、またはファイルが壊れてる可能性があります。</translation>
+        </message>
+        <message>
+            <source>The schedule was changed. Save the schedule?</source>
+            <translation>スケジューラーは変更されています。変更を保存しますか？</translation>
+        </message>
+        <message>
+            <source>Quit the scheduling and open a file?</source>
+            <translation>スケジュール作成を中止してファイルを開きますか？</translation>
+        </message>
+        <message>
+            <source>It is not a Week Schedule file.</source>
+            <translation>週間スケジュール・ファイルではありません。</translation>
+        </message>
+        <message>
+            <source>No valid schedule file in the Week Schedule file.</source>
+            <translation>有効なスケジュール・ファイルが週間スケジュール・ファイルにありません。</translation>
+        </message>
+        <message>
+            <source>No Auto Read weekly schedule file is defined.</source>
+            <translation>起動時読込週間スケジュール・ファイルが設定されていません。</translation>
+        </message>
+        <message>
+            <source>The schedule is full.</source>
+            <translation>スケジューラーは一杯です。追加できません。</translation>
+        </message>
+        <message>
+            <source>The scheduling mode disables to switch the view.</source>
+            <translation>スケジュール作成／変更中は他の表示へ切替えられません。</translation>
+        </message>
+        <message>
+            <source>Do you restore the created/updated schedule?</source>
+            <translation>作成／変更したスケジュールを元に戻しますか？</translation>
+        </message>
+        <message>
+            <source>Cancel the scheduling and create a new?</source>
+            <translation>変更をキャンセルし、新規スケジュールを作成しますか？</translation>
+        </message>
+        <message>
+            <source>Not found the alarm sound file.</source>
+            <translation>指定されたアラーム サウンド ファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>The alarm sound file cannot be reproduced.</source>
+            <translation>指定されたアラーム サウンド ファイルは再生できません。</translation>
+        </message>
+        <message>
+            <source>Please select a file with the file button.</source>
+            <translation>ファイル選択ボタンで指定してください。</translation>
         </message>
     </context>
     <context>
@@ -1148,7 +1191,7 @@
     <context>
         <name>PublishDialog</name>
         <message>
-            <source>Publish to calendar</source>
+            <source>Publish to Calendar</source>
             <translation>カレンダーに公開</translation>
         </message>
         <message>
@@ -1179,7 +1222,7 @@
     <context>
         <name>PublishProgress</name>
         <message>
-            <source>Publish to calendar</source>
+            <source>Publish to Calendar</source>
             <translation>カレンダーに公開</translation>
         </message>
         <message>
@@ -1302,12 +1345,12 @@
             <translation>円グラフ</translation>
         </message>
         <message>
-            <source>Timeline Graph</source>
-            <translation>時間軸（縦）グラフ</translation>
-        </message>
-        <message>
             <source>Count</source>
             <translation>集計</translation>
+        </message>
+        <message>
+            <source>Timeline(Vertical) Graph</source>
+            <translation>時間軸（縦）グラフ</translation>
         </message>
     </context>
     <context>
@@ -1332,23 +1375,27 @@
             <translation>ウィンドウを表示(&amp;S)</translation>
         </message>
         <message>
-            <source>S&amp;top Sound</source>
+            <source>E&amp;xit</source>
+            <translation>終了(&amp;X)</translation>
+        </message>
+        <message>
+            <source>Stop &amp;Alarm Sound</source>
             <translation>アラーム音 停止(&amp;T)</translation>
         </message>
         <message>
-            <source>&amp;Alarms On</source>
+            <source>Alarms &amp;On</source>
             <translation>アラーム オン(&amp;A)</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>終了(&amp;X)</translation>
         </message>
     </context>
     <context>
         <name>TrayToolTip</name>
         <message>
-            <source>%1: %2 left</source>
-            <translation>%1：残り %2</translation>
+            <source>%1: %2 min left</source>
+            <translation>%1：残り %2 分</translation>
+        </message>
+        <message>
+            <source>%1: %2 h %3 min left</source>
+            <translation>%1：残り %2 時間 %3 分</translation>
         </message>
     </context>
     <context>
@@ -1357,21 +1404,13 @@
             <source>About Tidemark</source>
             <translation>タイド マーク バージョン情報</translation>
         </message>
+        <message>
+            <source>OK</source>
+            <translation>O K</translation>
+        </message>
     </context>
     <context>
         <name>WeekScheduleDialog</name>
-        <message>
-            <source>Week Schedule Files (*.dtw);;All Files (*)</source>
-            <translation>週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)</translation>
-        </message>
-        <message>
-            <source>Schedule Files (*.dts);;All Files (*)</source>
-            <translation>スケジュール・ファイル (*.dts);;すべてのファイル (*)</translation>
-        </message>
-        <message>
-            <source>Create Week Schedule</source>
-            <translation>週間スケジュール作成</translation>
-        </message>
         <message>
             <source>New</source>
             <translation>新規作成</translation>
@@ -1413,10 +1452,6 @@
             <translation>スケジューラー</translation>
         </message>
         <message>
-            <source>The week schedule has changed. Do you want to save it?</source>
-            <translation>週間スケジュールが変更されています。保存しますか？</translation>
-        </message>
-        <message>
             <source>Sunday</source>
             <translation>日曜日</translation>
         </message>
@@ -1447,6 +1482,22 @@
         <message>
             <source>%1: %2</source>
             <translation>%1：%2</translation>
+        </message>
+        <message>
+            <source>Week Schedule File (*.dtw);;All Files (*)</source>
+            <translation>週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Schedule File (*.dts);;All Files (*)</source>
+            <translation>スケジュール・ファイル (*.dts);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Create Weekly Schedule</source>
+            <translation>週間スケジュール作成</translation>
+        </message>
+        <message>
+            <source>The week schedule has been changed. Save the change?</source>
+            <translation>週間スケジュールが変更されています。保存しますか？</translation>
         </message>
     </context>
     <context>

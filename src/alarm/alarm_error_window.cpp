@@ -34,7 +34,7 @@ MessageWindow* showAlarmError(QWidget* owner, int messageNumber) {
     // An error window left open must not keep the program running after its main window
     // closed.
     window->setAttribute(Qt::WA_QuitOnClose, false);
-    const QString title = QCoreApplication::translate("AlarmError", "Alarm Error");
+    const QString title = QCoreApplication::translate("AlarmError", "Alarm Error ");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize();
     const QPoint at = cascadedErrorPosition(QPoint(size.width() / 2, size.height() / 2), open);

@@ -145,8 +145,8 @@ AlarmPopup::AlarmPopup(QWidget* owner)
 }
 
 void AlarmPopup::retranslate() {
-    titleLabel_->setText(tr(" Tidemark Alarm"));
-    nextTitleLabel_->setText(tr("Next Item"));
+    titleLabel_->setText(tr(" Scheduler Alarm"));
+    nextTitleLabel_->setText(tr("Next Schedule"));
     okButton_->setText(tr("Close (sound goes on)"));
     okButton_->setToolTip(
         tr("Closes the window without stopping the alarm sound (Esc stops the sound and "

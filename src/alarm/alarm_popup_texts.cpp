@@ -6,8 +6,9 @@
 
 QString alarmMessageText(int remainingMinutes) {
     if (remainingMinutes == 0)
-        return QCoreApplication::translate("AlarmPopup", "The item has come to its end.");
-    return QCoreApplication::translate("AlarmPopup", "%1 min before the item's end.")
+        return QCoreApplication::translate("AlarmPopup", "Time to end the schedule.");
+    return QCoreApplication::translate("AlarmPopup",
+                                       "Time before %1[min] before the end of schedule.")
         .arg(remainingMinutes);
 }
 

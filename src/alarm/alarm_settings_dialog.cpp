@@ -243,17 +243,17 @@ void AlarmSettingsDialog::buildForm() {
 }
 
 void AlarmSettingsDialog::setTexts() {
-    setWindowTitle(tr("Alarm Settings"));
+    setWindowTitle(tr("Alarm Configuration"));
     configLabel_->setText(windowTitle());
     rows_[0].check->setText(tr("   End"));
-    rows_[1].check->setText(tr("    5 min before"));
-    rows_[2].check->setText(tr("   10 min before"));
+    rows_[1].check->setText(tr("    5min before"));
+    rows_[2].check->setText(tr("   10min before"));
     rows_[3].check->setText(tr("            min before"));
     onOffLabel_->setText(tr("Alarm Type"));
     alarmCheck_->setText(tr(" Sound"));
-    popupCheck_->setText(tr(" Pop-up"));
+    popupCheck_->setText(tr(" Popup"));
     userMinEdit_->setText(QStringLiteral("15"));
-    reviewStopLabel_->setText(tr("Stop the Sound"));
+    reviewStopLabel_->setText(tr("Stop Sound Review"));
     findChild<QPushButton*>(QStringLiteral("cancelButton"))->setText(tr("Cancel"));
     for (int i = 0; i < kPoints; ++i) {
         setReviewButton(i, false);
@@ -326,7 +326,7 @@ void AlarmSettingsDialog::showSoundFile(int row) {
 void AlarmSettingsDialog::openAlarmConfigDialog(int row) {
     if (row < 0 || row >= kPoints || !fileDialogs_)
         return;
-    const QString filter = tr("Playable files (*.wav, *.mp3)|*.wav;*.mp3|WAV files "
+    const QString filter = tr("Reproduce-able files (*.wav, *.mp3)|*.wav;*.mp3|WAV files "
                               "(*.wav)|*.wav|MP3 files (*.mp3)|*.mp3|All Files (*.*)|*.*");
     const QString chosen = fileDialogs_->openFileName(
         tr("Open Sound File"), dialogStartPath({soundFiles_[size_t(row)]}), qtFilter(filter), 0);
@@ -423,7 +423,7 @@ void AlarmSettingsDialog::stopReview() {
 void AlarmSettingsDialog::setReviewButton(int row, bool playing) {
     QToolButton* button = rows_[size_t(row)].playButton;
     button->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
-    button->setToolTip(playing ? tr("Stop the Sound") : tr("Play the Sound"));
+    button->setToolTip(playing ? tr("Stop Sound Review") : tr("Sound Review"));
     button->setProperty("playing", playing);
 }
 

@@ -9,7 +9,7 @@ class DayPlan;
 class Prompter;
 class QWidget;
 
-// File → Publish to calendar lives in a module loaded on first use, so that its libraries
+// File → Publish to Calendar lives in a module loaded on first use, so that its libraries
 // (Qt Network, the secret store, libical) stay out of the program's start. The window
 // hands it everything it needs; the module keeps no state of the window's.
 struct CalendarPublishRequest {

@@ -27,7 +27,7 @@ CalendarPublisher* CalendarPublisherLoader::loaded(Prompter* prompter, const QSt
 }
 
 void CalendarPublisherLoader::publish(const CalendarPublishRequest& request) {
-    if (CalendarPublisher* publisher = loaded(request.prompter, tr("Publish to calendar")))
+    if (CalendarPublisher* publisher = loaded(request.prompter, tr("Publish to Calendar")))
         publisher->publish(request);
 }
 

@@ -240,7 +240,7 @@ void MainWindow::enterSchedulingMode() {
 
     m_commands.button("enterSchedulingButton")->hide();
     m_commands.button("leaveSchedulingButton")->show();
-    m_commands.action("schedulingAction")->setText(tr("&End Scheduling"));
+    m_commands.action("schedulingAction")->setText(tr("&Exit Scheduling Mode"));
     updateCommandStates();
 }
 
@@ -282,7 +282,7 @@ void MainWindow::showSchedulingEnded() {
 
     m_commands.button("enterSchedulingButton")->show();
     m_commands.button("leaveSchedulingButton")->hide();
-    m_commands.action("schedulingAction")->setText(tr("Schedulin&g..."));
+    m_commands.action("schedulingAction")->setText(tr("Enter Schedulin&g Mode"));
     updateCommandStates();
 }
 

@@ -30,6 +30,7 @@ QWidget* addPanel(QWidget* parent, const char* name) {
 
 constexpr int viewButtonWidth = 32;
 constexpr int editButtonWidth = 80;
+constexpr int cancelButtonWidth = 100;
 
 } // namespace
 
@@ -107,8 +108,9 @@ void MainWindow::buildControls() {
                          editButtonWidth / 2);
     m_commands.addButton(m_editButtonPanel, "deleteItemButton", nextLeft(editButtonWidth / 2, 8),
                          editButtonWidth / 2);
-    m_commands.addButton(m_editButtonPanel, "cancelEditingButton", nextLeft(editButtonWidth / 2),
-                         editButtonWidth / 2);
+    // Wide enough for "Cancel Changes", named for what it does in every language.
+    m_commands.addButton(m_editButtonPanel, "cancelEditingButton", nextLeft(cancelButtonWidth),
+                         cancelButtonWidth);
 
     m_titleEdit = new QLineEdit(m_titlePanel);
     m_titleEdit->setObjectName(QStringLiteral("titleEdit"));
@@ -185,7 +187,8 @@ void MainWindow::buildMenus() {
     m_commands.addMenu(bar, "editMenu");
     m_commands.addMenu(bar, "viewMenu");
     m_commands.addMenu(bar, "alarmMenu");
-    m_commands.addMenu(bar, "weekMenu");
+    // The week schedule dialog is a command of the menu bar itself, without a menu.
+    bar->addAction(m_commands.addAction(nullptr, "weekScheduleDialogAction"));
     m_commands.addMenu(bar, "helpMenu");
 
     m_commands.addMenu(nullptr, "listContextMenu");
@@ -232,6 +235,9 @@ void MainWindow::setButtonHints() {
         {m_commands.button("cancelEditingButton"), "cancelEditingButton"},
         {m_enterSkinButton, "enterSkinButton"},
         {m_leaveSkinButton, "leaveSkinButton"},
+        {m_weekPanel->findChild<QWidget*>(QStringLiteral("openWeekFileButton")),
+         "openWeekFileButton"},
+        {m_weekPanel->findChild<QWidget*>(QStringLiteral("todayButton")), "todayButton"},
     };
     for (const auto& [widget, name] : hinted)
         widget->setToolTip(buttonHint(QString::fromLatin1(name)));

@@ -7,6 +7,7 @@
 #include "skin_mode_controller.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -33,8 +34,12 @@ void MainWindow::setupViewCommands() {
         {m_commands.action("dayCountViewAction"), ViewType::DayCount},
         {m_commands.action("weekCountViewAction"), ViewType::WeekCount},
     };
+    // One view at a time (the week count carries no mark): radio items.
+    auto* viewGroup = new QActionGroup(viewMenu);
     for (const auto& [action, type] : views) {
         action->setCheckable(type != ViewType::WeekCount);
+        if (action->isCheckable())
+            viewGroup->addAction(action);
         connect(action, &QAction::triggered, this,
                 [this, type = type] { m_views->selectView(type); });
     }
@@ -54,6 +59,10 @@ void MainWindow::setupViewCommands() {
           m_commands.action("clock12HourAction"), m_commands.action("clock24HourAction"),
           m_commands.action("clockSecondsAction"), m_commands.action("startWithLastViewAction")})
         option->setCheckable(true);
+    // The clock is either 12-hour or 24-hour: radio items.
+    auto* clockGroup = new QActionGroup(clockMenu);
+    clockGroup->addAction(m_commands.action("clock12HourAction"));
+    clockGroup->addAction(m_commands.action("clock24HourAction"));
     connect(m_commands.action("oneHourScaleAction"), &QAction::triggered, this,
             [this] { m_views->setOneHourScale(!m_views->options().oneHourScale); });
     connect(m_commands.action("timeMarkAction"), &QAction::triggered, this,

@@ -9,7 +9,6 @@
 #include <QAction>
 
 void MainWindow::setupWeekCommands() {
-    m_commands.addAction(m_commands.menu("weekMenu"), "weekScheduleDialogAction");
     connect(m_commands.action("weekScheduleDialogAction"), &QAction::triggered, this,
             &MainWindow::openWeekDialog);
     m_commands.addAction(nullptr, "weekAutoOpenAction");

@@ -12,7 +12,7 @@ class Prompter;
 class QAction;
 class QWidget;
 
-// File → Publish to calendar: the day into a CalDAV calendar, as tdmk publish does. The
+// File → Publish to Calendar: the day into a CalDAV calendar, as tdmk publish does. The
 // work is done by the calendar module; this hands it the day and its settings.
 class PublishCommand : public QObject {
     Q_OBJECT

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recent_files_menu.h"
 
+#include "interface_language.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -8,9 +10,20 @@
 
 namespace {
 
-// A caption is "&<n>: " followed by the path.
+// A caption is "<n>: " followed by the path, with an access key on the last digit.
 QString pathOfCaption(const QString& caption) {
     return caption.mid(caption.indexOf(QStringLiteral(": ")) + 2);
+}
+
+// Japanese menus count from 0, as the program always has; English ones from 1.
+int firstEntryNumber() {
+    return uiLanguage() == kLanguageJapanese ? 0 : 1;
+}
+
+QString numberCaption(int number) {
+    QString digits = QString::number(number);
+    digits.insert(digits.size() - 1, QLatin1Char('&'));
+    return digits + QStringLiteral(": ");
 }
 
 } // namespace
@@ -64,7 +77,7 @@ int RecentFilesMenu::add(const QString& givenPath) {
         separatorItem_->setSeparator(true);
         menu_->insertAction(actionBefore(menuPosition_), separatorItem_);
     }
-    auto* entry = new QAction(QStringLiteral("&0: ") + path, this);
+    auto* entry = new QAction(numberCaption(firstEntryNumber()) + path, this);
     connect(entry, &QAction::triggered, this, [this, entry] {
         if (onOpen_)
             onOpen_(pathOfCaption(entry->text()));
@@ -79,8 +92,9 @@ int RecentFilesMenu::add(const QString& givenPath) {
 
 void RecentFilesMenu::renumber() {
     const int n = count();
+    const int first = firstEntryNumber();
     for (int i = 0; i < n; ++i) {
         const QString entryPath = path(i);
-        entries_.at(i)->setText(QStringLiteral("&%1: ").arg(n - 1 - i) + entryPath);
+        entries_.at(i)->setText(numberCaption(first + n - 1 - i) + entryPath);
     }
 }

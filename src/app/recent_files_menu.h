@@ -9,8 +9,8 @@
 class QAction;
 class QMenu;
 
-// The recently opened files, shown as entries "&0: path" (newest first) in the File
-// menu directly before Exit.
+// The recently opened files, shown as entries "&0: path" (newest first; "&1: path" in
+// English) in the File menu directly before Exit.
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 public:
@@ -30,10 +30,11 @@ public:
     QString newestPath() const { return entries_.isEmpty() ? QString() : path(count() - 1); }
     // The paths oldest first, as stored in the settings.
     QStringList paths() const;
+    // Numbers the entries as the interface language counts them.
+    void renumber();
 
 private:
     void removeEntry(int index);
-    void renumber();
     QAction* actionBefore(int menuIndex) const;
 
     int capacity_;

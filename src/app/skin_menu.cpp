@@ -4,6 +4,7 @@
 #include "skin_geometry.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 namespace {
 
@@ -50,13 +51,18 @@ SkinMenu::SkinMenu(const WindowCommands& commands, QWidget* parent) : QMenu(pare
     addSeparator();
     QAction* exitItem = addNamedAction(this, "skinQuitAction");
 
+    // One size and one transparency at a time: each set shows as radio items.
+    auto* sizeGroup = new QActionGroup(this);
+    auto* transparencyGroup = new QActionGroup(this);
     for (int size = 0; size < 5; ++size) {
         m_sizes[size]->setCheckable(true);
+        sizeGroup->addAction(m_sizes[size]);
         connect(m_sizes[size], &QAction::triggered, this,
                 [this, size] { emit sizeRequested(size); });
     }
     for (int level = 0; level < 6; ++level) {
         m_transparencies[level]->setCheckable(true);
+        transparencyGroup->addAction(m_transparencies[level]);
         connect(m_transparencies[level], &QAction::triggered, this,
                 [this, level] { emit transparencyRequested(level); });
     }

@@ -71,7 +71,7 @@ void TrayIcon::setMenuState(bool windowShown, bool soundPlaying, bool alarmsOn) 
 
 void TrayIcon::retranslate() {
     showHideAction_->setText(windowShown_ ? tr("&Hide Window") : tr("&Show Window"));
-    stopSoundAction_->setText(tr("S&top Sound"));
-    alarmsAction_->setText(tr("&Alarms On"));
+    stopSoundAction_->setText(tr("Stop &Alarm Sound"));
+    alarmsAction_->setText(tr("Alarms &On"));
     quitAction_->setText(tr("E&xit"));
 }

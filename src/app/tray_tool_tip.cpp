@@ -19,8 +19,14 @@ QString trayToolTip(const ScheduleFrame* runningItem, const ScheduleTime& now) {
     QString program = QStringLiteral("Tidemark");
     if (runningItem == nullptr)
         return program;
-    const QString left = clock_texts::remainingTime(runningItem->end(), now)
-                             .formatTime(QLatin1Char(':'), true, true);
-    return program + QLatin1Char('\n') +
-           TrayToolTip::tr("%1: %2 left").arg(runningItem->name(), left);
+    // Whole minutes, as the side panel counts them: "3 min left" rather than a clock time.
+    const ScheduleTime left = clock_texts::remainingTime(runningItem->end(), now);
+    const QString line =
+        left.hour() == 0
+            ? TrayToolTip::tr("%1: %2 min left").arg(runningItem->name()).arg(left.minute())
+            : TrayToolTip::tr("%1: %2 h %3 min left")
+                  .arg(runningItem->name())
+                  .arg(left.hour())
+                  .arg(left.minute());
+    return program + QLatin1Char('\n') + line;
 }

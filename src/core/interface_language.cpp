@@ -92,3 +92,15 @@ QString uiLanguageName(int language) {
     const QString code = codes.value(language, codes.first());
     return QLocale(code).nativeLanguageName();
 }
+
+QString languageMenuCaption(int language, int shownIn) {
+    const QString name = uiLanguageName(language);
+    const QChar key = uiLanguageCodes().value(language, uiLanguageCodes().first()).at(0).toUpper();
+    // An English menu underlines a letter of the name; a Japanese menu, or a name without
+    // that letter, puts the key after it in brackets.
+    const qsizetype at = name.indexOf(key, 0, Qt::CaseInsensitive);
+    if (shownIn != kLanguageJapanese && at >= 0)
+        return QString(name).insert(at, QLatin1Char('&'));
+    const QString gap = shownIn == kLanguageJapanese ? QString() : QStringLiteral(" ");
+    return name + gap + QStringLiteral("(&") + key + QLatin1Char(')');
+}

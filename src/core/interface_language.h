@@ -27,3 +27,7 @@ int uiLanguage();
 
 // The language's own name, as its menu entry reads ("日本語", "English").
 QString uiLanguageName(int language);
+
+// The language's entry in the Language menu of the interface language `shownIn`: its own
+// name with an access key on the first letter of its code ("日本語(&J)", "&English").
+QString languageMenuCaption(int language, int shownIn);

@@ -9,41 +9,42 @@ namespace {
 
 // Source texts in English; the message number is the address, the translation the text.
 constexpr std::array<const char*, kMessageCount> kMessages{{
-    QT_TRANSLATE_NOOP("Messages", "No error."),                       // 0
-    QT_TRANSLATE_NOOP("Messages", "Error"),                           // 1
-    QT_TRANSLATE_NOOP("Messages", "System Error"),                    // 2
-    QT_TRANSLATE_NOOP("Messages", "Warning"),                         // 3
-    QT_TRANSLATE_NOOP("Messages", "New"),                             // 4
-    QT_TRANSLATE_NOOP("Messages", "Open"),                            // 5
-    QT_TRANSLATE_NOOP("Messages", "Overwrite"),                       // 6
-    QT_TRANSLATE_NOOP("Messages", "Save As"),                         // 7
-    QT_TRANSLATE_NOOP("Messages", "Cancelled."),                      // 8
-    QT_TRANSLATE_NOOP("Messages", "The file could not be handled."),  // 9
-    QT_TRANSLATE_NOOP("Messages", "The file cannot be opened."),      // 10
-    QT_TRANSLATE_NOOP("Messages", "The file cannot be created."),     // 11
-    "",                                                               // 12 (never shown)
-    QT_TRANSLATE_NOOP("Messages", "The file cannot be copied."),      // 13
-    QT_TRANSLATE_NOOP("Messages", "The file to copy was not found."), // 14
-    QT_TRANSLATE_NOOP("Messages", " already exists. Do you want to replace it?"),             // 15
-    QT_TRANSLATE_NOOP("Messages", "The file does not exist."),                                // 16
-    QT_TRANSLATE_NOOP("Messages", "No week schedule file is open."),                          // 17
-    QT_TRANSLATE_NOOP("Messages", "The file is read-only. Please save it under a new name."), // 18
-    QT_TRANSLATE_NOOP("Messages", "The help file was not found."),                            // 19
-    QT_TRANSLATE_NOOP("Messages", "It is not a schedule file."),                              // 20
-    QT_TRANSLATE_NOOP("Messages", "It is not a valid file, or the file is damaged."),         // 21
-    QT_TRANSLATE_NOOP("Messages", "The schedule has changed. Do you want to save it?"),       // 22
-    QT_TRANSLATE_NOOP("Messages", "Quit scheduling and open a file?"),                        // 23
-    QT_TRANSLATE_NOOP("Messages", "It is not a week schedule file."),                         // 24
-    QT_TRANSLATE_NOOP("Messages", "The week schedule file names no valid schedule file."),    // 25
-    QT_TRANSLATE_NOOP("Messages", "No week schedule file is set to open at start-up."),       // 26
-    QT_TRANSLATE_NOOP("Messages", "The schedule is full. No item can be added."),             // 27
-    QT_TRANSLATE_NOOP("Messages", "The view cannot be switched while scheduling."),           // 28
-    QT_TRANSLATE_NOOP("Messages", "Do you want to discard the changes to the schedule?"),     // 29
-    QT_TRANSLATE_NOOP("Messages", "Cancel the changes and create a new schedule?"),           // 30
-    QT_TRANSLATE_NOOP("Messages", "The alarm sound file was not found."),                     // 31
-    QT_TRANSLATE_NOOP("Messages", "The alarm sound file cannot be played."),                  // 32
-    QT_TRANSLATE_NOOP("Messages", "Please choose a file with the file button."),              // 33
-    QT_TRANSLATE_NOOP("Messages", "You have no permission to use the file."),                 // 34
+    QT_TRANSLATE_NOOP("Messages", "No Error."),                              // 0
+    QT_TRANSLATE_NOOP("Messages", "Error"),                                  // 1
+    QT_TRANSLATE_NOOP("Messages", "System Error"),                           // 2
+    QT_TRANSLATE_NOOP("Messages", "Warning"),                                // 3
+    QT_TRANSLATE_NOOP("Messages", "New"),                                    // 4
+    QT_TRANSLATE_NOOP("Messages", "Open"),                                   // 5
+    QT_TRANSLATE_NOOP("Messages", "Overwrite"),                              // 6
+    QT_TRANSLATE_NOOP("Messages", "Save As"),                                // 7
+    QT_TRANSLATE_NOOP("Messages", "Canceled."),                              // 8
+    QT_TRANSLATE_NOOP("Messages", "Can't handle the file."),                 // 9
+    QT_TRANSLATE_NOOP("Messages", "Can't open the file."),                   // 10
+    QT_TRANSLATE_NOOP("Messages", "Can't create the file."),                 // 11
+    "",                                                                      // 12 (never shown)
+    QT_TRANSLATE_NOOP("Messages", "Can't copy the file."),                   // 13
+    QT_TRANSLATE_NOOP("Messages", "Can't find the file to be copied."),      // 14
+    QT_TRANSLATE_NOOP("Messages", " already exists. Replace the file?"),     // 15
+    QT_TRANSLATE_NOOP("Messages", "The file doesn't exist."),                // 16
+    QT_TRANSLATE_NOOP("Messages", "The weekly schedule file doesn't open."), // 17
+    QT_TRANSLATE_NOOP("Messages",
+                      "Read-Only file cannot be saved. Please save as a new file."),      // 18
+    QT_TRANSLATE_NOOP("Messages", "Can't find the help file."),                           // 19
+    QT_TRANSLATE_NOOP("Messages", "It is not a Scheduler file."),                         // 20
+    QT_TRANSLATE_NOOP("Messages", "It is not a correct file, or the file is corrupted."), // 21
+    QT_TRANSLATE_NOOP("Messages", "The schedule was changed. Save the schedule?"),        // 22
+    QT_TRANSLATE_NOOP("Messages", "Quit the scheduling and open a file?"),                // 23
+    QT_TRANSLATE_NOOP("Messages", "It is not a Week Schedule file."),                     // 24
+    QT_TRANSLATE_NOOP("Messages", "No valid schedule file in the Week Schedule file."),   // 25
+    QT_TRANSLATE_NOOP("Messages", "No Auto Read weekly schedule file is defined."),       // 26
+    QT_TRANSLATE_NOOP("Messages", "The schedule is full."),                               // 27
+    QT_TRANSLATE_NOOP("Messages", "The scheduling mode disables to switch the view."),    // 28
+    QT_TRANSLATE_NOOP("Messages", "Do you restore the created/updated schedule?"),        // 29
+    QT_TRANSLATE_NOOP("Messages", "Cancel the scheduling and create a new?"),             // 30
+    QT_TRANSLATE_NOOP("Messages", "Not found the alarm sound file."),                     // 31
+    QT_TRANSLATE_NOOP("Messages", "The alarm sound file cannot be reproduced."),          // 32
+    QT_TRANSLATE_NOOP("Messages", "Please select a file with the file button."),          // 33
+    QT_TRANSLATE_NOOP("Messages", "You have no permission to use the file."),             // 34
     QT_TRANSLATE_NOOP("Messages",
                       "It is not a regular file (it is a folder or a special file)."),    // 35
     QT_TRANSLATE_NOOP("Messages", "The folder is not writable. The file was not saved."), // 36
@@ -70,18 +71,18 @@ constexpr std::array<ButtonHint, 18> kButtonHints{{
     {"saveFileButton", QT_TRANSLATE_NOOP("ButtonHints", "Save")},
     {"listViewButton", QT_TRANSLATE_NOOP("ButtonHints", "List")},
     {"pieViewButton", QT_TRANSLATE_NOOP("ButtonHints", "Pie Graph")},
-    {"timelineViewButton", QT_TRANSLATE_NOOP("ButtonHints", "Timeline Graph")},
+    {"timelineViewButton", QT_TRANSLATE_NOOP("ButtonHints", "Timeline(Vertical) Graph")},
     {"dayCountViewButton", QT_TRANSLATE_NOOP("ButtonHints", "Count")},
     {"weekCountViewButton", QT_TRANSLATE_NOOP("ButtonHints", "Week Schedule Count")},
     {"enterSchedulingButton", QT_TRANSLATE_NOOP("ButtonHints", "Enter Scheduling Mode")},
     {"leaveSchedulingButton", QT_TRANSLATE_NOOP("ButtonHints", "Exit Scheduling Mode")},
-    {"addItemButton", QT_TRANSLATE_NOOP("ButtonHints", "Add Item")},
-    {"insertItemButton", QT_TRANSLATE_NOOP("ButtonHints", "Insert Item")},
-    {"deleteItemButton", QT_TRANSLATE_NOOP("ButtonHints", "Delete Item")},
+    {"addItemButton", QT_TRANSLATE_NOOP("ButtonHints", "Add")},
+    {"insertItemButton", QT_TRANSLATE_NOOP("ButtonHints", "Insert")},
+    {"deleteItemButton", QT_TRANSLATE_NOOP("ButtonHints", "Delete")},
     {"cancelEditingButton",
-     QT_TRANSLATE_NOOP("ButtonHints", "Cancel the changes and restore the original")},
+     QT_TRANSLATE_NOOP("ButtonHints", "Edit Cancel and Replaced with the original")},
     {"openWeekFileButton", QT_TRANSLATE_NOOP("ButtonHints", "Open Week Schedule File")},
-    {"todayButton", QT_TRANSLATE_NOOP("ButtonHints", "Open Today's Schedule")},
+    {"todayButton", QT_TRANSLATE_NOOP("ButtonHints", "Open Schedule of Today")},
     {"enterSkinButton", QT_TRANSLATE_NOOP("ButtonHints", "Skin Mode")},
     {"leaveSkinButton", QT_TRANSLATE_NOOP("ButtonHints", "Normal Mode")},
 }};

@@ -13,10 +13,10 @@ QString translated(const char* text) {
 
 // Every line begins with a space, which the numbered lines keep after their number.
 const char* const conflictMessages[4] = {
-    QT_TRANSLATE_NOOP("ConflictDialog", " The items are not in time order."),
-    QT_TRANSLATE_NOOP("ConflictDialog", " Items overlap."),
-    QT_TRANSLATE_NOOP("ConflictDialog", " Some time is not scheduled."),
-    QT_TRANSLATE_NOOP("ConflictDialog", " The items total more than 24 hours."),
+    QT_TRANSLATE_NOOP("ConflictDialog", " This is not chronologically scheduled."),
+    QT_TRANSLATE_NOOP("ConflictDialog", " Schedules are conflicted."),
+    QT_TRANSLATE_NOOP("ConflictDialog", " There is not-scheduled time."),
+    QT_TRANSLATE_NOOP("ConflictDialog", " Total schedule time is over 24 hours."),
 };
 
 } // namespace
@@ -54,12 +54,11 @@ QString adjustCaption() {
 }
 
 QString rescheduleCaption() {
-    return translated(QT_TRANSLATE_NOOP("ConflictDialog", "  Discard the changes and start again"));
+    return translated(QT_TRANSLATE_NOOP("ConflictDialog", "  Discard the changes and Re-schedule"));
 }
 
 QString cancelCaption() {
-    return translated(
-        QT_TRANSLATE_NOOP("ConflictDialog", "  Cancel the changes and quit scheduling"));
+    return translated(QT_TRANSLATE_NOOP("ConflictDialog", "  Cancel the changes and Quit"));
 }
 
 QString title() {

@@ -30,7 +30,7 @@ QPixmap resourceImage(qint32 resource, int size) {
 VersionDialog::VersionDialog(QWidget* owner, const VersionInfo* record)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      okButton(new QPushButton(QStringLiteral("O K"), this)) {
+      okButton(new QPushButton(tr("OK"), this)) {
     setObjectName(QStringLiteral("VersionDialog"));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
     okButton->setObjectName(QStringLiteral("okButton"));

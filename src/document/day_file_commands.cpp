@@ -20,12 +20,12 @@
 namespace {
 
 QString openFilter() {
-    return DayFileCommands::tr("All Tidemark Files (*.dts *.dtw);;Schedule Files (*.dts);;"
-                               "Week Schedule Files (*.dtw);;All Files (*)");
+    return DayFileCommands::tr("All Scheduler Files (*.dts *.dtw);;Schedule File (*.dts);;"
+                               "Week Schedule File (*.dtw);;All Files (*)");
 }
 
 QString saveFilter() {
-    return DayFileCommands::tr("Schedule Files (*.dts);;All Files (*)");
+    return DayFileCommands::tr("Scheduler File (*.dts);;All Files (*)");
 }
 
 // Missing, not readable, not a regular file, or a readable file of no known kind.

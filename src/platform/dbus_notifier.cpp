@@ -20,6 +20,10 @@ constexpr int kCallTimeoutMs = 3000;
 
 DbusNotifier::DbusNotifier(QObject* parent) : QObject(parent) {}
 
+QString DbusNotifier::stopSoundLabel() {
+    return tr("Stop Alarm Sound");
+}
+
 bool DbusNotifier::notify(const QString& summary, const QString& body, bool withSnooze) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -31,7 +35,7 @@ bool DbusNotifier::notify(const QString& summary, const QString& body, bool with
                     SLOT(onClosed(uint, uint)));
         listening_ = true;
     }
-    QStringList actions{kStopKey, tr("Stop sound")};
+    QStringList actions{kStopKey, stopSoundLabel()};
     if (withSnooze)
         actions << kSnoozeKey << tr("Snooze");
     QVariantMap hints;

@@ -12,6 +12,8 @@ public:
     explicit DbusNotifier(QObject* parent = nullptr);
 
     bool notify(const QString& summary, const QString& body, bool withSnooze) override;
+    // The label of the action that stops the sound: the window's name for that command.
+    static QString stopSoundLabel();
 
 private slots:
     void onActionInvoked(uint id, const QString& key);

@@ -15,7 +15,7 @@ public:
     using Action = NotificationAction;
 
     virtual ~DesktopNotifier() = default;
-    // Shows summary and body with the "Stop sound" action and, when withSnooze, "Snooze";
+    // Shows summary and body with the "Stop Alarm Sound" action and, when withSnooze, "Snooze";
     // false when no notification service answered (nothing is shown then).
     virtual bool notify(const QString& summary, const QString& body, bool withSnooze) = 0;
 };

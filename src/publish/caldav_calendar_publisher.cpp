@@ -27,7 +27,7 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
     remembered.setValue(QStringLiteral("user"), dialog.user());
     remembered.sync();
 
-    const QString title = tr("Publish to calendar");
+    const QString title = tr("Publish to Calendar");
     caldav_publish::Target target{QUrl(dialog.url(), QUrl::StrictMode), dialog.user(),
                                   dialog.password(), uidUserPart(request.rememberedCalendarFile)};
     QString problem = calendar_target::complete(target);
@@ -39,7 +39,7 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
                 result = caldav_publish::publishDay(target, day, dialog.date(),
                                                     request.alarmMinutes, cancelled);
             },
-            QCoreApplication::translate("PublishProgress", "Publish to calendar"),
+            QCoreApplication::translate("PublishProgress", "Publish to Calendar"),
             QCoreApplication::translate("PublishProgress", "Publishing the day to the calendar…"),
             request.parent);
         problem = result.error;

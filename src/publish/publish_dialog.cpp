@@ -12,7 +12,7 @@ PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date
     : QDialog(parent), urlEdit_(new QLineEdit(url, this)), userEdit_(new QLineEdit(user, this)),
       passwordEdit_(new QLineEdit(this)), dateEdit_(new QDateEdit(date, this)) {
     setObjectName(QStringLiteral("publishDialog"));
-    setWindowTitle(tr("Publish to calendar"));
+    setWindowTitle(tr("Publish to Calendar"));
     urlEdit_->setObjectName(QStringLiteral("calendarUrlEdit"));
     urlEdit_->setPlaceholderText(QStringLiteral("https://"));
     userEdit_->setObjectName(QStringLiteral("calendarUserEdit"));

@@ -10,7 +10,7 @@
 class QDateEdit;
 class QLineEdit;
 
-// File → Publish to calendar: the calendar's address, the user, the password (kept in the
+// File → Publish to Calendar: the calendar's address, the user, the password (kept in the
 // desktop's secret store, never shown again) and the date the day is published on.
 class PublishDialog : public QDialog {
     Q_OBJECT

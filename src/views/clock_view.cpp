@@ -3,10 +3,17 @@
 
 #include "clock_texts.h"
 #include "fonts.h"
+#include "interface_language.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+
+namespace {
+
+constexpr int kClockLeft = 5;
+
+} // namespace
 
 ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("clockView"));
@@ -17,7 +24,7 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     QFont amPmFont = font();
     amPmFont.setPointSize(12);
     amPmLabel->setFont(amPmFont);
-    amPmLabel->move(5, 5);
+    amPmLabel->move(kClockLeft, 5);
     amPmLabel->adjustSize();
 
     clockLabel = new QLabel(this);
@@ -48,13 +55,15 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     _24H_CheckBox->installEventFilter(this);
     secondsCheckBox->installEventFilter(this);
     retranslate();
-    redraw();
 }
 
 void ClockView::retranslate() {
-    // "24H" reads the same in every language.
+    // "24H" reads the same in every language; "SEC" too, in the languages shipped now.
     secondsCheckBox->setText(tr("  SEC"));
     secondsCheckBox->adjustSize();
+    // The 12-hour face follows the language's order.
+    m_shownFace = {};
+    redraw();
 }
 
 void ClockView::changeEvent(QEvent* event) {
@@ -111,7 +120,8 @@ bool ClockView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClockView::redraw() {
-    const clock_texts::ClockFace face = clock_texts::clockFace(m_time, m_use24H, m_showSeconds);
+    const clock_texts::ClockFace face = clock_texts::clockFace(
+        m_time, m_use24H, m_showSeconds, clock_texts::twelveHourStyle(uiLanguage()));
     // Without seconds the face changes once a minute: the other ticks leave the labels alone.
     if (face == m_shownFace)
         return;
@@ -121,9 +131,16 @@ void ClockView::redraw() {
         amPmLabel->setText(face.amPm);
         amPmLabel->adjustSize();
     }
-    clockLabel->move(amPmLabel->x() + amPmLabel->width() + (m_showSeconds ? 10 : 30),
-                     clockLabel->y());
     clockLabel->setText(face.text);
     clockLabel->adjustSize();
+    const int gap = m_showSeconds ? 10 : 30;
+    if (face.amPmAfter) {
+        // English reads the mark after the time: "4:45 PM".
+        clockLabel->move(kClockLeft, clockLabel->y());
+        amPmLabel->move(clockLabel->x() + clockLabel->width() + gap / 3, amPmLabel->y());
+    } else {
+        amPmLabel->move(kClockLeft, amPmLabel->y());
+        clockLabel->move(amPmLabel->x() + amPmLabel->width() + gap, clockLabel->y());
+    }
     m_shownFace = face;
 }

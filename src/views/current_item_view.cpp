@@ -3,6 +3,7 @@
 
 #include "clock_texts.h"
 #include "fonts.h"
+#include "interface_language.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -67,6 +68,9 @@ void CurrentItemView::retranslate() {
     for (QLabel* label : {itemNameLabel, startTimeLabel, endTimeLabel, remainingTimeLabel})
         m_labelWidth = std::max(m_labelWidth, label->width());
     layoutControls();
+    // The 12-hour times are written in the language's order.
+    writeStart();
+    writeEnd();
 }
 
 void CurrentItemView::changeEvent(QEvent* event) {
@@ -160,11 +164,13 @@ void CurrentItemView::layoutControls() {
 }
 
 void CurrentItemView::writeStart() {
-    showText(startTimeEdit, clock_texts::itemTimeText(m_itemStart, m_use24H, m_showSeconds));
+    showText(startTimeEdit, clock_texts::itemTimeText(m_itemStart, m_use24H, m_showSeconds,
+                                                      clock_texts::twelveHourStyle(uiLanguage())));
 }
 
 void CurrentItemView::writeEnd() {
-    showText(endTimeEdit, clock_texts::itemTimeText(m_itemEnd, m_use24H, m_showSeconds));
+    showText(endTimeEdit, clock_texts::itemTimeText(m_itemEnd, m_use24H, m_showSeconds,
+                                                    clock_texts::twelveHourStyle(uiLanguage())));
 }
 
 void CurrentItemView::writeRemaining() {

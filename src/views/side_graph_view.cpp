@@ -42,7 +42,7 @@ SideGraphView::SideGraphView(QWidget* parent) : QFrame(parent) {
 
 void SideGraphView::retranslate() {
     pieSelectButton->setToolTip(tr("Pie Graph"));
-    timelineSelectButton->setToolTip(tr("Timeline Graph"));
+    timelineSelectButton->setToolTip(tr("Timeline(Vertical) Graph"));
     countSelectButton->setToolTip(tr("Count"));
 }
 

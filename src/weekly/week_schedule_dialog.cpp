@@ -40,11 +40,11 @@ const char* const dayNames[7] = {"sunday",   "monday", "tuesday", "wednesday",
                                  "thursday", "friday", "saturday"};
 
 QString weekFilter() {
-    return WeekScheduleDialog::tr("Week Schedule Files (*.dtw);;All Files (*)");
+    return WeekScheduleDialog::tr("Week Schedule File (*.dtw);;All Files (*)");
 }
 
 QString dayFilter() {
-    return WeekScheduleDialog::tr("Schedule Files (*.dts);;All Files (*)");
+    return WeekScheduleDialog::tr("Schedule File (*.dts);;All Files (*)");
 }
 
 QString controlName(const char* day, const char* suffix) {
@@ -73,7 +73,7 @@ WeekScheduleDialog::WeekScheduleDialog(Prompter* prompter, FileDialogs* fileDial
                                        QWidget* parent)
     : QDialog(parent), prompter_(prompter), fileDialogs_(fileDialogs) {
     setObjectName(QStringLiteral("WeekScheduleDialog"));
-    setWindowTitle(tr("Create Week Schedule"));
+    setWindowTitle(tr("Create Weekly Schedule"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowContextHelpButtonHint);
     buildControls();
@@ -413,7 +413,7 @@ bool WeekScheduleDialog::confirmClose() {
         return true;
     const PromptAnswer answer =
         prompter_ ? prompter_->ask(tr("Tidemark"),
-                                   tr("The week schedule has changed. Do you want to save it?"),
+                                   tr("The week schedule has been changed. Save the change?"),
                                    PromptButtons::YesNoCancel, PromptIcon::Question)
                   : PromptAnswer::No;
     if (answer == PromptAnswer::Cancel)

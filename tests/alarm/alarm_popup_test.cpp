@@ -64,9 +64,10 @@ void AlarmPopupTest::messageTexts_data() {
                                << japaneseTimes;
     QTest::newRow("late 7") << 0 << 7 << QStringLiteral("終了時間、7分前になりました。")
                             << japaneseTimes;
-    QTest::newRow("english end") << 1 << 0 << QStringLiteral("The item has come to its end.")
+    QTest::newRow("english end") << 1 << 0 << QStringLiteral("Time to end the schedule.")
                                  << englishTimes;
-    QTest::newRow("english 10") << 1 << 10 << QStringLiteral("10 min before the item's end.")
+    QTest::newRow("english 10") << 1 << 10
+                                << QStringLiteral("Time before 10[min] before the end of schedule.")
                                 << englishTimes;
     QTest::newRow("other index") << 2 << 0 << QStringLiteral("終了時間になりました。")
                                  << japaneseTimes;
@@ -239,9 +240,9 @@ void AlarmPopupTest::soundErrorOpensAnotherMessageWindow() {
     useLanguage(kLanguageJapanese);
     QVERIFY(windows.errorWindow() != first.data());
     QVERIFY(first && first->isVisible());
-    QCOMPARE(windows.errorWindow()->windowTitle(), QStringLiteral("Alarm Error"));
+    QCOMPARE(windows.errorWindow()->windowTitle(), QStringLiteral("Alarm Error "));
     QCOMPARE(windows.errorWindow()->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
-             QStringLiteral("The alarm sound file cannot be played."));
+             QStringLiteral("The alarm sound file cannot be reproduced."));
     // Not on top of the first one: both can be read.
     QCOMPARE(windows.errorWindow()->pos(), first->pos() + QPoint(24, 24));
     first->close();

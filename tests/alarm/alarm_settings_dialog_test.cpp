@@ -355,14 +355,14 @@ void AlarmSettingsDialogTest::fileReviewErrors() {
     sound.fileResult = SoundOut::Result::NotPlayable;
     button->click();
     QVERIFY(dialog.errorWindow());
-    QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("Alarm Error"));
+    QCOMPARE(dialog.errorWindow()->windowTitle(), QStringLiteral("Alarm Error "));
     QCOMPARE(dialog.errorWindow()->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(),
-             QStringLiteral("The alarm sound file cannot be played."));
-    QCOMPARE(button->toolTip(), QStringLiteral("Play the Sound"));
+             QStringLiteral("The alarm sound file cannot be reproduced."));
+    QCOMPARE(button->toolTip(), QStringLiteral("Sound Review"));
     sound.fileResult = SoundOut::Result::Played;
     button->click(); // a failed review leaves nothing to stop: the click tries again
     QCOMPARE(sound.played.last(), QStringLiteral("file:/sounds/gong.wav"));
-    QCOMPARE(button->toolTip(), QStringLiteral("Stop the Sound"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Stop Sound Review"));
     useLanguage(kLanguageJapanese);
 }
 

@@ -9,6 +9,7 @@
 #include "recent_files_menu.h"
 #include "schedule_file.h"
 #include "schedule_list.h"
+#include "test_language.h"
 #include "window_caption.h"
 
 #include <QAction>
@@ -338,7 +339,14 @@ private slots:
         QCOMPARE(inode(), written);
     }
 
+    void noMenuHasTwoItemsOnOneAccelerator_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Japanese") << kLanguageJapanese;
+        QTest::newRow("English") << kLanguageEnglish;
+    }
     void noMenuHasTwoItemsOnOneAccelerator() {
+        QFETCH(int, language);
+        useLanguage(language);
         MainWindowFixture f;
         const QString day = f.path(QStringLiteral("day.dts"));
         DayPlan plan;
@@ -355,6 +363,7 @@ private slots:
         QVERIFY(seam(window).isSchedulingMode());
         QVERIFY2(sharedAccelerators(window).isEmpty(),
                  qPrintable(sharedAccelerators(window).join(QLatin1Char('\n'))));
+        useLanguage(kLanguageJapanese);
     }
 };
 

@@ -115,7 +115,7 @@ private slots:
             QVERIFY2(!keys.contains(key), qPrintable(text));
             keys << key;
         }
-        QCOMPARE(keys.size(), 10); // with Import from and Publish to calendar
+        QCOMPARE(keys.size(), 10); // with Import from and Publish to Calendar
     }
 
     void openShowsTheDayAndTitleAndRemembersTheFile() {

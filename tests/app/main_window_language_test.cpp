@@ -2,6 +2,8 @@
 // The interface language: switched live from the Language menu, stored in the settings,
 // Qt's own texts following it, and files that do not depend on it.
 
+#include "calendar_side_panel.h"
+#include "clock_view.h"
 #include "item_name_pool.h"
 #include "main_window_fixture.h"
 #include "message_catalogue.h"
@@ -52,9 +54,9 @@ const std::vector<ShownText>& shownTexts() {
         {"Save As", [](MainWindow& w) { return actionText(w, "saveAsAction"); },
          QStringLiteral("Save &As..."), u"名前を付けて保存(&A)..."_qs},
         {"Alarm settings", [](MainWindow& w) { return actionText(w, "alarmSettingsAction"); },
-         QStringLiteral("Alarm &Settings..."), u"アラーム設定(&C)..."_qs},
+         QStringLiteral("Alarm &Configuration..."), u"アラーム設定(&C)..."_qs},
         {"scheduling", [](MainWindow& w) { return actionText(w, "schedulingAction"); },
-         QStringLiteral("Schedulin&g..."), u"スケジュール作成(&G)..."_qs},
+         QStringLiteral("Enter Schedulin&g Mode"), u"スケジュール作成(&G)"_qs},
         {"skin menu size", [](MainWindow& w) { return named<QMenu>(w, "skinSizeMenu")->title(); },
          QStringLiteral("&Size"), u"サイズ(&S)"_qs},
         {"save hint",
@@ -65,6 +67,30 @@ const std::vector<ShownText>& shownTexts() {
          QStringLiteral("Edit"), u"作成"_qs},
         {"Sunday button", [](MainWindow& w) { return seam(w).weekdayButton(0)->text(); },
          QStringLiteral("SUN"), u"日"_qs},
+        {"today button hint",
+         [](MainWindow& w) { return named<QToolButton>(w, "todayButton")->toolTip(); },
+         QStringLiteral("Open Schedule of Today"), u"今日のスケジュールを開く"_qs},
+        {"delete button hint",
+         [](MainWindow& w) { return named<QToolButton>(w, "deleteItemButton")->toolTip(); },
+         QStringLiteral("Delete"), u"スケジュール削除"_qs},
+        {"12-hour clock",
+         [](MainWindow& w) {
+             return QStringList{named<QLineEdit>(w, "startTimeEdit")->text(),
+                                named<QLineEdit>(w, "endTimeEdit")->text()}
+                 .join(QLatin1Char('/'));
+         },
+         QStringLiteral("12:00 AM/4:45 PM"), u"AM 00:00/PM 04:45"_qs},
+        {"12-hour side clock",
+         [](MainWindow& w) {
+             const ClockView* clock = seam(w).views().calendarSidePanel()->clock;
+             // The mark's side of the digits: before them in Japanese, after in English.
+             const QString side = clock->amPmLabel->x() < clock->clockLabel->x()
+                                      ? QStringLiteral("first")
+                                      : QStringLiteral("after");
+             return QStringList{clock->clockLabel->text(), clock->amPmLabel->text(), side}.join(
+                 QLatin1Char(' '));
+         },
+         QStringLiteral("9:05 AM after"), u"09:05 AM first"_qs},
         {"start column",
          [](MainWindow& w) {
              return seam(w).views().listView()->horizontalHeaderItem(kColumnStartTime)->text();
@@ -100,7 +126,23 @@ private slots:
 
     void switchingRetitlesEveryWindowAtOnce() {
         MainWindowFixture f;
+        f.clock.setTime(QTime(9, 5));
         MainWindow& window = f.start();
+        // An item from midnight to 16:45 runs: the side panel shows its times on the
+        // 12-hour clock.
+        seam(window).editPlan([](DayPlan& plan) {
+            plan.clear(false);
+            ScheduleFrame work;
+            work.setName(u"仕事"_qs);
+            work.setDuration(ScheduleTime(16, 45, 0));
+            plan.append(work);
+            ScheduleFrame free;
+            free.setName(u"自由"_qs);
+            free.setStart(ScheduleTime(16, 45, 0));
+            free.setDuration(ScheduleTime(7, 15, 0));
+            plan.append(free);
+        });
+        seam(window).tick();
         expectTexts(window, false);
         chooseLanguage(window, "language_en_Action");
         expectTexts(window, true);
@@ -188,9 +230,9 @@ private slots:
         pool.learn(QStringLiteral("Jogging"), 0xFF);
 
         chooseLanguage(window, "language_en_Action");
-        const QStringList english{u"Free"_qs,     u"Getting Up"_qs, u"就寝"_qs,  u"Breakfast"_qs,
-                                  u"Lunch"_qs,    u"Dinner"_qs,     u"Break"_qs, u"Walk"_qs,
-                                  u"Exercise"_qs, u"Study"_qs,      u"仕事"_qs,  u"Jogging"_qs};
+        const QStringList english{u"Free"_qs,     u"Waking Up"_qs, u"就寝"_qs,  u"Breakfast"_qs,
+                                  u"Lunch"_qs,    u"Dinner"_qs,    u"Break"_qs, u"Walking"_qs,
+                                  u"Exercise"_qs, u"Study"_qs,     u"仕事"_qs,  u"Jogging"_qs};
         QCOMPARE(pool.names(), english);
         QCOMPARE(pool.colorOf(u"就寝"_qs, 0), 0x123456u);
         QCOMPARE(pool.colorOf(u"Breakfast"_qs, 0), 0x00FF00u);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// File → Publish to calendar against a real Radicale, with the password kept in a GNOME
+// File → Publish to Calendar against a real Radicale, with the password kept in a GNOME
 // Keyring on a private session bus (run through with_private_keyring.sh); tdmk then
 // publishes with the password the window stored.
 #include "hostile_caldav_server.h"

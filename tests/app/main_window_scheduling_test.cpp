@@ -159,9 +159,9 @@ private slots:
         QVERIFY(seam(window).editLog() == nullptr);
         QVERIFY(named<QLineEdit>(window, "titleEdit")->isReadOnly());
         QVERIFY(!named<QAction>(window, "schedulingAction")->isChecked());
-        // Back to the caption it had before the mode.
+        // Back to the caption it had before the mode, without "...": it opens no dialog.
         QCOMPARE(named<QAction>(window, "schedulingAction")->text(),
-                 QStringLiteral("スケジュール作成(&G)..."));
+                 QStringLiteral("スケジュール作成(&G)"));
         QVERIFY(named<QToolButton>(window, "enterSchedulingButton")->isVisibleTo(&window));
         for (QAction* action : modeActions)
             QVERIFY(!action->isEnabled());

@@ -81,17 +81,17 @@ private slots:
             << false << none << none << ScheduleTime(9, 0, 0) << QStringLiteral("Tidemark");
         QTest::newRow("at the start")
             << true << ScheduleTime(9, 0, 0) << ScheduleTime(1, 30, 0) << ScheduleTime(9, 0, 0)
-            << QStringLiteral("Tidemark\n仕事: 01:30 left");
+            << QStringLiteral("Tidemark\n仕事: 1 h 30 min left");
         // Seconds are not shown, so the text changes once a minute.
         QTest::newRow("within a minute")
             << true << ScheduleTime(9, 0, 0) << ScheduleTime(1, 30, 0) << ScheduleTime(10, 24, 59)
-            << QStringLiteral("Tidemark\n仕事: 00:05 left");
+            << QStringLiteral("Tidemark\n仕事: 5 min left");
         QTest::newRow("past midnight")
             << true << ScheduleTime(23, 0, 0) << ScheduleTime(2, 0, 0) << ScheduleTime(23, 30, 0)
-            << QStringLiteral("Tidemark\n仕事: 01:30 left");
+            << QStringLiteral("Tidemark\n仕事: 1 h 30 min left");
         QTest::newRow("after midnight")
             << true << ScheduleTime(23, 0, 0) << ScheduleTime(2, 0, 0) << ScheduleTime(0, 15, 0)
-            << QStringLiteral("Tidemark\n仕事: 00:45 left");
+            << QStringLiteral("Tidemark\n仕事: 45 min left");
     }
     void toolTipTellsTheRunningItemAndTheTimeLeft() {
         QFETCH(bool, running);
@@ -108,17 +108,35 @@ private slots:
         TrayRig rig;
         rig.f.clock.setTime(QTime(10, 29));
         seam(*rig.window).tick();
-        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n仕事: 00:01 left"));
+        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n仕事: 1 min left"));
         rig.f.clock.setTime(QTime(10, 30));
         seam(*rig.window).tick();
-        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由: 13:30 left"));
+        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由: 13 h 30 min left"));
         rig.f.clock.setTime(QTime(10, 30, 20));
         seam(*rig.window).tick();
-        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由: 13:29 left"));
+        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由: 13 h 29 min left"));
         // The same minute left in another language is a new text.
         useLanguage(kLanguageJapanese);
         seam(*rig.window).tick();
-        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由：残り 13:29"));
+        QCOMPARE(rig.tray->toolTipText(), QStringLiteral("Tidemark\n自由：残り 13 時間 29 分"));
+    }
+
+    // The tray menu's items each have an access key of their own, in both languages.
+    void menuItemsHaveAccessKeysOfTheirOwn() {
+        for (const int language : {kLanguageJapanese, kLanguageEnglish}) {
+            useLanguage(language);
+            TrayIcon tray{QIcon()};
+            QList<QKeySequence> keys;
+            for (const QAction* action : tray.menu()->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(action->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+                QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+                keys << key;
+            }
+            QCOMPARE(keys.size(), 4);
+        }
     }
 
     // A left click and the menu's first item hide a shown window and show a hidden one.

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -145,9 +146,11 @@ private slots:
                  QRect(seam(window).weekdayButton(wednesday)->pos() + QPoint(4, 20), QSize(6, 6)));
         QCOMPARE(named<QAction>(window, "weekScheduleDialogAction")->text(),
                  QStringLiteral("週間スケジュール作成(&W)"));
-        QVERIFY(named<QMenu>(window, "weekMenu")
-                    ->actions()
-                    .contains(named<QAction>(window, "weekScheduleDialogAction")));
+        // The menu bar's entry is the command itself, as the other entries are menus.
+        QVERIFY(window.menuBar()->actions().contains(
+            named<QAction>(window, "weekScheduleDialogAction")));
+        QCOMPARE(named<QAction>(window, "weekScheduleDialogAction")->menu(), nullptr);
+        QVERIFY(window.findChild<QMenu*>(QStringLiteral("weekMenu")) == nullptr);
     }
 
     void openingAWeekOnWednesdayOpensWednesday() {

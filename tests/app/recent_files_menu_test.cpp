@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recent_files_menu.h"
 
+#include "test_language.h"
+
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -63,6 +65,26 @@ private slots:
         // A relative name is the file in the working folder.
         log.add(QStringLiteral("rel.dts"));
         QCOMPARE(log.newestPath(), QDir::current().filePath(QStringLiteral("rel.dts")));
+    }
+
+    // English counts from 1, with the access key on the last digit (1&0 for the tenth).
+    void englishEntriesCountFromOne() {
+        QMenu menu;
+        fillFileMenu(menu);
+        RecentFilesMenu log(10, &menu, 10);
+        for (int i = 0; i < 10; ++i)
+            log.add(QStringLiteral("/d/%1.dts").arg(i));
+        useLanguage(kLanguageEnglish);
+        log.renumber();
+        QCOMPARE(captions(menu).at(10), QStringLiteral("&1: /d/9.dts"));
+        QCOMPARE(captions(menu).at(19), QStringLiteral("1&0: /d/0.dts"));
+        QCOMPARE(log.path(0), QStringLiteral("/d/0.dts"));
+        log.add(QStringLiteral("/d/new.dts"));
+        QCOMPARE(captions(menu).at(10), QStringLiteral("&1: /d/new.dts"));
+        useLanguage(kLanguageJapanese);
+        log.renumber();
+        QCOMPARE(captions(menu).at(10), QStringLiteral("&0: /d/new.dts"));
+        QCOMPARE(captions(menu).at(19), QStringLiteral("&9: /d/1.dts"));
     }
 
     void eleventhFileDropsTheOldest() {

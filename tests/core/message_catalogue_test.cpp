@@ -23,28 +23,28 @@ struct TextInBothLanguages {
 
 const std::vector<TextInBothLanguages>& textTable() {
     static const std::vector<TextInBothLanguages> table{
-        {"missing file", [] { return message(kMsgFileMissing); }, u"The file does not exist."_s,
+        {"missing file", [] { return message(kMsgFileMissing); }, u"The file doesn't exist."_s,
          QString::fromUtf16(u"ファイルが見つかりません。")},
         {"error title", [] { return message(kMsgErrorTitle); }, u"Error"_s,
          QString::fromUtf16(u"エラー")},
         {"damaged file", [] { return message(kMsgDamagedFile); },
-         u"It is not a valid file, or the file is damaged."_s,
+         u"It is not a correct file, or the file is corrupted."_s,
          QString::fromUtf16(
              u"正しいファイルではないか、またはファイルが壊れてる可能性があります。")},
         {"sound file missing", [] { return message(kMsgSoundFileMissing); },
-         u"The alarm sound file was not found."_s,
+         u"Not found the alarm sound file."_s,
          QString::fromUtf16(u"指定されたアラーム サウンド ファイルが見つかりません。")},
         // Follows a file name in both languages.
         {"replace question", [] { return message(kMsgReplaceQuestion); },
-         u" already exists. Do you want to replace it?"_s,
+         u" already exists. Replace the file?"_s,
          QString::fromUtf16(u" は既に存在します。既存のファイルを置換えますか？")},
         {"empty entry", [] { return message(kMsgEmpty); }, QString(), QString()},
         {"file error with path",
          [] { return fileErrorText(kMsgFileMissing, u"/home/u/day.dts"_s); },
-         u"/home/u/day.dts\n\nThe file does not exist."_s,
+         u"/home/u/day.dts\n\nThe file doesn't exist."_s,
          QString::fromUtf16(u"/home/u/day.dts\n\nファイルが見つかりません。")},
         {"file error without path", [] { return fileErrorText(kMsgCannotOpen, QString()); },
-         u"The file cannot be opened."_s, QString::fromUtf16(u"ファイルは開けません。")},
+         u"Can't open the file."_s, QString::fromUtf16(u"ファイルは開けません。")},
         {"save hint", [] { return buttonHint(u"saveFileButton"); }, u"Save"_s,
          QString::fromUtf16(u"上書き保存")},
         {"leave scheduling hint", [] { return buttonHint(u"leaveSchedulingButton"); },
@@ -105,6 +105,15 @@ TEST(InterfaceLanguage, FirstStartFollowsTheDesktop) {
     // A language Tidemark has no translation for reads English.
     EXPECT_EQ(languageOfLocale(QLocale(QLocale::Swahili)), kLanguageEnglish);
     EXPECT_EQ(uiLanguageCodes().mid(0, 2), (QStringList{u"ja"_s, u"en"_s}));
+}
+
+// Each language under its own name, with an access key in the style of the menu's language.
+TEST(InterfaceLanguage, LanguageMenuCaptions) {
+    useLanguage(kLanguageJapanese);
+    EXPECT_EQ(languageMenuCaption(kLanguageJapanese, kLanguageJapanese), u"日本語(&J)"_s);
+    EXPECT_EQ(languageMenuCaption(kLanguageEnglish, kLanguageJapanese), u"English(&E)"_s);
+    EXPECT_EQ(languageMenuCaption(kLanguageEnglish, kLanguageEnglish), u"&English"_s);
+    EXPECT_EQ(languageMenuCaption(kLanguageJapanese, kLanguageEnglish), u"日本語 (&J)"_s);
 }
 
 TEST(MessageCatalogue, UnknownNumbersAreEmpty) {

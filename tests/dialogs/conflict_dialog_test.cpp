@@ -59,12 +59,12 @@ private slots:
     void englishLines() {
         useLanguage(kLanguageEnglish);
         QCOMPARE(conflict_texts::messageLines(7),
-                 (QStringList{QStringLiteral(" The items are not in time order."),
-                              QStringLiteral("   1.  Items overlap."),
-                              QStringLiteral("   2.  Some time is not scheduled.")}));
+                 (QStringList{QStringLiteral(" This is not chronologically scheduled."),
+                              QStringLiteral("   1.  Schedules are conflicted."),
+                              QStringLiteral("   2.  There is not-scheduled time.")}));
         QCOMPARE(conflict_texts::title(), QStringLiteral("Schedule Error"));
         QCOMPARE(conflict_texts::rescheduleCaption(),
-                 QStringLiteral("  Discard the changes and start again"));
+                 QStringLiteral("  Discard the changes and Re-schedule"));
         useLanguage(kLanguageJapanese);
     }
 

@@ -94,8 +94,7 @@ void HelpContentsTest::missingBookShowsMessage19_data() {
                               << QStringLiteral(
                                      "help/index.html\n\nヘルプファイルが見つかりません。");
     QTest::newRow("English") << 1 << QStringLiteral("Error")
-                             << QStringLiteral(
-                                    "help/en/index.html\n\nThe help file was not found.");
+                             << QStringLiteral("help/en/index.html\n\nCan't find the help file.");
 }
 
 void HelpContentsTest::missingBookShowsMessage19() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "version_dialog.h"
 
+#include "test_language.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -82,6 +84,15 @@ void VersionDialogTest::showsTidemarkRecord() {
     QVERIFY(!line(dialog, "bitmapImage"));
     if (qEnvironmentVariableIsSet("TIDEMARK_SCREENSHOTS"))
         dialog.grab().save(QStringLiteral("/tmp/version_dialog.png"));
+
+    // The spaced "O K" is the Japanese caption; English reads "OK".
+    useLanguage(kLanguageEnglish);
+    const VersionInfo english = tidemarkVersionConfig();
+    VersionDialog about(nullptr, &english);
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Tidemark"));
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("okButton"))->text(),
+             QStringLiteral("OK"));
+    useLanguage(kLanguageJapanese);
 }
 
 void VersionDialogTest::linesFollowTheLayoutRules() {

@@ -4,7 +4,7 @@
 private session bus: with the clock faked to run from 10:24 (ten times faster), the
 5-minute alarm of an item ending 10:30 shows as a notification with the item, its times,
 the time left and the next item, and no pop-up window. Its Snooze action (picked from
-dunst's own action menu) brings the alarm back a minute later; Stop sound answers that
+dunst's own action menu) brings the alarm back a minute later; Stop Alarm Sound answers that
 one."""
 
 import json
@@ -87,7 +87,7 @@ def journey(desktop):
 
     # One fake minute is six real seconds: the snoozed alarm comes back.
     desktop.wait_for(lambda: displayed(desktop) == 1, "the snoozed alarm again", 60)
-    pick_action(desktop, desktop.says("アラーム音 停止", "Stop sound"))
+    pick_action(desktop, desktop.says("アラーム音 停止", "Stop Alarm Sound"))
     summary, _ = history(desktop)[0]
     check("Work" in summary, "the snoozed alarm is Work's: %r" % summary)
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")

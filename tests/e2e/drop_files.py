@@ -94,9 +94,9 @@ def journey(desktop):
 
     # The week schedule dialog opens on that week; a day dropped on Friday's row is
     # Friday's file once saved.
-    desktop.open_menu(main[0], "alt+w")
-    desktop.press("w")
-    dialog = desktop.dialog(desktop.says("週間スケジュール作成", "Create Week Schedule"))
+    # The menu bar's week entry is the command itself: its key opens the dialog.
+    desktop.key(main[0], "alt+w")
+    dialog = desktop.dialog(desktop.says("週間スケジュール作成", "Create Weekly Schedule"))
     x, y = FIRST_ROW
     check(drag_file(desktop, friday, dialog[0], x, y + FRIDAY * ROW_PITCH) != 0,
           "the day was dropped on Friday's row")

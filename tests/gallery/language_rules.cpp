@@ -39,6 +39,7 @@ const QSet<QString>& namesKeptInJapanese() {
         u"Shift"_qs,
         u"AM"_qs,
         u"PM"_qs,
+        u"SEC"_qs, // the side clock's seconds box, as the 24H box beside it
         // the about box's conventional lines and the removal tool's fixed caption
         u"Version"_qs,
         u"Copyright"_qs,
@@ -118,4 +119,9 @@ QStringList untranslatedWords(QStringView text) {
             found << w;
     }
     return found;
+}
+
+bool followsEnglishConventions(QStringView text) {
+    static const QRegularExpression bracketedKey(QStringLiteral("\\(&[^&]\\)"));
+    return !text.contains(u"<-") && !bracketedKey.match(text).hasMatch();
 }

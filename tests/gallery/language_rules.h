@@ -13,3 +13,7 @@ bool holdsJapanese(QStringView text);
 // that stay as they are (Tidemark, CalDAV, URL, OK, size names, file extensions, ...).
 // Empty when the text reads as Japanese.
 QStringList untranslatedWords(QStringView text);
+
+// False for a text written in another language's conventions: an access key in brackets
+// after the words ("Stop (&Q)") or an arrow drawn as "<-".
+bool followsEnglishConventions(QStringView text);

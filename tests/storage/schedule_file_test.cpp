@@ -278,7 +278,7 @@ TEST_F(ScheduleFileOnDisk, ReplaceQuestionNamesTheFileAndCancelWritesNothing) {
     useLanguage(kLanguageEnglish);
     EXPECT_EQ(file.write(threeFramePlan()), 0);
     // The file name reads as the sentence's subject.
-    EXPECT_EQ(prompter.asked[1].text, u"plan.dts already exists. Do you want to replace it?"_qs);
+    EXPECT_EQ(prompter.asked[1].text, u"plan.dts already exists. Replace the file?"_qs);
     EXPECT_EQ(readBytes(pathOf(u"plan.BAK"_qs)), fixture("one_free_frame.dts"));
 }
 

@@ -204,7 +204,7 @@ TEST_F(TdmkCli, WeekCountSkipsTheMissingDay) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Rest  112:00\nWork   32:00\n")))
         << r.out.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Wednesday: missing.dts: The file does not exist.")))
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Wednesday: missing.dts: The file doesn't exist.")))
         << r.err.toStdString();
 
     // export and import give the same week file back.
@@ -262,23 +262,23 @@ TEST_F(TdmkCli, BadInputExitsTwoWithOneLineAndNoOutput) {
          path(QStringLiteral("text.dts")),
          "hello, this is text",
          {QStringLiteral("show")},
-         "It is not a schedule file."},
+         "It is not a Scheduler file."},
         {"missing file",
          path(QStringLiteral("nowhere.dts")),
          nullptr,
          {QStringLiteral("check")},
-         "The file does not exist."},
+         "The file doesn't exist."},
         {"week file as day",
          QStringLiteral(TIDEMARK_TEST_DATA_DIR "/monday.dtw"),
          nullptr,
          {QStringLiteral("export"), QStringLiteral(TIDEMARK_TEST_DATA_DIR "/monday.dtw"),
           QStringLiteral("--format"), QStringLiteral("json")},
-         "It is not a schedule file."},
+         "It is not a Scheduler file."},
         {"day file as week",
          day,
          nullptr,
          {QStringLiteral("week"), QStringLiteral("count")},
-         "It is not a week schedule file."},
+         "It is not a Week Schedule file."},
     };
     const QString out = path(QStringLiteral("out.file"));
     for (const Case& c : cases) {

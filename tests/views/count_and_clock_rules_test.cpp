@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock_texts.h"
 #include "count_bar_layout.h"
+#include "interface_language.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,37 @@ TEST(ClockTexts, TwelveAndTwentyFourHourFaces) {
         }
         EXPECT_EQ(face.text, QLatin1String(c.text));
     }
+}
+
+// English puts the mark after the digits and names midnight's hour 12, without a leading
+// zero; Japanese keeps the mark first and 00.
+TEST(ClockTexts, EnglishTwelveHourForm) {
+    const auto english = clock_texts::TwelveHourStyle::MarkAfter;
+    struct Case {
+        ScheduleTime time;
+        bool seconds;
+        const char* itemText;
+    };
+    const Case cases[] = {
+        {ScheduleTime(0, 0, 0), false, "12:00 AM"},  {ScheduleTime(0, 30, 5), true, "12:30:05 AM"},
+        {ScheduleTime(9, 30, 0), false, "9:30 AM"},  {ScheduleTime(12, 0, 0), false, "12:00 PM"},
+        {ScheduleTime(16, 45, 0), false, "4:45 PM"}, {ScheduleTime(22, 5, 0), false, "10:05 PM"},
+        {ScheduleTime(25, 0, 0), false, "1:00 AM"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clock_texts::itemTimeText(c.time, false, c.seconds, english),
+                  QLatin1String(c.itemText));
+    const auto face = clock_texts::clockFace(ScheduleTime(16, 45, 0), false, false, english);
+    EXPECT_TRUE(face.amPmAfter);
+    EXPECT_EQ(face.amPm, QStringLiteral("PM"));
+    EXPECT_EQ(face.text, QStringLiteral("4:45"));
+    // The 24-hour clock is the same in both.
+    EXPECT_EQ(clock_texts::itemTimeText(ScheduleTime(16, 45, 0), true, false, english),
+              QStringLiteral("16:45"));
+    EXPECT_EQ(clock_texts::twelveHourStyle(kLanguageJapanese),
+              clock_texts::TwelveHourStyle::MarkFirst);
+    EXPECT_EQ(clock_texts::twelveHourStyle(kLanguageEnglish),
+              clock_texts::TwelveHourStyle::MarkAfter);
 }
 
 TEST(ClockTexts, ItemTimesAndTheRemainingTimeAcrossMidnight) {

@@ -97,7 +97,7 @@ private slots:
         useLanguage(kLanguageEnglish);
         WeekScheduleDialog english(&prompter, &dialogs);
         useLanguage(kLanguageJapanese);
-        QCOMPARE(english.windowTitle(), QStringLiteral("Create Week Schedule"));
+        QCOMPARE(english.windowTitle(), QStringLiteral("Create Weekly Schedule"));
         QCOMPARE(english.findChild<QLabel*>(QStringLiteral("saturdayLabel"))->text(),
                  QStringLiteral("SAT"));
 
@@ -156,7 +156,7 @@ private slots:
         }
         useLanguage(kLanguageJapanese);
         QCOMPARE(rig.fileDialogs.requests[0].filter,
-                 QStringLiteral("Schedule Files (*.dts);;All Files (*)"));
+                 QStringLiteral("Schedule File (*.dts);;All Files (*)"));
 
         const QString monday = rig.dayFile(QStringLiteral("月曜.dts"));
         rig.chooseDay(1, monday);
