@@ -5,6 +5,7 @@
 #include "fonts.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -123,7 +124,31 @@ void ClockView::redraw() {
     }
     clockLabel->move(amPmLabel->x() + amPmLabel->width() + (m_showSeconds ? 10 : 30),
                      clockLabel->y());
+    fitClockLabel(face.text);
     clockLabel->setText(face.text);
-    clockLabel->adjustSize();
     m_shownFace = face;
+}
+
+void ClockView::fitClockLabel(const QString& text) {
+    // Measuring the label every second costs more than the rest of the tick; it is sized
+    // once per form of the face instead, for that form with its widest digit in each place,
+    // so that every time of the form fits (the text is drawn from the label's left).
+    QString widest = text;
+    if (m_widestDigit.isNull()) {
+        const QFontMetrics metrics = clockLabel->fontMetrics();
+        m_widestDigit = QLatin1Char('0');
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(m_widestDigit))
+                m_widestDigit = QChar(digit);
+        }
+    }
+    for (QChar& c : widest) {
+        if (c.isDigit())
+            c = m_widestDigit;
+    }
+    if (widest == m_fittedText)
+        return;
+    clockLabel->setText(widest);
+    clockLabel->adjustSize();
+    m_fittedText = widest;
 }
