@@ -25,6 +25,9 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     clockLabel->setObjectName(QStringLiteral("clockLabel"));
     clockLabel->setFont(fonts::font(QStringLiteral("Century Gothic"), -28, true));
     clockLabel->move(amPmLabel->x(), amPmLabel->y() + 5);
+    // It changes every second with seconds shown: painting its own background (the frame's
+    // colour) spares repainting the frames beneath it.
+    clockLabel->setAutoFillBackground(true);
 
     separatorLine = new QFrame(this);
     separatorLine->setObjectName(QStringLiteral("separatorLine"));
