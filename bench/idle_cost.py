@@ -14,10 +14,11 @@ and the pie view with days of 1 and 50 items (the most a day holds: a file's fur
 are dropped on reading) and a week of seven 50-item files. Each figure is printed beside
 the floor's from the same run and their ratio, and the goals beside their budgets (with
 the Google Benchmark results given by --benchmarks). Last, callgrind counts the
-instructions of one idle tick per view.
+instructions per tick of the running program beside the floor's, and of one tick per view
+inside one process.
 
   bench/idle_cost.py --build build-bench [--idle 60] [--runs 7] [--ticks 300]
-                     [--only NAME,...] [--benchmarks FILE.json ...]
+                     [--running-seconds 30] [--only NAME,...] [--benchmarks FILE.json ...]
 
 Only the Python standard library is used; X is spoken through libX11 with ctypes.
 """
@@ -233,7 +234,7 @@ def resident_mib(pid):
 class Instance:
     """One program on its own X server, started and timed to its first painted window."""
 
-    def __init__(self, command, env_extra, settle, cold=()):
+    def __init__(self, command, env_extra, settle, cold=(), timeout=30):
         self.xvfb, display = start_xvfb()
         watch = XWatch(display)
         self.home = tempfile.mkdtemp(prefix="tdmk-idle-")
@@ -251,7 +252,7 @@ class Instance:
         started = time.monotonic()
         self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        shown = watch.wait_painted(30)
+        shown = watch.wait_painted(timeout)
         watch.close()
         if shown is None:
             self.stop()
@@ -356,6 +357,38 @@ def callgrind_instructions(tick_binary, view, ticks, workdir):
                     return int(line.split()[1]) / ticks
     return None
 
+
+
+def running_instructions(command, env_extra, seconds, workdir, name):
+    """Instructions per second of the real program as it runs idle on its X server, under
+    callgrind (counted from a settled window on, all threads): with a tick every second, the
+    instructions of one tick with its wake, its repaint and the X requests."""
+    out = os.path.join(workdir, "running.%s.callgrind" % name.replace(" ", "_"))
+    inst = Instance(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + command,
+                    env_extra, 5, timeout=300)
+    try:
+        # The program's temporary folder holds valgrind's control pipes.
+        control = dict(os.environ, TMPDIR=inst.home)
+        pid = str(inst.process.pid)
+        subprocess.run(["callgrind_control", "-z", pid], env=control, capture_output=True,
+                       check=True)
+        begun = time.monotonic()
+        time.sleep(seconds)
+        subprocess.run(["callgrind_control", "-d", pid], env=control, capture_output=True,
+                       check=True)
+        elapsed = time.monotonic() - begun
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if os.path.exists(out + ".1"):
+                # The dump is complete once its totals are written.
+                with open(out + ".1") as f:
+                    for line in f:
+                        if line.startswith("summary:") or line.startswith("totals:"):
+                            return int(line.split()[1]) / elapsed
+            time.sleep(0.2)
+        return None
+    finally:
+        inst.stop()
 
 
 def spread(values):
@@ -516,6 +549,9 @@ def main():
                         help="seconds after the first paint before memory is read")
     parser.add_argument("--ticks", type=int, default=300,
                         help="ticks counted under callgrind per view (0: skip)")
+    parser.add_argument("--running-seconds", type=float, default=30,
+                        help="seconds counted under callgrind in the running program per "
+                             "ticking view (0: skip)")
     parser.add_argument("--only", default="",
                         help="comma-separated program names (default: all)")
     parser.add_argument("--benchmarks", nargs="*", default=[],
@@ -556,6 +592,22 @@ def main():
         if cold:
             print_cold(cold, args.runs)
         print_goals(figures, cold, benchmark_results(args.benchmarks))
+
+        if args.running_seconds > 0 and shutil.which("callgrind_control"):
+            print()
+            print("Instructions per tick of the running program on its X server (callgrind, "
+                  "all threads, %g idle seconds after the window settled)" % args.running_seconds)
+            counts = {}
+            for name in [FLOOR] + [n for n in TICKING if n in programs]:
+                command, env_extra = programs[name]
+                counts[name] = running_instructions(command, env_extra, args.running_seconds,
+                                                    workdir, name)
+            for name, count in counts.items():
+                if count is None:
+                    print("%-13s not measured" % name)
+                else:
+                    print("%-13s %9.0f  ratio %5.2f" % (
+                        name, count, ratio(count, counts[FLOOR] or 0)))
 
         views = [name for name, _, extra in chosen if name in VIEWS]
         if args.ticks > 0 and shutil.which("valgrind") and views:
