@@ -8,19 +8,19 @@
 
 #include <QFileInfo>
 
-bool writeBenchDay(const QString& path, int frames) {
+bool writeBenchDay(const QString& path, int frames, BenchNames names) {
     ScheduleFile day;
     day.setPath(path);
-    day.setTitle(QStringLiteral("平日"));
+    day.setTitle(names == BenchNames::Ascii ? QStringLiteral("Weekday") : QStringLiteral("平日"));
     day.setSaveFlags(0);
-    return day.write(benchPlan(frames)) == 0;
+    return day.write(benchPlan(frames, names)) == 0;
 }
 
-bool writeBenchWeek(const QString& path, int frames) {
+bool writeBenchWeek(const QString& path, int frames, BenchNames names) {
     WeekSchedule week;
     for (int i = 0; i < WeekSchedule::DayCount; ++i) {
         const QString day = QStringLiteral("%1.day%2.dts").arg(path).arg(i);
-        if (!writeBenchDay(day, frames))
+        if (!writeBenchDay(day, frames, names))
             return false;
         week.setDayFile(i, QFileInfo(day).absoluteFilePath());
     }

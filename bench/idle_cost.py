@@ -3,17 +3,22 @@
 """What Tidemark costs while it sits open all day, beside a minimal Qt 6 program.
 
 Runs the real program, each start on its own Xvfb, and reports the minimum, median and
-maximum of several runs: start-up time to the first painted window, resident memory after
-start, and CPU time over an idle period. The programs are the floor (bench/qt_floor.cpp, a
-Qt Widgets label updated by a one-second timer), Tidemark with a realistic 13-item day in
-the list view (with and without seconds), the pie and timeline views and skin mode, and the
-pie view with days of 1, 50 and 255 items (the most a file holds) and a week of seven
-255-item files. Each figure is printed beside the floor's and their ratio, and the goals
-beside their budgets (with the Google Benchmark results given by --benchmarks). Last,
-callgrind counts the instructions of one idle tick per view.
+maximum of several runs: start-up time from exec to the first mapped window (warm, and cold
+with the program's files dropped from the page cache) and to the first painted one,
+resident memory after start, and the CPU time of the program (all its threads, ended ones
+included) and of its X server over an idle period, per hour and per tick. The programs are
+the floor (bench/qt_floor.cpp, a Qt Widgets label updated by a one-second timer), Tidemark
+with a realistic 13-item day in the list view (without seconds, and with them in every
+view), the pie and timeline views and skin mode, the English interface with an ASCII day,
+and the pie view with days of 1 and 50 items (the most a day holds: a file's further items
+are dropped on reading) and a week of seven 50-item files. Each figure is printed beside
+the floor's from the same run and their ratio, and the goals beside their budgets (with
+the Google Benchmark results given by --benchmarks). Last, callgrind counts the
+instructions per tick of the running program beside the floor's, and of one tick per view
+inside one process.
 
   bench/idle_cost.py --build build-bench [--idle 60] [--runs 7] [--ticks 300]
-                     [--only NAME,...] [--benchmarks FILE.json ...]
+                     [--running-seconds 30] [--only NAME,...] [--benchmarks FILE.json ...]
 
 Only the Python standard library is used; X is spoken through libX11 with ctypes.
 """
@@ -35,19 +40,26 @@ import time
 
 VIEWS = ["list", "pie", "timeline", "skin"]
 
-# name -> arguments of tdmk_prepare_idle_run after the view (frames, "seconds", "week")
+# name -> arguments of tdmk_prepare_idle_run after the view (frames, "seconds", "week",
+# "english")
 PROGRAMS = [
     ("list", "list", []),
     ("list SEC", "list", ["seconds"]),
     ("pie", "pie", []),
+    ("pie SEC", "pie", ["seconds"]),
     ("timeline", "timeline", []),
+    ("timeline SEC", "timeline", ["seconds"]),
     ("skin", "skin", []),
+    ("list EN", "list", ["english"]),
     ("pie 1", "pie", ["1"]),
     ("pie 50", "pie", ["50"]),
-    ("pie 255", "pie", ["255"]),
-    ("pie week", "pie", ["255", "week"]),
+    ("pie week", "pie", ["50", "week"]),
 ]
 FLOOR = "Qt floor"
+# The programs that tick every second: their idle CPU is the per-tick cost.
+TICKING = ["list SEC", "pie SEC", "timeline SEC", "skin"]
+# Started cold (files dropped from the page cache) beside the floor.
+COLD = ["list", "pie"]
 
 # ---- X11 through ctypes -------------------------------------------------------------
 
@@ -130,15 +142,17 @@ class XWatch:
         return event
 
     def wait_painted(self, timeout):
+        """The monotonic times the first window was mapped and painted, or None."""
         deadline = time.monotonic() + timeout
         window = None
         while window is None:
             event = self._next(deadline)
             if event is None:
-                return False
+                return None
             if event.type == MAP_NOTIFY and event.xmap.event == self.root \
                     and not event.xmap.override_redirect:
                 window = event.xmap.window
+                mapped = time.monotonic()
         ping = XEvent()
         ping.xclient.type = CLIENT_MESSAGE
         ping.xclient.window = window
@@ -152,10 +166,10 @@ class XWatch:
         while True:
             event = self._next(deadline)
             if event is None:
-                return False
+                return None
             if event.type == CLIENT_MESSAGE and event.xclient.l[0] == self.ping \
                     and event.xclient.l[2] == window:
-                return True
+                return mapped, time.monotonic()
 
 
 # ---- processes ----------------------------------------------------------------------
@@ -177,15 +191,36 @@ def start_xvfb():
 
 
 def cpu_seconds(pid):
-    """CPU time of all live threads, from the scheduler's nanosecond counts."""
-    total = 0
-    for task in glob.glob("/proc/%d/task/*/schedstat" % pid):
+    """CPU time of the whole process so far, the threads that ended included: the kernel's
+    process CPU clock of that pid (clock_getcpuclockid's encoding: ~pid << 3 | CPUCLOCK_SCHED),
+    in nanoseconds. Summing the live threads instead loses an ended thread's time."""
+    return time.clock_gettime_ns((~pid << 3) | 2) / 1e9
+
+
+def drop_from_page_cache(paths):
+    """Asks the kernel to drop the files' cached pages (those no running program maps), so
+    that the next start reads them from the disk: a cold start without dropping the whole
+    machine's cache."""
+    for path in paths:
         try:
-            with open(task) as f:
-                total += int(f.read().split()[0])
-        except (OSError, ValueError, IndexError):
-            pass
-    return total / 1e9
+            fd = os.open(path, os.O_RDONLY)
+        except OSError:
+            continue
+        try:
+            os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        finally:
+            os.close(fd)
+
+
+def mapped_files(pid):
+    """The files a running program maps: its code, its libraries, fonts, caches."""
+    files = set()
+    with open("/proc/%d/maps" % pid) as f:
+        for line in f:
+            fields = line.split(None, 5)
+            if len(fields) == 6 and fields[5].startswith("/"):
+                files.add(fields[5].strip())
+    return sorted(p for p in files if os.path.isfile(p))
 
 
 def resident_mib(pid):
@@ -199,30 +234,39 @@ def resident_mib(pid):
 class Instance:
     """One program on its own X server, started and timed to its first painted window."""
 
-    def __init__(self, command, env_extra, settle):
+    def __init__(self, command, env_extra, settle, cold=(), timeout=30):
         self.xvfb, display = start_xvfb()
         watch = XWatch(display)
         self.home = tempfile.mkdtemp(prefix="tdmk-idle-")
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
         env = dict(os.environ)
         env.update(env_extra)
-        # A private temporary folder keeps the single-instance socket apart from any
-        # Tidemark the user or another run has open.
-        env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "TMPDIR": self.home})
+        # A private temporary folder and runtime folder per start keep the single-instance
+        # socket apart from any Tidemark the user or another start has open: with the
+        # caller's, every start after the first would hand its file over and exit.
+        env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "TMPDIR": self.home,
+                    "XDG_RUNTIME_DIR": runtime})
         env.pop("WAYLAND_DISPLAY", None)
+        drop_from_page_cache(cold)
         started = time.monotonic()
         self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        painted = watch.wait_painted(30)
-        self.startup = time.monotonic() - started
+        shown = watch.wait_painted(timeout)
         watch.close()
-        if not painted:
+        if shown is None:
             self.stop()
             raise RuntimeError("no window appeared: " + " ".join(command))
+        self.mapped = shown[0] - started
+        self.startup = shown[1] - started
         time.sleep(settle)
         self.rss = resident_mib(self.process.pid)
 
     def cpu(self):
         return cpu_seconds(self.process.pid)
+
+    def server_cpu(self):
+        return cpu_seconds(self.xvfb.pid)
 
     def stop(self):
         for process in (self.process, self.xvfb):
@@ -242,7 +286,8 @@ class Instance:
 def measure(programs, runs, idle, settle):
     """programs: name -> (command, env_extra). Each run starts every program one after the
     other (start-up and memory), then lets them all sit idle over the same period."""
-    figures = {name: {"startup": [], "rss": [], "cpu": []} for name in programs}
+    figures = {name: {"mapped": [], "startup": [], "rss": [], "cpu": [], "xcpu": []}
+               for name in programs}
     names = list(programs)
     for run in range(runs):
         # The order turns each run so that no program always starts first.
@@ -252,12 +297,17 @@ def measure(programs, runs, idle, settle):
             for name in order:
                 command, env_extra = programs[name]
                 instances[name] = Instance(command, env_extra, settle)
-            before = {name: inst.cpu() for name, inst in instances.items()}
+            before = {name: (inst.cpu(), inst.server_cpu()) for name, inst in instances.items()}
+            begun = time.monotonic()
             time.sleep(idle)
+            slept = time.monotonic() - begun
             for name, inst in instances.items():
-                figures[name]["cpu"].append((inst.cpu() - before[name]) * 3600 / idle)
-                figures[name]["startup"].append(inst.startup * 1000)
-                figures[name]["rss"].append(inst.rss)
+                table = figures[name]
+                table["cpu"].append((inst.cpu() - before[name][0]) * 3600 / slept)
+                table["xcpu"].append((inst.server_cpu() - before[name][1]) * 3600 / slept)
+                table["mapped"].append(inst.mapped * 1000)
+                table["startup"].append(inst.startup * 1000)
+                table["rss"].append(inst.rss)
         finally:
             for inst in instances.values():
                 inst.stop()
@@ -266,9 +316,28 @@ def measure(programs, runs, idle, settle):
 
 
 def warm_up(programs):
-    """One start of each program that is not counted: the files come into the page cache."""
-    for command, env_extra in programs.values():
-        Instance(command, env_extra, 0).stop()
+    """One start of each program that is not counted: the files come into the page cache.
+    Returns each program's mapped files, which its cold starts drop from the cache."""
+    files = {}
+    for name, (command, env_extra) in programs.items():
+        inst = Instance(command, env_extra, 0.5)
+        try:
+            files[name] = mapped_files(inst.process.pid)
+        finally:
+            inst.stop()
+    return files
+
+
+def measure_cold(programs, files, runs):
+    """Exec to the first mapped window with the program's files out of the page cache, each
+    program in turn per run. Files another running program maps stay cached."""
+    mapped = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, (command, env_extra) in programs.items():
+            inst = Instance(command, env_extra, 0, cold=files[name])
+            mapped[name].append(inst.mapped * 1000)
+            inst.stop()
+    return mapped
 
 
 def callgrind_instructions(tick_binary, view, ticks, workdir):
@@ -290,6 +359,38 @@ def callgrind_instructions(tick_binary, view, ticks, workdir):
 
 
 
+def running_instructions(command, env_extra, seconds, workdir, name):
+    """Instructions per second of the real program as it runs idle on its X server, under
+    callgrind (counted from a settled window on, all threads): with a tick every second, the
+    instructions of one tick with its wake, its repaint and the X requests."""
+    out = os.path.join(workdir, "running.%s.callgrind" % name.replace(" ", "_"))
+    inst = Instance(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + command,
+                    env_extra, 5, timeout=300)
+    try:
+        # The program's temporary folder holds valgrind's control pipes.
+        control = dict(os.environ, TMPDIR=inst.home)
+        pid = str(inst.process.pid)
+        subprocess.run(["callgrind_control", "-z", pid], env=control, capture_output=True,
+                       check=True)
+        begun = time.monotonic()
+        time.sleep(seconds)
+        subprocess.run(["callgrind_control", "-d", pid], env=control, capture_output=True,
+                       check=True)
+        elapsed = time.monotonic() - begun
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if os.path.exists(out + ".1"):
+                # The dump is complete once its totals are written.
+                with open(out + ".1") as f:
+                    for line in f:
+                        if line.startswith("summary:") or line.startswith("totals:"):
+                            return int(line.split()[1]) / elapsed
+            time.sleep(0.2)
+        return None
+    finally:
+        inst.stop()
+
+
 def spread(values):
     return min(values), statistics.median(values), max(values)
 
@@ -303,18 +404,60 @@ def load_note():
     return "load average %.2f %.2f %.2f on %d CPUs" % (one, five, fifteen, os.cpu_count() or 0)
 
 
+def per_run_ratios(values, floors):
+    """Each run's figure over the floor's of the same run."""
+    return [ratio(value, floor) for value, floor in zip(values, floors)]
+
+
 def print_table(figures, runs, idle):
-    floor = {key: statistics.median(values) for key, values in figures[FLOOR].items()}
+    floor = figures[FLOOR]
     print()
     print("Idle cost: min / median / max of %d runs, %g idle seconds each; ratios of the "
-          "medians to the floor's" % (runs, idle))
-    print("%-10s %22s %6s %22s %6s %20s %6s" % ("", "start-up ms", "ratio", "memory MiB",
-                                               "ratio", "idle CPU s/hour", "ratio"))
+          "medians to the floor's of the same run" % (runs, idle))
+    print("%-13s %20s %6s %8s %6s %8s %6s %20s %6s %9s %6s" % (
+        "", "exec to map ms", "ratio", "paint ms", "ratio", "MiB", "ratio",
+        "idle CPU s/hour", "ratio", "X s/hour", "ratio"))
     for name, table in figures.items():
-        startup, rss, cpu = spread(table["startup"]), spread(table["rss"]), spread(table["cpu"])
-        print("%-10s %6.0f %7.0f %7.0f %6.2f %6.1f %7.1f %7.1f %6.2f %6.2f %6.2f %6.2f %6.2f" % (
-            name, *startup, ratio(startup[1], floor["startup"]), *rss,
-            ratio(rss[1], floor["rss"]), *cpu, ratio(cpu[1], floor["cpu"])))
+        mapped, cpu = spread(table["mapped"]), spread(table["cpu"])
+        med = {key: statistics.median(values) for key, values in table.items()}
+        fmed = {key: statistics.median(values) for key, values in floor.items()}
+        print("%-13s %6.0f %6.0f %6.0f %6.2f %8.0f %6.2f %8.1f %6.2f %6.2f %6.2f %6.2f %6.2f "
+              "%9.2f %6.2f" % (
+                  name, *mapped, ratio(mapped[1], fmed["mapped"]), med["startup"],
+                  ratio(med["startup"], fmed["startup"]), med["rss"],
+                  ratio(med["rss"], fmed["rss"]), *cpu, ratio(cpu[1], fmed["cpu"]),
+                  med["xcpu"], ratio(med["xcpu"], fmed["xcpu"])))
+
+
+def print_ticks(figures):
+    """The programs that tick every second: their idle CPU per second is the CPU of one tick
+    as the running program pays it (the wake, the tick, the repaint, the X requests), and the
+    X server's is what drawing that tick costs it."""
+    floor = figures[FLOOR]
+    print()
+    print("CPU per one-second tick of the running program (all threads) and of its X server, "
+          "min / median / max of the runs, ratios of each run's figure to the floor's")
+    print("%-13s %26s %20s %26s %20s" % ("", "program us/tick", "ratio", "X server us/tick",
+                                         "ratio"))
+    for name in [FLOOR] + [n for n in TICKING if n in figures]:
+        table = figures[name]
+        own = spread([v * 1e6 / 3600 for v in table["cpu"]])
+        server = spread([v * 1e6 / 3600 for v in table["xcpu"]])
+        own_ratio = spread(per_run_ratios(table["cpu"], floor["cpu"]))
+        server_ratio = spread(per_run_ratios(table["xcpu"], floor["xcpu"]))
+        print("%-13s %8.0f %8.0f %8.0f %6.2f %6.2f %6.2f %8.0f %8.0f %8.0f %6.2f %6.2f %6.2f" % (
+            name, *own, *own_ratio, *server, *server_ratio))
+
+
+def print_cold(cold, runs):
+    floor = cold[FLOOR]
+    print()
+    print("Cold start-up (the program's files dropped from the page cache), exec to the first "
+          "mapped window, min / median / max of %d starts each" % runs)
+    for name, values in cold.items():
+        low, med, high = spread(values)
+        print("%-13s %6.0f %6.0f %6.0f ms  ratio %5.2f" % (
+            name, low, med, high, ratio(med, statistics.median(floor))))
 
 
 def benchmark_results(paths):
@@ -335,33 +478,39 @@ def in_unit(value, unit, wanted):
     return value * scale[unit] / scale[wanted]
 
 
-def print_goals(figures, benchmarks):
-    """Each goal's figure beside its budget."""
-    median = {name: {key: statistics.median(values) for key, values in table.items()}
-              for name, table in figures.items()}
-    floor = median.get(FLOOR)
+def print_goals(figures, cold, benchmarks):
+    """Each goal's figure, min / median / max, beside its budget; a ratio's spread is of each
+    run's figure over the floor's of that run."""
     rows = []
-    if floor:
-        for name in ("list", "pie"):
-            if name in median:
-                rows.append(("start-up, %s view / floor" % name,
-                             ratio(median[name]["startup"], floor["startup"]), "x", 1.3))
-        for name in ("list", "pie"):
-            if name in median:
-                rows.append(("memory, %s view / floor" % name,
-                             ratio(median[name]["rss"], floor["rss"]), "x", 1.5))
-        if "list" in median:
-            rows.append(("idle CPU, list view, no seconds (floor %.2f s/h)" % floor["cpu"],
-                         median["list"]["cpu"], "s/h", 1.0))
-        for name in ("list SEC", "skin"):
-            if name in median:
-                rows.append(("idle CPU, %s / floor" % name,
-                             ratio(median[name]["cpu"], floor["cpu"]), "x", 1.5))
+    floor = figures.get(FLOOR)
+
+    def against_floor(label, name, key, budget, source=figures):
+        if floor and name in source:
+            floor_values = source[FLOOR] if source is not figures else floor[key]
+            values = source[name] if source is not figures else source[name][key]
+            rows.append((label, spread(per_run_ratios(values, floor_values)), "x", budget))
+
+    for name in ("list", "pie", "list EN"):
+        against_floor("start-up warm, exec to map, %s / floor" % name, name, "mapped", 1.5)
+    for name in COLD:
+        against_floor("start-up cold, exec to map, %s / floor" % name, name, None, 2.0,
+                      source=cold)
+    for name in ("list", "pie"):
+        against_floor("memory, %s view / floor" % name, name, "rss", 1.5)
+    if floor and "list" in figures:
+        rows.append(("idle CPU, list view, no seconds (floor %.2f s/h)" %
+                     statistics.median(floor["cpu"]), spread(figures["list"]["cpu"]), "s/h",
+                     1.0))
+    for name in TICKING:
+        against_floor("CPU per tick, program, %s / floor" % name, name, "cpu", 1.0)
+    for name in TICKING:
+        against_floor("CPU per tick, X server, %s / floor's" % name, name, "xcpu", None)
 
     def bench(label, name, wanted, budget, real=False):
         if name in benchmarks:
             cpu, wall, unit = benchmarks[name]
-            rows.append((label, in_unit(wall if real else cpu, unit, wanted), wanted, budget))
+            value = in_unit(wall if real else cpu, unit, wanted)
+            rows.append((label, (value, value, value), wanted, budget))
 
     bench("alarm tick to pop-up mapped (built-in sound, wall)", "BM_AlarmTickToPopupMapped/sound:0",
           "ms", 100, real=True)
@@ -372,16 +521,23 @@ def print_goals(figures, benchmarks):
               "BM_ViewRedrawThroughWindow/pie/%d" % frames, "ms", 4)
         bench("timeline redraw through the window, %d items" % frames,
               "BM_ViewRedrawThroughWindow/timeline/%d" % frames, "ms", 4)
-    bench("week count through the click, 7 files x 255 items", "BM_WeekCountThroughClick", "ms", 5)
+    bench("week count through the click, 7 files x 50 items", "BM_WeekCountThroughClick", "ms", 5)
+    # A loop of ticks inside one process leaves out the wake and the X server: shown for
+    # finding where a tick goes, held to no budget (the running program's figure above is).
     for view in VIEWS:
-        bench("tick with a moving clock, %s" % view, "BM_ClockTickPainted/" + view, "us", 50)
+        bench("tick in one process, no wake, %s" % view, "BM_ClockTickPainted/" + view, "us",
+              None)
     if not rows:
         return
     print()
-    print("Goals")
-    for label, value, unit, budget in rows:
-        verdict = "met" if value <= budget else "OVER"
-        print("  %-58s %9.2f %-3s budget <= %-5g %s" % (label, value, unit, budget, verdict))
+    print("Goals (min / median / max)")
+    for label, (low, med, high), unit, budget in rows:
+        if budget is None:
+            verdict, limit = "reported", ""
+        else:
+            verdict, limit = ("met" if med <= budget else "OVER"), "<= %g" % budget
+        print("  %-52s %8.2f %8.2f %8.2f %-3s %-8s %s" % (label, low, med, high, unit, limit,
+                                                         verdict))
 
 
 def main():
@@ -393,6 +549,9 @@ def main():
                         help="seconds after the first paint before memory is read")
     parser.add_argument("--ticks", type=int, default=300,
                         help="ticks counted under callgrind per view (0: skip)")
+    parser.add_argument("--running-seconds", type=float, default=30,
+                        help="seconds counted under callgrind in the running program per "
+                             "ticking view (0: skip)")
     parser.add_argument("--only", default="",
                         help="comma-separated program names (default: all)")
     parser.add_argument("--benchmarks", nargs="*", default=[],
@@ -424,10 +583,31 @@ def main():
         print("Measuring %d runs of %g idle seconds (this takes about %d s)..." %
               (args.runs, args.idle, args.runs * (args.idle + 3 * len(programs))),
               file=sys.stderr)
-        warm_up(programs)
+        files = warm_up(programs)
         figures = measure(programs, args.runs, args.idle, args.settle)
+        cold_programs = {name: programs[name] for name in [FLOOR] + COLD if name in programs}
+        cold = measure_cold(cold_programs, files, args.runs) if len(cold_programs) > 1 else {}
         print_table(figures, args.runs, args.idle)
-        print_goals(figures, benchmark_results(args.benchmarks))
+        print_ticks(figures)
+        if cold:
+            print_cold(cold, args.runs)
+        print_goals(figures, cold, benchmark_results(args.benchmarks))
+
+        if args.running_seconds > 0 and shutil.which("callgrind_control"):
+            print()
+            print("Instructions per tick of the running program on its X server (callgrind, "
+                  "all threads, %g idle seconds after the window settled)" % args.running_seconds)
+            counts = {}
+            for name in [FLOOR] + [n for n in TICKING if n in programs]:
+                command, env_extra = programs[name]
+                counts[name] = running_instructions(command, env_extra, args.running_seconds,
+                                                    workdir, name)
+            for name, count in counts.items():
+                if count is None:
+                    print("%-13s not measured" % name)
+                else:
+                    print("%-13s %9.0f  ratio %5.2f" % (
+                        name, count, ratio(count, counts[FLOOR] or 0)))
 
         views = [name for name, _, extra in chosen if name in VIEWS]
         if args.ticks > 0 and shutil.which("valgrind") and views:

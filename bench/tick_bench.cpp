@@ -3,6 +3,7 @@
 // while nothing changes, and with a moving clock and the repaint it causes), a redraw of the
 // shown graph from the day, and the week count from a click on its button. Run on an X
 // server (QT_QPA_PLATFORM=xcb) the repaints go through it, as on a desktop.
+#include "day_plan.h"
 #include "idle_window.h"
 
 #include <benchmark/benchmark.h>
@@ -54,9 +55,9 @@ void registerAll() {
             })->Unit(benchmark::kMillisecond);
         }
     }
-    // Seven files of 255 items, the most a file holds, read and totalled on every click.
+    // Seven files of 50 items, the most a day holds, read and totalled on every click.
     benchmark::RegisterBenchmark("BM_WeekCountThroughClick", [](benchmark::State& state) {
-        inWindow(state, IdleWindow::List, 255, true,
+        inWindow(state, IdleWindow::List, DayPlan::kDefaultCapacity, true,
                  [](IdleWindow& idle) { idle.clickWeekCount(); });
     })->Unit(benchmark::kMillisecond);
 }

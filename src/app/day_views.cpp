@@ -44,6 +44,7 @@ DayViews::DayViews(const DayDocument& document, SchedulingSession& session, cons
       m_prompter(services.prompter), m_colorPicker(services.colorPicker), m_clock(services.clock),
       m_viewPanel(viewPanel), m_sidePanelArea(sidePanelArea),
       m_itemPool(new ItemNamePool(itemPoolCapacity, this)) {
+    m_sidePanelArea->installEventFilter(this);
     connect(&document, &DayDocument::planReplaced, this, &DayViews::showNewDay);
     connect(&session, &SchedulingSession::workPlanChanged, this, &DayViews::redrawSchedulingGraphs);
     connect(&session, &SchedulingSession::workPlanReplaced, this, [this] {

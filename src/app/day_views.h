@@ -122,6 +122,10 @@ signals:
     // day's own title again when heading is null.
     void headingChanged(const QString& heading);
 
+protected:
+    // The side panel's area shown again (after skin mode) shows the time at once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A different day: the views start again from it.
     void showNewDay();

@@ -14,6 +14,9 @@
 #include "scheduling_side_panel.h"
 #include "side_graph_view.h"
 
+#include <QEvent>
+#include <QWidget>
+
 SidePanel* DayViews::shownSidePanel() const {
     if (m_calendarSidePanel != nullptr)
         return m_calendarSidePanel;
@@ -72,7 +75,8 @@ void DayViews::applyClockOptions(const QObject* source) {
 
 void DayViews::updateSidePanel(const ScheduleTime& now) {
     SidePanel* panel = shownSidePanel();
-    if (panel == nullptr)
+    // Skin mode hides the panel's area: nobody sees it, and it catches up when shown again.
+    if (panel == nullptr || m_sidePanelArea->isHidden())
         return;
     panel->clock->setTime(now);
     // Between two items the panel keeps the last item's texts.
@@ -85,6 +89,12 @@ void DayViews::updateSidePanel(const ScheduleTime& now) {
     view->setItemStart(item->start());
     view->setItemEnd(item->end());
     view->setItemName(item->name());
+}
+
+bool DayViews::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_sidePanelArea && event->type() == QEvent::ShowToParent)
+        updateSidePanel(timeOfDayNow());
+    return QObject::eventFilter(watched, event);
 }
 
 void DayViews::showRunningItemOfNewDay() {

@@ -10,8 +10,13 @@
 #include <QPainter>
 
 ScheduleCellDelegate::ScheduleCellDelegate(ScheduleList* list)
-    : QStyledItemDelegate(list), m_list(list),
-      m_cellFont(fonts::font(QStringLiteral("MS UI Gothic"), -12)) {}
+    : QStyledItemDelegate(list), m_list(list) {
+    updateCellFont();
+}
+
+void ScheduleCellDelegate::updateCellFont() {
+    m_cellFont = fonts::font(QStringLiteral("MS UI Gothic"), -12);
+}
 
 void ScheduleCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {

@@ -16,6 +16,8 @@ public:
     explicit ScheduleCellDelegate(ScheduleList* list);
 
     const QFont& cellFont() const { return m_cellFont; }
+    // The cells' font follows the interface language (fonts::family).
+    void updateCellFont();
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -21,7 +21,12 @@ using namespace frame_cells;
 
 namespace {
 constexpr int kFixedColumnWidths[] = {ScheduleList::kRowHeight, 70, 120, 70, 60};
+
+// The headers' font; it follows the interface language.
+QFont listFont() {
+    return fonts::font(QStringLiteral("MS UI Gothic"), 11);
 }
+} // namespace
 
 ScheduleList::ScheduleList(QWidget* parent)
     : QTableWidget(parent), m_defaultItemName(freeFrameName()), m_firstParent(parent) {
@@ -29,7 +34,7 @@ ScheduleList::ScheduleList(QWidget* parent)
     m_delegate = new ScheduleCellDelegate(this);
     setItemDelegate(m_delegate);
     setColumnCount(kColumnCount);
-    setFont(fonts::font(QStringLiteral("MS UI Gothic"), 11));
+    setFont(listFont());
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,6 +182,8 @@ void ScheduleList::writeRow(int row) {
 
 void ScheduleList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
+        setFont(listFont());
+        m_delegate->updateCellFont();
         m_defaultItemName = freeFrameName();
         for (int col = 0; col < kColumnCount; ++col)
             horizontalHeaderItem(col)->setText(columnTitle(col));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
+#include "interface_language.h"
+
 #include <QStringList>
 
 namespace fonts {
@@ -8,8 +10,10 @@ namespace fonts {
 QString family(const QString& windowsName) {
     static const QString latinSans = QStringLiteral("DejaVu Sans");
     static const QString japaneseGothic = QStringLiteral("IPAexGothic");
+    // The Japanese forms' font serves the Japanese interface; the English one draws in the
+    // Latin family, and the gothic face is loaded only for a text that needs its glyphs.
     if (windowsName == QLatin1String("MS UI Gothic") || windowsName == QStringLiteral("メイリオ"))
-        return japaneseGothic;
+        return uiLanguage() == kLanguageJapanese ? japaneseGothic : latinSans;
     if (windowsName == QLatin1String("Tahoma") || windowsName == QLatin1String("Verdana") ||
         windowsName == QLatin1String("Calibri") || windowsName == QLatin1String("Century Gothic"))
         return latinSans;

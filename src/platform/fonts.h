@@ -8,7 +8,8 @@
 namespace fonts {
 
 // "Tahoma", "MS UI Gothic", "メイリオ", "Century Gothic", "Verdana", "Calibri" → an
-// installed family; unknown names are returned unchanged.
+// installed family; unknown names are returned unchanged. The Japanese names give the
+// Japanese family in the Japanese interface and the Latin one in the others.
 QString family(const QString& windowsName);
 
 // A font of the mapped family; a negative height is a pixel height (the forms' way),

@@ -6,6 +6,7 @@
 #include "interface_language.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -31,6 +32,9 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     clockLabel->setObjectName(QStringLiteral("clockLabel"));
     clockLabel->setFont(fonts::font(QStringLiteral("Century Gothic"), -28, true));
     clockLabel->move(amPmLabel->x(), amPmLabel->y() + 5);
+    // It changes every second with seconds shown: painting its own background (the frame's
+    // colour) spares repainting the frames beneath it.
+    clockLabel->setAutoFillBackground(true);
 
     separatorLine = new QFrame(this);
     separatorLine->setObjectName(QStringLiteral("separatorLine"));
@@ -131,8 +135,8 @@ void ClockView::redraw() {
         amPmLabel->setText(face.amPm);
         amPmLabel->adjustSize();
     }
+    fitClockLabel(face.text);
     clockLabel->setText(face.text);
-    clockLabel->adjustSize();
     const int gap = m_showSeconds ? 10 : 30;
     if (face.amPmAfter) {
         // English reads the mark after the time: "4:45 PM".
@@ -143,4 +147,28 @@ void ClockView::redraw() {
         clockLabel->move(amPmLabel->x() + amPmLabel->width() + gap, clockLabel->y());
     }
     m_shownFace = face;
+}
+
+void ClockView::fitClockLabel(const QString& text) {
+    // Measuring the label every second costs more than the rest of the tick; it is sized
+    // once per form of the face instead, for that form with its widest digit in each place,
+    // so that every time of the form fits (the text is drawn from the label's left).
+    QString widest = text;
+    if (m_widestDigit.isNull()) {
+        const QFontMetrics metrics = clockLabel->fontMetrics();
+        m_widestDigit = QLatin1Char('0');
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(m_widestDigit))
+                m_widestDigit = QChar(digit);
+        }
+    }
+    for (QChar& c : widest) {
+        if (c.isDigit())
+            c = m_widestDigit;
+    }
+    if (widest == m_fittedText)
+        return;
+    clockLabel->setText(widest);
+    clockLabel->adjustSize();
+    m_fittedText = widest;
 }

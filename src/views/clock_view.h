@@ -4,7 +4,9 @@
 #include "clock_texts.h"
 #include "schedule_time.h"
 
+#include <QChar>
 #include <QFrame>
+#include <QString>
 
 #include <functional>
 
@@ -46,6 +48,8 @@ protected:
 
 private:
     void redraw();
+    // Sizes the clock label for every text of text's form.
+    void fitClockLabel(const QString& text);
     void retranslate();
     void boxChanged(QCheckBox* box, bool checked);
 
@@ -57,4 +61,7 @@ private:
     int m_redrawCount = 0;
     // What the labels show, so that an unchanged face is not written again.
     clock_texts::ClockFace m_shownFace;
+    // The widest digit of the clock's font and the text the label was last sized for.
+    QChar m_widestDigit;
+    QString m_fittedText;
 };

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
+#include "calendar_side_panel.h"
+#include "clock_view.h"
+#include "current_item_view.h"
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
 #include "skin_clock_label.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -289,6 +293,31 @@ private slots:
         QCOMPARE(frameAt(window), skinPos);
         action(window, "leaveSkinAction")->trigger();
         QVERIFY(!seam(window).skinMode().isActive());
+    }
+
+    // Skin mode hides the side panel: the ticks leave it alone, and it shows the time and the
+    // running item again as soon as the normal window is back, before any further tick.
+    void theHiddenSidePanelCatchesUpWhenSkinModeEnds() {
+        MainWindowFixture f;
+        MainWindow& window = startInPie(f);
+        seam(window).views().setClockSeconds(true);
+        seam(window).tick();
+        ClockView* clock = seam(window).views().calendarSidePanel()->clock;
+        CurrentItemView* item = seam(window).views().calendarSidePanel()->currentItemView;
+        seam(window).skinMode().enter();
+        const int redraws = clock->redrawCount();
+        const int writes = item->textWrites();
+        for (int second = 0; second < 3; ++second) {
+            f.clock.advanceSeconds(1);
+            seam(window).tick();
+        }
+        QCOMPARE(clock->redrawCount(), redraws);
+        QCOMPARE(item->textWrites(), writes);
+
+        f.clock.advanceSeconds(1);
+        seam(window).skinMode().leave();
+        QCOMPARE(clock->clockLabel->text(), QStringLiteral("09:05:34"));
+        QCOMPARE(item->remainingTimeEdit->text(), QStringLiteral("14:54:26"));
     }
 
     void restartWithTheViewRememberedReturnsToSkinMode() {

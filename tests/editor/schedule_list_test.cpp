@@ -7,6 +7,7 @@
 #include "item_name_pool.h"
 #include "list_time_marker.h"
 #include "memo_panel.h"
+#include "schedule_cell_delegate.h"
 #include "schedule_list.h"
 #include "scheduling_session.h"
 #include "scripted_color_picker.h"
@@ -67,6 +68,7 @@ private slots:
 
     void showsTheDayInSixColumns();
     void widthAndRowRules();
+    void fontsFollowTheInterfaceLanguage();
     void digitInStartTimeOpensTheEditorWithThatHour();
     void tabInTheTimeEditorNeverMovesTheListCursor();
     void timeEditsWrapAndClamp();
@@ -222,6 +224,28 @@ void ScheduleListTest::widthAndRowRules() {
     m_list->setEditing(true);
     doubleClickCell(1, 0);
     QVERIFY(m_picker.offered.isEmpty());
+}
+
+// The English interface draws the list in the Latin family, so that an English day in ASCII
+// never loads the Japanese face; the Japanese interface keeps its gothic face. A change of
+// language takes the headers and the cells along.
+void ScheduleListTest::fontsFollowTheInterfaceLanguage() {
+    const auto* delegate = qobject_cast<const ScheduleCellDelegate*>(m_list->itemDelegate());
+    QVERIFY(delegate != nullptr);
+    const struct {
+        int language;
+        QString family;
+    } cases[] = {{kLanguageEnglish, QStringLiteral("DejaVu Sans")},
+                 {kLanguageJapanese, QStringLiteral("IPAexGothic")},
+                 {kLanguageEnglish, QStringLiteral("DejaVu Sans")}};
+    for (const auto& c : cases) {
+        useLanguage(c.language);
+        QCOMPARE(m_list->font().family(), c.family);
+        QCOMPARE(delegate->cellFont().family(), c.family);
+        // Japanese names still find their glyphs in the gothic face.
+        QVERIFY(delegate->cellFont().families().contains(QStringLiteral("IPAexGothic")));
+    }
+    useLanguage(kLanguageJapanese);
 }
 
 void ScheduleListTest::digitInStartTimeOpensTheEditorWithThatHour() {

@@ -129,6 +129,28 @@ private slots:
         QCOMPARE(item.textWrites(), writes + 1);
     }
 
+    // The clock label is sized once per form of the face, not every second: every time of
+    // the form, in either clock and with or without seconds, must still fit it whole.
+    void theClockLabelHoldsEveryTimeItShows() {
+        ClockView clock;
+        const ScheduleTime times[] = {ScheduleTime(0, 0, 0),   ScheduleTime(11, 11, 11),
+                                      ScheduleTime(8, 48, 58), ScheduleTime(23, 59, 59),
+                                      ScheduleTime(12, 0, 1),  ScheduleTime(10, 10, 10)};
+        for (bool use24H : {true, false}) {
+            for (bool seconds : {false, true, false}) {
+                clock.setUse24H(use24H);
+                clock.setShowSeconds(seconds);
+                for (const ScheduleTime& time : times) {
+                    clock.setTime(time);
+                    const QSize needed = clock.clockLabel->sizeHint();
+                    QVERIFY2(clock.clockLabel->width() >= needed.width() &&
+                                 clock.clockLabel->height() == needed.height(),
+                             qPrintable(clock.clockLabel->text()));
+                }
+            }
+        }
+    }
+
     void clockFaceAndItsCheckBoxes() {
         ClockView clock;
         int reports24 = 0;
