@@ -5,12 +5,15 @@
 
 #include "main_window_fixture.h"
 
+#include "alarm_popup.h"
+#include "alarm_popup_texts.h"
 #include "calendar_side_panel.h"
 #include "clock_view.h"
 #include "current_item_view.h"
 #include "schedule_list.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -64,6 +67,14 @@ QStringList shown(MainWindowFixture& f, MainWindow& window) {
 
 const QTimer* tickTimer(MainWindow& window) {
     return named<QTimer>(window, "tickTimer");
+}
+
+// The message of the alarm pop-up on screen, empty without one.
+QString shownAlarmMessage() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* popup = qobject_cast<AlarmPopup*>(widget); popup && popup->isVisible())
+            return popup->findChild<QLabel*>(QStringLiteral("alarmMessageLabel"))->text();
+    return QString();
 }
 
 } // namespace
@@ -128,6 +139,55 @@ private slots:
         }
         QCOMPARE_GE(tickTimer(window)->interval(), dueIn);
         QCOMPARE_LE(tickTimer(window)->interval(), dueIn + 50);
+    }
+
+    // The system clock set ahead onto 仕事's 5-minute point (10:15:45), or back to just
+    // before it: the window follows in the same second, not at its next minute, and the
+    // pop-up says 5 minutes, with seconds shown or not.
+    void aSetClockIsFollowedAtOnce_data() {
+        QTest::addColumn<bool>("seconds");
+        QTest::addColumn<QTime>("before");
+        QTest::addColumn<QTime>("setTo");
+        QTest::addColumn<QString>("clockShown");
+        QTest::newRow("ahead, minutes")
+            << false << QTime(10, 10, 30, 400) << QTime(10, 15, 45, 300) << QStringLiteral("10:15");
+        QTest::newRow("ahead, seconds") << true << QTime(10, 10, 30, 400) << QTime(10, 15, 45, 300)
+                                        << QStringLiteral("10:15:45");
+        QTest::newRow("back, minutes")
+            << false << QTime(10, 17, 30, 400) << QTime(10, 15, 44, 300) << QStringLiteral("10:15");
+        QTest::newRow("back, seconds") << true << QTime(10, 17, 30, 400) << QTime(10, 15, 44, 300)
+                                       << QStringLiteral("10:15:44");
+    }
+    void aSetClockIsFollowedAtOnce() {
+        QFETCH(bool, seconds);
+        QFETCH(QTime, before);
+        QFETCH(QTime, setTo);
+        QFETCH(QString, clockShown);
+        MainWindowFixture f;
+        MainWindow& window = startWithDay(f, before);
+        seam(window).alarmSettings().setAlarmTypes(AlarmSettings::SoundAlarm |
+                                                   AlarmSettings::PopupAlarm);
+        seam(window).applyAlarmSettings();
+        if (seconds)
+            named<QAction>(window, "clockSecondsAction")->trigger();
+        f.clock.advanceSeconds(1);
+        seam(window).tick();
+        QVERIFY(shownAlarmMessage().isEmpty());
+
+        f.clock.setTime(setTo);
+        f.clockChange.clockSet();
+        CalendarSidePanel* panel = seam(window).views().calendarSidePanel();
+        QVERIFY2(panel->clock->clockLabel->text().contains(clockShown),
+                 qPrintable(panel->clock->clockLabel->text()));
+        if (setTo.second() != 45) {
+            // Back before the point: the next tick comes on the point's second.
+            QCOMPARE_LE(tickTimer(window)->interval(), 1000 - setTo.msec() + 50);
+            QVERIFY(shownAlarmMessage().isEmpty());
+            f.clock.setTime(setTo.addSecs(1));
+            seam(window).tick();
+        }
+        QCOMPARE(shownAlarmMessage(), alarmMessageText(5));
+        QCOMPARE(f.sound.played.size(), 1);
     }
 
     // One window ticked every second, one only when its timer asks: each second both show
