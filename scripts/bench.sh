@@ -6,14 +6,15 @@
 # program; runs the Google Benchmark binaries (the window's own paths on a private Xvfb, so
 # that repaints and the alarm pop-up go through an X server), then bench/idle_cost.py
 # (start-up, memory and idle CPU beside the Qt floor, at several day sizes; callgrind's
-# instructions per tick), which ends with the table of goals.
+# instructions per tick), which ends with the table of goals; last bench/alarm_lateness.py
+# (alarms' second to pop-up and sound, at nice 0 and +10; about seven minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${TIDEMARK_BENCH_DIR:-build-bench}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEMARK_BENCH=ON >/dev/null
 targets=(tdmk_bench_core tdmk_bench_graphs tdmk_bench_count tdmk_bench_tick
          tdmk_bench_alarm_popup tdmk_tick_instructions tdmk_prepare_idle_run tdmk_qt_floor
-         Tidemark)
+         Tidemark tidemark_sound tdmk e2e_env_writer)
 cmake --build "$dir" --target "${targets[@]}"
 
 results=$(mktemp -d)
@@ -44,3 +45,4 @@ for bench in tdmk_bench_tick tdmk_bench_alarm_popup; do
 done
 kill "$xvfb_pid" && xvfb_pid=
 python3 bench/idle_cost.py --build "$dir" --benchmarks "$results"/*.json "$@"
+python3 bench/alarm_lateness.py --build "$dir"

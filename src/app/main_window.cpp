@@ -13,6 +13,7 @@
 #include "schedule_list.h"
 #include "skin_geometry.h"
 #include "skin_mode_controller.h"
+#include "tick_timer.h"
 #include "window_caption.h"
 #include "window_frame.h"
 

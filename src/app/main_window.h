@@ -29,7 +29,7 @@ class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
-class QTimer;
+class TickTimer;
 class QToolButton;
 class QWidget;
 
@@ -237,7 +237,7 @@ private:
     QWidget* m_schedulingBar = nullptr;
     QWidget* m_viewPanel = nullptr;
     QWidget* m_sidePanelArea = nullptr;
-    QTimer* m_tickTimer = nullptr;
+    TickTimer* m_tickTimer = nullptr;
     QToolButton* m_enterSkinButton = nullptr;
     QToolButton* m_leaveSkinButton = nullptr;
     QToolButton* m_alarmStopButton = nullptr;

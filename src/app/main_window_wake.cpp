@@ -7,6 +7,7 @@
 #include "day_views.h"
 #include "main_window.h"
 #include "skin_mode_controller.h"
+#include "tick_timer.h"
 #include "tick_wake.h"
 
 #include <QDateTime>
@@ -37,10 +38,11 @@ tick_wake::WakeNeeds MainWindow::tickWakeNeeds(const QTime& now) const {
 
 void MainWindow::scheduleNextTick(const QDateTime& now) {
     if (m_tickTimer->isActive())
-        m_tickTimer->start(tick_wake::msToNextTick(now.time(), tickWakeNeeds(now.time())));
+        m_tickTimer->startLanding(tick_wake::msToNextTick(now.time(), tickWakeNeeds(now.time())));
 }
 
 void MainWindow::tickSoon() {
     if (m_tickTimer->isActive())
-        m_tickTimer->start(tick_wake::msToNextTick(m_services.clock->now().time(), {true, {}, {}}));
+        m_tickTimer->startLanding(
+            tick_wake::msToNextTick(m_services.clock->now().time(), {true, {}, {}}));
 }
