@@ -7,8 +7,9 @@
 # private Xvfb, so that repaints and the alarm pop-up go through an X server), then
 # bench/idle_cost.py: the real program beside the Qt floor in the same run (start-up warm and
 # cold, memory, idle CPU and CPU per tick of the program and of its X server, min / median /
-# max), callgrind's instructions per tick, and last the table of goals, between the machine's
-# load before and after.
+# max), callgrind's instructions per tick, and the table of goals, between the machine's
+# load before and after; last bench/alarm_lateness.py (alarms' second to pop-up and sound, at
+# nice 0 and +10; about seven minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${TIDEMARK_BENCH_DIR:-build-bench}
@@ -25,7 +26,7 @@ build_benchmarks() {
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEMARK_BENCH=ON >/dev/null
   local targets=(tdmk_bench_core tdmk_bench_graphs tdmk_bench_count tdmk_bench_tick
                  tdmk_bench_alarm_popup tdmk_tick_instructions tdmk_prepare_idle_run
-                 tdmk_qt_floor Tidemark)
+                 tdmk_qt_floor Tidemark tidemark_sound tdmk e2e_env_writer)
   cmake --build "$dir" --target "${targets[@]}"
 }
 
@@ -70,3 +71,4 @@ print_load "before the benchmarks"
 run_google_benchmarks
 run_idle_cost "$@"
 print_load "after the benchmarks"
+python3 bench/alarm_lateness.py --build "$dir"

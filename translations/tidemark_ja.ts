@@ -1165,6 +1165,10 @@
             <source>Skipped when the clock moved ahead: %1</source>
             <translation>時計が進んだため鳴らなかったアラーム：%1</translation>
         </message>
+        <message>
+            <source>Skipped by the change to daylight saving time: %1</source>
+            <translation>夏時間への切り替えで鳴らなかったアラーム：%1</translation>
+        </message>
     </context>
     <context>
         <name>PrintCommands</name>

@@ -262,10 +262,12 @@ bool AlarmEngine::evaluateAndAlarm(const ScheduleTime& now) {
     lastAlarm_ =
         LastAlarm{point, itemCopy_,
                   lastCheckAt_.addSecs(qint64(remaining_.totalSeconds()) - now.second()), nextItem};
-    if (config_->alarmTypes() & AlarmSettings::SoundAlarm)
-        soundAlarm(point);
+    // The pop-up first: starting a sound stream takes the thread tens of milliseconds, and
+    // the pop-up should be on screen on its second.
     if (config_->alarmTypes() & AlarmSettings::PopupAlarm)
         showPopup(nextItem);
+    if (config_->alarmTypes() & AlarmSettings::SoundAlarm)
+        soundAlarm(point);
     // An item ending at seconds other than 0 gets its end alarm at the start of that minute
     // while it still runs; the engine moves on once its end has really passed (endPassed).
     if (atEnd && !(nextItem && *nextItem == itemCopy_ && endStillAhead(now)))

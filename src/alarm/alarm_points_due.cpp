@@ -7,6 +7,16 @@
 #include <algorithm>
 #include <set>
 
+namespace {
+
+// What the local clock reads, in seconds: daylight saving skips or repeats an hour of it,
+// and the points of a skipped hour were passed like any others.
+qint64 clockReading(const QDateTime& at) {
+    return at.toSecsSinceEpoch() + at.offsetFromUtc();
+}
+
+} // namespace
+
 QList<AlarmPointDue> alarmPointsDue(const DayPlan& plan, const AlarmSettings& config,
                                     const QDateTime& after, const QDateTime& upTo) {
     QList<AlarmPointDue> result;
@@ -20,6 +30,7 @@ QList<AlarmPointDue> alarmPointsDue(const DayPlan& plan, const AlarmSettings& co
     // An item that started the day before may end after `after`.
     for (QDate day = after.date().addDays(-1); day <= upTo.date(); day = day.addDays(1)) {
         const QDateTime midnight(day, QTime(0, 0), after.timeSpec());
+        const qint64 midnightReading = QDateTime(day, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
         for (int f = 0; f < plan.count(); ++f) {
             const ScheduleFrame* frame = plan.item(f);
             if (!frame || !frame->isUsed())
@@ -30,7 +41,9 @@ QList<AlarmPointDue> alarmPointsDue(const DayPlan& plan, const AlarmSettings& co
             const int duration = frame->duration().totalSeconds();
             for (const int lead : leads) {
                 const QDateTime due = endAt.addSecs(-60 * qint64(lead));
-                if (lead * 60 < duration && due > after && due <= upTo)
+                const qint64 dueReading = midnightReading + end.totalSeconds() - 60 * qint64(lead);
+                if (lead * 60 < duration && dueReading > clockReading(after) &&
+                    dueReading <= clockReading(upTo))
                     result.append({frame->name(), end.clockForm(), lead, due});
             }
         }

@@ -35,7 +35,13 @@ QString missedAlarmsSummary(const QList<AlarmPointDue>& missed, MissedAlarmsCaus
     if (missed.size() > kListed)
         parts.append(MissedAlarms::tr("and %1 more").arg(missed.size() - kListed));
     const QString list = parts.join(QStringLiteral("; "));
-    if (cause == MissedAlarmsCause::Sleep)
+    switch (cause) {
+    case MissedAlarmsCause::Sleep:
         return MissedAlarms::tr("While the computer slept: %1").arg(list);
+    case MissedAlarmsCause::DaylightSaving:
+        return MissedAlarms::tr("Skipped by the change to daylight saving time: %1").arg(list);
+    case MissedAlarmsCause::ClockJump:
+        break;
+    }
     return MissedAlarms::tr("Skipped when the clock moved ahead: %1").arg(list);
 }

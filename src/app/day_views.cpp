@@ -249,6 +249,12 @@ void DayViews::restoreLastView() {
     selectView(m_viewType);
 }
 
+std::optional<int> DayViews::secondsToListDotMove(int limit) const {
+    if (!m_options.timeMarkOn || m_viewType != ViewType::List || m_listView == nullptr)
+        return std::nullopt;
+    return m_listView->markerSecondsToNextMove(limit);
+}
+
 void DayViews::moveTimeMark(const ScheduleTime& now) {
     if (!m_options.timeMarkOn)
         return;

@@ -88,6 +88,9 @@ public:
 
     // Tick receivers: the shown view's current-time mark, the side panel's clock and item.
     void moveTimeMark(const ScheduleTime& now);
+    // Whole seconds until the list's running-row dot moves by a pixel, at most `limit`; none
+    // unless the list is the shown view with its dot on a running item.
+    std::optional<int> secondsToListDotMove(int limit) const;
     void updateSidePanel(const ScheduleTime& now);
     // A day just opened: between two items the panel would keep showing the last item of
     // the day before, so it starts empty and shows this day's running item at once.

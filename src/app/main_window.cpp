@@ -15,6 +15,7 @@
 #include "settings_location.h"
 #include "skin_geometry.h"
 #include "skin_mode_controller.h"
+#include "tick_timer.h"
 #include "window_caption.h"
 #include "window_frame.h"
 
@@ -155,12 +156,14 @@ void MainWindow::connectApplication() {
             [this](const QDateTime& now) {
                 m_application.followTime(now, m_follower.followedPlan(), m_follower.runningIndex());
             });
-    // The tick's own check, at once: a tick may be far off. Before the window follows the
-    // clock there is nothing to catch up.
-    connect(&m_application, &TidemarkApplication::resumedFromSleep, this, [this] {
+    // After a sleep or a set clock the tick's own check comes at once: a tick may be up to a
+    // minute off. Before the window follows the clock there is nothing to catch up.
+    const auto tickNow = [this] {
         if (m_tickTimer->isActive())
             onTimerTick();
-    });
+    };
+    connect(&m_application, &TidemarkApplication::resumedFromSleep, this, tickNow);
+    connect(&m_application, &TidemarkApplication::clockSet, this, tickNow);
     connect(&m_application, &TidemarkApplication::quitRequested, this, &MainWindow::quitProgram);
 }
 

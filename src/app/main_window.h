@@ -29,7 +29,7 @@ class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
-class QTimer;
+class TickTimer;
 class QToolButton;
 class QWidget;
 
@@ -86,8 +86,9 @@ private:
     void followNewDay();
 
     // ---- when the tick wakes (main_window_wake.cpp) ----
-    // What decides the next tick: seconds shown, the items' and the countdown's turns.
-    tick_wake::WakeNeeds tickWakeNeeds() const;
+    // What decides the next tick after the one at `now`: seconds shown, the items', the
+    // countdown's and the list dot's turns.
+    tick_wake::WakeNeeds tickWakeNeeds(const QTime& now) const;
     // Restarts the tick timer for the next tick after the one at `now`.
     void scheduleNextTick(const QDateTime& now);
     // After a change of the day, the options or the alarms: tick on the next second, as
@@ -236,7 +237,7 @@ private:
     QWidget* m_schedulingBar = nullptr;
     QWidget* m_viewPanel = nullptr;
     QWidget* m_sidePanelArea = nullptr;
-    QTimer* m_tickTimer = nullptr;
+    TickTimer* m_tickTimer = nullptr;
     QToolButton* m_enterSkinButton = nullptr;
     QToolButton* m_leaveSkinButton = nullptr;
     QToolButton* m_alarmStopButton = nullptr;

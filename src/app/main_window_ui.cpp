@@ -8,6 +8,7 @@
 #include "recent_files_menu.h"
 #include "skin_clock_label.h"
 #include "standard_keys.h"
+#include "tick_timer.h"
 #include "window_frame.h"
 
 #include <QAction>
@@ -140,10 +141,9 @@ void MainWindow::buildControls() {
     m_skinClockLabel->setObjectName(QStringLiteral("skinClockLabel"));
     m_skinClockLabel->setFont(fonts::font(QStringLiteral("Verdana"), -12, true));
 
-    m_tickTimer = new QTimer(this);
+    m_tickTimer = new TickTimer(this);
     m_tickTimer->setObjectName(QStringLiteral("tickTimer"));
     m_tickTimer->setInterval(1000);
-    m_tickTimer->setTimerType(Qt::PreciseTimer);
 }
 
 void MainWindow::buildMenus() {

@@ -16,6 +16,7 @@
 #include "notifying_alarm_windows.h"
 #include "program_icon.h"
 #include "qt_alarm_windows.h"
+#include "timerfd_clock_change_watcher.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -35,6 +36,8 @@ TidemarkApplication::TidemarkApplication(const TidemarkServices& services, QObje
 TidemarkApplication::~TidemarkApplication() {
     if (m_services.sleepWatcher != nullptr)
         m_services.sleepWatcher->setHandler({});
+    if (m_services.clockChangeWatcher != nullptr)
+        m_services.clockChangeWatcher->setHandler({});
     // Shown over no window, the summary has no owner to go with.
     delete m_missedAlarmsWindow;
 }
@@ -51,6 +54,7 @@ void TidemarkApplication::completeStartUp() {
     const QIcon icon = program_icon::icon();
     QApplication::setWindowIcon(icon);
     setupSleepWatch();
+    setupClockChangeWatch();
     setupTrayIcon(icon);
 }
 
@@ -87,6 +91,10 @@ void TidemarkApplication::followTime(const QDateTime& now, const DayPlan& day, i
     m_runningItem = runningItem ? *runningItem : ScheduleFrame();
     m_followedDay = &day;
     m_runningIndex = runningIndex;
+    // Daylight saving moves the local time while the clock goes on: a jump it makes is told
+    // as such.
+    const bool offsetTurned = m_followedUtcOffset && *m_followedUtcOffset != now.offsetFromUtc();
+    m_followedUtcOffset = now.offsetFromUtc();
     m_alarm.check(now);
     // The engine also asks for the running item itself after a clock jump or a passed end.
     if (m_rearmPending || m_alarm.rearmPending()) {
@@ -97,7 +105,9 @@ void TidemarkApplication::followTime(const QDateTime& now, const DayPlan& day, i
     m_alarm.catchUp();
     m_followedDay = nullptr;
     if (!m_alarm.missedAlarms().isEmpty())
-        reportMissedAlarms();
+        reportMissedAlarms(m_computerAsleep ? MissedAlarmsCause::Sleep
+                           : offsetTurned   ? MissedAlarmsCause::DaylightSaving
+                                            : MissedAlarmsCause::ClockJump);
     updateTray(now);
 }
 
@@ -113,10 +123,8 @@ void TidemarkApplication::stopAlarmSound() {
     m_alarmCommands->stopSound();
 }
 
-void TidemarkApplication::reportMissedAlarms() {
-    const QString summary = missedAlarmsSummary(m_alarm.takeMissedAlarms(),
-                                                m_computerAsleep ? MissedAlarmsCause::Sleep
-                                                                 : MissedAlarmsCause::ClockJump);
+void TidemarkApplication::reportMissedAlarms(MissedAlarmsCause cause) {
+    const QString summary = missedAlarmsSummary(m_alarm.takeMissedAlarms(), cause);
     const QString title = m_computerAsleep ? tr("Alarms missed during sleep") : tr("Missed alarms");
     if ((m_alarmSettings.delivery() & AlarmSettings::ByNotification) &&
         m_services.notifier->notify(title, summary, false))
@@ -142,6 +150,14 @@ void TidemarkApplication::setupSleepWatch() {
         m_services.sleepWatcher = m_ownSleepWatcher.get();
     }
     m_services.sleepWatcher->setHandler([this](SleepEvent event) { onSleepEvent(event); });
+}
+
+void TidemarkApplication::setupClockChangeWatch() {
+    if (m_services.clockChangeWatcher == nullptr) {
+        m_ownClockChangeWatcher = std::make_unique<TimerfdClockChangeWatcher>();
+        m_services.clockChangeWatcher = m_ownClockChangeWatcher.get();
+    }
+    m_services.clockChangeWatcher->setHandler([this](ClockChange) { emit clockSet(); });
 }
 
 void TidemarkApplication::onSleepEvent(SleepEvent event) {

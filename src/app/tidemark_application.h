@@ -3,6 +3,7 @@
 
 #include "alarm_engine.h"
 #include "alarm_settings.h"
+#include "missed_alarms_summary.h"
 #include "sleep_watcher.h"
 #include "tidemark_services.h"
 
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class AlarmCommands;
 class DayPlan;
@@ -79,6 +81,8 @@ signals:
     // The computer woke: the clock should be followed at once, not at the next tick, so what
     // was missed is told the moment the screen is back.
     void resumedFromSleep();
+    // The system clock was set: followed at once as well, not up to a minute later.
+    void clockSet();
     // The program ends now, without a question (a signal from the session): the unsaved day
     // goes to its recovery copy and the settings are written, in this call.
     void endingAtOnce();
@@ -98,10 +102,11 @@ private:
     // ---- alarms and sleep (tidemark_application.cpp) ----
     void setupAlarms();
     void setupSleepWatch();
+    void setupClockChangeWatch();
     void onSleepEvent(SleepEvent event);
     // After a sleep or a clock jump: one summary of the alarms skipped, as a notification
     // when the settings ask for one and a service answers, else in a message window.
-    void reportMissedAlarms();
+    void reportMissedAlarms(MissedAlarmsCause cause);
 
     // ---- the tray icon (tidemark_application_tray.cpp) ----
     // Made after the first paint: start-up does not wait for the tray.
@@ -122,6 +127,8 @@ private:
     // The day the alarms read the next item and the due points from, while followTime runs.
     const DayPlan* m_followedDay = nullptr;
     int m_runningIndex = 0;
+    // The local time's offset from UTC at the last tick, to tell daylight saving from a jump.
+    std::optional<int> m_followedUtcOffset;
     // The running item as the last tick found it (unused between items), for the tray.
     ScheduleFrame m_runningItem;
     // The day changed: the next tick hands the engine the running item.
@@ -140,6 +147,8 @@ private:
     bool m_computerAsleep = false;
     // logind's announcements when the services bring no watcher.
     std::unique_ptr<SleepWatcher> m_ownSleepWatcher;
+    // The kernel's word on a set clock when the services bring no watcher.
+    std::unique_ptr<ClockChangeWatcher> m_ownClockChangeWatcher;
 
     TrayIcon* m_trayIcon = nullptr;
     // What the tray's tooltip was last built from; the tick builds it again only when this

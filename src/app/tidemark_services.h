@@ -6,6 +6,7 @@
 #include <functional>
 
 class Clock;
+class ClockChangeWatcher;
 class ColorPicker;
 class ConflictChooser;
 class DesktopNotifier;
@@ -30,6 +31,8 @@ struct TidemarkServices {
     DesktopNotifier* notifier = nullptr;
     // Sleep and resume; null means logind's announcements on the system bus.
     SleepWatcher* sleepWatcher = nullptr;
+    // The system clock being set; null means the kernel's word through a timerfd.
+    ClockChangeWatcher* clockChangeWatcher = nullptr;
     // Where the settings live; empty means the user's settings folder.
     QString environmentPath;
     // Where the unsaved day's recovery copy is kept; empty means none is kept (tests).

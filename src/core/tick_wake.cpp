@@ -11,9 +11,10 @@ namespace tick_wake {
 
 namespace {
 
-// The tick lands a little after the turn of its second, so that a timer that fires a few
-// milliseconds early is still inside the new second.
-constexpr int kTickMarginMs = 15;
+// The tick lands just after the turn of its second, so that a timer that fires a little
+// early (its monotonic clock against the wall clock) is still inside the new second; no
+// later, since an alarm is due on the second.
+constexpr int kTickMarginMs = 3;
 
 // Seconds from one second to a later one, 1..period; a mark at now counts a period ahead.
 int secondsForward(int from, int to, int period) {

@@ -9,8 +9,8 @@ class QTime;
 // When the clock tick has to run next. While nothing on screen shows seconds, what the
 // window shows turns only at the turn of a minute (the clock, the time mark, the alarm
 // points, the weekday at midnight) and at a few known seconds (an item starting or ending
-// off the minute, the running item's countdown turning, a snoozed alarm coming back); in
-// between the program can sleep.
+// off the minute, the running item's countdown turning, the list's dot moving a pixel, a
+// snoozed alarm coming back); in between the program can sleep.
 namespace tick_wake {
 
 constexpr int kDaySeconds = 24 * 60 * 60;

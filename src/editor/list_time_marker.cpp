@@ -40,6 +40,25 @@ int markerTop(int rowTop, double elapsedMinutes, double pixelsPerMinute, int siz
     return int(rowTop + elapsedMinutes * pixelsPerMinute - size / 2);
 }
 
+std::optional<int> secondsToNextMove(int rowTop, const ScheduleTime& start, const ScheduleTime& end,
+                                     const ScheduleTime& now, double pixelsPerMinute, int size,
+                                     int limit) {
+    constexpr int kDaySeconds = 24 * 60 * 60;
+    const auto topAt = [&](const ScheduleTime& time) {
+        return markerTop(rowTop, elapsedMinutes(start, end, time), pixelsPerMinute, size);
+    };
+    const int from = now.clockForm().totalSeconds();
+    const int top = topAt(now.clockForm());
+    for (int ahead = 1; ahead <= limit; ++ahead) {
+        const int second = (from + ahead) % kDaySeconds;
+        const ScheduleTime later(quint8(second / 3600), quint8(second / 60 % 60),
+                                 quint8(second % 60));
+        if (topAt(later) != top)
+            return ahead;
+    }
+    return std::nullopt;
+}
+
 } // namespace marker_geometry
 
 ListTimeMarker::ListTimeMarker(QWidget* parent) : QWidget(parent) {
@@ -88,6 +107,11 @@ void ListTimeMarker::setNow(const ScheduleTime& now) {
         return;
     m_now = now;
     reposition();
+}
+
+std::optional<int> ListTimeMarker::secondsToNextMove(int limit) const {
+    return marker_geometry::secondsToNextMove(m_rowTop, m_start, m_end, m_now, m_pixelsPerMinute,
+                                              height(), limit);
 }
 
 // Moves only when the pixel position changes, so a tick within the same pixel costs nothing.

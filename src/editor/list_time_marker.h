@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // Where the running-row dot stands: as far down the row as the frame has run.
 namespace marker_geometry {
 
@@ -15,6 +17,11 @@ double pixelsPerMinute(const ScheduleTime& start, const ScheduleTime& end, int r
 double elapsedMinutes(const ScheduleTime& start, const ScheduleTime& end, const ScheduleTime& now);
 // Top of a dot `size` pixels high centred on the elapsed point of the row.
 int markerTop(int rowTop, double elapsedMinutes, double pixelsPerMinute, int size);
+// Whole seconds from `now` to the first later second at which that top changes, at most
+// `limit`; none when the dot stays put that long.
+std::optional<int> secondsToNextMove(int rowTop, const ScheduleTime& start, const ScheduleTime& end,
+                                     const ScheduleTime& now, double pixelsPerMinute, int size,
+                                     int limit);
 
 } // namespace marker_geometry
 
@@ -34,6 +41,9 @@ public:
     void setRow(int rowTop, int left, int rowHeight, const ScheduleTime& start,
                 const ScheduleTime& end);
     void setNow(const ScheduleTime& now);
+    // Whole seconds until the dot moves by a pixel from where the last setNow put it, at
+    // most `limit`; none when it stays put that long.
+    std::optional<int> secondsToNextMove(int limit) const;
 
     double pixelsPerMinute() const { return m_pixelsPerMinute; }
     int rowTop() const { return m_rowTop; }

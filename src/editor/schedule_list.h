@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ColorPicker;
 class MemoPanel;
@@ -149,6 +150,9 @@ public:
     void setRunningIndex(int index);
     int runningIndex() const { return m_runningIndex; }
     void setMarkerTime(const ScheduleTime& now);
+    // Whole seconds until the running row's dot moves by a pixel, at most `limit`; none
+    // without a dot, without a running item or when it stays put that long.
+    std::optional<int> markerSecondsToNextMove(int limit) const;
     ListTimeMarker* marker() const { return m_marker; }
 
 protected:
@@ -186,6 +190,10 @@ private:
     bool tabWrap(bool backward);
     void createMarker();
     void placeMarker();
+    // The running slot holds an item (a gap between items runs none).
+    bool runsAnItem() const;
+    // The dot belongs on screen: an item runs and its row is in view.
+    bool markerOnScreen() const;
     QWidget* pickListParent() const;
     ConflictChoice askAboutConflict(int code, const QPoint& at);
     void restoreAfterConflict();

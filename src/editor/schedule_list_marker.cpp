@@ -59,11 +59,31 @@ void ScheduleList::placeMarker() {
                      frame->start(), frame->end());
 }
 
+bool ScheduleList::runsAnItem() const {
+    return planInUse() != nullptr && !planInUse()->isEmptySlot(m_runningIndex);
+}
+
+bool ScheduleList::markerOnScreen() const {
+    return !cellRect(m_runningIndex + 1, 0).isEmpty() && runsAnItem();
+}
+
+std::optional<int> ScheduleList::markerSecondsToNextMove(int limit) const {
+    if (m_marker == nullptr)
+        return std::nullopt;
+    // The time comes before the running row on a tick, so the dot shows or hides on the
+    // tick after its row changed.
+    if (markerOnScreen() == m_marker->isHidden())
+        return 1;
+    // A row scrolled out of view counts too: scrolled back, it shows the dot where it is now.
+    if (!runsAnItem())
+        return std::nullopt;
+    return m_marker->secondsToNextMove(limit);
+}
+
 void ScheduleList::setMarkerTime(const ScheduleTime& now) {
     if (m_marker == nullptr)
         return;
-    const bool onScreen = !cellRect(m_runningIndex + 1, 0).isEmpty() && planInUse() != nullptr &&
-                          !planInUse()->isEmptySlot(m_runningIndex);
+    const bool onScreen = markerOnScreen();
     m_marker->setRowHidden(!onScreen);
     m_marker->setVisible(onScreen);
     m_marker->setNow(now);

@@ -79,6 +79,8 @@ void PieGraph::paintTicks(QPainter& painter, const QRect& area) const {
 }
 
 void PieGraph::layOutSectors(std::vector<SectorRecord> records) {
+    // The tick fields and the radius are set before each draw, so the ticks follow them.
+    layOutTicks();
     m_sectors = std::move(records);
     m_arcs.clear();
     m_arcs.reserve(m_sectors.size());

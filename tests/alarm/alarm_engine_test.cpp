@@ -659,10 +659,15 @@ TEST(MissedAlarmsSummary, OnePartPerPointOldestFirstAndALongListCounted) {
     EXPECT_TRUE(two.indexOf(QStringLiteral("10:30")) < meeting);
     EXPECT_TRUE(meeting < two.indexOf(QStringLiteral("11:00")));
     EXPECT_TRUE(two.mid(meeting).contains(QLatin1Char('5')));
-    // A sleep and a jump of the clock have headings of their own over the same list.
+    // A sleep, a jump of the clock and daylight saving have headings of their own over the
+    // same list.
     const QString jumped = missedAlarmsSummary(pair, MissedAlarmsCause::ClockJump);
+    const QString daylight = missedAlarmsSummary(pair, MissedAlarmsCause::DaylightSaving);
     EXPECT_NE(jumped, two);
+    EXPECT_NE(daylight, two);
+    EXPECT_NE(daylight, jumped);
     EXPECT_EQ(jumped.mid(jumped.indexOf(QStringLiteral("仕事"))), two.mid(work));
+    EXPECT_EQ(daylight.mid(daylight.indexOf(QStringLiteral("仕事"))), two.mid(work));
     QList<AlarmPointDue> many;
     for (int i = 0; i < 11; ++i)
         many.append(point("x", 12, i, 0));

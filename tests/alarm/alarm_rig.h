@@ -23,7 +23,7 @@ public:
     struct Fire {
         int second = 0; // second of the simulated run
         int lead = -1;
-        QString sound;   // the last sound played when the pop-up showed
+        QString sound;   // the last sound played by the end of the pop-up's tick
         int minutes = 0; // remaining minutes the pop-up says
         QString item;
         QString next; // empty: no next item
@@ -80,6 +80,8 @@ public:
     // One tick of the main window at `second` (seconds since the start of day 0).
     void tick(int second) {
         now = second;
+        const qsizetype firesBefore = fires.size();
+        const qsizetype soundsBefore = sound.played.size();
         const ScheduleTime time = timeOfSecond(second);
         currentIndex = plan.frameAt(time);
         alarm.check(dateTimeOfSecond(second));
@@ -88,6 +90,10 @@ public:
             rearmPending = false;
         }
         alarm.catchUp();
+        // The sound starts just after its pop-up shows.
+        if (sound.played.size() > soundsBefore)
+            for (qsizetype i = firesBefore; i < fires.size(); ++i)
+                fires[i].sound = sound.played.last();
     }
     // Ticks every second from `from` to `to`, both included.
     void run(int from, int to) {

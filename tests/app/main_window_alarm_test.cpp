@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+
 #include <QToolButton>
+#include <ctime>
 
 namespace {
 
@@ -125,6 +128,44 @@ private slots:
         QCOMPARE(f.notifier.shown.size(), 2);
         QVERIFY(f.notifier.shown[1].summary.contains(u"仕事"_qs));
         QVERIFY(f.sound.isPlaying());
+    }
+
+    // Daylight saving skips 02:00-03:00 in Berlin on 2027-03-28; the clock is not set, so the
+    // summary names the change rather than a clock moved ahead.
+    void aDaylightSavingChangeIsNamedInTheSummary() {
+        // The program reads the local time as the system gives it: the zone is the process's.
+        const bool zoneWasSet = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([zoneWasSet, &zoneBefore] {
+            if (zoneWasSet)
+                qputenv("TZ", zoneBefore);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        MainWindowFixture f;
+        f.clock.set(QDateTime(QDate(2027, 3, 28), QTime(1, 58)));
+        MainWindow& window = f.start();
+        DayPlan plan;
+        plan.append(namedFrame(u"夜勤", ScheduleTime(0, 0, 0), ScheduleTime(2, 30, 0)));
+        plan.append(namedFrame(u"作業", ScheduleTime(2, 30, 0), ScheduleTime(1, 30, 0)));
+        setFiveMinuteAlarms(seam(window).alarmSettings(), AlarmSettings::ByPopup);
+        seam(window).applyAlarmSettings();
+        seam(window).openScheduleFile(f.writeDay(QStringLiteral("night.dts"), plan), false);
+        seam(window).tick();
+        for (int i = 0; i < 3 * 60; ++i) {
+            f.clock.advanceSeconds(1);
+            seam(window).tick();
+        }
+        QCOMPARE(f.clock.now().time().hour(), 3);
+        const QString text = shownSummary(window);
+        QVERIFY2(
+            text.startsWith(summaryHeading("Skipped by the change to daylight saving time: %1")),
+            qPrintable(text));
+        QVERIFY(text.contains(u"夜勤"_qs) && text.contains(u"02:30"_qs));
+        QVERIFY(f.sound.played.isEmpty());
     }
 
     // After a jump of the clock only the nearest point of the running item rings, and one

@@ -6,6 +6,7 @@
 #include "main_window_test_seam.h"
 #include "recording_sound_out.h"
 #include "schedule_file.h"
+#include "scripted_clock_change_watcher.h"
 #include "scripted_color_picker.h"
 #include "scripted_file_dialogs.h"
 #include "scripted_notifier.h"
@@ -47,6 +48,7 @@ struct MainWindowFixture {
     RecordingSoundOut sound;
     ScriptedNotifier notifier;
     ScriptedSleepWatcher sleepWatcher;
+    ScriptedClockChangeWatcher clockChange;
     std::unique_ptr<TidemarkApplication> application;
     std::unique_ptr<MainWindow> window;
     // Whether a system tray is there; null asks Qt (none on the offscreen platform).
@@ -61,6 +63,7 @@ struct MainWindowFixture {
         result.sound = &sound;
         result.notifier = &notifier;
         result.sleepWatcher = &sleepWatcher;
+        result.clockChangeWatcher = &clockChange;
         result.environmentPath = dir.filePath(QStringLiteral("config/TidemarkEnv.dev"));
         result.screenSize = QSize(1366, 768);
         result.trayAvailable = trayAvailable;

@@ -7,12 +7,14 @@
 #include "current_item_view.h"
 #include "item_name_pool.h"
 #include "message_catalogue.h"
+#include "rim_ticks.h"
 #include "schedule_file.h"
 #include "schedule_list.h"
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
 #include "scheduling_side_panel.h"
 #include "side_graph_view.h"
+#include "skin_mode_controller.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -97,6 +99,41 @@ private slots:
                                        : seam(window).views().timelineView()->picture();
             QCOMPARE(actual, expected);
         }
+    }
+
+    // Every pie the window shows has its eight rim ticks, 5 px outside the circle; the
+    // scheduling side panel's four at the quarters are 2 px wide.
+    void everyPieHasItsRimTicks_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QList<int>>("widths");
+        const QList<int> thin{1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("main pie") << QStringLiteral("main") << thin;
+        QTest::newRow("skin pie") << QStringLiteral("skin") << thin;
+        QTest::newRow("side panel pie")
+            << QStringLiteral("side") << QList<int>{2, 1, 2, 1, 2, 1, 2, 1};
+    }
+    void everyPieHasItsRimTicks() {
+        QFETCH(QString, where);
+        QFETCH(QList<int>, widths);
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        loadSixFrames(window);
+        const SchedulePie* pie = nullptr;
+        if (where == QStringLiteral("side")) {
+            seam(window).toggleSchedulingMode();
+            pie = seam(window).views().schedulingSidePanel()->graphView->pieGraph();
+        } else {
+            seam(window).views().selectView(ViewType::Pie);
+            if (where == QStringLiteral("skin")) {
+                const int normalRadius = seam(window).views().pieView()->radius();
+                seam(window).skinMode().enter();
+                QVERIFY(seam(window).views().pieView()->radius() < normalRadius);
+            }
+            pie = seam(window).views().pieView();
+        }
+        QVERIFY(pie != nullptr && pie->isDrawn());
+        QCOMPARE(rim_ticks::widths(*pie), widths);
+        QVERIFY(rim_ticks::clearBesideTicks(*pie));
     }
 
     void viewPanelAndPieFollowTheScreen_data() {

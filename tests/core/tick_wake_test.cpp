@@ -44,8 +44,8 @@ TEST(TickWake, SleepsToTheMinuteOrTheFirstMark) {
 
 TEST(TickWake, LandsJustAfterTheSecondTurns) {
     // From 10:20:30.400 to the turn of the minute: 29.6 s and the margin.
-    EXPECT_EQ(tick_wake::msToNextTick(QTime(10, 20, 30, 400), {}), 29'600 + 15);
-    EXPECT_EQ(tick_wake::msToNextTick(QTime(10, 20, 30, 985), {true, {}, {}}), 30);
+    EXPECT_EQ(tick_wake::msToNextTick(QTime(10, 20, 30, 400), {}), 29'600 + 3);
+    EXPECT_EQ(tick_wake::msToNextTick(QTime(10, 20, 30, 985), {true, {}, {}}), 18);
 }
 
 TEST(TickWake, ItemTurnsOffTheMinute) {

@@ -37,6 +37,8 @@ private slots:
     void poolDefaultNameGivesWayToTheSameNameTyped();
     void poolPickListPicksAndSizes();
     void markerStandsAsFarDownAsTheFrameHasRun_data();
+    void markerTellsTheNextSecondItMovesAPixel_data();
+    void markerTellsTheNextSecondItMovesAPixel();
     void markerStandsAsFarDownAsTheFrameHasRun();
 };
 
@@ -376,6 +378,43 @@ void EditorControlsTest::markerStandsAsFarDownAsTheFrameHasRun() {
     const double perMinute = marker_geometry::pixelsPerMinute(start, end, 120, 0.0);
     QCOMPARE(perMinute, 1.0);
     QCOMPARE(marker_geometry::markerTop(50, minutes, perMinute, 13), int(50 + minutes - 6));
+}
+
+// A row 100 px from the top, a 20-pixel dot.
+void EditorControlsTest::markerTellsTheNextSecondItMovesAPixel_data() {
+    QTest::addColumn<ScheduleTime>("start");
+    QTest::addColumn<ScheduleTime>("end");
+    QTest::addColumn<ScheduleTime>("now");
+    QTest::addColumn<double>("perMinute");
+    QTest::addColumn<int>("seconds"); // -1: it stays put for the minute looked at
+    // 20 px over a minute: a pixel each 3 s, from the start's 90 on.
+    QTest::newRow("one-minute item, at its start")
+        << ScheduleTime(10, 0, 0) << ScheduleTime(10, 1, 0) << ScheduleTime(10, 0, 0) << 20.0 << 3;
+    QTest::newRow("one-minute item, a second into a pixel")
+        << ScheduleTime(10, 0, 0) << ScheduleTime(10, 1, 0) << ScheduleTime(10, 0, 4) << 20.0 << 2;
+    // Past its end the dot stands at the row's top again.
+    QTest::newRow("at the end") << ScheduleTime(10, 0, 0) << ScheduleTime(10, 1, 0)
+                                << ScheduleTime(10, 1, 0) << 20.0 << 1;
+    // 20 px over ten hours: a pixel each half hour.
+    QTest::newRow("long item") << ScheduleTime(8, 0, 0) << ScheduleTime(18, 0, 0)
+                               << ScheduleTime(9, 0, 0) << 20.0 / 600 << -1;
+    QTest::newRow("long item, its pixel's last minute")
+        << ScheduleTime(8, 0, 0) << ScheduleTime(18, 0, 0) << ScheduleTime(8, 59, 20) << 20.0 / 600
+        << 40;
+    // Across midnight: 9.67 px at 23:59:59, 10 at 00:00:00.
+    QTest::newRow("across midnight") << ScheduleTime(23, 59, 30) << ScheduleTime(24, 0, 30)
+                                     << ScheduleTime(23, 59, 59) << 20.0 << 1;
+}
+
+void EditorControlsTest::markerTellsTheNextSecondItMovesAPixel() {
+    QFETCH(ScheduleTime, start);
+    QFETCH(ScheduleTime, end);
+    QFETCH(ScheduleTime, now);
+    QFETCH(double, perMinute);
+    QFETCH(int, seconds);
+    const std::optional<int> move =
+        marker_geometry::secondsToNextMove(100, start, end, now, perMinute, 20, 60);
+    QCOMPARE(move.value_or(-1), seconds);
 }
 
 QTEST_MAIN(EditorControlsTest)
