@@ -232,6 +232,10 @@ void MainWindow::setButtonHints() {
         {m_enterSkinButton, "enterSkinButton"},
         {m_leaveSkinButton, "leaveSkinButton"},
     };
-    for (const auto& [widget, name] : hinted)
-        widget->setToolTip(buttonHint(QString::fromLatin1(name)));
+    // The hint's words also name the button for screen readers: many captions are symbols.
+    for (const auto& [widget, name] : hinted) {
+        const QString hint = buttonHint(QString::fromLatin1(name));
+        widget->setToolTip(hint);
+        widget->setAccessibleName(hint);
+    }
 }

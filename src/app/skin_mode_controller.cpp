@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "skin_mode_controller.h"
 
+#include "fixed_colors.h"
 #include "schedule_pie.h"
 #include "schedule_time.h"
 #include "schedule_timeline.h"
@@ -245,9 +246,7 @@ void SkinModeController::setHandlers(bool on) {
         m_parts.viewPanel->installEventFilter(this);
     else
         m_parts.viewPanel->removeEventFilter(this);
-    QPalette palette = m_parts.viewPanel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_parts.viewPanel->setPalette(palette);
+    setFixedColors(m_parts.viewPanel, Qt::white);
 }
 
 bool SkinModeController::eventFilter(QObject* watched, QEvent* event) {

@@ -184,6 +184,8 @@ private:
     void afterFrameCountChange();
     void colorFramesNamed(const QString& name, quint32 color);
     bool tabWrap(bool backward);
+    bool leavesList(bool backward) const;
+    void popUpMenuAt(const QModelIndex& index);
     void createMarker();
     void placeMarker();
     QWidget* pickListParent() const;

@@ -51,6 +51,11 @@ CurrentItemView::CurrentItemView(QWidget* parent) : QFrame(parent) {
     remainingTimeEdit = addEdit(this, "remainingTimeEdit", 90, QStringLiteral("00:00"));
     for (QLineEdit* edit : {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit})
         m_editWidth = std::max(m_editWidth, edit->width());
+    // Each label names its field for screen readers.
+    itemNameLabel->setBuddy(itemNameEdit);
+    startTimeLabel->setBuddy(startTimeEdit);
+    endTimeLabel->setBuddy(endTimeEdit);
+    remainingTimeLabel->setBuddy(remainingTimeEdit);
     retranslate();
 }
 
@@ -67,6 +72,13 @@ void CurrentItemView::retranslate() {
     for (QLabel* label : {itemNameLabel, startTimeLabel, endTimeLabel, remainingTimeLabel})
         m_labelWidth = std::max(m_labelWidth, label->width());
     layoutControls();
+    announceItem();
+}
+
+void CurrentItemView::announceItem() {
+    // The panel's name carries the running item: its change is what a screen reader hears
+    // (a name change is announced) when another item starts.
+    setAccessibleName(tr("Current Item: %1").arg(itemNameEdit->text()));
 }
 
 void CurrentItemView::changeEvent(QEvent* event) {
@@ -122,6 +134,7 @@ void CurrentItemView::setItemName(const QString& name) {
     itemNameEdit->setText(name);
     itemNameEdit->setCursorPosition(0);
     itemNameEdit->setToolTip(name);
+    announceItem();
 }
 
 void CurrentItemView::clearItem() {
