@@ -65,6 +65,9 @@ private:
     void buildForm();
     PointRow buildRow(QWidget* parent, int index, int top);
     void setTexts();
+    // The alarm point a row sets ("End", "5 min before", ...).
+    QString pointName(int row) const;
+    void nameControls();
     void markModified() { modified_ = true; }
     void onUserMinutesEdited();
     int userMinutes() const;

@@ -196,10 +196,9 @@ void ScheduleList::refreshTimeTitle() {
         m_showTotal && m_editing && plan != nullptr ? hhmm(plan->totalTime()) : columnTitle(Time);
     horizontalHeaderItem(Time)->setText(title);
     // A bare total reads as a clock time: the header says what it is.
-    horizontalHeaderItem(Time)->setData(Qt::AccessibleTextRole,
-                                        title == columnTitle(Time)
-                                            ? QString()
-                                            : tr("%1, total %2").arg(columnTitle(Time), title));
+    horizontalHeaderItem(Time)->setData(
+        Qt::AccessibleTextRole,
+        title == columnTitle(Time) ? QString() : tr("%1, total %2").arg(columnTitle(Time), title));
 }
 
 void ScheduleList::setShowTotal(bool show) {

@@ -229,8 +229,7 @@ void ScheduleList::keyPressEvent(QKeyEvent* event) {
         }
         handled = tabWrap(backward);
     }
-    if (key == Qt::Key_F10 && shift && !ctrl && !m_popupMenu.isNull() &&
-        currentIndex().isValid()) {
+    if (key == Qt::Key_F10 && shift && !ctrl && !m_popupMenu.isNull() && currentIndex().isValid()) {
         popUpMenuAt(currentIndex());
         return;
     }

@@ -61,8 +61,8 @@ std::vector<AccessibleGraphParts::Part> BarGraph::accessibleParts() const {
     std::vector<Part> parts;
     parts.reserve(m_rows.size());
     for (const PaintedRow& row : m_rows)
-        parts.push_back({graph_part_names::totalName(row.name, row.total),
-                         row.bar.united(row.nameClip)});
+        parts.push_back(
+            {graph_part_names::totalName(row.name, row.total), row.bar.united(row.nameClip)});
     return parts;
 }
 

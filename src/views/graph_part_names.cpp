@@ -20,13 +20,18 @@ QString durationText(const ScheduleTime& duration) {
     const int minutes = duration.totalSeconds() / 60;
     const int hours = minutes / 60;
     const int rest = minutes % 60;
-    const QString hourText = hours == 1 ? QCoreApplication::translate("GraphPartNames", "1 hour") : QCoreApplication::translate("GraphPartNames", "%1 hours").arg(hours);
-    const QString minuteText = rest == 1 ? QCoreApplication::translate("GraphPartNames", "1 minute") : QCoreApplication::translate("GraphPartNames", "%1 minutes").arg(rest);
+    const QString hourText =
+        hours == 1 ? QCoreApplication::translate("GraphPartNames", "1 hour")
+                   : QCoreApplication::translate("GraphPartNames", "%1 hours").arg(hours);
+    const QString minuteText =
+        rest == 1 ? QCoreApplication::translate("GraphPartNames", "1 minute")
+                  : QCoreApplication::translate("GraphPartNames", "%1 minutes").arg(rest);
     if (hours == 0)
         return minuteText;
     if (rest == 0)
         return hourText;
-    return QCoreApplication::translate("GraphPartNames", "%1 %2", "hours and minutes").arg(hourText, minuteText);
+    return QCoreApplication::translate("GraphPartNames", "%1 %2", "hours and minutes")
+        .arg(hourText, minuteText);
 }
 
 QString frameName(const ScheduleFrame& frame) {
@@ -36,7 +41,8 @@ QString frameName(const ScheduleFrame& frame) {
 }
 
 QString totalName(const QString& name, const ScheduleTime& total) {
-    return QCoreApplication::translate("GraphPartNames", "%1, %2", "name, total time").arg(name, durationText(total));
+    return QCoreApplication::translate("GraphPartNames", "%1, %2", "name, total time")
+        .arg(name, durationText(total));
 }
 
 } // namespace graph_part_names
