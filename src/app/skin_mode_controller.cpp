@@ -130,11 +130,19 @@ void SkinModeController::leave() {
     moveFrameTo(window, m_normalPosition);
     // The window shown anew with its frame takes the keyboard back, for the user and for
     // assistive tools alike.
-    window.activateWindow();
-    if (m_focusBefore && m_focusBefore->isVisible())
-        m_focusBefore->setFocus(Qt::OtherFocusReason);
-    else
-        window.setFocus(Qt::OtherFocusReason);
+    // Once the new native window is mapped: asked for earlier, the activation is lost.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_active)
+                return;
+            m_parts.window->activateWindow();
+            if (m_focusBefore && m_focusBefore->isVisible())
+                m_focusBefore->setFocus(Qt::OtherFocusReason);
+            else
+                m_parts.window->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
     emit activeChanged(false);
 }
 
@@ -190,8 +198,8 @@ bool SkinModeController::handleKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!m_active)
         return false;
     if (const auto step = skin_keys::moveStep(key, modifiers)) {
+        // Like a drag, which also may take the window past the screen's edge.
         m_skinPosition += *step;
-        keepOnScreen();
         moveFrameTo(*m_parts.window, m_skinPosition);
         return true;
     }
