@@ -79,12 +79,8 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     titleLabel_->setFont(fonts::font(QStringLiteral("Tahoma"), -11, true));
     titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titleLabel_->setAutoFillBackground(true);
-    {
-        QPalette palette = titleLabel_->palette();
-        palette.setColor(QPalette::Window, kActiveCaption);
-        palette.setColor(QPalette::WindowText, Qt::white);
-        titleLabel_->setPalette(palette);
-    }
+    // Black, not white, on the caption blue: white on it reads at 2.1:1 only.
+    setFixedColors(titleLabel_, kActiveCaption);
     titleLabel_->installEventFilter(this);
 
     closeButton_ = new QToolButton(this);
