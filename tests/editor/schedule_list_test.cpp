@@ -17,9 +17,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -69,6 +71,7 @@ private slots:
     void widthAndRowRules();
     void digitInStartTimeOpensTheEditorWithThatHour();
     void tabInTheTimeEditorNeverMovesTheListCursor();
+    void keyboardLeavesTheListAndOpensItsMenu();
     void timeEditsWrapAndClamp();
     void emptiedItemBecomesFree();
     void typedItemIsLimitedAndCommittedWhenTheCellChanges();
@@ -328,6 +331,61 @@ void ScheduleListTest::tabInTheTimeEditorNeverMovesTheListCursor() {
     QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
     QVERIFY(!editor->isVisible());
     QCOMPARE(m_list->cellText(3, 1), QStringLiteral("08:35"));
+}
+
+// Ctrl+Tab leaves the list from any cell, Tab from the last frame's last cell and Shift+Tab
+// from the first cell; Shift+F10 and the Menu key open its menu at the cursor cell.
+void ScheduleListTest::keyboardLeavesTheListAndOpensItsMenu() {
+    auto* before = new QLineEdit(m_host);
+    auto* after = new QLineEdit(m_host);
+    QWidget::setTabOrder(before, m_list);
+    QWidget::setTabOrder(m_list, after);
+    before->show();
+    after->show();
+    m_host->show();
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    const int lastRow = m_document->plan().count();
+    struct Case {
+        const char* what;
+        int row;
+        int col;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* focus; // null: the list, its cursor one cell on
+    };
+    const Case cases[] = {
+        {"Ctrl+Tab mid-list", 3, 2, Qt::Key_Tab, Qt::ControlModifier, after},
+        {"Ctrl+Shift+Tab mid-list", 3, 2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
+         before},
+        {"Tab from the last cell", lastRow, 5, Qt::Key_Tab, Qt::NoModifier, after},
+        {"Shift+Tab from the first cell", 1, 0, Qt::Key_Backtab, Qt::ShiftModifier, before},
+        {"Tab mid-list", 3, 2, Qt::Key_Tab, Qt::NoModifier, nullptr},
+    };
+    for (const Case& c : cases) {
+        m_list->setFocus();
+        m_list->moveCursorTo(c.row, c.col);
+        QTest::keyClick(m_list, c.key, c.modifiers);
+        QWidget* expected = c.focus ? c.focus : m_list;
+        QVERIFY2(QApplication::focusWidget() == expected, c.what);
+        if (!c.focus)
+            QCOMPARE(m_list->cursorColumn(), c.col + 1);
+    }
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copy"));
+    m_list->setPopupMenu(&menu);
+    m_list->setFocus();
+    m_list->moveCursorTo(4, 1);
+    QTest::keyClick(m_list, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu.isVisible());
+    const QRect cell = m_list->cellRect(4, 1);
+    QCOMPARE(menu.pos(), m_list->mapToGlobal(cell.bottomLeft()));
+    menu.hide();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(m_list, &menuKey);
+    QTRY_VERIFY(menu.isVisible());
+    menu.hide();
 }
 
 void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
