@@ -218,7 +218,9 @@ void ScheduleList::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const bool backward = key == Qt::Key_Backtab || shift;
         if (ctrl) {
-            // Past the cells to the next control, whatever cell the cursor is on.
+            // Past the cells to the next control, whatever cell the cursor is on: the item
+            // view's own focusNextPrevChild would move to the next cell instead.
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call)
             QAbstractScrollArea::focusNextPrevChild(!backward);
             return;
         }

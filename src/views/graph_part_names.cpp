@@ -20,10 +20,10 @@ QString durationText(const ScheduleTime& duration) {
     const int minutes = duration.totalSeconds() / 60;
     const int hours = minutes / 60;
     const int rest = minutes % 60;
-    const QString hourText =
+    QString hourText =
         hours == 1 ? QCoreApplication::translate("GraphPartNames", "1 hour")
                    : QCoreApplication::translate("GraphPartNames", "%1 hours").arg(hours);
-    const QString minuteText =
+    QString minuteText =
         rest == 1 ? QCoreApplication::translate("GraphPartNames", "1 minute")
                   : QCoreApplication::translate("GraphPartNames", "%1 minutes").arg(rest);
     if (hours == 0)
