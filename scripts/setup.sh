@@ -24,6 +24,8 @@ packages=(
   # sleep signal (dbusmock, called with gdbus), and for the calendar tests a CalDAV server,
   # a secret store, a certificate and a second client
   dbus-daemon dbus-bin dunst python3-dbusmock libglib2.0-bin radicale gnome-keyring openssl curl
+  # the accessibility journey: the accessibility bus and a screen reader's view of it
+  at-spi2-core python3-pyatspi
 )
 
 # One query for all of them, no process per package: a start of the program runs this.

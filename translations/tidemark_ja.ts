@@ -112,8 +112,8 @@
     <context>
         <name>AlarmSettingsDialog</name>
         <message>
-            <source>%1 min before</source>
-            <translation>%1分前</translation>
+            <source>Own minutes before</source>
+            <translation>任意の分前</translation>
         </message>
         <message>
             <source>%1: built-in sound</source>
@@ -140,8 +140,8 @@
             <translation>%1：%2</translation>
         </message>
         <message>
-            <source>Minutes before, own choice</source>
-            <translation>任意の分前</translation>
+            <source>Own minutes</source>
+            <translation>任意の分数</translation>
         </message>
         <message>
             <source>Alarm Timing / Sound</source>
@@ -329,6 +329,10 @@
     </context>
     <context>
         <name>CalendarView</name>
+        <message>
+            <source>Calendar</source>
+            <translation>カレンダー</translation>
+        </message>
         <message>
             <source>Today</source>
             <translation>今日</translation>
@@ -553,6 +557,10 @@
     </context>
     <context>
         <name>MainWindow</name>
+        <message>
+            <source>Schedule Title</source>
+            <translation>スケジュールのタイトル</translation>
+        </message>
         <message>
             <source>Printer Setup</source>
             <translation>プリンタの設定</translation>
@@ -1531,6 +1539,10 @@
     </context>
     <context>
     <name>ScheduleList</name>
+        <message>
+            <source>Schedule List</source>
+            <translation>スケジュール一覧</translation>
+        </message>
         <message>
             <source>Colour: red %1, green %2, blue %3</source>
             <translation>色：赤 %1、緑 %2、青 %3</translation>

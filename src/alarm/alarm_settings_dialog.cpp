@@ -264,8 +264,7 @@ void AlarmSettingsDialog::setTexts() {
 
 QString AlarmSettingsDialog::pointName(int row) const {
     // The own-minutes row's caption leaves a gap for its minutes field.
-    return row == 3 ? tr("%1 min before").arg(userMinEdit_->text())
-                    : rows_[size_t(row)].check->text().trimmed();
+    return row == 3 ? tr("Own minutes before") : rows_[size_t(row)].check->text().trimmed();
 }
 
 void AlarmSettingsDialog::nameControls() {
@@ -282,7 +281,7 @@ void AlarmSettingsDialog::nameControls() {
         row.playButton->setAccessibleName(tr("%1: %2").arg(point, row.playButton->toolTip()));
     }
     rows_[3].check->setAccessibleName(pointName(3));
-    userMinEdit_->setAccessibleName(tr("Minutes before, own choice"));
+    userMinEdit_->setAccessibleName(tr("Own minutes"));
     reviewStopLabel_->setBuddy(stopPlayButton_);
 }
 

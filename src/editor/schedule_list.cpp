@@ -50,6 +50,7 @@ ScheduleList::ScheduleList(QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(1);
     for (int col = 0; col < kColumnCount; ++col)
         setHorizontalHeaderItem(col, new QTableWidgetItem(columnTitle(col)));
+    setAccessibleName(tr("Schedule List"));
     connect(this, &QTableWidget::clicked, this, &ScheduleList::onGridClicked);
     connect(this, &QTableWidget::doubleClicked, this, &ScheduleList::onGridDoubleClicked);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeMarker(); });
@@ -181,6 +182,7 @@ void ScheduleList::writeRow(int row) {
 
 void ScheduleList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Schedule List"));
         m_defaultItemName = freeFrameName();
         for (int col = 0; col < kColumnCount; ++col)
             horizontalHeaderItem(col)->setText(columnTitle(col));

@@ -3,6 +3,7 @@
 
 #include "clock.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QPushButton>
@@ -28,6 +29,9 @@ CalendarView::CalendarView(const Clock* clock, QWidget* parent) : QFrame(parent)
 
 void CalendarView::retranslate() {
     todayButton->setText(tr("Today"));
+    // The month's day grid is the calendar's Tab stop.
+    if (auto* days = monthCalendar->findChild<QAbstractItemView*>())
+        days->setAccessibleName(tr("Calendar"));
     // Month and weekday names, and the first day of the week, of the interface language.
     const QLocale locale;
     monthCalendar->setLocale(locale);

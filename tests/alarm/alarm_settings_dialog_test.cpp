@@ -8,6 +8,7 @@
 #include "scripted_file_dialogs.h"
 #include "scripted_prompter.h"
 #include "test_language.h"
+#include "unnamed_tab_stops.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,6 +59,7 @@ AlarmSettings filledConfig() {
 class AlarmSettingsDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyTabStopIsNamed();
     void freshConfigurationWritesFourPoints();
     void loadsAndAppliesASettledConfiguration();
     void reachSettingsLoadAndApply();
@@ -78,6 +80,24 @@ private:
     ScriptedFileDialogs files;
     ScriptedPrompter prompter;
 };
+
+// Each row's radio buttons, sound list, file field and buttons are told apart by their
+// alarm point; the play button's name follows its state.
+void AlarmSettingsDialogTest::everyTabStopIsNamed() {
+    useLanguage(kLanguageEnglish);
+    AlarmSettings fresh;
+    AlarmSettingsDialog dialog(nullptr, &fresh, &sound, &files, &prompter);
+    QCOMPARE(unnamedTabStops(&dialog), QStringList());
+    const auto nameOf = [&dialog](const QString& control) {
+        return QAccessible::queryAccessibleInterface(child<QWidget>(&dialog, control))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(row(1, "BuiltInSoundRadio")), u"5 min before: built-in sound"_qs);
+    QCOMPARE(nameOf(row(3, "SoundFileEdit")), u"Own minutes before: sound file name"_qs);
+    QCOMPARE(nameOf(row(0, "PlayButton")), u"End: Play the Sound"_qs);
+    QCOMPARE(nameOf(QStringLiteral("userMinutesEdit")), u"Own minutes"_qs);
+    useLanguage(kLanguageJapanese);
+}
 
 void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
     AlarmSettings fresh;
