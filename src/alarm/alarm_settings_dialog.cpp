@@ -130,6 +130,9 @@ AlarmSettingsDialog::PointRow AlarmSettingsDialog::buildRow(QWidget* parent, int
     for (const BuiltInAlarmSound& builtIn : BuiltInAlarmSounds)
         row.soundList->addItem(QString::fromUtf16(builtIn.name));
     row.soundList->installEventFilter(this);
+    row.soundListLabel = new QLabel(row.panel);
+    row.soundListLabel->hide();
+    row.soundListLabel->setBuddy(row.soundList);
 
     row.fileRadio = new QRadioButton(row.panel);
     row.fileRadio->setObjectName(prefix + QStringLiteral("SoundFileRadio"));
@@ -274,7 +277,7 @@ void AlarmSettingsDialog::nameControls() {
         const PointRow& row = rows_[size_t(i)];
         const QString point = pointName(i);
         row.builtInRadio->setAccessibleName(tr("%1: built-in sound").arg(point));
-        row.soundList->setAccessibleName(tr("%1: built-in sound list").arg(point));
+        row.soundListLabel->setText(tr("%1: built-in sound list").arg(point));
         row.fileRadio->setAccessibleName(tr("%1: sound file").arg(point));
         row.fileEdit->setAccessibleName(tr("%1: sound file name").arg(point));
         row.fileButton->setAccessibleName(tr("%1: Open Sound File").arg(point));

@@ -57,6 +57,9 @@ private:
         QToolButton* playButton = nullptr;
         QRadioButton* builtInRadio = nullptr;
         QComboBox* soundList = nullptr;
+        // Not shown: it names the sound list for screen readers, which take a combo box's
+        // value for its name and its label from the label that has it as buddy.
+        QLabel* soundListLabel = nullptr;
         QRadioButton* fileRadio = nullptr;
         QLineEdit* fileEdit = nullptr;
         QToolButton* fileButton = nullptr;

@@ -29,7 +29,8 @@ CalendarView::CalendarView(const Clock* clock, QWidget* parent) : QFrame(parent)
 
 void CalendarView::retranslate() {
     todayButton->setText(tr("Today"));
-    // The month's day grid is the calendar's Tab stop.
+    // The calendar and its day grid, the Tab stop it hands the focus to.
+    monthCalendar->setAccessibleName(tr("Calendar"));
     if (auto* days = monthCalendar->findChild<QAbstractItemView*>())
         days->setAccessibleName(tr("Calendar"));
     // Month and weekday names, and the first day of the week, of the interface language.

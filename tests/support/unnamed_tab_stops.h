@@ -9,7 +9,8 @@
 
 // The controls of `window` that Tab stops on (shown, enabled, taking the focus by Tab) and
 // whose accessible name is empty: what a screen reader would read as a bare role. A combo
-// box counts as unnamed unless a name or a label names it: its value is not its name.
+// box counts as unnamed unless a label has it as buddy: on Linux its name is its value, and
+// screen readers take its label from the label's relation.
 inline QStringList unnamedTabStops(QWidget* window) {
     const QList<QLabel*> labels = window->findChildren<QLabel*>();
     const auto labelled = [&labels](const QWidget* control) {
@@ -26,7 +27,7 @@ inline QStringList unnamedTabStops(QWidget* window) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         const bool named =
             qobject_cast<QComboBox*>(control)
-                ? !control->accessibleName().isEmpty() || labelled(control)
+                ? labelled(control)
                 : iface != nullptr && !iface->text(QAccessible::Name).trimmed().isEmpty();
         if (!named)
             unnamed << control->objectName();
