@@ -20,9 +20,9 @@ QString durationText(const ScheduleTime& duration) {
     const int minutes = duration.totalSeconds() / 60;
     const int hours = minutes / 60;
     const int rest = minutes % 60;
-    QString hourText =
-        hours == 1 ? QCoreApplication::translate("GraphPartNames", "1 hour")
-                   : QCoreApplication::translate("GraphPartNames", "%1 hours").arg(hours);
+    QString hourText = hours == 1
+                           ? QCoreApplication::translate("GraphPartNames", "1 hour")
+                           : QCoreApplication::translate("GraphPartNames", "%1 hours").arg(hours);
     QString minuteText =
         rest == 1 ? QCoreApplication::translate("GraphPartNames", "1 minute")
                   : QCoreApplication::translate("GraphPartNames", "%1 minutes").arg(rest);
