@@ -72,6 +72,7 @@ private slots:
     void digitInStartTimeOpensTheEditorWithThatHour();
     void tabInTheTimeEditorNeverMovesTheListCursor();
     void keyboardLeavesTheListAndOpensItsMenu();
+    void colourCellsAndTheTotalSayWhatTheyAre();
     void timeEditsWrapAndClamp();
     void emptiedItemBecomesFree();
     void typedItemIsLimitedAndCommittedWhenTheCellChanges();
@@ -386,6 +387,21 @@ void ScheduleListTest::keyboardLeavesTheListAndOpensItsMenu() {
     QApplication::sendEvent(m_list, &menuKey);
     QTRY_VERIFY(menu.isVisible());
     menu.hide();
+}
+
+// The colour cell shows no text but says its colour; the Time header showing the day's total
+// says that it is a total, not a time of day.
+void ScheduleListTest::colourCellsAndTheTotalSayWhatTheyAre() {
+    const auto spoken = [](const QTableWidgetItem* item) {
+        return item->data(Qt::AccessibleTextRole).toString();
+    };
+    QCOMPARE(spoken(m_list->item(3, 0)), u"色：赤 0、緑 0、青 255"_qs); // 仕事, 0xFF0000
+    QCOMPARE(spoken(m_list->item(0, 0)), u"色：赤 192、緑 192、青 192"_qs);
+    QVERIFY(spoken(m_list->item(m_document->plan().count(), 0)).isEmpty()); // no frame
+    QVERIFY(spoken(m_list->horizontalHeaderItem(4)).isEmpty());             // reads its title
+    m_list->setEditing(true);
+    QCOMPARE(m_list->horizontalHeaderItem(4)->text(), u"24:00"_qs);
+    QCOMPARE(spoken(m_list->horizontalHeaderItem(4)), u"時間、合計 24:00"_qs);
 }
 
 void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {
