@@ -98,21 +98,21 @@ def journey(desktop):
     tree = application(pyatspi, desktop)
 
     # Every view and skin button is named by its words, not its symbol.
-    buttons = desktop.wait_for(
-        lambda: (lambda names: names if all(n in names for n in VIEW_BUTTON_NAMES) else None)(
-            named_by_role(tree, "push button")), "the view buttons named by their words")
-    check(all(name in buttons for name in VIEW_BUTTON_NAMES), "view button names: %r" % buttons)
+    def view_buttons_named():
+        names = named_by_role(tree, "push button")
+        return all(name in names for name in VIEW_BUTTON_NAMES)
+    desktop.wait_for(view_buttons_named, "the view buttons named %r" % VIEW_BUTTON_NAMES)
 
-    # The list: Ctrl+Tab leaves it from a middle cell; Shift+F10 opens its menu.
+    # The list: Ctrl+Tab leaves it from a middle cell, for a control with a name.
+    list_roles = (pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL)
     desktop.click(main[0], *cell(2, "item"))
-    desktop.wait_for(lambda: (lambda f: f is not None and f.getRole() != pyatspi.ROLE_TABLE
-                              and f.getRoleName() == "table cell" or
-                              (f is not None and f.getRole() == pyatspi.ROLE_TABLE))(
-                                  focused(pyatspi, tree)), "the list to have the focus")
+    desktop.wait_for(lambda: (focused(pyatspi, tree) or tree).getRole() in list_roles,
+                     "the list to have the focus")
     desktop.key(main[0], "ctrl+Tab")
-    desktop.wait_for(lambda: (lambda f: f is not None and f.getRole() not in (
-        pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL))(focused(pyatspi, tree)),
-        "Ctrl+Tab to leave the list")
+    left_for = desktop.wait_for(
+        lambda: (lambda node: node if node is not None and node.getRole() not in list_roles
+                 else None)(focused(pyatspi, tree)), "Ctrl+Tab to leave the list")
+    check(left_for.name.strip() != "", "Ctrl+Tab went on to a control without a name")
     # Scheduling mode (Ctrl+G) gives the list its menu: Shift+F10 and the Menu key open it.
     desktop.key(main[0], "ctrl+g")
     for keys in ("shift+F10", "Menu"):
@@ -125,8 +125,8 @@ def journey(desktop):
     # The pie and the count views: one named part per item, in time order.
     desktop.open_menu(main[0], "alt+v")
     desktop.press("p")
-    check(chart_parts(pyatspi, desktop, tree, "the pie's parts") == PIE_PARTS,
-          "pie parts: %r" % chart_parts(pyatspi, desktop, tree, "the pie's parts"))
+    pie = chart_parts(pyatspi, desktop, tree, "the pie's parts")
+    check(pie == PIE_PARTS, "pie parts: %r" % pie)
     desktop.open_menu(main[0], "alt+v")
     desktop.press("c")
     desktop.wait_for(lambda: chart_parts(pyatspi, desktop, tree, "the count's parts")
