@@ -28,6 +28,8 @@ test_packages=(
   # sleep signal (dbusmock, called with gdbus), and for the calendar tests a CalDAV server,
   # a secret store, a certificate and a second client
   dbus-daemon dbus-bin dunst python3-dbusmock libglib2.0-bin radicale xandikos gnome-keyring openssl curl
+  # the accessibility journey: the accessibility bus and a screen reader's view of it
+  at-spi2-core python3-pyatspi
 )
 if [ "${1:-}" = --tests ]; then
   packages+=("${test_packages[@]}")

@@ -26,6 +26,18 @@
     <context>
         <name>AlarmPopup</name>
         <message>
+            <source>Tidemark Alarm: %1</source>
+            <translation>スケジューラー・アラーム：%1</translation>
+        </message>
+        <message>
+            <source> Tidemark Alarm</source>
+            <translation>　スケジューラー・アラーム</translation>
+        </message>
+        <message>
+            <source>Next Item</source>
+            <translation>次のスケジュール</translation>
+        </message>
+        <message>
             <source>Close (sound goes on)</source>
             <translation>閉じる（アラーム音 非停止）</translation>
         </message>
@@ -107,6 +119,38 @@
     </context>
     <context>
         <name>AlarmSettingsDialog</name>
+        <message>
+            <source>Own minutes before</source>
+            <translation>任意の分前</translation>
+        </message>
+        <message>
+            <source>%1: built-in sound</source>
+            <translation>%1：内蔵サウンド</translation>
+        </message>
+        <message>
+            <source>%1: built-in sound list</source>
+            <translation>%1：内蔵サウンドの一覧</translation>
+        </message>
+        <message>
+            <source>%1: sound file</source>
+            <translation>%1：サウンドファイル</translation>
+        </message>
+        <message>
+            <source>%1: sound file name</source>
+            <translation>%1：サウンドファイル名</translation>
+        </message>
+        <message>
+            <source>%1: Open Sound File</source>
+            <translation>%1：サウンドファイルを開く</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1：%2</translation>
+        </message>
+        <message>
+            <source>Own minutes</source>
+            <translation>任意の分数</translation>
+        </message>
         <message>
             <source>Alarm Timing / Sound</source>
             <translation>アラーム タイミング／サウンド 設定</translation>
@@ -314,6 +358,10 @@
     <context>
         <name>CalendarView</name>
         <message>
+            <source>Calendar</source>
+            <translation>カレンダー</translation>
+        </message>
+        <message>
             <source>Today</source>
             <translation>今日</translation>
         </message>
@@ -374,6 +422,10 @@
     </context>
     <context>
         <name>CurrentItemView</name>
+        <message>
+            <source>Current Item: %1</source>
+            <translation>現在の項目：%1</translation>
+        </message>
         <message>
             <source>Current Item</source>
             <translation>現在のスケジュール</translation>
@@ -559,6 +611,10 @@
     </context>
     <context>
         <name>MainWindow</name>
+        <message>
+            <source>Schedule Title</source>
+            <translation>スケジュールのタイトル</translation>
+        </message>
         <message>
             <source>Printer Setup</source>
             <translation>プリンタの設定</translation>
@@ -1416,6 +1472,22 @@
     <context>
         <name>WeekScheduleDialog</name>
         <message>
+            <source>%1: Choose a Schedule File</source>
+            <translation>%1：スケジュールファイルを選ぶ</translation>
+        </message>
+        <message>
+            <source>Week Schedule Files (*.dtw);;All Files (*)</source>
+            <translation>週間スケジュール・ファイル (*.dtw);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Schedule Files (*.dts);;All Files (*)</source>
+            <translation>スケジュール・ファイル (*.dts);;すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Create Week Schedule</source>
+            <translation>週間スケジュール作成</translation>
+        </message>
+        <message>
             <source>New</source>
             <translation>新規作成</translation>
         </message>
@@ -1607,6 +1679,54 @@
         <message>
             <source>Find...</source>
             <translation>探す...</translation>
+        </message>
+    </context>
+    <context>
+    <name>GraphPartNames</name>
+        <message>
+            <source>1 hour</source>
+            <translation>1時間</translation>
+        </message>
+        <message>
+            <source>%1 hours</source>
+            <translation>%1時間</translation>
+        </message>
+        <message>
+            <source>1 minute</source>
+            <translation>1分</translation>
+        </message>
+        <message>
+            <source>%1 minutes</source>
+            <translation>%1分</translation>
+        </message>
+        <message>
+            <comment>hours and minutes</comment>
+            <source>%1 %2</source>
+            <translation>%1%2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3, %4</source>
+            <translation>%1、%2～%3、%4</translation>
+        </message>
+        <message>
+            <comment>name, total time</comment>
+            <source>%1, %2</source>
+            <translation>%1、%2</translation>
+        </message>
+    </context>
+    <context>
+    <name>ScheduleList</name>
+        <message>
+            <source>Schedule List</source>
+            <translation>スケジュール一覧</translation>
+        </message>
+        <message>
+            <source>Colour: red %1, green %2, blue %3</source>
+            <translation>色：赤 %1、緑 %2、青 %3</translation>
+        </message>
+        <message>
+            <source>%1, total %2</source>
+            <translation>%1、合計 %2</translation>
         </message>
     </context>
 </TS>

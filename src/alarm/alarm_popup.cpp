@@ -3,8 +3,10 @@
 
 #include "alarm_popup_texts.h"
 #include "color_value.h"
+#include "fixed_colors.h"
 #include "fonts.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -45,23 +47,28 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, int l
     return label;
 }
 
-void setBackground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    widget->setPalette(palette);
+// Screen readers announce an alert when it appears; a dialog they would only list.
+QAccessibleInterface* alertFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("AlarmPopup") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
 }
 
 } // namespace
 
 AlarmPopup::AlarmPopup(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    static const bool alertRole = [] {
+        QAccessible::installFactory(alertFactory);
+        return true;
+    }();
+    Q_UNUSED(alertRole);
     setObjectName(QStringLiteral("AlarmPopup"));
     setModal(false);
     setFixedSize(Width, Height);
     setFont(fonts::font(QStringLiteral("Tahoma"), -13));
     setAutoFillBackground(true);
-    setBackground(this, kMoneyGreen);
+    setFixedColors(this, kMoneyGreen);
     setWindowOpacity(215.0 / 255.0);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -72,12 +79,8 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     titleLabel_->setFont(fonts::font(QStringLiteral("Tahoma"), -11, true));
     titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titleLabel_->setAutoFillBackground(true);
-    {
-        QPalette palette = titleLabel_->palette();
-        palette.setColor(QPalette::Window, kActiveCaption);
-        palette.setColor(QPalette::WindowText, Qt::white);
-        titleLabel_->setPalette(palette);
-    }
+    // Black, not white, on the caption blue: white on it reads at 2.1:1 only.
+    setFixedColors(titleLabel_, kActiveCaption);
     titleLabel_->installEventFilter(this);
 
     closeButton_ = new QToolButton(this);
@@ -93,7 +96,9 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     snoozeButton_->setObjectName(QStringLiteral("snoozeButton"));
     snoozeButton_->setGeometry(186, 1, 90, 16);
     snoozeButton_->setFont(fonts::font(QStringLiteral("Tahoma"), -11));
-    snoozeButton_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab like the two buttons below (and Esc works on it as on them).
+    snoozeButton_->setFocusPolicy(Qt::TabFocus);
+    snoozeButton_->installEventFilter(this);
     snoozeButton_->hide();
     connect(snoozeButton_, &QToolButton::clicked, this, &AlarmPopup::onSnoozeClicked);
 
@@ -102,7 +107,7 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     panel_->setGeometry(0, 18, 300, 136);
     panel_->setAutoFillBackground(true);
     panel_->setFont(fonts::font(QStringLiteral("Tahoma"), -12));
-    setBackground(panel_, kMoneyGreen);
+    setFixedColors(panel_, kMoneyGreen);
 
     messageLabel_ = new QLabel(panel_);
     messageLabel_->setObjectName(QStringLiteral("alarmMessageLabel"));
@@ -124,7 +129,7 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     splitter_->setObjectName(QStringLiteral("separatorLine"));
     splitter_->setGeometry(4, 72, 292, 2);
     splitter_->setAutoFillBackground(true);
-    setBackground(splitter_, Qt::gray);
+    setFixedColors(splitter_, Qt::gray);
     nextTitleLabel_ = plainLabel(panel_, "nextItemTitleLabel", QString(), 12, 80);
     nextItemEdit_ = itemEdit(panel_, "nextItemEdit", 98);
     nextTimeLabel_ = plainLabel(panel_, "nextItemTimeLabel", QString(), 20, 116);
@@ -193,10 +198,10 @@ void AlarmPopup::setPanelColor(quint32 color) {
     if (color == popupColor_)
         return;
     popupColor_ = color;
-    setBackground(panel_, toQColor(color));
+    setFixedColors(panel_, toQColor(color));
     // The item boxes take the colour of their panel.
-    setBackground(currentItemEdit_, toQColor(color));
-    setBackground(nextItemEdit_, toQColor(color));
+    setFixedColors(currentItemEdit_, toQColor(color));
+    setFixedColors(nextItemEdit_, toQColor(color));
 }
 
 void AlarmPopup::setReleaseOnClose(bool on) {
@@ -212,6 +217,9 @@ void AlarmPopup::refreshTexts() {
     currentTimeLabel_->setText(alarmItemTimeText(current));
     nextItemEdit_->setText(next ? next->name() : QString());
     nextTimeLabel_->setText(alarmItemTimeText(next));
+    // The alert is named by its item, so its announcement says what is due.
+    setAccessibleName(current ? tr("Tidemark Alarm: %1").arg(current->name())
+                              : titleLabel_->text().trimmed());
 }
 
 void AlarmPopup::setSnooze(std::function<void()> callback, int minutes) {

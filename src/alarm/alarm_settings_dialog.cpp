@@ -130,6 +130,9 @@ AlarmSettingsDialog::PointRow AlarmSettingsDialog::buildRow(QWidget* parent, int
     for (const BuiltInAlarmSound& builtIn : BuiltInAlarmSounds)
         row.soundList->addItem(QString::fromUtf16(builtIn.name));
     row.soundList->installEventFilter(this);
+    row.soundListLabel = new QLabel(row.panel);
+    row.soundListLabel->hide();
+    row.soundListLabel->setBuddy(row.soundList);
 
     row.fileRadio = new QRadioButton(row.panel);
     row.fileRadio->setObjectName(prefix + QStringLiteral("SoundFileRadio"));
@@ -259,6 +262,30 @@ void AlarmSettingsDialog::setTexts() {
         setReviewButton(i, false);
         rows_[size_t(i)].fileButton->setToolTip(tr("Open Sound File"));
     }
+    nameControls();
+}
+
+QString AlarmSettingsDialog::pointName(int row) const {
+    // The own-minutes row's caption leaves a gap for its minutes field.
+    return row == 3 ? tr("Own minutes before") : rows_[size_t(row)].check->text().trimmed();
+}
+
+void AlarmSettingsDialog::nameControls() {
+    // Most of a row's controls have no caption of their own: each is named by its alarm
+    // point and its part, so a screen reader tells the four rows apart.
+    for (int i = 0; i < kPoints; ++i) {
+        const PointRow& row = rows_[size_t(i)];
+        const QString point = pointName(i);
+        row.builtInRadio->setAccessibleName(tr("%1: built-in sound").arg(point));
+        row.soundListLabel->setText(tr("%1: built-in sound list").arg(point));
+        row.fileRadio->setAccessibleName(tr("%1: sound file").arg(point));
+        row.fileEdit->setAccessibleName(tr("%1: sound file name").arg(point));
+        row.fileButton->setAccessibleName(tr("%1: Open Sound File").arg(point));
+        row.playButton->setAccessibleName(tr("%1: %2").arg(point, row.playButton->toolTip()));
+    }
+    rows_[3].check->setAccessibleName(pointName(3));
+    userMinEdit_->setAccessibleName(tr("Own minutes"));
+    reviewStopLabel_->setBuddy(stopPlayButton_);
 }
 
 void AlarmSettingsDialog::loadFrom(const AlarmSettings* config) {
@@ -424,6 +451,7 @@ void AlarmSettingsDialog::setReviewButton(int row, bool playing) {
     QToolButton* button = rows_[size_t(row)].playButton;
     button->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
     button->setToolTip(playing ? tr("Stop Sound Review") : tr("Sound Review"));
+    button->setAccessibleName(tr("%1: %2").arg(pointName(row), button->toolTip()));
     button->setProperty("playing", playing);
 }
 

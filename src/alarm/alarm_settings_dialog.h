@@ -57,6 +57,9 @@ private:
         QToolButton* playButton = nullptr;
         QRadioButton* builtInRadio = nullptr;
         QComboBox* soundList = nullptr;
+        // Not shown: it names the sound list for screen readers, which take a combo box's
+        // value for its name and its label from the label that has it as buddy.
+        QLabel* soundListLabel = nullptr;
         QRadioButton* fileRadio = nullptr;
         QLineEdit* fileEdit = nullptr;
         QToolButton* fileButton = nullptr;
@@ -65,6 +68,9 @@ private:
     void buildForm();
     PointRow buildRow(QWidget* parent, int index, int top);
     void setTexts();
+    // The alarm point a row sets ("End", "5 min before", ...).
+    QString pointName(int row) const;
+    void nameControls();
     void markModified() { modified_ = true; }
     void onUserMinutesEdited();
     int userMinutes() const;

@@ -157,7 +157,7 @@ private:
     void clearCurrentCell();
     // Key handlers; true when the key was used up.
     bool handleTitleKey(int key);
-    bool handleWindowKey(int key);
+    bool handleWindowKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void undoEdit();
     void redoEdit();
 

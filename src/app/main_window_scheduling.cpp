@@ -202,7 +202,7 @@ void MainWindow::setupSchedulingCommands() {
                 return false;
             *lastEvent = event;
             *lastTarget = widget;
-            return handleWindowKey(e->key());
+            return handleWindowKey(e->key(), e->modifiers());
         }));
 }
 
@@ -367,11 +367,11 @@ bool MainWindow::handleTitleKey(int key) {
     return false;
 }
 
-bool MainWindow::handleWindowKey(int key) {
+bool MainWindow::handleWindowKey(int key, Qt::KeyboardModifiers modifiers) {
     // The alarm's sound stops on Esc wherever the focus is; the key goes on to the control.
     if (key == Qt::Key_Escape) {
         m_application.stopAlarmSound();
         return false;
     }
-    return m_skinMode->openMenuForKey(key);
+    return m_skinMode->handleKey(key, modifiers);
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -164,6 +165,7 @@ void MainWindow::retranslate() {
     }
     m_commands.action("openFileAction")->setStatusTip(tr("Opens an existing file."));
     m_commands.action("saveAsAction")->setStatusTip(tr("Saves the file under a new name."));
+    m_titleEdit->setAccessibleName(tr("Schedule Title"));
     m_commands.action("printerSetupAction")->setToolTip(tr("Printer Setup"));
     m_commands.action("printerSetupAction")->setStatusTip(tr("Printer Setup"));
     m_commands.action("schedulingAction")

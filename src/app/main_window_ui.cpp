@@ -52,6 +52,8 @@ void MainWindow::buildControls() {
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    // It only holds the window's panels: no Tab stop of its own.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->setWidgetResizable(false);
     // The window has the size of its layout, fixed, so a scroll bar could only ever show as a
     // sliver along an edge (a menu bar a pixel taller than its size hint is enough).
@@ -239,6 +241,10 @@ void MainWindow::setButtonHints() {
          "openWeekFileButton"},
         {m_weekPanel->findChild<QWidget*>(QStringLiteral("todayButton")), "todayButton"},
     };
-    for (const auto& [widget, name] : hinted)
-        widget->setToolTip(buttonHint(QString::fromLatin1(name)));
+    // The hint's words also name the button for screen readers: many captions are symbols.
+    for (const auto& [widget, name] : hinted) {
+        const QString hint = buttonHint(QString::fromLatin1(name));
+        widget->setToolTip(hint);
+        widget->setAccessibleName(hint);
+    }
 }

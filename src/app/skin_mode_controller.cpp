@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "skin_mode_controller.h"
 
+#include "fixed_colors.h"
 #include "schedule_pie.h"
 #include "schedule_time.h"
 #include "schedule_timeline.h"
 #include "skin_clock_label.h"
+#include "skin_keys.h"
 #include "window_frame.h"
 
 #include <QAction>
@@ -71,8 +73,11 @@ void SkinModeController::enter() {
     m_active = true;
     QMainWindow& window = *m_parts.window;
     m_normalPosition = framePosition(window);
+    m_focusBefore = window.focusWidget();
 
     window.menuBar()->hide();
+    m_carriedShortcuts = skin_keys::shortcutActions(*window.menuBar());
+    window.addActions(m_carriedShortcuts);
     m_hiddenPanels.clear();
     for (QWidget* panel : std::as_const(m_parts.otherPanels)) {
         if (panel->isVisibleTo(m_parts.mainPanel)) {
@@ -104,6 +109,9 @@ void SkinModeController::leave() {
     QMainWindow& window = *m_parts.window;
 
     setHandlers(false);
+    for (QAction* action : std::as_const(m_carriedShortcuts))
+        window.removeAction(action);
+    m_carriedShortcuts.clear();
     window.menuBar()->show();
     for (const QPointer<QWidget>& panel : std::as_const(m_hiddenPanels))
         if (panel)
@@ -120,6 +128,21 @@ void SkinModeController::leave() {
     window.setWindowOpacity(1.0);
     setShownWindowFlags(window, m_normalFlags);
     moveFrameTo(window, m_normalPosition);
+    // The window shown anew with its frame takes the keyboard back, for the user and for
+    // assistive tools alike.
+    // Once the new native window is mapped: asked for earlier, the activation is lost.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_active)
+                return;
+            m_parts.window->activateWindow();
+            if (m_focusBefore && m_focusBefore->isVisible())
+                m_focusBefore->setFocus(Qt::OtherFocusReason);
+            else
+                m_parts.window->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
     emit activeChanged(false);
 }
 
@@ -171,8 +194,16 @@ void SkinModeController::showTime(const ScheduleTime& now) {
         m_parts.clockLabel->setText(now.formatTime(QLatin1Char(':'), true, false));
 }
 
-bool SkinModeController::openMenuForKey(int key) {
-    if (!m_active || (key != Qt::Key_Return && key != Qt::Key_Enter))
+bool SkinModeController::handleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!m_active)
+        return false;
+    if (const auto step = skin_keys::moveStep(key, modifiers)) {
+        // Like a drag, which also may take the window past the screen's edge.
+        m_skinPosition += *step;
+        moveFrameTo(*m_parts.window, m_skinPosition);
+        return true;
+    }
+    if (!skin_keys::opensMenu(key, modifiers))
         return false;
     GraphCanvas* graph = m_parts.shownGraph();
     if (graph == nullptr || graph->popupMenu() == nullptr)
@@ -245,9 +276,7 @@ void SkinModeController::setHandlers(bool on) {
         m_parts.viewPanel->installEventFilter(this);
     else
         m_parts.viewPanel->removeEventFilter(this);
-    QPalette palette = m_parts.viewPanel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_parts.viewPanel->setPalette(palette);
+    setFixedColors(m_parts.viewPanel, Qt::white);
 }
 
 bool SkinModeController::eventFilter(QObject* watched, QEvent* event) {

@@ -83,9 +83,9 @@ public:
     void setAvailable(bool available);
     // The tick: the clock shows the time while in skin mode.
     void showTime(const ScheduleTime& now);
-    // In skin mode Return and Enter open the graph's menu, the only way to the commands;
-    // true when it opened.
-    bool openMenuForKey(int key);
+    // The keyboard in skin mode: Return, Enter, the Menu key and Shift+F10 open the graph's
+    // menu, the arrow keys move the window. True when the key was used.
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
 
     // What the settings read at start-up kept of the last run.
     void setSavedState(const SkinStateBlock& state);
@@ -138,4 +138,8 @@ private:
     QList<QPointer<QWidget>> m_hiddenPanels;
     // The normal window's flags, back when skin mode ends.
     Qt::WindowFlags m_normalFlags;
+    // The menu bar's shortcut actions the window carries while the menu bar is hidden.
+    QList<QAction*> m_carriedShortcuts;
+    // Where the keyboard focus was when skin mode began; it goes back there.
+    QPointer<QWidget> m_focusBefore;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame_cell_rules.h"
 
+#include <QCoreApplication>
+
 namespace frame_cells {
 
 namespace {
@@ -27,6 +29,14 @@ QString cellText(const ScheduleFrame& frame, int col) {
     default:
         return {};
     }
+}
+
+QString spokenColor(quint32 color) {
+    // The value is 0x00BBGGRR.
+    return QCoreApplication::translate("ScheduleList", "Colour: red %1, green %2, blue %3")
+        .arg(color & 0xFF)
+        .arg((color >> 8) & 0xFF)
+        .arg((color >> 16) & 0xFF);
 }
 
 std::optional<ScheduleTime> parseCellTime(QStringView text, int col) {

@@ -27,6 +27,8 @@ inline bool isTextColumn(int col) {
 QString hhmm(const ScheduleTime& time);
 // The text of one cell; the colour cell has none.
 QString cellText(const ScheduleFrame& frame, int col);
+// What a screen reader says for the colour cell: "Colour: red 192, green 220, blue 192".
+QString spokenColor(quint32 color);
 
 // Reads a time cell's text (at most its first 31 characters) as hours and minutes; hours are
 // reduced modulo 24 except for the Time column.

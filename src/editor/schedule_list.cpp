@@ -55,6 +55,7 @@ ScheduleList::ScheduleList(QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(1);
     for (int col = 0; col < kColumnCount; ++col)
         setHorizontalHeaderItem(col, new QTableWidgetItem(columnTitle(col)));
+    setAccessibleName(tr("Schedule List"));
     connect(this, &QTableWidget::clicked, this, &ScheduleList::onGridClicked);
     connect(this, &QTableWidget::doubleClicked, this, &ScheduleList::onGridDoubleClicked);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeMarker(); });
@@ -178,12 +179,17 @@ void ScheduleList::writeRow(int row) {
     const ScheduleFrame* frame = row - 1 < m_viewPlan->capacity() ? frameAtRow(row) : nullptr;
     for (int col = 0; col < kColumnCount; ++col)
         setCellText(row, col, frame != nullptr ? frame_cells::cellText(*frame, col) : QString());
+    // The colour is only painted: the cell says it to a screen reader.
+    if (QTableWidgetItem* cell = row >= 1 ? item(row - 1, Color) : nullptr)
+        cell->setData(Qt::AccessibleTextRole,
+                      frame != nullptr ? frame_cells::spokenColor(frame->color()) : QString());
 }
 
 void ScheduleList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setFont(listFont());
         m_delegate->updateCellFont();
+        setAccessibleName(tr("Schedule List"));
         m_defaultItemName = freeFrameName();
         for (int col = 0; col < kColumnCount; ++col)
             horizontalHeaderItem(col)->setText(columnTitle(col));
@@ -198,6 +204,10 @@ void ScheduleList::refreshTimeTitle() {
     const QString title =
         m_showTotal && m_editing && plan != nullptr ? hhmm(plan->totalTime()) : columnTitle(Time);
     horizontalHeaderItem(Time)->setText(title);
+    // A bare total reads as a clock time: the header says what it is.
+    horizontalHeaderItem(Time)->setData(
+        Qt::AccessibleTextRole,
+        title == columnTitle(Time) ? QString() : tr("%1, total %2").arg(columnTitle(Time), title));
 }
 
 void ScheduleList::setShowTotal(bool show) {

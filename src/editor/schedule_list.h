@@ -188,6 +188,8 @@ private:
     void afterFrameCountChange();
     void colorFramesNamed(const QString& name, quint32 color);
     bool tabWrap(bool backward);
+    bool leavesList(bool backward) const;
+    void popUpMenuAt(const QModelIndex& index);
     void createMarker();
     void placeMarker();
     // The running slot holds an item (a gap between items runs none).

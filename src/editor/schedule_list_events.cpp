@@ -166,35 +166,45 @@ void ScheduleList::contextMenuEvent(QContextMenuEvent* event) {
         QTableWidget::contextMenuEvent(event);
         return;
     }
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        return;
-    const QModelIndex index = indexAt(event->pos());
+    // The Menu key opens the menu at the cursor cell, a click at the clicked cell.
+    const QModelIndex index =
+        event->reason() == QContextMenuEvent::Keyboard ? currentIndex() : indexAt(event->pos());
     if (!index.isValid())
         return;
+    popUpMenuAt(index);
+}
+
+void ScheduleList::popUpMenuAt(const QModelIndex& index) {
     setCurrentIndex(index);
     closeTimeEditor(false);
     const QRect cell = cellRect(index.row() + 1, index.column());
     m_popupMenu->popup(mapToGlobal(cell.bottomLeft()));
 }
 
-// Tab runs through the cells of the frames only: past the last frame it comes back to the
-// first cell, and Shift+Tab from the first cell goes to the last frame's last cell.
+// Tab runs through the cells of the frames: past the last frame it comes back to the first
+// cell. Tab from the last frame's last cell and Shift+Tab from the first cell leave the list
+// (answered with leavesList), as Ctrl+Tab does from any cell.
 bool ScheduleList::tabWrap(bool backward) {
     const DayPlan* plan = planInUse();
     if (plan == nullptr || plan->count() >= gridRowCount())
         return false;
     const int lastRow = plan->count();
     const int row = cursorRow();
-    const int col = cursorColumn();
-    if (!backward && (row > lastRow || (row == lastRow && col == kColumnCount - 1))) {
+    if (!backward && row > lastRow) {
         moveCursorTo(1, 0);
         return true;
     }
-    if (backward && row == 1 && col == 0 && lastRow >= 1) {
-        moveCursorTo(lastRow, kColumnCount - 1);
-        return true;
-    }
     return false;
+}
+
+bool ScheduleList::leavesList(bool backward) const {
+    const DayPlan* plan = planInUse();
+    const int lastRow = plan != nullptr ? plan->count() : 0;
+    const int row = cursorRow();
+    const int col = cursorColumn();
+    if (backward)
+        return row <= 1 && col == 0;
+    return row == lastRow && col == kColumnCount - 1;
 }
 
 void ScheduleList::keyPressEvent(QKeyEvent* event) {
@@ -205,8 +215,26 @@ void ScheduleList::keyPressEvent(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     bool handled = false;
 
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        handled = tabWrap(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const bool backward = key == Qt::Key_Backtab || shift;
+        if (ctrl) {
+            // Past the cells to the next control, whatever cell the cursor is on: the item
+            // view's own focusNextPrevChild would move to the next cell instead.
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+            QAbstractScrollArea::focusNextPrevChild(!backward);
+            return;
+        }
+        if (leavesList(backward)) {
+            // Unaccepted, the Tab moves the focus on to the next control.
+            event->ignore();
+            return;
+        }
+        handled = tabWrap(backward);
+    }
+    if (key == Qt::Key_F10 && shift && !ctrl && !m_popupMenu.isNull() && currentIndex().isValid()) {
+        popUpMenuAt(currentIndex());
+        return;
+    }
     if (key == Qt::Key_Escape) {
         closeTimeEditor(false);
         if (m_memoPanel != nullptr)

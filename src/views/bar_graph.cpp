@@ -2,11 +2,13 @@
 #include "bar_graph.h"
 
 #include "color_value.h"
+#include "graph_part_names.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 BarGraph::BarGraph(QWidget* parent) : QWidget(parent) {
+    installGraphAccessibility();
     m_layout.rowHeight = 20;
     setGeometry(0, 0, 300, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,6 +39,7 @@ void BarGraph::clearBars() {
     m_barsShown = false;
     m_rows.clear();
     update();
+    announceGraphPartsChanged(this);
 }
 
 void BarGraph::showValues(int count, const QList<CountRow>& rows, QWidget* parent) {
@@ -51,6 +54,16 @@ void BarGraph::showValues(int count, const QList<CountRow>& rows, QWidget* paren
     layOutRows(rows, count);
     m_barsShown = true;
     update();
+    announceGraphPartsChanged(this);
+}
+
+std::vector<AccessibleGraphParts::Part> BarGraph::accessibleParts() const {
+    std::vector<Part> parts;
+    parts.reserve(m_rows.size());
+    for (const PaintedRow& row : m_rows)
+        parts.push_back(
+            {graph_part_names::totalName(row.name, row.total), row.bar.united(row.nameClip)});
+    return parts;
 }
 
 void BarGraph::layOutRows(const QList<CountRow>& rows, int count) {
@@ -76,6 +89,7 @@ void BarGraph::layOutRows(const QList<CountRow>& rows, int count) {
         PaintedRow painted;
         painted.name = rows[i].name;
         painted.valueText = valueTexts[i];
+        painted.total = rows[i].total;
         painted.color = count_bar_layout::barFillColor(rows[i].color);
         painted.bar = QRect(bar.barLeft, bar.top, bar.length, m_layout.rowHeight);
         painted.nameClip = QRect(4, bar.top, m_layout.nameColumnWidth, m_textHeight);

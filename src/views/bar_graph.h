@@ -2,6 +2,7 @@
 #pragma once
 
 #include "count_bar_layout.h"
+#include "graph_accessible.h"
 #include "time_totals.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@
 
 // Labelled horizontal bars on white, painted straight into the window: the name on the left
 // (cut at half the width), a bar proportional to the value, and the value text after it.
-class BarGraph : public QWidget {
+class BarGraph : public QWidget, public AccessibleGraphParts {
     Q_OBJECT
 public:
     // What one row shows, in the graph's coordinates (for hit tests and checks).
@@ -24,6 +25,7 @@ public:
         quint32 color = 0;
         QString name;
         QString valueText;
+        ScheduleTime total;
     };
 
     explicit BarGraph(QWidget* parent = nullptr);
@@ -43,6 +45,8 @@ public:
     const count_bar_layout::Layout& barLayout() const { return m_layout; }
     const std::vector<PaintedRow>& paintedRows() const { return m_rows; }
     int rowHeight() const { return m_layout.rowHeight; }
+    // Each shown row, top to bottom.
+    std::vector<Part> accessibleParts() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "clock.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QPushButton>
@@ -28,6 +29,10 @@ CalendarView::CalendarView(const Clock* clock, QWidget* parent) : QFrame(parent)
 
 void CalendarView::retranslate() {
     todayButton->setText(tr("Today"));
+    // The calendar and its day grid, the Tab stop it hands the focus to.
+    monthCalendar->setAccessibleName(tr("Calendar"));
+    if (auto* days = monthCalendar->findChild<QAbstractItemView*>())
+        days->setAccessibleName(tr("Calendar"));
     // Month and weekday names, and the first day of the week, of the interface language.
     const QLocale locale;
     monthCalendar->setLocale(locale);

@@ -55,6 +55,11 @@ CurrentItemView::CurrentItemView(QWidget* parent) : QFrame(parent) {
     remainingTimeEdit = addEdit(this, "remainingTimeEdit", 90, QStringLiteral("00:00"));
     for (QLineEdit* edit : {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit})
         m_editWidth = std::max(m_editWidth, edit->width());
+    // Each label names its field for screen readers.
+    itemNameLabel->setBuddy(itemNameEdit);
+    startTimeLabel->setBuddy(startTimeEdit);
+    endTimeLabel->setBuddy(endTimeEdit);
+    remainingTimeLabel->setBuddy(remainingTimeEdit);
     retranslate();
 }
 
@@ -74,6 +79,13 @@ void CurrentItemView::retranslate() {
     // The 12-hour times are written in the language's order.
     writeStart();
     writeEnd();
+    announceItem();
+}
+
+void CurrentItemView::announceItem() {
+    // The panel's name carries the running item: its change is what a screen reader hears
+    // (a name change is announced) when another item starts.
+    setAccessibleName(tr("Current Item: %1").arg(itemNameEdit->text()));
 }
 
 void CurrentItemView::changeEvent(QEvent* event) {
@@ -129,6 +141,7 @@ void CurrentItemView::setItemName(const QString& name) {
     itemNameEdit->setText(name);
     itemNameEdit->setCursorPosition(0);
     itemNameEdit->setToolTip(name);
+    announceItem();
 }
 
 void CurrentItemView::clearItem() {

@@ -48,6 +48,7 @@ protected:
 
 private:
     void retranslate();
+    void announceItem();
     void layoutControls();
     void writeStart();
     void writeEnd();

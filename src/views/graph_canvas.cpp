@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph_canvas.h"
 
+#include "fixed_colors.h"
+#include "graph_accessible.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -8,6 +11,9 @@
 #include <QPainter>
 
 GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
+    installGraphAccessibility();
+    // Always painted on white: the names and hour numbers are black under any palette.
+    setFixedColors(this, Qt::white);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

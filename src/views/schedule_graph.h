@@ -3,19 +3,22 @@
 
 #include "day_plan.h"
 #include "frame_popup.h"
+#include "graph_accessible.h"
+#include "graph_part_names.h"
 #include "popup_placement.h"
 #include "schedule_time.h"
 
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 // Binds a graph (the pie or the timeline) to a day plan: the options both schedule graphs
 // share, the hour labels, the current-time mark and the frame pop-up on hover. The graph
 // type supplies the drawing through the three hooks at the end.
-template <class Graph> class ScheduleGraph : public Graph {
+template <class Graph> class ScheduleGraph : public Graph, public AccessibleGraphParts {
 public:
     explicit ScheduleGraph(QWidget* parent = nullptr) : Graph(parent) {
         m_popupEnabled = false;
@@ -125,6 +128,7 @@ public:
         m_markExists = m_timeMarkOn;
         if (!m_markExists)
             this->hideTimeMark();
+        announceGraphPartsChanged(this);
     }
     void reset() {
         this->clearCanvas();
@@ -153,6 +157,23 @@ public:
     int slotOfLabel(int index) const {
         return index >= 0 && index < int(m_labelSlots.size()) ? m_labelSlots[std::size_t(index)]
                                                               : -1;
+    }
+
+    // Each drawn frame, read in time order (the plan's slots need not be).
+    std::vector<Part> accessibleParts() const override {
+        std::vector<std::pair<const ScheduleFrame*, QRect>> drawn;
+        const auto& labels = this->itemLabels();
+        for (std::size_t i = 0; m_plan && i < m_labelSlots.size(); ++i)
+            if (const ScheduleFrame* frame = m_plan->item(m_labelSlots[i]))
+                drawn.emplace_back(frame, i < labels.size() ? labels[i].rect : QRect());
+        std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) {
+            return a.first->start() < b.first->start();
+        });
+        std::vector<Part> parts;
+        parts.reserve(drawn.size());
+        for (const auto& [frame, rect] : drawn)
+            parts.push_back({graph_part_names::frameName(*frame), rect});
+        return parts;
     }
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "clock_view.h"
 #include "current_item_view.h"
+#include "fixed_colors.h"
 
 #include <QFrame>
 
@@ -19,10 +20,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     currentItemBevel = addBevel(this, "currentItemBevel");
     clock = new ClockView(this);
     currentItemView = new CurrentItemView(this);
-    QPalette palette = currentItemView->palette();
-    palette.setColor(QPalette::Window, currentScheduleColor);
-    palette.setColor(QPalette::Base, currentScheduleColor);
-    currentItemView->setPalette(palette);
+    setFixedColors(currentItemView, currentScheduleColor);
     currentItemView->setAutoFillBackground(true);
 }
 

@@ -176,6 +176,9 @@ void WeekScheduleDialog::buildControls() {
         button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
         button->setGeometry(300, 0, 24, rowHeight);
         connect(button, &QToolButton::clicked, this, [this, i] { chooseDayFile(i); });
+        // The weekday's caption names its field and its button for screen readers.
+        label->setBuddy(edit);
+        button->setAccessibleName(tr("%1: Choose a Schedule File").arg(weekday::caption(i)));
         dayPanels[i] = panel;
         dayLabels[i] = label;
         dayEdits[i] = edit;

@@ -4,7 +4,9 @@
 #include "message_window.h"
 #include "qt_alarm_windows.h"
 #include "test_language.h"
+#include "unnamed_tab_stops.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,7 @@ private slots:
     void closingButtons();
     void escStopsSoundFromAButton();
     void snoozeButtonSnoozesAndCloses();
+    void screenReadersMeetAnAlertNamedByItsItem();
     void draggingMovesByTheMouseTravel();
     void soundErrorOpensAnotherMessageWindow();
     void soundErrorOpensAboveAModalDialog();
@@ -197,6 +200,33 @@ void AlarmPopupTest::snoozeButtonSnoozesAndCloses() {
     flushDeletes();
     QCOMPARE(snoozes, 1);
     QCOMPARE(destroyed.count(), 1);
+}
+
+// An alert (announced when it appears), named by the running item; Tab runs through Snooze
+// and the two Close buttons, and every stop on the way has a name.
+void AlarmPopupTest::screenReadersMeetAnAlertNamedByItsItem() {
+    useLanguage(kLanguageEnglish);
+    AlarmPopup popup;
+    const ScheduleFrame work = frame(QStringLiteral("Work"), 9, 0, 8, 0);
+    popup.setCurrentItem(&work);
+    popup.setSnooze([] {}, 5);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&popup);
+    QCOMPARE(iface->role(), QAccessible::AlertMessage);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tidemark Alarm: Work"));
+    popup.show();
+    popup.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QCOMPARE(unnamedTabStops(&popup), QStringList());
+    QSet<QString> reached;
+    for (int press = 0; press < 4; ++press) {
+        if (QWidget* focus = QApplication::focusWidget())
+            reached << focus->objectName();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &popup,
+                        Qt::Key_Tab);
+    }
+    QVERIFY2(reached.contains(QStringLiteral("snoozeButton")),
+             qPrintable(QStringList(reached.values()).join(u", ")));
+    useLanguage(kLanguageJapanese);
 }
 
 void AlarmPopupTest::draggingMovesByTheMouseTravel() {

@@ -8,6 +8,7 @@
 #include "scripted_file_dialogs.h"
 #include "scripted_prompter.h"
 #include "test_language.h"
+#include "unnamed_tab_stops.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,6 +60,7 @@ AlarmSettings filledConfig() {
 class AlarmSettingsDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyTabStopIsNamed();
     void freshConfigurationWritesFourPoints();
     void loadsAndAppliesASettledConfiguration();
     void reachSettingsLoadAndApply();
@@ -78,6 +81,24 @@ private:
     ScriptedFileDialogs files;
     ScriptedPrompter prompter;
 };
+
+// Each row's radio buttons, sound list, file field and buttons are told apart by their
+// alarm point; the play button's name follows its state.
+void AlarmSettingsDialogTest::everyTabStopIsNamed() {
+    useLanguage(kLanguageEnglish);
+    const auto backToJapanese = qScopeGuard([] { useLanguage(kLanguageJapanese); });
+    AlarmSettings fresh;
+    AlarmSettingsDialog dialog(nullptr, &fresh, &sound, &files, &prompter);
+    QCOMPARE(unnamedTabStops(&dialog), QStringList());
+    const auto nameOf = [&dialog](const QString& control) {
+        return QAccessible::queryAccessibleInterface(child<QWidget>(&dialog, control))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(row(1, "BuiltInSoundRadio")), u"5min before: built-in sound"_qs);
+    QCOMPARE(nameOf(row(3, "SoundFileEdit")), u"Own minutes before: sound file name"_qs);
+    QCOMPARE(nameOf(row(0, "PlayButton")), u"End: Sound Review"_qs);
+    QCOMPARE(nameOf(QStringLiteral("userMinutesEdit")), u"Own minutes"_qs);
+}
 
 void AlarmSettingsDialogTest::freshConfigurationWritesFourPoints() {
     AlarmSettings fresh;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -77,6 +78,51 @@ void dragBy(MainWindow& window, QPoint delta) {
 class MainWindowSkinTest : public QObject {
     Q_OBJECT
 private slots:
+    // With the menu bar hidden, the keyboard still reaches every command: the window's own
+    // shortcuts, the skin menu (Return, Shift+F10, the Menu key) and the window's place.
+    void skinWindowIsWorkedFromTheKeyboard() {
+        MainWindowFixture f;
+        MainWindow& window = startInPie(f);
+        seam(window).skinMode().setSize(4); // small enough to move about the screen
+        seam(window).skinMode().enter();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(!window.menuBar()->isVisible());
+
+        QSignalSpy newFile(action(window, "newFileAction"), &QAction::triggered);
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(newFile.count(), 1);
+
+        auto* menu = named<QMenu>(window, "skinContextMenu");
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> menuKeys[] = {
+            {Qt::Key_F10, Qt::ShiftModifier},
+            {Qt::Key_Menu, Qt::NoModifier},
+            {Qt::Key_Return, Qt::NoModifier}};
+        for (const auto& [key, modifiers] : menuKeys) {
+            QVERIFY(!menu->isVisible());
+            QVERIFY(seam(window).handleWindowKey(key, modifiers));
+            QVERIFY2(menu->isVisible(), qPrintable(QKeySequence(key | modifiers).toString()));
+            menu->hide();
+        }
+        QVERIFY(!seam(window).handleWindowKey(Qt::Key_F10, Qt::NoModifier)); // F10 alone
+
+        const QPoint start = seam(window).skinMode().skinPosition();
+        const std::tuple<Qt::Key, Qt::KeyboardModifiers, QPoint> moves[] = {
+            {Qt::Key_Left, Qt::NoModifier, QPoint(-10, 0)},
+            {Qt::Key_Down, Qt::NoModifier, QPoint(-10, 10)},
+            {Qt::Key_Right, Qt::ControlModifier, QPoint(-9, 10)},
+            {Qt::Key_Up, Qt::ControlModifier, QPoint(-9, 9)}};
+        for (const auto& [key, modifiers, offset] : moves) {
+            QVERIFY(seam(window).handleWindowKey(key, modifiers));
+            QCOMPARE(seam(window).skinMode().skinPosition(), start + offset);
+            QCOMPARE(frameAt(window), start + offset);
+        }
+
+        // Back in the normal window the shortcuts live in the menu bar alone again.
+        seam(window).skinMode().leave();
+        QVERIFY(window.actions().isEmpty());
+    }
+
     void offeredOnlyInTheGraphViews() {
         MainWindowFixture f;
         MainWindow& window = f.start();

@@ -81,7 +81,9 @@ public:
     bool saveScheduleFile() { return w.save(); }
     void toggleSchedulingMode() { w.toggleSchedulingMode(); }
     void enterSchedulingMode() { w.enterSchedulingMode(); }
-    bool handleWindowKey(int key) { return w.handleWindowKey(key); }
+    bool handleWindowKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return w.handleWindowKey(key, modifiers);
+    }
     bool printList(const QString& title, double leftInch, double topInch, double rightInch,
                    double bottomInch) {
         return w.m_printCommands->printList(title, leftInch, topInch, rightInch, bottomInch);

@@ -15,7 +15,9 @@
 #include "scheduling_side_panel.h"
 #include "side_graph_view.h"
 #include "skin_mode_controller.h"
+#include "unnamed_tab_stops.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -68,6 +70,28 @@ void saveGrab(MainWindow& window, const char* name) {
 class MainWindowViewTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every Tab stop of the window has a name in every view and in scheduling mode: the
+    // view buttons by their words, the title field by its label.
+    void everyTabStopIsNamed() {
+        MainWindowFixture f;
+        MainWindow& window = f.start();
+        window.show();
+        for (const ViewType view : {ViewType::List, ViewType::Pie, ViewType::Timeline,
+                                    ViewType::DayCount, ViewType::WeekCount}) {
+            seam(window).views().selectView(view);
+            QCOMPARE(unnamedTabStops(&window), QStringList());
+        }
+        seam(window).views().selectView(ViewType::List);
+        named<QAction>(window, "schedulingAction")->trigger();
+        QCOMPARE(unnamedTabStops(&window), QStringList());
+        const auto nameOf = [&window](const char* control) {
+            return QAccessible::queryAccessibleInterface(named<QWidget>(window, control))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf("pieViewButton"), buttonHint(u"pieViewButton"));
+        QCOMPARE(nameOf("enterSkinButton"), buttonHint(u"enterSkinButton"));
+    }
+
     // Showing the day again (as opening or leaving scheduling mode does) paints each graph
     // once, and the picture is the one a graph that shows the day for the first time paints.
     void aRedrawPaintsTheGraphOnceWithTheSamePixels() {

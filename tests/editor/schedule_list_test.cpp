@@ -18,9 +18,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -71,6 +73,8 @@ private slots:
     void fontsFollowTheInterfaceLanguage();
     void digitInStartTimeOpensTheEditorWithThatHour();
     void tabInTheTimeEditorNeverMovesTheListCursor();
+    void keyboardLeavesTheListAndOpensItsMenu();
+    void colourCellsAndTheTotalSayWhatTheyAre();
     void timeEditsWrapAndClamp();
     void emptiedItemBecomesFree();
     void typedItemIsLimitedAndCommittedWhenTheCellChanges();
@@ -352,6 +356,76 @@ void ScheduleListTest::tabInTheTimeEditorNeverMovesTheListCursor() {
     QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
     QVERIFY(!editor->isVisible());
     QCOMPARE(m_list->cellText(3, 1), QStringLiteral("08:35"));
+}
+
+// Ctrl+Tab leaves the list from any cell, Tab from the last frame's last cell and Shift+Tab
+// from the first cell; Shift+F10 and the Menu key open its menu at the cursor cell.
+void ScheduleListTest::keyboardLeavesTheListAndOpensItsMenu() {
+    auto* before = new QLineEdit(m_host);
+    auto* after = new QLineEdit(m_host);
+    QWidget::setTabOrder(before, m_list);
+    QWidget::setTabOrder(m_list, after);
+    before->show();
+    after->show();
+    m_host->show();
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    const int lastRow = m_document->plan().count();
+    struct Case {
+        const char* what;
+        int row;
+        int col;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* focus; // null: the list, its cursor one cell on
+    };
+    const Case cases[] = {
+        {"Ctrl+Tab mid-list", 3, 2, Qt::Key_Tab, Qt::ControlModifier, after},
+        {"Ctrl+Shift+Tab mid-list", 3, 2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
+         before},
+        {"Tab from the last cell", lastRow, 5, Qt::Key_Tab, Qt::NoModifier, after},
+        {"Shift+Tab from the first cell", 1, 0, Qt::Key_Backtab, Qt::ShiftModifier, before},
+        {"Tab mid-list", 3, 2, Qt::Key_Tab, Qt::NoModifier, nullptr},
+    };
+    for (const Case& c : cases) {
+        m_list->setFocus();
+        m_list->moveCursorTo(c.row, c.col);
+        QTest::keyClick(m_list, c.key, c.modifiers);
+        QWidget* expected = c.focus ? c.focus : m_list;
+        QVERIFY2(QApplication::focusWidget() == expected, c.what);
+        if (!c.focus)
+            QCOMPARE(m_list->cursorColumn(), c.col + 1);
+    }
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copy"));
+    m_list->setPopupMenu(&menu);
+    m_list->setFocus();
+    m_list->moveCursorTo(4, 1);
+    QTest::keyClick(m_list, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu.isVisible());
+    const QRect cell = m_list->cellRect(4, 1);
+    QCOMPARE(menu.pos(), m_list->mapToGlobal(cell.bottomLeft()));
+    menu.hide();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(m_list, &menuKey);
+    QTRY_VERIFY(menu.isVisible());
+    menu.hide();
+}
+
+// The colour cell shows no text but says its colour; the Time header showing the day's total
+// says that it is a total, not a time of day.
+void ScheduleListTest::colourCellsAndTheTotalSayWhatTheyAre() {
+    const auto spoken = [](const QTableWidgetItem* item) {
+        return item->data(Qt::AccessibleTextRole).toString();
+    };
+    QCOMPARE(spoken(m_list->item(3, 0)), u"色：赤 0、緑 0、青 255"_qs); // 仕事, 0xFF0000
+    QCOMPARE(spoken(m_list->item(0, 0)), u"色：赤 192、緑 192、青 192"_qs);
+    QVERIFY(spoken(m_list->item(m_document->plan().count(), 0)).isEmpty()); // no frame
+    QVERIFY(spoken(m_list->horizontalHeaderItem(4)).isEmpty());             // reads its title
+    m_list->setEditing(true);
+    QCOMPARE(m_list->horizontalHeaderItem(4)->text(), u"24:00"_qs);
+    QCOMPARE(spoken(m_list->horizontalHeaderItem(4)), u"時間、合計 24:00"_qs);
 }
 
 void ScheduleListTest::typedItemIsLimitedAndCommittedWhenTheCellChanges() {

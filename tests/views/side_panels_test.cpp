@@ -11,6 +11,7 @@
 #include "scheduling_side_panel.h"
 #include "side_graph_view.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
@@ -32,6 +33,27 @@ DayPlan workDay() {
 class SidePanelsTest : public QObject {
     Q_OBJECT
 private slots:
+    // A screen reader finds each field under its label, and the panel's name carries the
+    // running item: a new item is a name change, which Qt announces.
+    void currentItemFieldsAreLabelledAndTheItemAnnounced() {
+        CurrentItemView view;
+        const auto nameOf = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf(view.itemNameEdit), view.itemNameLabel->text());
+        QCOMPARE(nameOf(view.startTimeEdit), view.startTimeLabel->text());
+        QCOMPARE(nameOf(view.endTimeEdit), view.endTimeLabel->text());
+        QCOMPARE(nameOf(view.remainingTimeEdit), view.remainingTimeLabel->text());
+
+        // Qt announces every change of a widget's accessible name.
+        view.setItemName(QStringLiteral("Work"));
+        QVERIFY(nameOf(&view).endsWith(QStringLiteral("Work")));
+        view.setItemName(QStringLiteral("Lunch"));
+        QVERIFY(nameOf(&view).endsWith(QStringLiteral("Lunch")));
+        view.clearItem();
+        QVERIFY(!nameOf(&view).contains(QStringLiteral("Lunch")));
+    }
+
     void dayCountGivesOneBarPerNameInFirstAppearanceOrder() {
         QWidget host;
         host.resize(500, 300);

@@ -6,9 +6,11 @@
 #include "scripted_file_dialogs.h"
 #include "scripted_prompter.h"
 #include "test_language.h"
+#include "unnamed_tab_stops.h"
 #include "week_schedule_dialog.h"
 #include "week_schedule_file.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -87,6 +89,23 @@ QString dayError(const char* day, int code, const QString& path) {
 class WeekScheduleDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each day's field is named by its weekday's label, its button by the weekday too.
+    void everyTabStopIsNamed() {
+        ScriptedPrompter prompter;
+        ScriptedFileDialogs dialogs;
+        useLanguage(kLanguageEnglish);
+        WeekScheduleDialog dialog(&prompter, &dialogs);
+        QCOMPARE(unnamedTabStops(&dialog), QStringList());
+        const auto nameOf = [&dialog](const char* control) {
+            return QAccessible::queryAccessibleInterface(
+                       dialog.findChild<QWidget*>(QLatin1String(control)))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf("sundayFileEdit"), QStringLiteral("SUN"));
+        QCOMPARE(nameOf("saturdayChooseFileButton"), QStringLiteral("SAT: Choose a Schedule File"));
+        useLanguage(kLanguageJapanese);
+    }
+
     void controlsAndTextsByLanguage() {
         ScriptedPrompter prompter;
         ScriptedFileDialogs dialogs;
