@@ -6,6 +6,7 @@
 #include "message_window.h"
 
 #include <QApplication>
+#include <QWindow>
 
 QtAlarmWindows::~QtAlarmWindows() {
     delete popup_;
@@ -35,7 +36,23 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, const AlarmActi
     popup_->setReleaseOnClose(true);
     popup_->setPanelColor(content.panelColor);
     popup_->show();
+    keepAnswerable(*popup_);
     popup_->raise();
+}
+
+void QtAlarmWindows::keepAnswerable(AlarmPopup& popup) {
+    // A modal dialog open now (the alarm settings) would block the pop-up; over it, as one
+    // of its own windows, the pop-up stays answerable. It is not made the dialog's child,
+    // which would take it along when the dialog closes.
+    const QWidget* modal = QApplication::activeModalWidget();
+    QWindow* window = popup.windowHandle();
+    window->setTransientParent(modal != nullptr && modal != &popup ? modal->windowHandle()
+                                                                   : nullptr);
+}
+
+void QtAlarmWindows::closeAlarm() {
+    if (popup_)
+        popup_->close();
 }
 
 void QtAlarmWindows::showError(int messageNumber) {

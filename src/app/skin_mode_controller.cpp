@@ -292,19 +292,20 @@ void SkinModeController::setSavedState(const SkinStateBlock& state) {
     m_savedState = state;
 }
 
-void SkinModeController::restoreSavedState() {
-    m_stayOnTop = m_savedState.stayOnTop;
-    m_size = m_savedState.skinSize;
-    m_transparency = m_savedState.transparency;
-    // The screen may be smaller than at the last run: the skin window must land on it.
-    m_skinPosition = keptOnScreen(
-        QRect(QPoint(m_savedState.left, m_savedState.top), panelSize(m_size)), m_parts.screen());
-    if (!m_savedState.skinMode)
+void SkinModeController::restoreSavedState(bool enterWhenItWasOn) {
+    if (!m_savedState)
         return;
-    setStayOnTop(m_stayOnTop);
-    setSize(m_size);
-    setTransparency(m_transparency);
-    enter();
+    const SkinStateBlock& saved = *m_savedState;
+    // Kept across starts whether or not the program starts in skin mode: the skin window
+    // comes back where and as large as it was left. Outside skin mode these only store.
+    setStayOnTop(saved.stayOnTop);
+    setSize(saved.skinSize);
+    setTransparency(saved.transparency);
+    // The screen may be smaller than at the last run: the skin window must land on it.
+    m_skinPosition =
+        keptOnScreen(QRect(QPoint(saved.left, saved.top), panelSize(m_size)), m_parts.screen());
+    if (saved.skinMode && enterWhenItWasOn)
+        enter();
 }
 
 SkinStateBlock SkinModeController::state() const {

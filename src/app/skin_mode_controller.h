@@ -13,6 +13,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 class GraphCanvas;
 class QAction;
@@ -89,9 +90,9 @@ public:
 
     // What the settings read at start-up kept of the last run.
     void setSavedState(const SkinStateBlock& state);
-    // Start-up, after the last view is restored: the saved settings, then skin mode when it
-    // was on at the last close.
-    void restoreSavedState();
+    // Start-up, after the last view is restored: the saved size, place, transparency and
+    // stay-on-top, then skin mode when it was on at the last close and enterWhenItWasOn.
+    void restoreSavedState(bool enterWhenItWasOn);
     // What the settings keep at the close.
     SkinStateBlock state() const;
 
@@ -129,7 +130,8 @@ private:
     bool m_stayOnTop = true;
     QPoint m_skinPosition;
     QPoint m_normalPosition;
-    SkinStateBlock m_savedState;
+    // None at a first start: the defaults stay.
+    std::optional<SkinStateBlock> m_savedState;
     bool m_dragging = false;
     // The skin window's position and the pointer's screen position when the drag began.
     QPoint m_dragOrigin;

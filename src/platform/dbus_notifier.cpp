@@ -54,15 +54,21 @@ void DbusNotifier::onActionInvoked(uint id, const QString& key) {
     if (id != shownId_ || id == 0)
         return;
     // Answered: some servers keep a notification with actions on screen until told.
-    QDBusConnection::sessionBus().asyncCall(
-        QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                       QStringLiteral("CloseNotification"))
-        << id);
-    shownId_ = 0;
+    withdraw();
     if (key == kStopKey)
         announce(Action::StopSound);
     else if (key == kSnoozeKey)
         announce(Action::Snooze);
+}
+
+void DbusNotifier::withdraw() {
+    if (shownId_ == 0)
+        return;
+    QDBusConnection::sessionBus().asyncCall(
+        QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                       QStringLiteral("CloseNotification"))
+        << shownId_);
+    shownId_ = 0;
 }
 
 void DbusNotifier::onClosed(uint id, uint) {

@@ -12,6 +12,7 @@ public:
     explicit DbusNotifier(QObject* parent = nullptr);
 
     bool notify(const QString& summary, const QString& body, bool withSnooze) override;
+    void withdraw() override;
 
 private slots:
     void onActionInvoked(uint id, const QString& key);

@@ -6,6 +6,7 @@
 #include "alarm_settings.h"
 #include "alarm_windows.h"
 #include "day_plan.h"
+#include "fake_clock.h"
 #include "next_item_for_alarm.h"
 #include "recording_sound_out.h"
 
@@ -38,6 +39,7 @@ public:
         }
         plan.clear(false);
         alarm.setSoundOut(&sound);
+        alarm.setClock(&clock);
         alarm.setWindows(this);
         alarm.setConfig(&config);
         alarm.watch(nullptr);
@@ -80,6 +82,7 @@ public:
     // One tick of the main window at `second` (seconds since the start of day 0).
     void tick(int second) {
         now = second;
+        clock.set(dateTimeOfSecond(second));
         const ScheduleTime time = timeOfSecond(second);
         currentIndex = plan.frameAt(time);
         alarm.check(dateTimeOfSecond(second));
@@ -117,6 +120,8 @@ public:
     DayPlan plan;
     AlarmSettings config;
     RecordingSoundOut sound;
+    // The time of the last tick; a test moves it on for an answer between ticks.
+    FakeClock clock;
     AlarmEngine alarm;
     int currentIndex = DayPlan::kDefaultCapacity;
     bool rearmPending = true;

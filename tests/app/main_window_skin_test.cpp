@@ -291,6 +291,36 @@ private slots:
         QVERIFY(!seam(window).skinMode().isActive());
     }
 
+    // Without "remember the view" the program starts normally, and skin mode entered after
+    // the start comes back at the size and place it was left at, in both cases of the last
+    // close.
+    void restartKeepsTheSkinWindowsSizeAndPlace_data() {
+        QTest::addColumn<bool>("closedInSkinMode");
+        QTest::newRow("closed in skin mode") << true;
+        QTest::newRow("closed in the normal window") << false;
+    }
+    void restartKeepsTheSkinWindowsSizeAndPlace() {
+        QFETCH(bool, closedInSkinMode);
+        MainWindowFixture f;
+        QPoint at;
+        {
+            MainWindow& window = startInPie(f);
+            seam(window).skinMode().enter();
+            action(window, "skinSizeLAction")->trigger();
+            dragBy(window, QPoint(120, 80));
+            at = frameAt(window);
+            if (!closedInSkinMode)
+                seam(window).skinMode().leave();
+            f.stop();
+        }
+        MainWindow& window = startInPie(f);
+        QVERIFY(!seam(window).skinMode().isActive());
+        QVERIFY(action(window, "skinSizeLAction")->isChecked());
+        seam(window).skinMode().enter();
+        QCOMPARE(frameAt(window), at);
+        QCOMPARE(window.size(), QSize(600, 476));
+    }
+
     void restartWithTheViewRememberedReturnsToSkinMode() {
         MainWindowFixture f;
         {
