@@ -47,6 +47,9 @@ SkinModeController::SkinModeController(SkinWindowParts parts, QObject* parent)
             enter();
     });
     connect(m_parts.enterButton, &QToolButton::clicked, this, &SkinModeController::enter);
+    // Asked at each opening: a compositing manager may have started or stopped meanwhile.
+    connect(m_menu, &QMenu::aboutToShow, this,
+            [this] { m_menu->offerTransparency(m_parts.translucency()); });
     connect(m_parts.leaveButton, &QToolButton::clicked, this, &SkinModeController::leave);
 
     // Check marks of the defaults.

@@ -4,6 +4,7 @@
 #include "environment_settings.h"
 #include "skin_geometry.h"
 #include "skin_menu.h"
+#include "window_translucency.h"
 
 #include <QList>
 #include <QObject>
@@ -50,6 +51,8 @@ struct SkinWindowParts {
     std::function<QSize()> normalViewPanelSize;
     // The screen the window is kept on.
     std::function<QRect()> screen;
+    // Whether the skin window can be translucent now.
+    std::function<Translucency()> translucency;
 };
 
 // Skin mode: the main window as a small borderless, translucent window that shows only the
