@@ -3,6 +3,7 @@
 #include "arrow_icon_style.h"
 #include "clock.h"
 #include "day_recovery.h"
+#include "display_platform.h"
 #include "interface_language.h"
 #include "loading_sound_out.h"
 #include "main_window.h"
@@ -46,9 +47,19 @@ int main(int argc, char** argv) {
             program_arguments::answer(parser, program_arguments::fromArgv(argc, argv), programText,
                                       program_arguments::Toolkit::Window))
         return *done;
+    // Through Xwayland where a Wayland session has it: see display_platform.h. Not handed on
+    // to the programs the window starts (a browser for the help).
+    const QByteArray platform = display_platform::preferred(
+        program_arguments::fromArgv(argc, argv), QProcessEnvironment::systemEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setStyle(new ArrowIconStyle);
     QApplication::setApplicationName(QStringLiteral("Tidemark"));
+    // The desktop entry's id: a Wayland compositor names the window by it (its app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orbelin.tidemark"));
     // No display name: Qt would append it to every caption. The window icon is set once the
     // window has been painted (decoding it is a noticeable part of a start).
     // The desktop's language until the settings are read (the window applies the stored one).

@@ -37,7 +37,7 @@ bool DbusNotifier::notify(const QString& summary, const QString& body, bool with
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
     hints.insert(QStringLiteral("category"), QStringLiteral("alarm"));
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tidemark"));
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.orbelin.tidemark"));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // An alarm stays until the user answers it (timeout 0).
