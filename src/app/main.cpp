@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "day_recovery.h"
 #include "display_platform.h"
+#include "forwarded_start.h"
 #include "interface_language.h"
 #include "loading_sound_out.h"
 #include "main_window.h"
@@ -72,9 +73,12 @@ int main(int argc, char** argv) {
 
     MessageBoxPrompter prompter;
     SingleInstance instance;
-    SingleInstance::Forward forwarded = instance.forwardToRunning(fileToOpen);
+    // With the token the desktop gave this start, the running window may raise itself.
+    const QString request =
+        encodeForwardedStart({fileToOpen, qEnvironmentVariable("XDG_ACTIVATION_TOKEN")});
+    SingleInstance::Forward forwarded = instance.forwardToRunning(request);
     if (forwarded == SingleInstance::Forward::NoneRunning && !instance.listen())
-        forwarded = instance.forwardToRunning(fileToOpen); // another start won the race
+        forwarded = instance.forwardToRunning(request); // another start won the race
     if (forwarded == SingleInstance::Forward::Forwarded)
         return 0;
     if (forwarded == SingleInstance::Forward::NotAnswering) {
@@ -103,7 +107,13 @@ int main(int argc, char** argv) {
     fileDialogs.setOwner(form.get());
     colorPicker.setOwner(form.get());
     QObject::connect(&instance, &SingleInstance::activationRequested, form.get(),
-                     &MainWindow::activateFromOtherStart);
+                     [window = form.get()](const QString& message) {
+                         const ForwardedStart start = decodeForwardedStart(message);
+                         // Qt's Wayland windows ask for activation with the token found here.
+                         if (!start.activationToken.isEmpty())
+                             qputenv("XDG_ACTIVATION_TOKEN", start.activationToken.toUtf8());
+                         window->activateFromOtherStart(start.file);
+                     });
     AppLifetime lifetime(form.get());
     QObject::connect(&lifetime, &AppLifetime::terminating, application.get(),
                      &TidemarkApplication::endingAtOnce);
