@@ -4,6 +4,7 @@
 #include "alarm_error_window.h"
 #include "alarm_popup.h"
 #include "message_window.h"
+#include "wayland_session.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -38,6 +39,10 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, const AlarmActi
     popup_->show();
     keepAnswerable(*popup_);
     popup_->raise();
+    // A Wayland window shown stays behind the one in front and cannot stay on top: it asks
+    // the compositor to bring it forward (xdg-activation), which may or may not grant it.
+    if (onWaylandPlatform())
+        popup_->activateWindow();
 }
 
 void QtAlarmWindows::keepAnswerable(AlarmPopup& popup) {

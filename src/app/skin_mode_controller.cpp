@@ -5,6 +5,7 @@
 #include "schedule_time.h"
 #include "schedule_timeline.h"
 #include "skin_clock_label.h"
+#include "wayland_session.h"
 #include "window_frame.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -97,6 +99,17 @@ void SkinModeController::enter() {
     setStayOnTop(m_stayOnTop);
     moveFrameTo(window, m_skinPosition);
     emit activeChanged(true);
+    tellWaylandLimitsOnce();
+}
+
+void SkinModeController::tellWaylandLimitsOnce() {
+    if (m_waylandLimitsTold || !onWaylandPlatform())
+        return;
+    m_waylandLimitsTold = true;
+    emit desktopLimitsMet(
+        tr("On this Wayland desktop the skin window can neither be translucent nor stay on top "
+           "of other windows, and the desktop chooses where it shows. Started under Xwayland "
+           "(QT_QPA_PLATFORM=xcb), Tidemark has them all."));
 }
 
 void SkinModeController::leave() {
@@ -272,6 +285,9 @@ bool SkinModeController::eventFilter(QObject* watched, QEvent* event) {
 
 void SkinModeController::mouseDown(QMouseEvent* event) {
     if (!m_active || event->button() != Qt::LeftButton)
+        return;
+    // A Wayland window cannot place itself: the compositor moves it for the pointer.
+    if (onWaylandPlatform() && m_parts.window->windowHandle()->startSystemMove())
         return;
     m_dragStart = event->globalPosition().toPoint();
     m_dragOrigin = m_skinPosition;

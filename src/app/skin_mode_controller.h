@@ -102,6 +102,8 @@ public:
 signals:
     // Entered (true) or left; the window's tick follows the mode.
     void activeChanged(bool active);
+    // What the desktop does not let skin mode do, to be told to the user; once a run.
+    void desktopLimitsMet(const QString& text);
 
 protected:
     // The view panel's mouse events drag the window like the graph's.
@@ -124,6 +126,7 @@ private:
     void mouseDown(QMouseEvent* event);
     void mouseMove(QMouseEvent* event);
     void mouseUp();
+    void tellWaylandLimitsOnce();
 
     SkinWindowParts m_parts;
     SkinMenu* m_menu = nullptr;
@@ -143,4 +146,5 @@ private:
     QList<QPointer<QWidget>> m_hiddenPanels;
     // The normal window's flags, back when skin mode ends.
     Qt::WindowFlags m_normalFlags;
+    bool m_waylandLimitsTold = false;
 };

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_translucency.h"
 
+#include "wayland_session.h"
 #include "x11_selection.h"
 
-#include <QGuiApplication>
+#include <QString>
 
 Translucency windowTranslucency() {
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+    if (onWaylandPlatform())
         return Translucency::NotOnWayland;
     xcb_connection_t* connection = x11_selection::connection();
     if (connection == nullptr)
