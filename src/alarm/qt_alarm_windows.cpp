@@ -48,11 +48,11 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, const AlarmActi
 void QtAlarmWindows::keepAnswerable(AlarmPopup& popup) {
     // A modal dialog open now (the alarm settings) would block the pop-up; over it, as one
     // of its own windows, the pop-up stays answerable. It is not made the dialog's child,
-    // which would take it along when the dialog closes.
+    // which would take it along when the dialog closes. Without one it belongs to its owner.
     const QWidget* modal = QApplication::activeModalWidget();
-    QWindow* window = popup.windowHandle();
-    window->setTransientParent(modal != nullptr && modal != &popup ? modal->windowHandle()
-                                                                   : nullptr);
+    const QWidget* over = modal != nullptr && modal != &popup ? modal : popup.parentWidget();
+    popup.windowHandle()->setTransientParent(over != nullptr ? over->window()->windowHandle()
+                                                             : nullptr);
 }
 
 void QtAlarmWindows::closeAlarm() {

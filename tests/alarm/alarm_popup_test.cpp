@@ -296,10 +296,10 @@ void AlarmPopupTest::popupOverAModalDialogIsAnswerable() {
     QCOMPARE(stops, 1);
     QVERIFY(popup.isNull());
     QVERIFY(modal.isVisible());
-    // With the dialog gone, a later pop-up belongs to no window.
+    // With the dialog gone, a later pop-up belongs to its owner again.
     modal.hide();
     windows.showPopup(AlarmPopupContent(), actions);
-    QCOMPARE(windows.popup()->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(windows.popup()->windowHandle()->transientParent(), owner.windowHandle());
 }
 
 // The pop-up and the error windows have no owner: closing the main window must still end
