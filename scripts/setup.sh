@@ -22,6 +22,8 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils pulseaudio pulseaudio-utils sox
   libsox-fmt-mp3 lame faketime valgrind desktop-file-utils shared-mime-info xcompmgr xclip
   openbox trayer x11-session-utils x11-xserver-utils groff-base man-db bash-completion
+  # a Wayland session for the journeys: a headless compositor with Xwayland, Qt's plugin
+  sway xwayland qt6-wayland
   # the Debian package: its build, its check, and the AppStream file's check
   debhelper lintian appstream
   # private session buses and servers for the journeys: notifications (dunst), logind's

@@ -286,10 +286,11 @@ void AlarmEngine::silence() {
 }
 
 void AlarmEngine::snooze() {
-    if (!lastAlarm_ || !config_ || !lastCheckAt_.isValid())
+    if (!lastAlarm_ || !config_ || m_clock == nullptr)
         return;
     stopSound();
-    snooze_ = {lastCheckAt_.addSecs(qint64(config_->snoozeMinutes()) * 60), *lastAlarm_};
+    // From the press, not the last check: between alarms the tick may wake once a minute.
+    snooze_ = {m_clock->now().addSecs(qint64(config_->snoozeMinutes()) * 60), *lastAlarm_};
 }
 
 void AlarmEngine::followUp(const QDateTime& now) {
@@ -322,8 +323,8 @@ void AlarmEngine::raiseAgain(const QDateTime& now) {
         return;
     AlarmPopupContent content;
     // An item that has ended by now says so: no time is left.
-    content.remainingMinutes = int(
-        qMax<qint64>(0, lastAlarm_->itemEnd.toSecsSinceEpoch() / 60 - now.toSecsSinceEpoch() / 60));
+    // Whole minutes left, as the side panel shows them: 4:05 left is 4 minutes.
+    content.remainingMinutes = int(qMax<qint64>(0, now.secsTo(lastAlarm_->itemEnd) / 60));
     content.currentItem = lastAlarm_->item;
     content.nextItem = lastAlarm_->nextItem;
     content.panelColor = popupColor_;

@@ -3,6 +3,7 @@
 
 #include "alarm_points_due.h"
 #include "alarm_windows.h"
+#include "clock.h"
 #include "schedule_frame.h"
 #include "schedule_time.h"
 #include "sound_out.h"
@@ -72,8 +73,9 @@ public:
     void catchUp();
     // The user acknowledged the alarm: the sound stops and is not repeated.
     void stopSound();
-    // The last alarm comes back after the snooze time, also when its item has ended by
-    // then; a later snooze replaces an earlier one.
+    // The last alarm comes back the snooze time after the press (the clock's now), also
+    // when its item has ended by then; a later snooze replaces an earlier one. Nothing
+    // without a clock.
     void snooze();
     bool isSnoozed() const { return snooze_.has_value(); }
     // The sound repeats until stopSound() (ring until stopped) or its time limit.
@@ -92,6 +94,8 @@ public:
     void setDuePointsProvider(DuePointsProvider provider) { duePoints_ = std::move(provider); }
     // Neither is owned; either may be null (no sound, no windows).
     void setSoundOut(SoundOut* sound) { sound_ = sound; }
+    // Not owned: the time of an answer, which comes between the ticks.
+    void setClock(const Clock* clock) { m_clock = clock; }
     void setWindows(AlarmWindows* windows) { windows_ = windows; }
 
     bool isActive() const { return active_; }
@@ -163,6 +167,7 @@ private:
     DuePointsProvider duePoints_;
     SoundOut* sound_ = nullptr;
     AlarmWindows* windows_ = nullptr;
+    const Clock* m_clock = nullptr;
     bool rearming_ = false;
     bool rearmPending_ = false;
     bool awaitsCheck_ = false;

@@ -65,6 +65,9 @@ AlarmPopup::AlarmPopup(QWidget* owner)
     Q_UNUSED(alertRole);
     setObjectName(QStringLiteral("AlarmPopup"));
     setModal(false);
+    // The user may be typing elsewhere when an alarm comes: the keys stay where they were
+    // going, and none of them answers the pop-up before the user turns to it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Width, Height);
     setFont(fonts::font(QStringLiteral("Tahoma"), -13));
     setAutoFillBackground(true);

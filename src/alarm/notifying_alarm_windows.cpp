@@ -4,8 +4,9 @@
 #include "alarm_notification_text.h"
 #include "alarm_settings.h"
 #include "desktop_notifier.h"
+#include "qt_alarm_windows.h"
 
-NotifyingAlarmWindows::NotifyingAlarmWindows(AlarmWindows& popups, DesktopNotifier* notifier,
+NotifyingAlarmWindows::NotifyingAlarmWindows(QtAlarmWindows& popups, DesktopNotifier* notifier,
                                              const AlarmSettings& settings)
     : popups_(popups), notifier_(notifier), settings_(settings) {
     if (notifier_ == nullptr)
@@ -19,7 +20,8 @@ NotifyingAlarmWindows::NotifyingAlarmWindows(AlarmWindows& popups, DesktopNotifi
 }
 
 void NotifyingAlarmWindows::showPopup(const AlarmPopupContent& content,
-                                      const AlarmActions& actions) {
+                                      const AlarmActions& engineActions) {
+    const AlarmActions actions = answeredEverywhere(engineActions);
     bool notified = false;
     if (notifier_ != nullptr && (settings_.delivery() & AlarmSettings::ByNotification)) {
         actions_ = actions;
@@ -28,6 +30,23 @@ void NotifyingAlarmWindows::showPopup(const AlarmPopupContent& content,
     }
     if (!notified || (settings_.delivery() & AlarmSettings::ByPopup))
         popups_.showPopup(content, actions);
+}
+
+AlarmActions NotifyingAlarmWindows::answeredEverywhere(const AlarmActions& actions) {
+    const auto closingAfter = [this](const std::function<void()>& answer) {
+        return answer ? std::function<void()>([this, answer] {
+            answer();
+            closeAlarm();
+        })
+                      : std::function<void()>();
+    };
+    return {closingAfter(actions.stopSound), closingAfter(actions.snooze), actions.snoozeMinutes};
+}
+
+void NotifyingAlarmWindows::closeAlarm() {
+    if (notifier_ != nullptr)
+        notifier_->withdraw();
+    popups_.closeAlarm();
 }
 
 void NotifyingAlarmWindows::showError(int messageNumber) {

@@ -4,6 +4,7 @@
 #include "alarm_windows.h"
 
 class AlarmSettings;
+class QtAlarmWindows;
 class DesktopNotifier;
 
 // The alarm's windows as the settings ask: the pop-up, a desktop notification or both.
@@ -11,14 +12,20 @@ class DesktopNotifier;
 class NotifyingAlarmWindows final : public AlarmWindows {
 public:
     // None is owned; notifier may be null (pop-ups only).
-    NotifyingAlarmWindows(AlarmWindows& popups, DesktopNotifier* notifier,
+    NotifyingAlarmWindows(QtAlarmWindows& popups, DesktopNotifier* notifier,
                           const AlarmSettings& settings);
 
     void showPopup(const AlarmPopupContent& content, const AlarmActions& actions) override;
     void showError(int messageNumber) override;
 
 private:
-    AlarmWindows& popups_;
+    // The same actions, each closing the alarm everywhere once it has done its work: an
+    // alarm answered in the notification leaves no live pop-up, and the other way round.
+    AlarmActions answeredEverywhere(const AlarmActions& actions);
+    // Closes the pop-up and takes the notification off the screen.
+    void closeAlarm();
+
+    QtAlarmWindows& popups_;
     DesktopNotifier* notifier_;
     const AlarmSettings& settings_;
     // What the notification's actions do: those of the alarm it shows.

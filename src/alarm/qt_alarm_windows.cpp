@@ -4,8 +4,10 @@
 #include "alarm_error_window.h"
 #include "alarm_popup.h"
 #include "message_window.h"
+#include "wayland_session.h"
 
 #include <QApplication>
+#include <QWindow>
 
 QtAlarmWindows::~QtAlarmWindows() {
     delete popup_;
@@ -35,7 +37,27 @@ void QtAlarmWindows::showPopup(const AlarmPopupContent& content, const AlarmActi
     popup_->setReleaseOnClose(true);
     popup_->setPanelColor(content.panelColor);
     popup_->show();
+    keepAnswerable(*popup_);
     popup_->raise();
+    // A Wayland window shown stays behind the one in front and cannot stay on top: it asks
+    // the compositor to bring it forward (xdg-activation), which may or may not grant it.
+    if (onWaylandPlatform())
+        popup_->activateWindow();
+}
+
+void QtAlarmWindows::keepAnswerable(AlarmPopup& popup) {
+    // A modal dialog open now (the alarm settings) would block the pop-up; over it, as one
+    // of its own windows, the pop-up stays answerable. It is not made the dialog's child,
+    // which would take it along when the dialog closes. Without one it belongs to its owner.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* over = modal != nullptr && modal != &popup ? modal : popup.parentWidget();
+    popup.windowHandle()->setTransientParent(over != nullptr ? over->window()->windowHandle()
+                                                             : nullptr);
+}
+
+void QtAlarmWindows::closeAlarm() {
+    if (popup_)
+        popup_->close();
 }
 
 void QtAlarmWindows::showError(int messageNumber) {

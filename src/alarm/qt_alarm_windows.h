@@ -21,6 +21,8 @@ public:
     QtAlarmWindows& operator=(const QtAlarmWindows&) = delete;
 
     void showPopup(const AlarmPopupContent& content, const AlarmActions& actions) override;
+    // The alarm was answered elsewhere (the notification): the pop-up closes.
+    void closeAlarm();
     void showError(int messageNumber) override;
 
     // The pop-up while it exists; the last error window while it exists.
@@ -28,6 +30,8 @@ public:
     MessageWindow* errorWindow() const;
 
 private:
+    static void keepAnswerable(AlarmPopup& popup);
+
     QWidget* owner_;
     QPointer<AlarmPopup> popup_;
     QPointer<MessageWindow> errorWindow_;

@@ -3,6 +3,8 @@
 #include "arrow_icon_style.h"
 #include "clock.h"
 #include "day_recovery.h"
+#include "display_platform.h"
+#include "forwarded_start.h"
 #include "interface_language.h"
 #include "loading_sound_out.h"
 #include "main_window.h"
@@ -46,9 +48,19 @@ int main(int argc, char** argv) {
             program_arguments::answer(parser, program_arguments::fromArgv(argc, argv), programText,
                                       program_arguments::Toolkit::Window))
         return *done;
+    // Through Xwayland where a Wayland session has it: see display_platform.h. Not handed on
+    // to the programs the window starts (a browser for the help).
+    const QByteArray platform = display_platform::preferred(
+        program_arguments::fromArgv(argc, argv), QProcessEnvironment::systemEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setStyle(new ArrowIconStyle);
     QApplication::setApplicationName(QStringLiteral("Tidemark"));
+    // The desktop entry's id: a Wayland compositor names the window by it (its app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orbelin.tidemark"));
     // No display name: Qt would append it to every caption. The window icon is set once the
     // window has been painted (decoding it is a noticeable part of a start).
     // The desktop's language until the settings are read (the window applies the stored one).
@@ -61,9 +73,12 @@ int main(int argc, char** argv) {
 
     MessageBoxPrompter prompter;
     SingleInstance instance;
-    SingleInstance::Forward forwarded = instance.forwardToRunning(fileToOpen);
+    // With the token the desktop gave this start, the running window may raise itself.
+    const QString request =
+        encodeForwardedStart({fileToOpen, qEnvironmentVariable("XDG_ACTIVATION_TOKEN")});
+    SingleInstance::Forward forwarded = instance.forwardToRunning(request);
     if (forwarded == SingleInstance::Forward::NoneRunning && !instance.listen())
-        forwarded = instance.forwardToRunning(fileToOpen); // another start won the race
+        forwarded = instance.forwardToRunning(request); // another start won the race
     if (forwarded == SingleInstance::Forward::Forwarded)
         return 0;
     if (forwarded == SingleInstance::Forward::NotAnswering) {
@@ -92,7 +107,13 @@ int main(int argc, char** argv) {
     fileDialogs.setOwner(form.get());
     colorPicker.setOwner(form.get());
     QObject::connect(&instance, &SingleInstance::activationRequested, form.get(),
-                     &MainWindow::activateFromOtherStart);
+                     [window = form.get()](const QString& message) {
+                         const ForwardedStart start = decodeForwardedStart(message);
+                         // Qt's Wayland windows ask for activation with the token found here.
+                         if (!start.activationToken.isEmpty())
+                             qputenv("XDG_ACTIVATION_TOKEN", start.activationToken.toUtf8());
+                         window->activateFromOtherStart(start.file);
+                     });
     AppLifetime lifetime(form.get());
     QObject::connect(&lifetime, &AppLifetime::terminating, application.get(),
                      &TidemarkApplication::endingAtOnce);

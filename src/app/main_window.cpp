@@ -130,8 +130,7 @@ void MainWindow::initialize() {
     m_fileCommands.openStartupFile(m_recentFiles->newestPath());
     keepWorkSafe();
     m_views->finishStartUp();
-    if (m_views->options().startWithLastView)
-        m_skinMode->restoreSavedState();
+    m_skinMode->restoreSavedState(m_views->options().startWithLastView);
     m_tickTimer->start();
     onTimerTick();
 }

@@ -4,7 +4,9 @@
 
 #include "day_views.h"
 #include "main_window.h"
+#include "prompter.h"
 #include "skin_mode_controller.h"
+#include "window_translucency.h"
 
 void MainWindow::setupSkinMode() {
     SkinWindowParts parts;
@@ -27,7 +29,16 @@ void MainWindow::setupSkinMode() {
         return QSize(m_layout.listAreaWidth, m_layout.listAreaHeight);
     };
     parts.screen = [this] { return screenGeometry(); };
+    parts.translucency =
+        m_services.translucency ? m_services.translucency : std::function(windowTranslucency);
     m_skinMode = new SkinModeController(std::move(parts), this);
+    // Told after the skin window has shown.
+    connect(
+        m_skinMode, &SkinModeController::desktopLimitsMet, this,
+        [this](const QString& text) {
+            m_services.prompter->inform(QStringLiteral("Tidemark"), text, PromptIcon::Information);
+        },
+        Qt::QueuedConnection);
     // Entering: the clock shows the time at once, and the tick wakes every second from now.
     connect(m_skinMode, &SkinModeController::activeChanged, this, [this](bool active) {
         if (active)

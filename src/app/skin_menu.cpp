@@ -34,6 +34,7 @@ SkinMenu::SkinMenu(const WindowCommands& commands, QWidget* parent) : QMenu(pare
 
     QMenu* transparencyMenu = addMenu(QString());
     transparencyMenu->setObjectName(QStringLiteral("skinTransparencyMenu"));
+    m_transparencyMenu = transparencyMenu;
     for (int level = 1; level <= 6; ++level) {
         const int shown = level % 6; // 1 .. 5, then 0 after a separator
         if (shown == 0)
@@ -80,6 +81,28 @@ void SkinMenu::showSize(int size) {
 void SkinMenu::showTransparency(int level) {
     for (int i = 0; i < 6; ++i)
         m_transparencies[i]->setChecked(i == level);
+}
+
+void SkinMenu::offerTransparency(Translucency translucency) {
+    QString missing;
+    if (translucency == Translucency::NoCompositingManager)
+        missing = tr("Transparency needs a compositing manager, and none is running.");
+    else if (translucency == Translucency::NotOnWayland)
+        missing = tr("On this Wayland desktop a window cannot be translucent.");
+    // Level 0, opaque, is always there.
+    for (int level = 1; level < 6; ++level)
+        m_transparencies[level]->setEnabled(missing.isEmpty());
+    // The reason heads the sub-menu, greyed out too: first needed, it is put there.
+    if (m_transparencyReason == nullptr && !missing.isEmpty()) {
+        m_transparencyReason = new QAction(this);
+        m_transparencyReason->setObjectName(QStringLiteral("skinTransparencyMissingAction"));
+        m_transparencyReason->setEnabled(false);
+        m_transparencyMenu->insertAction(m_transparencies[1], m_transparencyReason);
+    }
+    if (m_transparencyReason != nullptr) {
+        m_transparencyReason->setText(missing);
+        m_transparencyReason->setVisible(!missing.isEmpty());
+    }
 }
 
 void SkinMenu::showStayOnTop(bool on) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window_translucency.h"
+
 #include <QMenu>
 
 class QAction;
@@ -27,6 +29,9 @@ public:
     // 0 opaque .. 5 most transparent.
     void showTransparency(int level);
     void showStayOnTop(bool on);
+    // The translucent levels are offered only when the window can be translucent; otherwise
+    // they are greyed out and say why.
+    void offerTransparency(Translucency translucency);
 
 signals:
     void sizeRequested(int size);
@@ -36,6 +41,9 @@ signals:
 
 private:
     QAction* m_stayOnTop = nullptr;
+    QMenu* m_transparencyMenu = nullptr;
+    // Why the translucent levels are greyed out, once they have been.
+    QAction* m_transparencyReason = nullptr;
     // Indexed by size: skinSizeOriginalAction, _L, _M1, _M2, _S.
     QAction* m_sizes[5] = {};
     // Indexed by level: skinTransparency0Action .. 5.

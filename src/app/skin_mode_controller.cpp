@@ -7,6 +7,7 @@
 #include "schedule_timeline.h"
 #include "skin_clock_label.h"
 #include "skin_keys.h"
+#include "wayland_session.h"
 #include "window_frame.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -49,6 +51,9 @@ SkinModeController::SkinModeController(SkinWindowParts parts, QObject* parent)
             enter();
     });
     connect(m_parts.enterButton, &QToolButton::clicked, this, &SkinModeController::enter);
+    // Asked at each opening: a compositing manager may have started or stopped meanwhile.
+    connect(m_menu, &QMenu::aboutToShow, this,
+            [this] { m_menu->offerTransparency(m_parts.translucency()); });
     connect(m_parts.leaveButton, &QToolButton::clicked, this, &SkinModeController::leave);
 
     // Check marks of the defaults.
@@ -99,6 +104,17 @@ void SkinModeController::enter() {
     setStayOnTop(m_stayOnTop);
     moveFrameTo(window, m_skinPosition);
     emit activeChanged(true);
+    tellWaylandLimitsOnce();
+}
+
+void SkinModeController::tellWaylandLimitsOnce() {
+    if (m_waylandLimitsTold || !onWaylandPlatform())
+        return;
+    m_waylandLimitsTold = true;
+    emit desktopLimitsMet(
+        tr("On this Wayland desktop the skin window can neither be translucent nor stay on top "
+           "of other windows, and the desktop chooses where it shows. Started under Xwayland "
+           "(QT_QPA_PLATFORM=xcb), Tidemark has them all."));
 }
 
 void SkinModeController::leave() {
@@ -299,6 +315,9 @@ bool SkinModeController::eventFilter(QObject* watched, QEvent* event) {
 void SkinModeController::mouseDown(QMouseEvent* event) {
     if (!m_active || event->button() != Qt::LeftButton)
         return;
+    // A Wayland window cannot place itself: the compositor moves it for the pointer.
+    if (onWaylandPlatform() && m_parts.window->windowHandle()->startSystemMove())
+        return;
     m_dragStart = event->globalPosition().toPoint();
     m_dragOrigin = m_skinPosition;
     m_dragging = true;
@@ -321,19 +340,20 @@ void SkinModeController::setSavedState(const SkinStateBlock& state) {
     m_savedState = state;
 }
 
-void SkinModeController::restoreSavedState() {
-    m_stayOnTop = m_savedState.stayOnTop;
-    m_size = m_savedState.skinSize;
-    m_transparency = m_savedState.transparency;
-    // The screen may be smaller than at the last run: the skin window must land on it.
-    m_skinPosition = keptOnScreen(
-        QRect(QPoint(m_savedState.left, m_savedState.top), panelSize(m_size)), m_parts.screen());
-    if (!m_savedState.skinMode)
+void SkinModeController::restoreSavedState(bool enterWhenItWasOn) {
+    if (!m_savedState)
         return;
-    setStayOnTop(m_stayOnTop);
-    setSize(m_size);
-    setTransparency(m_transparency);
-    enter();
+    const SkinStateBlock& saved = *m_savedState;
+    // Kept across starts whether or not the program starts in skin mode: the skin window
+    // comes back where and as large as it was left. Outside skin mode these only store.
+    setStayOnTop(saved.stayOnTop);
+    setSize(saved.skinSize);
+    setTransparency(saved.transparency);
+    // The screen may be smaller than at the last run: the skin window must land on it.
+    m_skinPosition =
+        keptOnScreen(QRect(QPoint(saved.left, saved.top), panelSize(m_size)), m_parts.screen());
+    if (saved.skinMode && enterWhenItWasOn)
+        enter();
 }
 
 SkinStateBlock SkinModeController::state() const {

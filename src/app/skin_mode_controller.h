@@ -4,6 +4,7 @@
 #include "environment_settings.h"
 #include "skin_geometry.h"
 #include "skin_menu.h"
+#include "window_translucency.h"
 
 #include <QList>
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 class GraphCanvas;
 class QAction;
@@ -49,6 +51,8 @@ struct SkinWindowParts {
     std::function<QSize()> normalViewPanelSize;
     // The screen the window is kept on.
     std::function<QRect()> screen;
+    // Whether the skin window can be translucent now.
+    std::function<Translucency()> translucency;
 };
 
 // Skin mode: the main window as a small borderless, translucent window that shows only the
@@ -89,15 +93,17 @@ public:
 
     // What the settings read at start-up kept of the last run.
     void setSavedState(const SkinStateBlock& state);
-    // Start-up, after the last view is restored: the saved settings, then skin mode when it
-    // was on at the last close.
-    void restoreSavedState();
+    // Start-up, after the last view is restored: the saved size, place, transparency and
+    // stay-on-top, then skin mode when it was on at the last close and enterWhenItWasOn.
+    void restoreSavedState(bool enterWhenItWasOn);
     // What the settings keep at the close.
     SkinStateBlock state() const;
 
 signals:
     // Entered (true) or left; the window's tick follows the mode.
     void activeChanged(bool active);
+    // What the desktop does not let skin mode do, to be told to the user; once a run.
+    void desktopLimitsMet(const QString& text);
 
 protected:
     // The view panel's mouse events drag the window like the graph's.
@@ -120,6 +126,7 @@ private:
     void mouseDown(QMouseEvent* event);
     void mouseMove(QMouseEvent* event);
     void mouseUp();
+    void tellWaylandLimitsOnce();
 
     SkinWindowParts m_parts;
     SkinMenu* m_menu = nullptr;
@@ -129,7 +136,8 @@ private:
     bool m_stayOnTop = true;
     QPoint m_skinPosition;
     QPoint m_normalPosition;
-    SkinStateBlock m_savedState;
+    // None at a first start: the defaults stay.
+    std::optional<SkinStateBlock> m_savedState;
     bool m_dragging = false;
     // The skin window's position and the pointer's screen position when the drag began.
     QPoint m_dragOrigin;
@@ -142,4 +150,5 @@ private:
     QList<QAction*> m_carriedShortcuts;
     // Where the keyboard focus was when skin mode began; it goes back there.
     QPointer<QWidget> m_focusBefore;
+    bool m_waylandLimitsTold = false;
 };

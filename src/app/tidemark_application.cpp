@@ -68,6 +68,7 @@ void TidemarkApplication::setupAlarms() {
         *m_alarmWindows, m_services.notifier, m_alarmSettings);
     m_alarm.setConfig(&m_alarmSettings);
     m_alarm.setSoundOut(m_services.sound);
+    m_alarm.setClock(m_services.clock);
     m_alarm.setWindows(m_reachingAlarmWindows.get());
     m_alarm.watch(nullptr);
     // The engine asks for these only while it checks, within followTime.

@@ -15,6 +15,7 @@ class PrintDialogs;
 class Prompter;
 class SleepWatcher;
 class SoundOut;
+enum class Translucency;
 
 // The desktop services the program uses, so tests can stand in for each of them.
 struct TidemarkServices {
@@ -41,4 +42,6 @@ struct TidemarkServices {
     QSize screenSize;
     // Whether the desktop has a system tray now; null means asking Qt.
     std::function<bool()> trayAvailable;
+    // Whether windows can be translucent now; null means asking the display.
+    std::function<Translucency()> translucency;
 };

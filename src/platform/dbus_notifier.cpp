@@ -41,7 +41,7 @@ bool DbusNotifier::notify(const QString& summary, const QString& body, bool with
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
     hints.insert(QStringLiteral("category"), QStringLiteral("alarm"));
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tidemark"));
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.orbelin.tidemark"));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // An alarm stays until the user answers it (timeout 0).
@@ -58,15 +58,21 @@ void DbusNotifier::onActionInvoked(uint id, const QString& key) {
     if (id != shownId_ || id == 0)
         return;
     // Answered: some servers keep a notification with actions on screen until told.
-    QDBusConnection::sessionBus().asyncCall(
-        QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                       QStringLiteral("CloseNotification"))
-        << id);
-    shownId_ = 0;
+    withdraw();
     if (key == kStopKey)
         announce(Action::StopSound);
     else if (key == kSnoozeKey)
         announce(Action::Snooze);
+}
+
+void DbusNotifier::withdraw() {
+    if (shownId_ == 0)
+        return;
+    QDBusConnection::sessionBus().asyncCall(
+        QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                       QStringLiteral("CloseNotification"))
+        << shownId_);
+    shownId_ = 0;
 }
 
 void DbusNotifier::onClosed(uint id, uint) {

@@ -14,6 +14,7 @@ public:
     bool notify(const QString& summary, const QString& body, bool withSnooze) override;
     // The label of the action that stops the sound: the window's name for that command.
     static QString stopSoundLabel();
+    void withdraw() override;
 
 private slots:
     void onActionInvoked(uint id, const QString& key);

@@ -18,4 +18,6 @@ public:
     // Shows summary and body with the "Stop Alarm Sound" action and, when withSnooze, "Snooze";
     // false when no notification service answered (nothing is shown then).
     virtual bool notify(const QString& summary, const QString& body, bool withSnooze) = 0;
+    // Takes the notification shown now off the screen (the alarm was answered elsewhere).
+    virtual void withdraw() = 0;
 };

@@ -1,41 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray_presence.h"
 
+#include "x11_selection.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
-#include <QGuiApplication>
-#include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace {
 
 const QString statusNotifierWatcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
-
-// The screen the program shows on: the number after the dot of DISPLAY, 0 without one.
-int displayScreen() {
-    const QByteArray display = qgetenv("DISPLAY");
-    const qsizetype dot = display.lastIndexOf('.');
-    const qsizetype colon = display.lastIndexOf(':');
-    if (dot < 0 || dot < colon)
-        return 0;
-    bool ok = false;
-    const int screen = display.mid(dot + 1).toInt(&ok);
-    return ok ? screen : 0;
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
-        nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 } // namespace
 
@@ -63,24 +40,19 @@ void TrayPresence::watchStatusNotifierWatcher() {
 }
 
 void TrayPresence::watchXembedTray() {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // Other platforms may answer as X11 without a connection (offscreen does).
-    if (!x11 || !x11->connection())
+    m_connection = x11_selection::connection();
+    if (!m_connection)
         return;
-    m_connection = x11->connection();
-    m_trayAtom = internAtom(m_connection,
-                            QByteArray("_NET_SYSTEM_TRAY_S") + QByteArray::number(displayScreen()));
-    m_managerAtom = internAtom(m_connection, QByteArrayLiteral("MANAGER"));
+    m_trayAtom =
+        x11_selection::atom(m_connection, QByteArray("_NET_SYSTEM_TRAY_S") +
+                                              QByteArray::number(x11_selection::displayScreen()));
+    m_managerAtom = x11_selection::atom(m_connection, QByteArrayLiteral("MANAGER"));
     QCoreApplication::instance()->installNativeEventFilter(this);
     followXembedOwner();
 }
 
 void TrayPresence::followXembedOwner() {
-    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-        m_connection, xcb_get_selection_owner(m_connection, m_trayAtom), nullptr);
-    const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(reply);
+    const xcb_window_t owner = x11_selection::owner(m_connection, m_trayAtom);
     if (owner != XCB_WINDOW_NONE) {
         // The same mask Qt's own tray code asks for on this window: both get its end.
         const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;

@@ -565,6 +565,33 @@ TEST_F(FollowUps, SnoozeComesBackAfterItsTimeAlsoWhenTheItemHasEnded) {
     EXPECT_EQ(rig.fires.size(), 2);
 }
 
+// The snooze counts from the press, which comes between ticks (between alarms the tick
+// may wake once a minute), and the alarm that comes back tells the whole minutes left as
+// the side panel does: 1:44 left is 1 minute.
+struct SnoozePress {
+    int delay; // seconds after the alarm of 10:25
+    int minutesLeft;
+};
+
+class SnoozeFromThePress : public FollowUps, public ::testing::WithParamInterface<SnoozePress> {};
+
+TEST_P(SnoozeFromThePress, ComesBackTheSnoozeTimeAfterThePress) {
+    const SnoozePress press = GetParam();
+    rig.config.setSnoozeMinutes(3);
+    rig.clock.set(AlarmRig::dateTimeOfSecond(10 * H + 25 * M + press.delay));
+    rig.snoozeCallback();
+    const int due = 10 * H + 28 * M + press.delay;
+    rig.run(10 * H + 25 * M + 1, due - 1);
+    EXPECT_EQ(rig.fires.size(), 1);
+    rig.tick(due);
+    ASSERT_EQ(rig.fires.size(), 2);
+    EXPECT_EQ(rig.fires[1].minutes, press.minutesLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SnoozeFromThePress,
+                         ::testing::Values(SnoozePress{0, 2}, SnoozePress{16, 1},
+                                           SnoozePress{59, 1}));
+
 // A snooze that came due while asleep is told with the missed points, not rung beside the
 // running item's alarm: one ring on resume.
 TEST_F(FollowUps, SnoozeDueWhileAsleepIsReportedNotRung) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -52,6 +53,8 @@ private slots:
     void draggingMovesByTheMouseTravel();
     void soundErrorOpensAnotherMessageWindow();
     void soundErrorOpensAboveAModalDialog();
+    void popupOverAModalDialogIsAnswerable_data();
+    void popupOverAModalDialogIsAnswerable();
     void windowsLeftOpenDoNotKeepTheProgramRunning();
 };
 
@@ -291,6 +294,43 @@ void AlarmPopupTest::soundErrorOpensAboveAModalDialog() {
     modal.hide();
     windows.showError(31);
     QCOMPARE(windows.errorWindow()->parentWidget(), &owner);
+}
+
+// An alarm that comes while a modal dialog is open (the alarm settings): its pop-up takes
+// clicks, and answered it closes while the dialog stays open. Also when the pop-up was
+// already open and a later alarm updates it.
+void AlarmPopupTest::popupOverAModalDialogIsAnswerable_data() {
+    QTest::addColumn<bool>("popupOpenBefore");
+    QTest::newRow("dialog first") << false;
+    QTest::newRow("pop-up updated") << true;
+}
+
+void AlarmPopupTest::popupOverAModalDialogIsAnswerable() {
+    QFETCH(bool, popupOpenBefore);
+    QWidget owner;
+    owner.show();
+    QtAlarmWindows windows(&owner);
+    int stops = 0;
+    const AlarmActions actions{[&stops] { ++stops; }, {}, 0};
+    if (popupOpenBefore)
+        windows.showPopup(AlarmPopupContent(), actions);
+    QDialog modal(&owner);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    windows.showPopup(AlarmPopupContent(), actions);
+    QPointer<AlarmPopup> popup = windows.popup();
+    // One of the dialog's own windows, which the dialog does not block.
+    QCOMPARE(popup->windowHandle()->transientParent(), modal.windowHandle());
+    QTest::mouseClick(popup->findChild<QPushButton*>(QStringLiteral("stopSoundButton")),
+                      Qt::LeftButton);
+    flushDeletes();
+    QCOMPARE(stops, 1);
+    QVERIFY(popup.isNull());
+    QVERIFY(modal.isVisible());
+    // With the dialog gone, a later pop-up belongs to its owner again.
+    modal.hide();
+    windows.showPopup(AlarmPopupContent(), actions);
+    QCOMPARE(windows.popup()->windowHandle()->transientParent(), owner.windowHandle());
 }
 
 // The pop-up and the error windows have no owner: closing the main window must still end

@@ -6,6 +6,7 @@
 #include "alarm_settings.h"
 #include "alarm_windows.h"
 #include "day_plan.h"
+#include "fake_clock.h"
 #include "next_item_for_alarm.h"
 #include "recording_sound_out.h"
 
@@ -38,6 +39,7 @@ public:
         }
         plan.clear(false);
         alarm.setSoundOut(&sound);
+        alarm.setClock(&clock);
         alarm.setWindows(this);
         alarm.setConfig(&config);
         alarm.watch(nullptr);
@@ -82,6 +84,7 @@ public:
         now = second;
         const qsizetype firesBefore = fires.size();
         const qsizetype soundsBefore = sound.played.size();
+        clock.set(dateTimeOfSecond(second));
         const ScheduleTime time = timeOfSecond(second);
         currentIndex = plan.frameAt(time);
         alarm.check(dateTimeOfSecond(second));
@@ -123,6 +126,8 @@ public:
     DayPlan plan;
     AlarmSettings config;
     RecordingSoundOut sound;
+    // The time of the last tick; a test moves it on for an answer between ticks.
+    FakeClock clock;
     AlarmEngine alarm;
     int currentIndex = DayPlan::kDefaultCapacity;
     bool rearmPending = true;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -266,6 +267,37 @@ private slots:
         QVERIFY(f.prompter.asked.isEmpty());
         QVERIFY(shownSummary(window).startsWith(
             summaryHeading("Skipped when the clock moved ahead: %1")));
+    }
+
+    // With both shown, answering the alarm in one ends it in the other: no live Stop or
+    // Snooze is left on the screen.
+    void answeredAlarmEndsEverywhere_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("snooze");
+        QTest::newRow("notification, stop") << u"notification"_qs << false;
+        QTest::newRow("notification, snooze") << u"notification"_qs << true;
+        QTest::newRow("pop-up, stop") << u"stopSoundButton"_qs << false;
+        QTest::newRow("pop-up, snooze") << u"snoozeButton"_qs << true;
+    }
+    void answeredAlarmEndsEverywhere() {
+        QFETCH(QString, where);
+        QFETCH(bool, snooze);
+        MainWindowFixture f;
+        MainWindow& window = startWithAlarms(f, AlarmSettings::ByBoth);
+        runUntil(f, window, QTime(9, 5));
+        QCOMPARE(f.notifier.shown.size(), 1);
+        QPointer<AlarmPopup> popup = shownPopup();
+        QVERIFY(popup != nullptr);
+        if (where == u"notification"_qs)
+            f.notifier.invoke(snooze ? DesktopNotifier::Action::Snooze
+                                     : DesktopNotifier::Action::StopSound);
+        else
+            QTest::mouseClick(popup->findChild<QAbstractButton*>(where), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(popup.isNull() || !popup->isVisible());
+        QCOMPARE(f.notifier.withdrawn, 1);
+        QVERIFY(!f.sound.isPlaying());
+        QCOMPARE(seam(window).alarm().isSnoozed(), snooze);
     }
 
     // Without a notification service the pop-up shows, so no alarm is lost; with both

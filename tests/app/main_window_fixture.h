@@ -53,6 +53,8 @@ struct MainWindowFixture {
     std::unique_ptr<MainWindow> window;
     // Whether a system tray is there; null asks Qt (none on the offscreen platform).
     std::function<bool()> trayAvailable;
+    // Whether windows can be translucent; null asks the display.
+    std::function<Translucency()> translucency;
 
     TidemarkServices services() {
         TidemarkServices result;
@@ -67,6 +69,7 @@ struct MainWindowFixture {
         result.environmentPath = dir.filePath(QStringLiteral("config/TidemarkEnv.dev"));
         result.screenSize = QSize(1366, 768);
         result.trayAvailable = trayAvailable;
+        result.translucency = translucency;
         return result;
     }
 

@@ -163,6 +163,44 @@ private slots:
         QVERIFY(action(window, "skinStayOnTopAction")->isChecked());
     }
 
+    // Without a compositing manager (or natively on Wayland) the translucent levels are
+    // greyed out and the sub-menu says why; asked again at each opening of the menu.
+    void transparencyOfferedOnlyWhereWindowsCanBeTranslucent() {
+        MainWindowFixture f;
+        Translucency translucency = Translucency::NoCompositingManager;
+        f.translucency = [&translucency] { return translucency; };
+        MainWindow& window = startInPie(f);
+        seam(window).skinMode().enter();
+        auto* menu = named<QMenu>(window, "skinContextMenu");
+        const auto offered = [&] {
+            menu->popup(QPoint(10, 10));
+            menu->hide();
+            QStringList shown;
+            for (int level = 0; level < 6; ++level) {
+                const QByteArray name = "skinTransparency" + QByteArray::number(level) + "Action";
+                if (action(window, name.constData())->isEnabled())
+                    shown << QString::number(level);
+            }
+            const QAction* reason = action(window, "skinTransparencyMissingAction");
+            if (reason != nullptr && reason->isVisible())
+                shown << reason->text();
+            return shown;
+        };
+        const QStringList all{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s};
+        const QStringList withoutCompositing = offered();
+        QCOMPARE(withoutCompositing.size(), 2);
+        QCOMPARE(withoutCompositing.first(), u"0"_s);
+        QVERIFY(!withoutCompositing.last().isEmpty());
+        translucency = Translucency::Available;
+        QCOMPARE(offered(), all);
+        translucency = Translucency::NotOnWayland;
+        const QStringList onWayland = offered();
+        QCOMPARE(onWayland.size(), 2);
+        QVERIFY(onWayland.last() != withoutCompositing.last());
+        QCOMPARE(itemNames(menu->findChild<QMenu*>(u"skinTransparencyMenu"_s)).first(),
+                 u"skinTransparencyMissingAction"_s);
+    }
+
     void entersFromThePieAsASmallBorderlessWindowWithAClock() {
         MainWindowFixture f;
         MainWindow& window = startInPie(f);
@@ -364,6 +402,36 @@ private slots:
         seam(window).skinMode().leave();
         QCOMPARE(clock->clockLabel->text(), QStringLiteral("09:05:34"));
         QCOMPARE(item->remainingTimeEdit->text(), QStringLiteral("14:54:26"));
+    }
+
+    // Without "remember the view" the program starts normally, and skin mode entered after
+    // the start comes back at the size and place it was left at, in both cases of the last
+    // close.
+    void restartKeepsTheSkinWindowsSizeAndPlace_data() {
+        QTest::addColumn<bool>("closedInSkinMode");
+        QTest::newRow("closed in skin mode") << true;
+        QTest::newRow("closed in the normal window") << false;
+    }
+    void restartKeepsTheSkinWindowsSizeAndPlace() {
+        QFETCH(bool, closedInSkinMode);
+        MainWindowFixture f;
+        QPoint at;
+        {
+            MainWindow& window = startInPie(f);
+            seam(window).skinMode().enter();
+            action(window, "skinSizeLAction")->trigger();
+            dragBy(window, QPoint(120, 80));
+            at = frameAt(window);
+            if (!closedInSkinMode)
+                seam(window).skinMode().leave();
+            f.stop();
+        }
+        MainWindow& window = startInPie(f);
+        QVERIFY(!seam(window).skinMode().isActive());
+        QVERIFY(action(window, "skinSizeLAction")->isChecked());
+        seam(window).skinMode().enter();
+        QCOMPARE(frameAt(window), at);
+        QCOMPARE(window.size(), QSize(600, 476));
     }
 
     void restartWithTheViewRememberedReturnsToSkinMode() {

@@ -26,10 +26,11 @@ int main(int argc, char** argv) {
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
-                             "[--notification] [--snooze MIN] [--keep-in-tray] [--english] "
-                             "[--recent PATH]... [--last-view N] "
-                             "[--skin LEFT TOP]\n");
+        std::fprintf(stderr,
+                     "usage: e2e_env_writer OUT [--popup] [--sound] [--alarm LEAD]... "
+                     "[--notification] [--both] [--snooze MIN] [--keep-in-tray] [--english] "
+                     "[--recent PATH]... [--last-view N] "
+                     "[--skin LEFT TOP]\n");
         return 2;
     }
     const QString out = args.takeFirst();
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
             ++points;
         } else if (option == QLatin1String("--notification")) {
             alarmSettings.setDelivery(AlarmSettings::ByNotification);
+        } else if (option == QLatin1String("--both")) {
+            alarmSettings.setDelivery(AlarmSettings::ByBoth);
         } else if (option == QLatin1String("--english")) {
             settings.language = quint8(kLanguageEnglish);
         } else if (option == QLatin1String("--keep-in-tray")) {

@@ -5,7 +5,9 @@ entry puts the small borderless skin window where the main window was; it is dra
 three round trips leave both windows exactly where they were (frame positions: under a
 window manager the main window's frame includes its title bar). Closed in skin mode, the
 program starts in skin mode again, and leaving then brings the main window back at the top
-of the screen with its title bar visible."""
+of the screen with its title bar visible. Started without the last view remembered, the
+program shows the normal window, and the skin window entered then has the size and place it
+was left at in the run before."""
 
 import subprocess
 
@@ -17,6 +19,7 @@ SCREEN_WIDTH = harness.SCREEN[0]
 DRAG = (120, 80)
 # Size M1: half the view panel of the window laid out for the 1366 x 768 screen.
 SKIN_SIZE = (375, 297)
+SKIN_SIZE_L = (600, 476)
 
 
 def main_frame(desktop):
@@ -26,8 +29,8 @@ def main_frame(desktop):
     return main, desktop.frame_position(main), (main[4] + left + right, main[5] + top + bottom)
 
 
-def skin_window(desktop):
-    return desktop.wait_window(harness.MAIN_WINDOW_NAME, size=SKIN_SIZE)
+def skin_window(desktop, size=SKIN_SIZE):
+    return desktop.wait_window(harness.MAIN_WINDOW_NAME, size=size)
 
 
 def settled(desktop, find, at, what):
@@ -57,10 +60,10 @@ def check_at_top(desktop, what):
         raise harness.JourneyFailure("%s: frame at %r" % (what, main_frame(desktop)[1:]))
 
 
-def enter(desktop, main):
+def enter(desktop, main, size=SKIN_SIZE):
     desktop.open_menu(main[0], "alt+v")
     desktop.press("k")
-    return skin_window(desktop)
+    return skin_window(desktop, size)
 
 
 def leave(desktop, skin):
@@ -93,6 +96,48 @@ def quit_from_skin(desktop, app, skin):
             desktop.press("x")
     app.wait(10)
     check(app.returncode == 0, "Tidemark exit status in skin mode")
+
+
+def choose_size_l(desktop, skin):
+    """The skin window's pop-up menu: サイズ(&S) > サイズ L(&L); the resized window."""
+    before = {w[0] for w in desktop.windows()}
+    desktop.click(skin[0], skin[4] // 2, skin[5] // 3, button=3)
+    desktop.wait_for(lambda: [w for w in desktop.windows() if w[0] not in before and w[1]],
+                     "the skin pop-up menu")
+    desktop.press("s", "l")
+    return skin_window(desktop, SKIN_SIZE_L)
+
+
+def size_and_place_kept(desktop):
+    """Without the last view remembered, the program starts with the normal window; the
+    skin window entered then has the size and place it had at the last run."""
+    desktop.write_env()
+    app = desktop.start()
+    main, _ = check_at_top(desktop, "the main window of a plain start")
+    desktop.click(main[0], *PIE_VIEW_BUTTON)
+    # The settings file written for the journey holds no skin window of the program's: the
+    # first one has whatever size it says.
+    desktop.open_menu(main[0], "alt+v")
+    desktop.press("k")
+    skin = choose_size_l(desktop, desktop.wait_for(
+        lambda: [w for w in desktop.windows(harness.MAIN_WINDOW_NAME) if w[4] < 900],
+        "the skin window")[0])
+    placed = desktop.frame_position(skin)
+    drag(desktop, skin, DRAG)
+    dragged = (placed[0] + DRAG[0], placed[1] + DRAG[1])
+    skin = settled(desktop, lambda: skin_window(desktop, SKIN_SIZE_L), dragged,
+                   "the dragged size L window")
+    main = leave(desktop, skin)
+    check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
+
+    app = desktop.start()
+    main, _ = check_at_top(desktop, "the main window at the next start")
+    desktop.click(main[0], *PIE_VIEW_BUTTON)
+    enter(desktop, main, SKIN_SIZE_L)
+    skin = settled(desktop, lambda: skin_window(desktop, SKIN_SIZE_L), dragged,
+                   "the size L window where it was left")
+    desktop.screenshot("skin-kept-across-starts")
+    quit_from_skin(desktop, app, skin)
 
 
 def journey(desktop):
@@ -133,6 +178,7 @@ def journey(desktop):
     leave(desktop, skin)
     main = settled(desktop, lambda: desktop.main_window(), normal, "the main window again")
     check(harness.stop_app(desktop, app, main[0]) == 0, "Tidemark exit status")
+    size_and_place_kept(desktop)
 
 
 if __name__ == "__main__":

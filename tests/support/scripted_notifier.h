@@ -22,8 +22,11 @@ public:
         shown.append({summary, body, withSnooze});
         return true;
     }
+    void withdraw() override { ++withdrawn; }
     void invoke(Action action) { announce(action); }
 
     bool serviceAbsent = false;
+    // How often the notification shown was taken off the screen.
+    int withdrawn = 0;
     QList<Shown> shown;
 };
