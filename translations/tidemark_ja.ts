@@ -500,8 +500,8 @@
             <translation>help/index.html</translation>
         </message>
         <message>
-            <source>The help cannot be shown.</source>
-            <translation>ヘルプを表示できません。</translation>
+            <source>No web browser showed the help, so it is shown here. (%1)</source>
+            <translation>Web ブラウザーでヘルプを表示できなかったため、ここに表示します。(%1)</translation>
         </message>
     </context>
     <context>
@@ -1291,6 +1291,17 @@
         <message>
             <source>Missed alarms</source>
             <translation>逃したアラーム</translation>
+        </message>
+    </context>
+    <context>
+        <name>TidemarkFileTypes</name>
+        <message>
+            <source>Schedule File</source>
+            <translation>スケジュール・ファイル</translation>
+        </message>
+        <message>
+            <source>Week Schedule File</source>
+            <translation>週間スケジュール・ファイル</translation>
         </message>
     </context>
     <context>

@@ -45,9 +45,9 @@ private:
     std::function<bool(QObject*, QKeyEvent*)> m_handler;
 };
 
-// A line edit claims Ctrl+A (select all) and similar keys for itself before the window's
-// shortcuts see them; this gives the keys of the window's menu items back to the menus.
-// Undo and redo stay with the field: they take back what was typed into it.
+// A line edit claims some keys for itself before the window's shortcuts see them; this gives
+// the keys of the window's menu items back to the menus. Undo and redo stay with the field
+// (they take back what was typed into it), and so does select all, as in any text field.
 class MenuShortcutsFirst final : public QObject {
 public:
     MenuShortcutsFirst(QWidget* field, const QWidget* window) : QObject(field), m_window(window) {}
@@ -57,7 +57,8 @@ protected:
         if (event->type() != QEvent::ShortcutOverride)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->matches(QKeySequence::SelectAll))
             return false;
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : m_window->findChildren<QAction*>()) {

@@ -183,6 +183,8 @@ private:
     void removeFrameAt(int index, bool log);
     void afterFrameCountChange();
     void colorFramesNamed(const QString& name, quint32 color);
+    // The colour of the first item of that name in the day being edited.
+    std::optional<quint32> colorInDay(const QString& name) const;
     bool tabWrap(bool backward);
     void createMarker();
     void placeMarker();
@@ -220,7 +222,6 @@ private:
     int m_memoPanelTrigger = 1;
     ColorPicker* m_colorPicker = nullptr;
     std::unique_ptr<ColorPicker> m_ownColorPicker;
-    quint32 m_lastPickedColor = 0xFFFFFF;
     Prompter* m_prompter = nullptr;
     QPointer<ItemNamePool> m_itemPool;
     QPointer<QWidget> m_firstParent;

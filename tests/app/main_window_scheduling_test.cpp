@@ -347,7 +347,9 @@ private slots:
     }
 
     // The menu's Save As shortcut wins over the field's select-all, as it does elsewhere.
-    void saveAsShortcutWorksInTheTitleField() {
+    // Ctrl+A selects all in every text field; the list itself keeps it as Save As, and the
+    // desktop's Save As key still reaches the menu from the title field.
+    void ctrlASelectsAllInTextFieldsAndSavesAsElsewhere() {
         SchedulingFixture f;
         MainWindow& window = f.begin();
         window.activateWindow();
@@ -356,13 +358,35 @@ private slots:
         named<QAction>(window, "schedulingAction")->trigger();
         title->setFocus();
         QTest::keyClicks(title, QStringLiteral("Monday"));
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(f.fileDialogs.requests.isEmpty());
+        QCOMPARE(title->selectedText(), QStringLiteral("Monday"));
+
+        f.list()->moveCursorTo(1, 2);
+        f.list()->setFocus();
+        QTest::keyClick(f.list(), Qt::Key_Return);
+        auto* cell = f.list()->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+        QVERIFY(cell != nullptr && cell->isVisible());
+        QVERIFY(!cell->text().isEmpty());
+        cell->deselect();
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(f.fileDialogs.requests.isEmpty());
+        QCOMPARE(cell->selectedText(), cell->text());
+        QTest::keyClick(cell, Qt::Key_Escape);
+
         const QString path = f.path(QStringLiteral("monday.dts"));
         f.fileDialogs.queueFileName(path);
-        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        f.list()->setFocus();
+        QTest::keyClick(f.list(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.fileDialogs.requests.size(), 1);
+        QVERIFY(f.fileDialogs.requests.last().save);
         QVERIFY(QFile::exists(path));
+
+        f.fileDialogs.queueFileName(f.path(QStringLiteral("tuesday.dts")));
+        title->setFocus();
+        QTest::keyClick(title, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.fileDialogs.requests.size(), 2);
         QCOMPARE(title->text(), QStringLiteral("Monday"));
-        QVERIFY(!title->hasSelectedText());
     }
 
     void escapeStopsTheAlarmSoundAnywhere() {
