@@ -24,6 +24,13 @@
         </message>
     </context>
     <context>
+        <name>AlarmsOffHint</name>
+        <message>
+            <source>Alarms are off. Turn them on in the Alarm menu.</source>
+            <translation>アラームはオフになっています。「アラーム」メニューでオンにしてください。</translation>
+        </message>
+    </context>
+    <context>
         <name>AlarmPopup</name>
         <message>
             <source> Tidemark Alarm</source>

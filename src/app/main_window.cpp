@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "alarms_off_hint.h"
 #include "day_views.h"
 #include "fonts.h"
 #include "message_catalogue.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +122,11 @@ void MainWindow::initialize() {
 
     setupFileDrops();
 
+    // Alarms start off; a new user is told once, on the first start.
+    if (!QFileInfo::exists(environmentPath()))
+        new AlarmsOffHint(m_viewPanel, {m_commands.action("soundAlarmAction"),
+                                        m_commands.action("popupAlarmAction"),
+                                        m_commands.action("emailAlarmAction")});
     readEnvironment();
     m_fileCommands.openStartupFile(m_recentFiles->newestPath());
     keepWorkSafe();

@@ -228,6 +228,10 @@ void DayFileCommands::openStartupFile(const QString& path) {
     openFileOfAnyKind(path, true);
 }
 
+QString DayFileCommands::fileInUse() const {
+    return m_week.isWeeklyMode() ? m_week.weekFilePath() : m_document.filePath();
+}
+
 void DayFileCommands::newDay() {
     if (!mayReplaceDay(message(kMsgNewTitle), SchedulingAfter::GoesOn))
         return;

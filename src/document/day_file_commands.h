@@ -50,6 +50,9 @@ public:
     // The file used last, at start-up: not listed again, and skipped without a word when it
     // is of no known kind.
     void openStartupFile(const QString& path);
+    // What the next start should reopen: the week file while the week is shown, else the
+    // day's file (empty for a day never saved).
+    QString fileInUse() const;
 
     // Reads a day file into the document, after asking; true when it was read.
     bool openDayFile(const QString& path, bool addToRecent);

@@ -472,6 +472,44 @@ private slots:
             seam(window).week().schedule().autoOpen()); // kept from the settings, not the week file
     }
 
+    // What was open at exit opens at the next start, though another file was listed later:
+    // the week shown again from the View menu, or a day left in the week's place.
+    void theNextStartReopensWhatWasOpenAtExit() {
+        MainWindowFixture f;
+        const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜"_qs);
+        const QString other = writeDay(f, u"other.dts"_qs, u"別の日"_qs);
+        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}});
+        {
+            MainWindow& window = f.start();
+            seam(window).openRecent(week);
+            seam(window).openRecent(other);
+            QVERIFY(!seam(window).week().isWeeklyMode());
+            named<QAction>(window, "weeklyDisplayAction")->trigger();
+            QVERIFY(seam(window).week().isWeeklyMode());
+            QCOMPARE(seam(window).recentFiles()->newestPath(), other);
+            f.stop();
+        }
+        {
+            MainWindow& window = f.start();
+            QVERIFY(seam(window).week().isWeeklyMode());
+            QCOMPARE(seam(window).week().weekFilePath(), week);
+            QCOMPARE(seam(window).week().shownWeekday(), wednesday);
+            QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
+            QCOMPARE(seam(window).recentFiles()->newestPath(), week);
+            QCOMPARE(seam(window).recentFiles()->count(), 2);
+
+            // Leaving the week for a day read from the recent list, which is not the newest.
+            named<QAction>(window, "weeklyDisplayAction")->trigger();
+            QVERIFY(!seam(window).week().isWeeklyMode());
+            const QString leftDay = seam(window).document().filePath();
+            QVERIFY(!leftDay.isEmpty());
+            f.stop();
+            MainWindow& again = f.start();
+            QVERIFY(!seam(again).week().isWeeklyMode());
+            QCOMPARE(seam(again).document().filePath(), leftDay);
+        }
+    }
+
     void theWeekDialogCommandTakesTheDialogsFileName() {
         MainWindowFixture f;
         const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜"_qs);
