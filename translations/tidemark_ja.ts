@@ -512,6 +512,25 @@
         </message>
     </context>
     <context>
+        <name>InsertAtDialog</name>
+        <message>
+            <source>Insert At</source>
+            <translation>時刻を指定して挿入</translation>
+        </message>
+        <message>
+            <source>&amp;Start:</source>
+            <translation>開始時刻(&amp;S):</translation>
+        </message>
+        <message>
+            <source>&amp;Duration:</source>
+            <translation>時間(&amp;D):</translation>
+        </message>
+        <message>
+            <source>&amp;Item name:</source>
+            <translation>スケジュール名(&amp;I):</translation>
+        </message>
+    </context>
+    <context>
         <name>LogindSleepWatcher</name>
         <message>
             <source>Stopping the alarm sound before the computer sleeps</source>
@@ -520,6 +539,10 @@
     </context>
     <context>
         <name>MainWindow</name>
+        <message>
+            <source>I&amp;nsert At...</source>
+            <translation>時刻を指定して挿入(&amp;N)...</translation>
+        </message>
         <message>
             <source>Printer Setup</source>
             <translation>プリンタの設定</translation>

@@ -117,6 +117,11 @@ public:
     // Frame commands of scheduling mode; add and insert answer true when the plan is full.
     bool addFrame();
     bool insertFrame(int index, ScheduleFrame frame);
+    // Puts `frame` in at its start time, taking its time from the frames there (one edit),
+    // in the colour its name has; false when it does not fit in the day.
+    bool insertAtItsTime(const ScheduleFrame& frame);
+    // The working day becomes `frames` as one edit that Undo takes back whole.
+    void replaceWorkFrames(const QList<ScheduleFrame>& frames);
     void removeFrame(int index);
 
     // Cell edits.
@@ -182,6 +187,9 @@ private:
     std::optional<EditLogEntry> applyLogRecord(const EditLogEntry& record);
     void removeFrameAt(int index, bool log);
     void afterFrameCountChange();
+    QList<ScheduleFrame> workFrames() const;
+    // Without logging.
+    void setWorkFrames(const QList<ScheduleFrame>& frames);
     void colorFramesNamed(const QString& name, quint32 color);
     // The colour of the first item of that name in the day being edited.
     std::optional<quint32> colorInDay(const QString& name) const;

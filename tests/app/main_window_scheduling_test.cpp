@@ -12,9 +12,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +98,33 @@ struct SchedulingFixture : MainWindowFixture {
         editor->minuteBox()->setEditText(minute);
         QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
         QVERIFY(!editor->isVisible());
+    }
+    // Answers the Insert At dialog once it shows: start, duration and name, then OK (or
+    // Cancel when `name` is empty).
+    void answerInsertAt(const QTime& start, const QTime& duration, const QString& name) {
+        QTimer::singleShot(0, [start, duration, name] {
+            QDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) !=
+                        nullptr);
+            QCOMPARE(dialog->objectName(), QStringLiteral("insertAtDialog"));
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QTimeEdit*>(QStringLiteral("insertStartEdit"))->setTime(start);
+            dialog->findChild<QTimeEdit*>(QStringLiteral("insertDurationEdit"))->setTime(duration);
+            dialog->findChild<QComboBox*>(QStringLiteral("insertNameBox"))->setCurrentText(name);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    }
+    // "name start+length" per item of the working day.
+    QStringList workItems() const {
+        QStringList items;
+        for (int i = 0; i < work().count(); ++i)
+            items << work().item(i)->name() + u' ' +
+                         work().item(i)->start().formatTime(u':', true, true) + u'+' +
+                         work().item(i)->duration().formatTime(u':', true, true);
+        return items;
     }
     void pasteText(int row, int col, const QString& text) {
         QApplication::clipboard()->setText(text);
@@ -178,7 +210,8 @@ private slots:
         QCOMPARE(
             namesOf(named<QMenu>(window, "editMenu")->actions()),
             (QStringList{u"undoAction"_s, u"redoAction"_s, u"-"_s, u"schedulingAction"_s, u"-"_s,
-                         u"addItemAction"_s, u"insertItemAction"_s, u"deleteItemAction"_s, u"-"_s,
+                         u"addItemAction"_s, u"insertItemAction"_s, u"insertAtAction"_s,
+                         u"deleteItemAction"_s, u"-"_s, u"editRetimeMenu"_s, u"-"_s,
                          u"copyAction"_s, u"pasteAction"_s, u"cutAction"_s, u"clearCellAction"_s,
                          u"-"_s, u"cancelEditingAction"_s}));
         QCOMPARE(
@@ -387,6 +420,70 @@ private slots:
         QTest::keyClick(title, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.fileDialogs.requests.size(), 2);
         QCOMPARE(title->text(), QStringLiteral("Monday"));
+    }
+
+    // Insert At puts one item into a planned day at its time, splitting the item running
+    // then, as one edit; it starts scheduling by itself and, cancelled, leaves all as it was.
+    void insertAtSplitsTheItemRunningThen() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.openDay(window, {namedFrame(u"仕事", ScheduleTime(9, 0, 0), ScheduleTime(8, 0, 0)),
+                           namedFrame(u"自由", ScheduleTime(17, 0, 0), ScheduleTime(16, 0, 0))});
+        seam(window).editPlan([](DayPlan& plan) { plan.item(0)->setColor(0x123456); });
+        QAction* insertAt = named<QAction>(window, "insertAtAction");
+        QVERIFY(insertAt->isEnabled());
+        QVERIFY(named<QMenu>(window, "editMenu")->actions().contains(insertAt));
+
+        f.answerInsertAt({}, {}, QString());
+        insertAt->trigger();
+        QVERIFY(!seam(window).isSchedulingMode());
+        QCOMPARE(seam(window).plan().count(), 2);
+
+        f.answerInsertAt(QTime(18, 0), QTime(0, 30), QStringLiteral("電話"));
+        insertAt->trigger();
+        QVERIFY(seam(window).isSchedulingMode());
+        const QStringList split{u"仕事 09:00+08:00"_s, u"自由 17:00+01:00"_s, u"電話 18:00+00:30"_s,
+                                u"自由 18:30+14:30"_s};
+        QCOMPARE(f.workItems(), split);
+        QCOMPARE(f.list()->cellText(3, 2), QStringLiteral("電話"));
+
+        // A name the day holds comes in its colour there.
+        f.answerInsertAt(QTime(12, 0), QTime(1, 0), QStringLiteral("仕事"));
+        insertAt->trigger();
+        QCOMPARE(f.work().count(), 6);
+        QCOMPARE(f.work().item(1)->name(), QStringLiteral("仕事"));
+        QCOMPARE(f.work().item(1)->color(), 0x123456u);
+        DayPlan copy;
+        copy.assign(f.work());
+        QCOMPARE(copy.check(), 0);
+
+        // Each insertion is one step of Undo and Redo.
+        named<QAction>(window, "undoAction")->trigger();
+        QCOMPARE(f.workItems(), split);
+        named<QAction>(window, "undoAction")->trigger();
+        QCOMPARE(f.work().count(), 2);
+        named<QAction>(window, "redoAction")->trigger();
+        QCOMPARE(f.workItems(), split);
+    }
+
+    // The list's retiming commands are in the Edit menu too, and run from there.
+    void retimingCommandsSitInTheEditMenu() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        auto* retime = named<QMenu>(window, "editRetimeMenu");
+        QVERIFY(named<QMenu>(window, "editMenu")->actions().contains(retime->menuAction()));
+        QVERIFY(!retime->title().isEmpty());
+        for (const char* name : {"fitToNeighboursAction", "startFromPreviousKeepDurationAction",
+                                 "startFromPreviousKeepEndAction", "endToNextKeepDurationAction",
+                                 "endToNextKeepStartAction"})
+            QVERIFY2(retime->actions().contains(named<QAction>(window, name)), name);
+        f.showDay(window, {namedFrame(u"A", ScheduleTime(0, 0, 0), ScheduleTime(9, 0, 0)),
+                           namedFrame(u"B", ScheduleTime(10, 0, 0), ScheduleTime(14, 0, 0))});
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.list()->moveCursorTo(2, 2);
+        named<QAction>(window, "startFromPreviousKeepEndAction")->trigger();
+        QCOMPARE(f.work().item(1)->start(), ScheduleTime(9, 0, 0));
+        QCOMPARE(f.work().item(1)->duration(), ScheduleTime(15, 0, 0));
     }
 
     void escapeStopsTheAlarmSoundAnywhere() {
