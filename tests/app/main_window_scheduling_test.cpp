@@ -466,6 +466,33 @@ private slots:
         QCOMPARE(f.workItems(), split);
     }
 
+    // The whole insertion from the keyboard: Ctrl+I, the start, Tab, the duration, Tab, the
+    // name and Enter.
+    void insertAtByKeyboardAlone() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        f.openDay(window, {namedFrame(u"仕事", ScheduleTime(9, 0, 0), ScheduleTime(8, 0, 0)),
+                           namedFrame(u"自由", ScheduleTime(17, 0, 0), ScheduleTime(16, 0, 0))});
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = nullptr;
+            QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
+            QTRY_VERIFY(dialog->isActiveWindow());
+            QWidget* typing = QApplication::focusWidget();
+            QVERIFY(typing != nullptr);
+            QTest::keyClicks(typing, QStringLiteral("18:00"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00:45"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Call"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(f.list(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(f.workItems(), (QStringList{u"仕事 09:00+08:00"_s, u"自由 17:00+01:00"_s,
+                                             u"Call 18:00+00:45"_s, u"自由 18:45+14:15"_s}));
+    }
+
     // The list's retiming commands are in the Edit menu too, and run from there.
     void retimingCommandsSitInTheEditMenu() {
         SchedulingFixture f;
