@@ -1126,6 +1126,17 @@
         </message>
     </context>
     <context>
+        <name>PlanFixes</name>
+        <message>
+            <source>"%1" %2-%3 runs past the start of "%4" at %5.</source>
+            <translation>「%1」%2-%3 が「%4」の開始 %5 を過ぎています。</translation>
+        </message>
+        <message>
+            <source>Nothing is planned from %1 to %2, between "%3" and "%4".</source>
+            <translation>%1 から %2 まで (「%3」と「%4」の間) に予定がありません。</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintCommands</name>
         <message>
             <source>Printing is not available: Tidemark could not load its print module.</source>
