@@ -315,6 +315,14 @@
     <context>
         <name>ConflictDialog</name>
         <message>
+            <source>  Fill the gaps with free items</source>
+            <translation>  空き時間を自由で埋める</translation>
+        </message>
+        <message>
+            <source>  End each item where the next one starts</source>
+            <translation>  次のスケジュールの開始時刻で終える</translation>
+        </message>
+        <message>
             <source>ConflictDialog</source>
             <translation>ConflictDialog</translation>
         </message>

@@ -62,6 +62,15 @@ QString cancelCaption() {
         QT_TRANSLATE_NOOP("ConflictDialog", "  Cancel the changes and quit scheduling"));
 }
 
+QString fillGapsCaption() {
+    return translated(QT_TRANSLATE_NOOP("ConflictDialog", "  Fill the gaps with free items"));
+}
+
+QString endOverlapsCaption() {
+    return translated(
+        QT_TRANSLATE_NOOP("ConflictDialog", "  End each item where the next one starts"));
+}
+
 QString title() {
     return translated(QT_TRANSLATE_NOOP("ConflictDialog", "Schedule Error"));
 }

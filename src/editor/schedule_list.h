@@ -197,7 +197,7 @@ private:
     void createMarker();
     void placeMarker();
     QWidget* pickListParent() const;
-    ConflictChoice askAboutConflict(int code, const QPoint& at);
+    ConflictChoice askAboutConflict(int code, const QPoint& at, const ConflictOffer& offer = {});
     void restoreAfterConflict();
     QPoint conflictDialogPoint() const;
     void startBlinking(const QList<BlinkCell>& cells);

@@ -6,6 +6,7 @@
 #include "schedule_file.h"
 #include "schedule_list.h"
 #include "scripted_conflict_chooser.h"
+#include "test_language.h"
 #include "time_entry_combo.h"
 
 #include <QAction>
@@ -523,6 +524,46 @@ private slots:
         QVERIFY(!f.sound.isPlaying());
         QTest::keyClick(f.list(), Qt::Key_Escape);
         QCOMPARE(f.sound.stops, before + 2);
+    }
+
+    // The check names the items and times, makes the row in question the list's current one,
+    // and the fixes it offers mend the day: here the gap, then the overlap, then it commits.
+    void theCheckSaysWhereAndItsFixesMendTheDay() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        useLanguage(kLanguageEnglish);
+        f.showDay(window, {namedFrame(u"Work", ScheduleTime(9, 0, 0), ScheduleTime(4, 0, 0)),
+                           namedFrame(u"Lunch", ScheduleTime(12, 0, 0), ScheduleTime(1, 0, 0)),
+                           namedFrame(u"Home", ScheduleTime(14, 0, 0), ScheduleTime(19, 0, 0))});
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.pasteText(1, 5, QStringLiteral("edited"));
+        QList<int> currentRows;
+        f.chooser.whileShown = [&f, &currentRows](int) { currentRows << f.list()->cursorRow(); };
+        f.chooser.queueChoice(ConflictChoice::FillGaps);
+        f.chooser.queueChoice(ConflictChoice::EndOverlaps);
+        named<QAction>(window, "schedulingAction")->trigger();
+        useLanguage(kLanguageJapanese);
+
+        QCOMPARE(f.chooser.asked.size(), 2);
+        QCOMPARE(f.chooser.asked[0].code, int(kCheckEndOverlap));
+        QCOMPARE(f.chooser.asked[0].offer.details,
+                 QStringList{u"\"Work\" 09:00-13:00 runs past the start of \"Lunch\" at 12:00."_s});
+        QVERIFY(f.chooser.asked[0].offer.canFillGaps && f.chooser.asked[0].offer.canEndOverlaps);
+        QCOMPARE(currentRows.value(0), 1);
+        // With the gap filled, the overlap is still there, and only its fix is offered.
+        QCOMPARE(f.chooser.asked[1].code, int(kCheckEndOverlap));
+        QVERIFY(!f.chooser.asked[1].offer.canFillGaps && f.chooser.asked[1].offer.canEndOverlaps);
+
+        QVERIFY(!seam(window).isSchedulingMode());
+        const DayPlan& day = seam(window).plan();
+        QCOMPARE(day.count(), 4);
+        QCOMPARE(day.item(0)->duration(), ScheduleTime(3, 0, 0));
+        QCOMPARE(day.item(2)->start(), ScheduleTime(13, 0, 0));
+        QCOMPARE(day.item(2)->name(), QStringLiteral("Free")); // made while English was on
+        DayPlan copy;
+        copy.assign(day);
+        QCOMPARE(copy.check(), 0);
+        QCOMPARE(day.item(0)->memo(), QStringLiteral("edited"));
     }
 
     void saveWhileSchedulingCommitsOnlyADayThatChecksOut() {
