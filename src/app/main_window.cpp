@@ -69,7 +69,7 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
                                m_commands.action("printerSetupAction"),
                                m_commands.action("pageSetupAction")},
         PrintCommands::ShownView{[this] { return m_views->listView(); },
-                                 [this] { return m_views->shownGraphPicture(); },
+                                 [this] { return m_views->shownGraphDrawing(); },
                                  [this] { return m_titleEdit->text(); }},
         m_document, m_fileCommands, *m_services.prompter, *m_services.fileDialogs,
         m_services.printDialogs, this);
