@@ -47,6 +47,15 @@ QString gapLine(const ScheduleFrame& first, const ScheduleFrame& second) {
         .arg(clock(first.end()), clock(second.start()), first.name(), second.name());
 }
 
+bool anyFrameChecks(const DayPlan& plan, bool (*test)(int code)) {
+    const PlanCheckResult result = checkPlan(plan);
+    for (int i = 0; i < plan.count(); ++i) {
+        if (test(result.codes.value(i)))
+            return true;
+    }
+    return false;
+}
+
 QList<ScheduleFrame> framesOf(const DayPlan& plan) {
     QList<ScheduleFrame> frames;
     for (int i = 0; i < plan.count(); ++i)
@@ -75,21 +84,11 @@ QStringList conflictDetails(const DayPlan& plan, int i, int code) {
 }
 
 bool hasGap(const DayPlan& plan) {
-    const PlanCheckResult result = checkPlan(plan);
-    for (int i = 0; i < plan.count(); ++i) {
-        if (gapAfter(result.codes.value(i)))
-            return true;
-    }
-    return false;
+    return anyFrameChecks(plan, gapAfter);
 }
 
 bool hasEndOverlap(const DayPlan& plan) {
-    const PlanCheckResult result = checkPlan(plan);
-    for (int i = 0; i < plan.count(); ++i) {
-        if (overlapAfter(result.codes.value(i)))
-            return true;
-    }
-    return false;
+    return anyFrameChecks(plan, overlapAfter);
 }
 
 QList<ScheduleFrame> framesWithGapsFilled(const DayPlan& plan) {

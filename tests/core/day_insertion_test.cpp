@@ -9,15 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "name start+length" per frame, as the list shows them.
-QStringList described(const QList<ScheduleFrame>& frames) {
-    QStringList lines;
-    for (const ScheduleFrame& f : frames)
-        lines << f.name() + u' ' + f.start().formatTime(u':', true, true) + u'+' +
-                     f.duration().formatTime(u':', true, true);
-    return lines;
-}
-
 struct InsertionCase {
     const char* what;
     std::initializer_list<ScheduleFrame> day;
@@ -69,7 +60,7 @@ TEST(DayInsertion, TakesItsTimeFromTheFramesThereAndKeepsTheDayWhole) {
         ASSERT_EQ(plan.check(), 0);
         const std::optional<QList<ScheduleFrame>> frames = framesWithInserted(plan, c.added);
         ASSERT_TRUE(frames.has_value());
-        EXPECT_EQ(described(*frames), c.expected);
+        EXPECT_EQ(describeFrames(*frames), c.expected);
         DayPlan after;
         for (const ScheduleFrame& f : *frames)
             after.append(f);

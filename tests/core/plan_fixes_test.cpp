@@ -11,14 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList described(const QList<ScheduleFrame>& frames) {
-    QStringList lines;
-    for (const ScheduleFrame& f : frames)
-        lines << f.name() + u' ' + f.start().formatTime(u':', true, true) + u'+' +
-                     f.duration().formatTime(u':', true, true);
-    return lines;
-}
-
 DayPlan planOf(const QList<ScheduleFrame>& frames) {
     DayPlan plan;
     for (const ScheduleFrame& f : frames)
@@ -61,7 +53,7 @@ TEST(PlanFixes, FillGapsAndEndOverlapsMakeTheDayWhole) {
     EXPECT_TRUE(hasGap(plan));
     EXPECT_TRUE(hasEndOverlap(plan));
     const QList<ScheduleFrame> filled = framesWithGapsFilled(plan);
-    EXPECT_EQ(described(filled),
+    EXPECT_EQ(describeFrames(filled),
               (QStringList{u"Work 09:00+04:00"_s, u"Lunch 12:00+01:00"_s, u"自由 13:00+01:00"_s,
                            u"Home 14:00+18:00"_s, u"自由 08:00+01:00"_s}));
     EXPECT_EQ(filled[2].color(), 0xFFFFFFu);
@@ -69,7 +61,7 @@ TEST(PlanFixes, FillGapsAndEndOverlapsMakeTheDayWhole) {
     EXPECT_TRUE(hasEndOverlap(planOf(filled)));
 
     const QList<ScheduleFrame> ended = framesWithOverlapsEnded(planOf(filled));
-    EXPECT_EQ(described(ended),
+    EXPECT_EQ(describeFrames(ended),
               (QStringList{u"Work 09:00+03:00"_s, u"Lunch 12:00+01:00"_s, u"自由 13:00+01:00"_s,
                            u"Home 14:00+18:00"_s, u"自由 08:00+01:00"_s}));
     DayPlan whole = planOf(ended);
