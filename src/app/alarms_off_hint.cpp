@@ -7,8 +7,9 @@
 #include <QLabel>
 #include <QToolButton>
 
-AlarmsOffHint::AlarmsOffHint(QWidget* area, const QList<QAction*>& alarmTypeActions)
-    : QFrame(area->parentWidget()), m_area(area), m_text(new QLabel(this)) {
+AlarmsOffHint::AlarmsOffHint(QWidget* area, int rightInset, const QList<QAction*>& alarmTypeActions)
+    : QFrame(area->parentWidget()), m_area(area), m_rightInset(rightInset),
+      m_text(new QLabel(this)) {
     setObjectName(QStringLiteral("alarmsOffHint"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
@@ -57,6 +58,7 @@ void AlarmsOffHint::changeEvent(QEvent* event) {
 
 void AlarmsOffHint::placeInArea() {
     const QRect area = m_area->geometry();
-    const int height = qMax(heightForWidth(area.width()), sizeHint().height());
-    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    const int width = qMax(0, area.width() - m_rightInset);
+    const int height = qMax(heightForWidth(width), sizeHint().height());
+    setGeometry(area.left(), area.bottom() + 1 - height, width, height);
 }

@@ -8,11 +8,12 @@ class QLabel;
 
 // The first start's word that alarms are off until the user turns one on: a strip along the
 // bottom of `area` (in front of it, so the views built inside it later do not cover it),
-// gone when closed or when an alarm type is switched on.
+// ending `rightInset` pixels before its right edge; gone when closed or when an alarm type
+// is switched on.
 class AlarmsOffHint final : public QFrame {
     Q_OBJECT
 public:
-    AlarmsOffHint(QWidget* area, const QList<QAction*>& alarmTypeActions);
+    AlarmsOffHint(QWidget* area, int rightInset, const QList<QAction*>& alarmTypeActions);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,5 +24,6 @@ private:
     void placeInArea();
 
     QWidget* m_area;
+    int m_rightInset;
     QLabel* m_text;
 };

@@ -123,10 +123,15 @@ void MainWindow::initialize() {
     setupFileDrops();
 
     // Alarms start off; a new user is told once, on the first start.
-    if (!QFileInfo::exists(environmentPath()))
-        new AlarmsOffHint(m_viewPanel, {m_commands.action("soundAlarmAction"),
+    // It keeps clear of the skin mode button's corner, and of the skin window.
+    if (!QFileInfo::exists(environmentPath())) {
+        auto* hint = new AlarmsOffHint(m_viewPanel, m_enterSkinButton->width() + 4,
+                                       {m_commands.action("soundAlarmAction"),
                                         m_commands.action("popupAlarmAction"),
                                         m_commands.action("emailAlarmAction")});
+        connect(m_skinMode, &SkinModeController::activeChanged, hint,
+                [hint](bool active) { hint->setVisible(!active); });
+    }
     readEnvironment();
     m_fileCommands.openStartupFile(m_recentFiles->newestPath());
     keepWorkSafe();

@@ -95,14 +95,24 @@ private slots:
         QVERIFY(hint() != nullptr && hint()->isVisible());
         QVERIFY(!seam(window).alarmSettings().alarmTypes());
         QVERIFY(!hint()->findChild<QLabel*>()->text().isEmpty());
-        // Along the bottom of the view, over its whole width, in front of the list.
+        // Along the bottom of the view, in front of the list, leaving the corner of the skin
+        // mode button free.
         const QWidget* view = named<QWidget>(window, "viewPanel");
         QCOMPARE(hint()->geometry().bottom(), view->geometry().bottom());
         QCOMPARE(hint()->geometry().left(), view->geometry().left());
-        QCOMPARE(hint()->width(), view->width());
+        const QWidget* skinButton = named<QWidget>(window, "enterSkinButton");
+        QVERIFY(hint()->width() > view->width() / 2);
+        QVERIFY(!hint()->geometry().intersects(
+            QRect(view->mapTo(view->parentWidget(), skinButton->pos()), skinButton->size())));
         const QPoint middle = hint()->rect().center();
         QWidget* front = window.childAt(hint()->mapTo(&window, middle));
         QVERIFY(front == hint() || hint()->isAncestorOf(front));
+        // Skin mode shows none of the window around the graph, nor the hint.
+        seam(window).views().selectView(ViewType::Pie);
+        named<QAction>(window, "skinModeAction")->trigger();
+        QVERIFY(!hint()->isVisible());
+        named<QAction>(window, "skinModeAction")->trigger();
+        QVERIFY(hint()->isVisible());
         named<QAction>(window, "popupAlarmAction")->trigger();
         QTRY_VERIFY(hint() == nullptr);
         f.stop();
