@@ -24,6 +24,13 @@
         </message>
     </context>
     <context>
+        <name>AlarmsOffHint</name>
+        <message>
+            <source>Alarms are off. Turn them on in the Alarm menu.</source>
+            <translation>アラームはオフになっています。「アラーム」メニューでオンにしてください。</translation>
+        </message>
+    </context>
+    <context>
         <name>AlarmPopup</name>
         <message>
             <source>Tidemark Alarm: %1</source>
@@ -376,6 +383,14 @@
     <context>
         <name>ConflictDialog</name>
         <message>
+            <source>  Fill the gaps with free items</source>
+            <translation>  空き時間を自由で埋める</translation>
+        </message>
+        <message>
+            <source>  End each item where the next one starts</source>
+            <translation>  次のスケジュールの開始時刻で終える</translation>
+        </message>
+        <message>
             <source>ConflictDialog</source>
             <translation>ConflictDialog</translation>
         </message>
@@ -598,8 +613,27 @@
             <translation>help/index.html</translation>
         </message>
         <message>
-            <source>The help cannot be shown.</source>
-            <translation>ヘルプを表示できません。</translation>
+            <source>No web browser showed the help, so it is shown here. (%1)</source>
+            <translation>Web ブラウザーでヘルプを表示できなかったため、ここに表示します。(%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>InsertAtDialog</name>
+        <message>
+            <source>Insert At</source>
+            <translation>時刻を指定して挿入</translation>
+        </message>
+        <message>
+            <source>&amp;Start:</source>
+            <translation>開始時刻(&amp;S):</translation>
+        </message>
+        <message>
+            <source>&amp;Duration:</source>
+            <translation>時間(&amp;D):</translation>
+        </message>
+        <message>
+            <source>&amp;Item name:</source>
+            <translation>スケジュール名(&amp;I):</translation>
         </message>
     </context>
     <context>
@@ -614,6 +648,10 @@
         <message>
             <source>Schedule Title</source>
             <translation>スケジュールのタイトル</translation>
+        </message>
+        <message>
+            <source>I&amp;nsert At...</source>
+            <translation>時刻を指定して挿入(&amp;N)...</translation>
         </message>
         <message>
             <source>Printer Setup</source>
@@ -1227,6 +1265,17 @@
         </message>
     </context>
     <context>
+        <name>PlanFixes</name>
+        <message>
+            <source>"%1" %2-%3 runs past the start of "%4" at %5.</source>
+            <translation>「%1」%2-%3 が「%4」の開始 %5 を過ぎています。</translation>
+        </message>
+        <message>
+            <source>Nothing is planned from %1 to %2, between "%3" and "%4".</source>
+            <translation>%1 から %2 まで (「%3」と「%4」の間) に予定がありません。</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintCommands</name>
         <message>
             <source>Printing is not available: Tidemark could not load its print module.</source>
@@ -1422,6 +1471,17 @@
         <message>
             <source>Missed alarms</source>
             <translation>逃したアラーム</translation>
+        </message>
+    </context>
+    <context>
+        <name>TidemarkFileTypes</name>
+        <message>
+            <source>Schedule File</source>
+            <translation>スケジュール・ファイル</translation>
+        </message>
+        <message>
+            <source>Week Schedule File</source>
+            <translation>週間スケジュール・ファイル</translation>
         </message>
     </context>
     <context>

@@ -59,22 +59,22 @@ GraphCanvas* DayViews::shownGraph() const {
     return m_timelineView;
 }
 
-std::optional<QImage> DayViews::shownGraphPicture() const {
+std::optional<QPicture> DayViews::shownGraphDrawing() const {
     switch (m_viewType) {
     case ViewType::List:
         break;
     case ViewType::Pie:
         if (m_pieView != nullptr)
-            return m_pieView->picture();
+            return m_pieView->drawing();
         break;
     case ViewType::Timeline:
         if (m_timelineView != nullptr)
-            return m_timelineView->picture();
+            return m_timelineView->drawing();
         break;
     case ViewType::DayCount:
     case ViewType::WeekCount:
         if (m_countView != nullptr)
-            return m_countView->picture();
+            return m_countView->drawing();
         break;
     }
     return std::nullopt;

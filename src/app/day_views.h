@@ -4,8 +4,8 @@
 #include "view_options.h"
 #include "view_type.h"
 
-#include <QImage>
 #include <QObject>
+#include <QPicture>
 #include <QString>
 
 #include <optional>
@@ -58,8 +58,8 @@ public:
     CountBarGraph* countView() const { return m_countView; }
     // The pie or the timeline while one is shown, else null.
     GraphCanvas* shownGraph() const;
-    // The picture of the graph or count shown, as printed; none in the list view.
-    std::optional<QImage> shownGraphPicture() const;
+    // The drawing of the graph or count shown, as printed; none in the list view.
+    std::optional<QPicture> shownGraphDrawing() const;
     // The side panel shown (owned by its area): the calendar one outside scheduling, the
     // scheduling one in it; both null before the first.
     CalendarSidePanel* calendarSidePanel() const { return m_calendarSidePanel; }

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "alarms_off_hint.h"
 #include "day_views.h"
 #include "fonts.h"
 #include "import_calendar_command.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +72,7 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
                                m_commands.action("printerSetupAction"),
                                m_commands.action("pageSetupAction")},
         PrintCommands::ShownView{[this] { return m_views->listView(); },
-                                 [this] { return m_views->shownGraphPicture(); },
+                                 [this] { return m_views->shownGraphDrawing(); },
                                  [this] { return m_titleEdit->text(); }},
         m_document, m_fileCommands, *m_services.prompter, *m_services.fileDialogs,
         m_services.printDialogs, this);
@@ -126,6 +128,16 @@ void MainWindow::initialize() {
 
     setupFileDrops();
 
+    // Alarms start off; a new user is told once, on the first start.
+    // It keeps clear of the skin mode button's corner, and of the skin window.
+    if (!QFileInfo::exists(environmentPath())) {
+        auto* hint = new AlarmsOffHint(m_viewPanel, m_enterSkinButton->width() + 4,
+                                       {m_commands.action("soundAlarmAction"),
+                                        m_commands.action("popupAlarmAction"),
+                                        m_commands.action("emailAlarmAction")});
+        connect(m_skinMode, &SkinModeController::activeChanged, hint,
+                [hint](bool active) { hint->setVisible(!active); });
+    }
     readEnvironment();
     m_fileCommands.openStartupFile(m_recentFiles->newestPath());
     keepWorkSafe();

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scheduling mode and the edit commands.
 
+#include "clock.h"
 #include "color_value.h"
 #include "day_views.h"
 #include "free_frame.h"
+#include "insert_at_command.h"
+#include "item_name_pool.h"
 #include "main_window.h"
 #include "message_catalogue.h"
 #include "prompter.h"
@@ -45,9 +48,9 @@ private:
     std::function<bool(QObject*, QKeyEvent*)> m_handler;
 };
 
-// A line edit claims Ctrl+A (select all) and similar keys for itself before the window's
-// shortcuts see them; this gives the keys of the window's menu items back to the menus.
-// Undo and redo stay with the field: they take back what was typed into it.
+// A line edit claims some keys for itself before the window's shortcuts see them; this gives
+// the keys of the window's menu items back to the menus. Undo and redo stay with the field
+// (they take back what was typed into it), and so does select all, as in any text field.
 class MenuShortcutsFirst final : public QObject {
 public:
     MenuShortcutsFirst(QWidget* field, const QWidget* window) : QObject(field), m_window(window) {}
@@ -57,7 +60,8 @@ protected:
         if (event->type() != QEvent::ShortcutOverride)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->matches(QKeySequence::SelectAll))
             return false;
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : m_window->findChildren<QAction*>()) {
@@ -99,16 +103,20 @@ void MainWindow::setupSchedulingCommands() {
                                                    QKeySequence(QStringLiteral("Ctrl+Y"))}));
     m_commands.addActions(m_commands.menu("editMenu"),
                           {nullptr, "schedulingAction", nullptr, "addItemAction",
-                           "insertItemAction", "deleteItemAction", nullptr, "copyAction",
-                           "pasteAction", "cutAction", "clearCellAction", nullptr,
-                           "cancelEditingAction"});
+                           "insertItemAction", "insertAtAction", "deleteItemAction", nullptr});
+    // The retiming commands of the list's pop-up menu, here too.
+    QMenu* editRetimeMenu = m_commands.menu("editMenu")->addMenu(QString());
+    editRetimeMenu->setObjectName(QStringLiteral("editRetimeMenu"));
+    m_commands.addActions(editRetimeMenu,
+                          {"fitToNeighboursAction", nullptr, "startFromPreviousKeepDurationAction",
+                           "startFromPreviousKeepEndAction", nullptr, "endToNextKeepDurationAction",
+                           "endToNextKeepStartAction"});
+    m_commands.addActions(m_commands.menu("editMenu"),
+                          {nullptr, "copyAction", "pasteAction", "cutAction", "clearCellAction",
+                           nullptr, "cancelEditingAction"});
     m_commands.action("schedulingAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     m_commands.action("schedulingAction")->setCheckable(true);
-    // Reached from the list's pop-up menu only.
-    for (const char* name : {"fitToNeighboursAction", "startFromPreviousKeepDurationAction",
-                             "startFromPreviousKeepEndAction", "endToNextKeepDurationAction",
-                             "endToNextKeepStartAction"})
-        m_commands.addAction(nullptr, name);
+    m_commands.action("insertAtAction")->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
 
     // The pop-up's retime items carry captions of their own and run the actions.
     QMenu* retimeMenu = m_commands.menu("listContextMenu")->addMenu(QString());
@@ -150,6 +158,19 @@ void MainWindow::setupSchedulingCommands() {
             &MainWindow::insertItem);
     connect(m_commands.button("insertItemButton"), &QToolButton::clicked, this,
             &MainWindow::insertItem);
+    connect(m_commands.action("insertAtAction"), &QAction::triggered, this, [this] {
+        // The command starts scheduling by itself; cancelled, it leaves the day as it was.
+        const bool started = !m_session.isActive();
+        if (started)
+            toggleSchedulingMode();
+        ScheduleList* list = editedList();
+        if (list == nullptr)
+            return;
+        if (!insertAtChosenTime(*list, m_views->itemPool()->names(), m_services.clock->now(),
+                                *m_services.prompter, this) &&
+            started)
+            toggleSchedulingMode();
+    });
     connect(m_commands.action("deleteItemAction"), &QAction::triggered, this,
             &MainWindow::deleteItem);
     connect(m_commands.button("deleteItemButton"), &QToolButton::clicked, this,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QFileInfo>
 
 QString MainWindow::environmentPath() const {
@@ -78,6 +79,15 @@ void MainWindow::writeEnvironment() {
     settings.skinState = m_skinMode->state();
     QStringList newestFirst = m_recentFiles->paths();
     std::reverse(newestFirst.begin(), newestFirst.end());
+    // What is open is what the next start reopens, though another file was listed after it
+    // (a week shown again from the View menu, a week's day saved under another name).
+    if (const QString inUse = m_fileCommands.fileInUse(); !inUse.isEmpty()) {
+        const QString path = QDir::cleanPath(QFileInfo(inUse).absoluteFilePath());
+        newestFirst.removeAll(path);
+        newestFirst.prepend(path);
+        while (newestFirst.size() > m_recentFiles->recentCapacity())
+            newestFirst.removeLast();
+    }
     settings.recentFiles = newestFirst;
     env.setSettings(settings);
     env.write(environmentPath());

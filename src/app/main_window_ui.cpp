@@ -165,7 +165,8 @@ void MainWindow::buildMenus() {
         ->setShortcuts(
             standardShortcuts(QKeySequence::Save, {QKeySequence(QStringLiteral("Ctrl+S"))}));
     m_commands.addAction(m_commands.menu("fileMenu"), "saveAsAction");
-    // Ctrl+A is this program's own key for Save As, kept beside the desktop's.
+    // Ctrl+A is this program's own key for Save As, kept beside the desktop's; in a text field
+    // it selects all, as users expect.
     m_commands.action("saveAsAction")
         ->setShortcuts(
             standardShortcuts(QKeySequence::SaveAs, {QKeySequence(QStringLiteral("Ctrl+Shift+S")),

@@ -73,6 +73,32 @@ void ConflictDialog::prepare(int code, int left, int top) {
     move(left, top);
 }
 
+void ConflictDialog::offer(const ConflictOffer& offer) {
+    if (!offer.details.isEmpty())
+        ui->conflictText->appendPlainText(offer.details.join(QLatin1Char('\n')));
+    fixChoice("fillGapsRadio", offer.canFillGaps, conflict_texts::fillGapsCaption());
+    fixChoice("endOverlapsRadio", offer.canEndOverlaps, conflict_texts::endOverlapsCaption());
+    fitToMessage();
+}
+
+QRadioButton* ConflictDialog::fixChoice(const char* name, bool offered, const QString& caption) {
+    if (!offered)
+        return nullptr;
+    // One row below the last choice, the OK button and the panel moving down with it.
+    QRadioButton* last = ui->cancelAndQuitRadio;
+    for (auto* radio : ui->choicePanel->findChildren<QRadioButton*>())
+        if (radio->y() > last->y())
+            last = radio;
+    const int step = ui->rescheduleRadio->y() - ui->adjustRadio->y();
+    auto* radio = new QRadioButton(caption, ui->choicePanel);
+    radio->setObjectName(QLatin1String(name));
+    radio->setGeometry(last->x(), last->y() + step, last->width(), last->height());
+    radio->show();
+    ui->okButton->move(ui->okButton->x(), ui->okButton->y() + step);
+    ui->choicePanel->resize(ui->choicePanel->width(), ui->choicePanel->height() + step);
+    return radio;
+}
+
 int ConflictDialog::showConflict(int code, int left, int top) {
     prepare(code, left, top);
     return exec();
@@ -113,4 +139,10 @@ void ConflictDialog::onOkClicked() {
         choice = ConflictChoice::Reschedule;
     else if (ui->cancelAndQuitRadio->isChecked())
         choice = ConflictChoice::CancelAndQuit;
+    else if (const auto* fill = findChild<QRadioButton*>(QStringLiteral("fillGapsRadio"));
+             fill != nullptr && fill->isChecked())
+        choice = ConflictChoice::FillGaps;
+    else if (const auto* end = findChild<QRadioButton*>(QStringLiteral("endOverlapsRadio"));
+             end != nullptr && end->isChecked())
+        choice = ConflictChoice::EndOverlaps;
 }

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QRadioButton;
+
 namespace Ui {
 class ConflictDialog;
 }
@@ -25,6 +27,9 @@ public:
     int showConflict(int code, int left, int top);
     // Fills the dialog without running it.
     void prepare(int code, int left, int top);
+    // After prepare: the lines naming the items and times below the message, and the fixes
+    // that fit as further choices.
+    void offer(const ConflictOffer& offer);
 
     // Set by OK from the checked choice.
     ConflictChoice choice = ConflictChoice::Adjust;
@@ -33,6 +38,8 @@ public:
 
 private:
     void fitToMessage();
+    // The choices the offer adds, below the three of the design; null when not offered.
+    QRadioButton* fixChoice(const char* name, bool offered, const QString& caption);
 
     std::unique_ptr<Ui::ConflictDialog> ui;
 };

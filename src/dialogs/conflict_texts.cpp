@@ -61,6 +61,15 @@ QString cancelCaption() {
     return translated(QT_TRANSLATE_NOOP("ConflictDialog", "  Cancel the changes and Quit"));
 }
 
+QString fillGapsCaption() {
+    return translated(QT_TRANSLATE_NOOP("ConflictDialog", "  Fill the gaps with free items"));
+}
+
+QString endOverlapsCaption() {
+    return translated(
+        QT_TRANSLATE_NOOP("ConflictDialog", "  End each item where the next one starts"));
+}
+
 QString title() {
     return translated(QT_TRANSLATE_NOOP("ConflictDialog", "Schedule Error"));
 }

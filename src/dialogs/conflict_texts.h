@@ -19,6 +19,9 @@ QStringList messageLines(int code);
 QString adjustCaption();
 QString rescheduleCaption();
 QString cancelCaption();
+// The fixes the program knows.
+QString fillGapsCaption();
+QString endOverlapsCaption();
 QString title();
 
 } // namespace conflict_texts

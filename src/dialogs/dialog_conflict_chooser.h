@@ -13,7 +13,8 @@ public:
     explicit DialogConflictChooser(QWidget* owner) : m_owner(owner) {}
     ~DialogConflictChooser() override;
 
-    ConflictChoice chooseConflict(int code, const QPoint& topLeft) override;
+    ConflictChoice chooseConflict(int code, const QPoint& topLeft,
+                                  const ConflictOffer& offer = {}) override;
     ConflictDialog* lastDialog() const { return m_dialog; }
 
 private:

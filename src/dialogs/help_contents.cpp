@@ -35,22 +35,21 @@ QString helpBookPage() {
     return QCoreApplication::translate("HelpBook", "help/en/index.html");
 }
 
-QString helpNotShownText(const QString& page, const QString& reason) {
-    const QString lead = QCoreApplication::translate("HelpBook", "The help cannot be shown.");
-    return page + QStringLiteral("\n\n") + lead + QLatin1Char('\n') + reason;
+QString helpShownInsideText(const QString& reason) {
+    return QCoreApplication::translate("HelpBook",
+                                       "No web browser showed the help, so it is shown here. (%1)")
+        .arg(reason);
 }
 
 bool showHelpContents(DocumentOpener& opener, Prompter& prompter, QObject* context,
-                      const QStringList& locations) {
+                      const ShowHelpBookInside& showInside, const QStringList& locations) {
     const QString page = findHelpBook(locations);
     if (page.isEmpty()) {
         prompter.inform(message(kMsgErrorTitle), fileErrorText(kMsgHelpMissing, helpBookPage()),
                         PromptIcon::Error);
         return false;
     }
-    Prompter* asker = &prompter;
-    opener.openDocument(QUrl::fromLocalFile(page), context, [asker, page](const QString& reason) {
-        asker->inform(message(kMsgErrorTitle), helpNotShownText(page, reason), PromptIcon::Error);
-    });
+    opener.openDocument(QUrl::fromLocalFile(page), context,
+                        [showInside, page](const QString& reason) { showInside(page, reason); });
     return true;
 }

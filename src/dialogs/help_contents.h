@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DocumentOpener;
 class QObject;
 class Prompter;
@@ -19,12 +21,16 @@ QStringList helpBookLocations();
 // The first `locations` entry + "/" + helpBookPage that exists; empty when none does.
 QString findHelpBook(const QStringList& locations);
 
+// Shows the book's page inside the program; `reason` says why no viewer showed it.
+using ShowHelpBookInside = std::function<void(const QString& page, const QString& reason)>;
+
 // The Help menu's Contents command: hands the help book's front page to the desktop's
 // viewer. The file error with message 19 and the page's name when no location has the
-// book; the page's path and the reason when the desktop cannot show it (reported through
-// `prompter` while `context` lives). Returns whether the book was found.
+// book; when the desktop cannot show it, the page goes to `showInside` (while `context`
+// lives). Returns whether the book was found.
 bool showHelpContents(DocumentOpener& opener, Prompter& prompter, QObject* context,
+                      const ShowHelpBookInside& showInside,
                       const QStringList& locations = helpBookLocations());
 
-// The message for a book that was found but that no viewer showed.
-QString helpNotShownText(const QString& page, const QString& reason);
+// The line above the book shown inside the program.
+QString helpShownInsideText(const QString& reason);

@@ -251,6 +251,10 @@ void DayFileCommands::showImportedDay(const QString& icsFile) {
     m_week.setShownWeekday(WeekContext::kNoWeekday);
 }
 
+QString DayFileCommands::fileInUse() const {
+    return m_week.isWeeklyMode() ? m_week.weekFilePath() : m_document.filePath();
+}
+
 void DayFileCommands::newDay() {
     if (!mayReplaceDay(message(kMsgNewTitle), SchedulingAfter::GoesOn))
         return;

@@ -51,6 +51,9 @@ public:
     // The file used last, at start-up: not listed again, and skipped without a word when it
     // is of no known kind.
     void openStartupFile(const QString& path);
+    // What the next start should reopen: the week file while the week is shown, else the
+    // day's file (empty for a day never saved).
+    QString fileInUse() const;
 
     // Import from Calendar: after asking, the importer's day is shown as a new, unsaved day.
     // An .ics file opened or dropped goes to the importer too. Without an importer set

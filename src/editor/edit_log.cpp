@@ -24,6 +24,17 @@ void EditLog::push(int kind, int frameIndex, const ScheduleFrame* frame, int col
     changed();
 }
 
+void EditLog::pushWholeDay(const QList<ScheduleFrame>& before) {
+    if (before.isEmpty() || m_capacity == 0)
+        return;
+    m_redo.clear();
+    EditLogEntry entry;
+    entry.kind = EditLogEntry::WholeDay;
+    entry.dayCopy = before;
+    store(entry);
+    changed();
+}
+
 void EditLog::store(const EditLogEntry& entry) {
     const int slot = m_top;
     m_top = (m_top + 1) % m_capacity;

@@ -10,7 +10,8 @@
 
 // One edit that Ctrl+Z can take back.
 struct EditLogEntry {
-    enum Kind : int { Delete = 1, Add = 2, Insert = 3, Modify = 4 };
+    // WholeDay: an edit of several frames at once, taken back as one.
+    enum Kind : int { Delete = 1, Add = 2, Insert = 3, Modify = 4, WholeDay = 5 };
 
     int kind = 0;
     int frameIndex = -1;
@@ -19,6 +20,8 @@ struct EditLogEntry {
     // Delete: the frame before it went; add and insert: the new frame; modify: the frame
     // before the change.
     ScheduleFrame frameCopy;
+    // WholeDay: every frame of the day before the edit, in list order.
+    QList<ScheduleFrame> dayCopy = {};
 };
 
 // A ring of the newest edits: a full log silently forgets its oldest record. Beside it, the
@@ -38,6 +41,8 @@ public:
 
     // A new edit: what was taken back before it can no longer be done again.
     void push(int kind, int frameIndex, const ScheduleFrame* frame, int column);
+    // A new edit of the whole day; `before` is the day as it was.
+    void pushWholeDay(const QList<ScheduleFrame>& before);
     // Takes the newest record back; false when there is none.
     bool pop(EditLogEntry& out);
     // After an undo applied a record: the record that does the edit again.

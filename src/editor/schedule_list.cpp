@@ -2,6 +2,7 @@
 #include "schedule_list.h"
 
 #include "color_picker.h"
+#include "day_insertion.h"
 #include "edit_log.h"
 #include "fonts.h"
 #include "frame_cell_rules.h"
@@ -402,6 +403,48 @@ void ScheduleList::removeFrameAt(int index, bool log) {
         edits->push(EditLogEntry::Delete, index, plan->item(index), -1);
     plan->removeAt(index);
     afterFrameCountChange();
+}
+
+bool ScheduleList::insertAtItsTime(const ScheduleFrame& frame) {
+    if (!m_editing || workPlan() == nullptr)
+        return false;
+    // The colour the name has in the day, else the one the pool knows for it.
+    ScheduleFrame added = frame;
+    const quint32 poolColor = m_itemPool.isNull()
+                                  ? ScheduleFrame::kDefaultColor
+                                  : m_itemPool->colorOf(frame.name(), ScheduleFrame::kDefaultColor);
+    added.setColor(colorInDay(frame.name()).value_or(poolColor));
+    const std::optional<QList<ScheduleFrame>> frames = framesWithInserted(*workPlan(), added);
+    if (!frames)
+        return false;
+    if (!m_itemPool.isNull())
+        m_itemPool->learn(added.name(), added.color());
+    replaceWorkFrames(*frames);
+    return true;
+}
+
+void ScheduleList::replaceWorkFrames(const QList<ScheduleFrame>& frames) {
+    if (!m_editing || workPlan() == nullptr || frames.isEmpty() ||
+        frames.size() > workPlan()->capacity())
+        return;
+    if (EditLog* edits = editLog(); edits != nullptr)
+        edits->pushWholeDay(workFrames());
+    setWorkFrames(frames);
+}
+
+QList<ScheduleFrame> ScheduleList::workFrames() const {
+    QList<ScheduleFrame> frames;
+    for (int i = 0; i < workPlan()->count(); ++i)
+        frames.append(*workPlan()->item(i));
+    return frames;
+}
+
+void ScheduleList::setWorkFrames(const QList<ScheduleFrame>& frames) {
+    workPlan()->clear(false);
+    for (const ScheduleFrame& frame : frames)
+        workPlan()->append(frame);
+    afterFrameCountChange();
+    refreshTimeTitle();
 }
 
 void ScheduleList::afterFrameCountChange() {

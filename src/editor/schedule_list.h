@@ -118,6 +118,11 @@ public:
     // Frame commands of scheduling mode; add and insert answer true when the plan is full.
     bool addFrame();
     bool insertFrame(int index, ScheduleFrame frame);
+    // Puts `frame` in at its start time, taking its time from the frames there (one edit),
+    // in the colour its name has; false when it does not fit in the day.
+    bool insertAtItsTime(const ScheduleFrame& frame);
+    // The working day becomes `frames` as one edit that Undo takes back whole.
+    void replaceWorkFrames(const QList<ScheduleFrame>& frames);
     void removeFrame(int index);
 
     // Cell edits.
@@ -186,7 +191,12 @@ private:
     std::optional<EditLogEntry> applyLogRecord(const EditLogEntry& record);
     void removeFrameAt(int index, bool log);
     void afterFrameCountChange();
+    QList<ScheduleFrame> workFrames() const;
+    // Without logging.
+    void setWorkFrames(const QList<ScheduleFrame>& frames);
     void colorFramesNamed(const QString& name, quint32 color);
+    // The colour of the first item of that name in the day being edited.
+    std::optional<quint32> colorInDay(const QString& name) const;
     bool tabWrap(bool backward);
     bool leavesList(bool backward) const;
     void popUpMenuAt(const QModelIndex& index);
@@ -197,7 +207,7 @@ private:
     // The dot belongs on screen: an item runs and its row is in view.
     bool markerOnScreen() const;
     QWidget* pickListParent() const;
-    ConflictChoice askAboutConflict(int code, const QPoint& at);
+    ConflictChoice askAboutConflict(int code, const QPoint& at, const ConflictOffer& offer = {});
     void restoreAfterConflict();
     QPoint conflictDialogPoint() const;
     void startBlinking(const QList<BlinkCell>& cells);
@@ -230,7 +240,6 @@ private:
     int m_memoPanelTrigger = 1;
     ColorPicker* m_colorPicker = nullptr;
     std::unique_ptr<ColorPicker> m_ownColorPicker;
-    quint32 m_lastPickedColor = 0xFFFFFF;
     Prompter* m_prompter = nullptr;
     QPointer<ItemNamePool> m_itemPool;
     QPointer<QWidget> m_firstParent;

@@ -71,6 +71,13 @@ std::optional<EditLogEntry> ScheduleList::applyLogRecord(const EditLogEntry& rec
         removeFrameAt(record.frameIndex, false);
         return EditLogEntry{EditLogEntry::Delete, record.frameIndex, -1, gone};
     }
+    case EditLogEntry::WholeDay: {
+        EditLogEntry reverse;
+        reverse.kind = EditLogEntry::WholeDay;
+        reverse.dayCopy = workFrames();
+        setWorkFrames(record.dayCopy);
+        return reverse;
+    }
     case EditLogEntry::Modify: {
         // Only a frame still in use takes its old values back.
         if (record.frameIndex >= workPlan()->count())

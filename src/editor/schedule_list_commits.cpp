@@ -113,6 +113,14 @@ void ScheduleList::colorFramesNamed(const QString& name, quint32 color) {
     }
 }
 
+std::optional<quint32> ScheduleList::colorInDay(const QString& name) const {
+    for (int i = 0; i < workPlan()->count(); ++i) {
+        if (workPlan()->item(i)->name() == name)
+            return workPlan()->item(i)->color();
+    }
+    return std::nullopt;
+}
+
 void ScheduleList::pickColor(int row) {
     ScheduleFrame* frame = workFrameAtRow(row);
     if (frame == nullptr)
@@ -121,11 +129,10 @@ void ScheduleList::pickColor(int row) {
         m_ownColorPicker = std::make_unique<QtColorPicker>(this);
         m_colorPicker = m_ownColorPicker.get();
     }
-    // The dialog opens with the colour last chosen in it, not the frame's.
-    const std::optional<quint32> chosen = m_colorPicker->pickColor(m_lastPickedColor);
+    // The dialog opens on the item's own colour, so OK without a change keeps it.
+    const std::optional<quint32> chosen = m_colorPicker->pickColor(frame->color());
     if (!chosen)
         return;
-    m_lastPickedColor = *chosen;
     recordModify(row, Color);
     frame->setColor(*chosen);
     if (!m_itemPool.isNull())
@@ -148,8 +155,10 @@ void ScheduleList::applyPoolName() {
     const QString name = m_itemPool->pickedName();
     if (cursorColumn() == Item && frame != nullptr && !name.isEmpty()) {
         recordModify(row, Item);
+        // A name the day already holds keeps the colour it has there.
+        const quint32 color = colorInDay(name).value_or(m_itemPool->pickedColor());
         frame->setName(name);
-        frame->setColor(m_itemPool->pickedColor());
+        frame->setColor(color);
         markChanged(row - 1);
     }
     fill();

@@ -5,6 +5,7 @@
 #include "dialog_conflict_chooser.h"
 #include "frame_cell_rules.h"
 #include "message_catalogue.h"
+#include "plan_fixes.h"
 #include "prompter.h"
 #include "retime_rules.h"
 #include "schedule_list.h"
@@ -38,9 +39,27 @@ ScheduleList::EditsVerdict ScheduleList::validateEdits() {
             if (code == 0)
                 continue;
             startBlinking(conflictBlinkCells(*workPlan(), i, code));
+            // The row in question is the list's current one, in sight.
+            moveCursorTo(i + 1, frame_cells::StartTime);
             at = conflictDialogPoint();
-            const ConflictChoice choice = askAboutConflict(code, at);
+            const ConflictOffer offer{conflictDetails(*workPlan(), i, code), hasGap(*workPlan()),
+                                      hasEndOverlap(*workPlan())};
+            const ConflictChoice choice = askAboutConflict(code, at, offer);
             stopBlinking();
+            m_blinkTimer = nullptr;
+            if (choice == ConflictChoice::FillGaps || choice == ConflictChoice::EndOverlaps) {
+                // A fix is one edit; the day is checked again with it. A fix that cannot
+                // change the day (not offered, or too many items) leaves it to the user.
+                const bool fills = choice == ConflictChoice::FillGaps;
+                const QList<ScheduleFrame> fixed = fills ? framesWithGapsFilled(*workPlan())
+                                                         : framesWithOverlapsEnded(*workPlan());
+                if ((fills ? offer.canFillGaps : offer.canEndOverlaps) &&
+                    fixed.size() <= workPlan()->capacity() && fixed != workFrames()) {
+                    replaceWorkFrames(fixed);
+                    return validateEdits();
+                }
+                return EditsVerdict::KeepEditing;
+            }
             result = verdictOf(choice);
             if (choice == ConflictChoice::Reschedule)
                 restoreAfterConflict();
@@ -57,14 +76,15 @@ ScheduleList::EditsVerdict ScheduleList::validateEdits() {
     return result;
 }
 
-ConflictChoice ScheduleList::askAboutConflict(int code, const QPoint& at) {
+ConflictChoice ScheduleList::askAboutConflict(int code, const QPoint& at,
+                                              const ConflictOffer& offer) {
     ConflictChooser* chooser = m_conflictChooser;
     if (chooser == nullptr) {
         if (!m_ownConflictChooser)
             m_ownConflictChooser = std::make_unique<DialogConflictChooser>(this);
         chooser = m_ownConflictChooser.get();
     }
-    return chooser->chooseConflict(code, at);
+    return chooser->chooseConflict(code, at, offer);
 }
 
 // Starting again from the saved day: nothing is left to commit.

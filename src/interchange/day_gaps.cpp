@@ -2,33 +2,16 @@
 #include "day_gaps.h"
 
 #include "day_plan.h"
-#include "free_frame.h"
-#include "plan_check.h"
+#include "plan_fixes.h"
 
 namespace interchange {
 
-namespace {
-
-bool leavesGapAfter(int code) {
-    return code == kCheckEndGap || code == kCheckBothGap || code == kCheckStartOverlapEndGap;
-}
-
-} // namespace
-
 DaySchedule withGapsFilled(const DayPlan& plan, const QString& title) {
-    const DaySchedule day = dayFromPlan(plan, title);
-    const PlanCheckResult result = checkPlan(plan);
     DaySchedule filled;
     filled.title = title;
-    const ScheduleFrame free = freeFrame();
-    for (int i = 0; i < plan.count(); ++i) {
-        filled.frames.append(day.frames[i]);
-        if (!leavesGapAfter(result.codes.value(i)))
-            continue;
-        const ScheduleTime end = plan.item(i)->end().clockForm();
-        const ScheduleTime next = plan.item(plan.nextIndex(i))->start().clockForm();
-        filled.frames.append({end, next - end, free.name(), free.color(), QString()});
-    }
+    for (const ScheduleFrame& frame : framesWithGapsFilled(plan))
+        filled.frames.append(
+            {frame.start(), frame.duration(), frame.name(), frame.color(), frame.memo()});
     return filled;
 }
 

@@ -74,9 +74,9 @@ void PrintCommands::setUpPrinter() {
 }
 
 void PrintCommands::printShownView() {
-    std::optional<QImage> picture;
+    std::optional<QPicture> picture;
     if (m_shown.list() == nullptr) {
-        picture = m_shown.graphPicture();
+        picture = m_shown.graphDrawing();
         if (!picture)
             return;
     }
@@ -103,9 +103,9 @@ bool PrintCommands::printList(const QString& title, double leftInch, double topI
     });
 }
 
-bool PrintCommands::printImage(const QImage& picture, const QString& title, double widthInch,
+bool PrintCommands::printImage(const QPicture& picture, const QString& title, double widthInch,
                                double heightInch) {
-    const QImage copy = picture;
+    const QPicture copy = picture;
     PrintSession* session = sessionInUse();
     return session != nullptr && session->printPage([&](QPainter& painter) {
         paintImage(painter, copy, title, widthInch, heightInch);

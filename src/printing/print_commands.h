@@ -3,8 +3,8 @@
 
 #include "print_session.h"
 
-#include <QImage>
 #include <QObject>
+#include <QPicture>
 #include <QString>
 
 #include <functional>
@@ -35,8 +35,8 @@ public:
     struct ShownView {
         // The list view while it is shown, else null.
         std::function<const ScheduleList*()> list;
-        // The shown graph's picture; none while no graph is shown.
-        std::function<std::optional<QImage>()> graphPicture;
+        // The shown graph's drawing; none while no graph is shown.
+        std::function<std::optional<QPicture>()> graphDrawing;
         // The title above the view, as shown.
         std::function<QString()> title;
     };
@@ -62,7 +62,7 @@ private:
     // Prints the view shown on one page of the printer chosen in the print dialog.
     void printShownView();
     // A graph's picture, `widthInch` × `heightInch`, under the title.
-    bool printImage(const QImage& picture, const QString& title, double widthInch,
+    bool printImage(const QPicture& picture, const QString& title, double widthInch,
                     double heightInch);
     void setUpPrinter();
     void setUpPage();

@@ -7,13 +7,14 @@
 #include "schedule_list.h"
 
 #include <QFontMetrics>
-#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPicture>
 
 namespace {
 
 constexpr int kItemColumn = 2;
+constexpr int kMemoColumn = 5;
 
 QFont printFont(int pointSize) {
     return fonts::font(QStringLiteral("MS UI Gothic"), pointSize);
@@ -91,13 +92,21 @@ void paintList(QPainter& painter, const PrintTable& table, const QString& title,
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(square.adjusted(0, 0, -1, -1));
         painter.setBrush(Qt::white);
-        for (int col = 1; col < print_layout::kColumnCount; ++col)
-            textOut(painter, l.columnX[size_t(col)], y, row.cells[size_t(col)]);
+        for (int col = 1; col < print_layout::kColumnCount; ++col) {
+            // A long item name keeps to its column and a long memo to the right margin:
+            // what does not fit ends in "…".
+            const int room = col == kMemoColumn   ? l.ruleRight - l.columnX[size_t(col)]
+                             : col == kItemColumn ? l.widths[size_t(col)]
+                                                  : -1;
+            const QString& text = row.cells[size_t(col)];
+            textOut(painter, l.columnX[size_t(col)], y,
+                    room < 0 ? text : tableMetrics.elidedText(text, Qt::ElideRight, room));
+        }
         ++k;
     }
 }
 
-void paintImage(QPainter& painter, const QImage& picture, const QString& title, double widthInch,
+void paintImage(QPainter& painter, const QPicture& picture, const QString& title, double widthInch,
                 double heightInch) {
     const QPaintDevice* device = painter.device();
     const QFont titleFont = printFont(12);
@@ -109,6 +118,18 @@ void paintImage(QPainter& painter, const QImage& picture, const QString& title, 
     painter.setPen(QPen(Qt::black, 0));
     painter.setFont(titleFont);
     textOut(painter, l.title.x(), l.title.y(), title);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(l.picture, picture);
+    const QRect drawn = picture.boundingRect();
+    if (drawn.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(l.picture);
+    painter.translate(l.picture.topLeft());
+    // Playing a picture scales it from its own resolution to the device's; the stretch to
+    // the square comes on top of that.
+    painter.scale(double(l.picture.width()) / drawn.width() * picture.logicalDpiX() /
+                      device->logicalDpiX(),
+                  double(l.picture.height()) / drawn.height() * picture.logicalDpiY() /
+                      device->logicalDpiY());
+    painter.drawPicture(-drawn.topLeft(), picture);
+    painter.restore();
 }

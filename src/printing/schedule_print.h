@@ -7,7 +7,7 @@
 #include <array>
 
 class ScheduleList;
-class QImage;
+class QPicture;
 class QPainter;
 
 // What a printed schedule list shows: the grid's texts as the list shows them, row 0 being
@@ -30,6 +30,6 @@ void paintList(QPainter& painter, const PrintTable& table, const QString& title,
                double topInch, double rightInch, double bottomInch);
 
 // Paints `picture` stretched to widthInch × heightInch in the middle of the page with the
-// title centred above it.
-void paintImage(QPainter& painter, const QImage& picture, const QString& title, double widthInch,
+// title centred above it, as vectors at the device's resolution.
+void paintImage(QPainter& painter, const QPicture& picture, const QString& title, double widthInch,
                 double heightInch);

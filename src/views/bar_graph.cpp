@@ -35,6 +35,16 @@ QImage BarGraph::picture() const {
     return image;
 }
 
+QPicture BarGraph::drawing() const {
+    QPicture recorded;
+    recorded.setBoundingRect(rect());
+    QPainter painter(&recorded);
+    paintBars(painter);
+    // The recording is complete only once painting ends.
+    painter.end();
+    return recorded;
+}
+
 void BarGraph::clearBars() {
     m_barsShown = false;
     m_rows.clear();

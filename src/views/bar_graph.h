@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPicture>
 #include <QRect>
 #include <QWidget>
 
@@ -42,6 +43,8 @@ public:
 
     // The graph as the window shows it, painted by the same code into a new picture.
     QImage picture() const;
+    // The same drawing as vectors, to be scaled to any resolution (printing).
+    QPicture drawing() const;
     const count_bar_layout::Layout& barLayout() const { return m_layout; }
     const std::vector<PaintedRow>& paintedRows() const { return m_rows; }
     int rowHeight() const { return m_layout.rowHeight; }

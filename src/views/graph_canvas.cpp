@@ -27,6 +27,16 @@ QImage GraphCanvas::picture() const {
     return image;
 }
 
+QPicture GraphCanvas::drawing() const {
+    QPicture recorded;
+    recorded.setBoundingRect(rect());
+    QPainter painter(&recorded);
+    paintShown(painter, rect());
+    // The recording is complete only once painting ends.
+    painter.end();
+    return recorded;
+}
+
 void GraphCanvas::clearCanvas() {
     m_graphShown = false;
     m_itemLabels.clear();

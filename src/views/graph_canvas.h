@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QPicture>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -39,6 +40,8 @@ public:
     // The graph as the window shows it, without the time dot, painted by the same code
     // into a new picture (for printing).
     QImage picture() const;
+    // The same drawing as vectors, to be scaled to any resolution (printing).
+    QPicture drawing() const;
     // Blanks the graph to white and forgets the item labels.
     void clearCanvas();
 

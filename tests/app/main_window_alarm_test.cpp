@@ -89,6 +89,51 @@ class MainWindowAlarmTest : public QObject {
     Q_OBJECT
 private slots:
     // How alarms reach the user is kept in the settings file between runs.
+    // Alarms start off: the first start says so once, until an alarm is switched on or the
+    // hint is closed; later starts do not say it again.
+    void firstStartSaysAlarmsAreOff() {
+        MainWindowFixture f;
+        const auto hint = [&f] { return f.window->findChild<QWidget*>(u"alarmsOffHint"_qs); };
+        MainWindow& window = f.start();
+        window.show();
+        QVERIFY(hint() != nullptr && hint()->isVisible());
+        QVERIFY(!seam(window).alarmSettings().alarmTypes());
+        QVERIFY(!hint()->findChild<QLabel*>()->text().isEmpty());
+        // Along the bottom of the view, in front of the list, leaving the corner of the skin
+        // mode button free.
+        const QWidget* view = named<QWidget>(window, "viewPanel");
+        QCOMPARE(hint()->geometry().bottom(), view->geometry().bottom());
+        QCOMPARE(hint()->geometry().left(), view->geometry().left());
+        const QWidget* skinButton = named<QWidget>(window, "enterSkinButton");
+        QVERIFY(hint()->width() > view->width() / 2);
+        QVERIFY(!hint()->geometry().intersects(
+            QRect(view->mapTo(view->parentWidget(), skinButton->pos()), skinButton->size())));
+        const QPoint middle = hint()->rect().center();
+        QWidget* front = window.childAt(hint()->mapTo(&window, middle));
+        QVERIFY(front == hint() || hint()->isAncestorOf(front));
+        // Skin mode shows none of the window around the graph, nor the hint.
+        seam(window).views().selectView(ViewType::Pie);
+        named<QAction>(window, "skinModeAction")->trigger();
+        QVERIFY(!hint()->isVisible());
+        named<QAction>(window, "skinModeAction")->trigger();
+        QVERIFY(hint()->isVisible());
+        named<QAction>(window, "popupAlarmAction")->trigger();
+        QTRY_VERIFY(hint() == nullptr);
+        f.stop();
+
+        f.start().show();
+        QVERIFY(hint() == nullptr);
+        f.stop();
+
+        MainWindowFixture closing;
+        MainWindow& other = closing.start();
+        other.show();
+        auto* close = other.findChild<QToolButton*>(u"alarmsOffHintCloseButton"_qs);
+        QVERIFY(close != nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(other.findChild<QWidget*>(u"alarmsOffHint"_qs) == nullptr);
+    }
+
     void reachSettingsSurviveARestart() {
         MainWindowFixture f;
         {

@@ -36,10 +36,12 @@ const Named kDay[] = {
     {"読書", 17, 7, 0xFF0000},
 };
 
-void openDay(MainWindowFixture& f, const QString& title) {
+void openDay(MainWindowFixture& f, const QString& title, const QString& firstMemo = QString()) {
     DayPlan plan;
     for (const Named& n : kDay) {
         ScheduleFrame frame;
+        if (plan.count() == 0)
+            frame.setMemo(firstMemo);
         frame.setStart(ScheduleTime(quint8(n.startHour), 0, 0));
         frame.setDuration(ScheduleTime(quint8(n.hours), 0, 0));
         frame.setName(QString::fromUtf8(n.name));
@@ -69,6 +71,14 @@ int pageCount(const QString& pdf) {
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(u"pdfinfo"_s, {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Raster images in the PDF (pdfimages -list prints two heading lines, then one per image).
+int imageCount(const QString& pdf) {
+    const QString listed = run(u"pdfimages"_s, {u"-list"_s, pdf});
+    if (listed.isEmpty())
+        return -1;
+    return int(listed.split(u'\n', Qt::SkipEmptyParts).size()) - 2;
 }
 
 // The PDF's page as a picture at `dpi`.
@@ -173,6 +183,45 @@ private slots:
         QVERIFY(qBlue(squares[2]) > 200 && qRed(squares[2]) < 60 && qGreen(squares[2]) < 60);
     }
 
+    // A memo too long for the page ends in "…" at the right margin instead of running off
+    // the paper; a short one prints whole.
+    void listShortensALongMemoAtTheMargin() {
+        MainWindowFixture f;
+        ScriptedPrintDialogs dialogs;
+        dialogs.pdfPath = f.path(QStringLiteral("memo.pdf"));
+        MainWindow& window = f.start();
+        seam(window).setPrintDialogs(&dialogs);
+        QString memo;
+        for (int i = 1; memo.size() < 240; ++i)
+            memo += QStringLiteral("word%1 ").arg(i);
+        openDay(f, QStringLiteral("memo"), memo.trimmed());
+        named<QAction>(window, "printAction")->trigger();
+        QCOMPARE(pageCount(dialogs.pdfPath), 1);
+
+        const QString boxes = run(u"pdfinfo"_s, {u"-box"_s, dialogs.pdfPath});
+        const QRegularExpressionMatch media =
+            QRegularExpression(QStringLiteral("MediaBox:\\s+[\\d.]+\\s+[\\d.]+\\s+([\\d.]+)"))
+                .match(boxes);
+        QVERIFY2(media.hasMatch(), qPrintable(boxes));
+        const double rightMargin = media.captured(1).toDouble() - 36; // half an inch
+        const QString words = run(u"pdftotext"_s, {u"-bbox"_s, dialogs.pdfPath, u"-"_s});
+        const QRegularExpression wordRe(
+            QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"[\\d.]+\">([^<]*)</word>"));
+        QStringList memoWords;
+        for (auto it = wordRe.globalMatch(words); it.hasNext();) {
+            const QRegularExpressionMatch word = it.next();
+            QVERIFY2(word.captured(1).toDouble() <= rightMargin + 1,
+                     qPrintable(word.captured(2) + u' ' + word.captured(1)));
+            if (word.captured(2).startsWith(u"wo"_s))
+                memoWords << word.captured(2);
+        }
+        QVERIFY2(memoWords.value(0) == u"word1"_s && memoWords.size() > 3 &&
+                     // "…", as run() reads it back in compatibility form
+                     memoWords.last().endsWith(u"..."_s) && !memoWords.contains(u"word40"_s),
+                 qPrintable(memoWords.join(u' ')));
+    }
+
     void listInSchedulingModePrintsTheWorkingCopy() {
         MainWindowFixture f;
         ScriptedPrintDialogs dialogs;
@@ -204,6 +253,8 @@ private slots:
 
         named<QAction>(window, "printAction")->trigger();
         QCOMPARE(pageCount(dialogs.pdfPath), 1);
+        // Drawn as vectors at the printer's resolution, not as a picture of the screen's.
+        QCOMPARE(imageCount(dialogs.pdfPath), 0);
 
         // At 72 dpi one pixel is one point of the page.
         const QImage page = render(dialogs.pdfPath, 72, f.path(QStringLiteral("pie")));
@@ -262,6 +313,7 @@ private slots:
             inkBox(page, QRect(0, int(top) - 2, page.width(), page.height() - int(top) + 2));
         QVERIFY(!printed.isEmpty());
         QVERIFY(square.adjusted(-1, -1, 1, 1).contains(printed));
+        QCOMPARE(imageCount(dialogs.pdfPath), 0);
     }
 
     void cancelledDialogPrintsNothing() {

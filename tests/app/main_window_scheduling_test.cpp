@@ -6,15 +6,21 @@
 #include "schedule_file.h"
 #include "schedule_list.h"
 #include "scripted_conflict_chooser.h"
+#include "test_language.h"
 #include "time_entry_combo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +99,33 @@ struct SchedulingFixture : MainWindowFixture {
         editor->minuteBox()->setEditText(minute);
         QTest::keyClick(editor->minuteBox()->lineEdit(), Qt::Key_Return);
         QVERIFY(!editor->isVisible());
+    }
+    // Answers the Insert At dialog once it shows: start, duration and name, then OK (or
+    // Cancel when `name` is empty).
+    void answerInsertAt(const QTime& start, const QTime& duration, const QString& name) {
+        QTimer::singleShot(0, [start, duration, name] {
+            QDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) !=
+                        nullptr);
+            QCOMPARE(dialog->objectName(), QStringLiteral("insertAtDialog"));
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QTimeEdit*>(QStringLiteral("insertStartEdit"))->setTime(start);
+            dialog->findChild<QTimeEdit*>(QStringLiteral("insertDurationEdit"))->setTime(duration);
+            dialog->findChild<QComboBox*>(QStringLiteral("insertNameBox"))->setCurrentText(name);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    }
+    // "name start+length" per item of the working day.
+    QStringList workItems() const {
+        QStringList items;
+        for (int i = 0; i < work().count(); ++i)
+            items << work().item(i)->name() + u' ' +
+                         work().item(i)->start().formatTime(u':', true, true) + u'+' +
+                         work().item(i)->duration().formatTime(u':', true, true);
+        return items;
     }
     void pasteText(int row, int col, const QString& text) {
         QApplication::clipboard()->setText(text);
@@ -178,7 +211,8 @@ private slots:
         QCOMPARE(
             namesOf(named<QMenu>(window, "editMenu")->actions()),
             (QStringList{u"undoAction"_s, u"redoAction"_s, u"-"_s, u"schedulingAction"_s, u"-"_s,
-                         u"addItemAction"_s, u"insertItemAction"_s, u"deleteItemAction"_s, u"-"_s,
+                         u"addItemAction"_s, u"insertItemAction"_s, u"insertAtAction"_s,
+                         u"deleteItemAction"_s, u"-"_s, u"editRetimeMenu"_s, u"-"_s,
                          u"copyAction"_s, u"pasteAction"_s, u"cutAction"_s, u"clearCellAction"_s,
                          u"-"_s, u"cancelEditingAction"_s}));
         QCOMPARE(
@@ -347,7 +381,9 @@ private slots:
     }
 
     // The menu's Save As shortcut wins over the field's select-all, as it does elsewhere.
-    void saveAsShortcutWorksInTheTitleField() {
+    // Ctrl+A selects all in every text field; the list itself keeps it as Save As, and the
+    // desktop's Save As key still reaches the menu from the title field.
+    void ctrlASelectsAllInTextFieldsAndSavesAsElsewhere() {
         SchedulingFixture f;
         MainWindow& window = f.begin();
         window.activateWindow();
@@ -356,13 +392,126 @@ private slots:
         named<QAction>(window, "schedulingAction")->trigger();
         title->setFocus();
         QTest::keyClicks(title, QStringLiteral("Monday"));
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(f.fileDialogs.requests.isEmpty());
+        QCOMPARE(title->selectedText(), QStringLiteral("Monday"));
+
+        f.list()->moveCursorTo(1, 2);
+        f.list()->setFocus();
+        QTest::keyClick(f.list(), Qt::Key_Return);
+        auto* cell = f.list()->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+        QVERIFY(cell != nullptr && cell->isVisible());
+        QVERIFY(!cell->text().isEmpty());
+        cell->deselect();
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(f.fileDialogs.requests.isEmpty());
+        QCOMPARE(cell->selectedText(), cell->text());
+        QTest::keyClick(cell, Qt::Key_Escape);
+
         const QString path = f.path(QStringLiteral("monday.dts"));
         f.fileDialogs.queueFileName(path);
-        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        f.list()->setFocus();
+        QTest::keyClick(f.list(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.fileDialogs.requests.size(), 1);
+        QVERIFY(f.fileDialogs.requests.last().save);
         QVERIFY(QFile::exists(path));
+
+        f.fileDialogs.queueFileName(f.path(QStringLiteral("tuesday.dts")));
+        title->setFocus();
+        QTest::keyClick(title, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.fileDialogs.requests.size(), 2);
         QCOMPARE(title->text(), QStringLiteral("Monday"));
-        QVERIFY(!title->hasSelectedText());
+    }
+
+    // Insert At puts one item into a planned day at its time, splitting the item running
+    // then, as one edit; it starts scheduling by itself and, cancelled, leaves all as it was.
+    void insertAtSplitsTheItemRunningThen() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        f.openDay(window, {namedFrame(u"仕事", ScheduleTime(9, 0, 0), ScheduleTime(8, 0, 0)),
+                           namedFrame(u"自由", ScheduleTime(17, 0, 0), ScheduleTime(16, 0, 0))});
+        seam(window).editPlan([](DayPlan& plan) { plan.item(0)->setColor(0x123456); });
+        QAction* insertAt = named<QAction>(window, "insertAtAction");
+        QVERIFY(insertAt->isEnabled());
+        QVERIFY(named<QMenu>(window, "editMenu")->actions().contains(insertAt));
+
+        f.answerInsertAt({}, {}, QString());
+        insertAt->trigger();
+        QVERIFY(!seam(window).isSchedulingMode());
+        QCOMPARE(seam(window).plan().count(), 2);
+
+        f.answerInsertAt(QTime(18, 0), QTime(0, 30), QStringLiteral("電話"));
+        insertAt->trigger();
+        QVERIFY(seam(window).isSchedulingMode());
+        const QStringList split{u"仕事 09:00+08:00"_s, u"自由 17:00+01:00"_s, u"電話 18:00+00:30"_s,
+                                u"自由 18:30+14:30"_s};
+        QCOMPARE(f.workItems(), split);
+        QCOMPARE(f.list()->cellText(3, 2), QStringLiteral("電話"));
+
+        // A name the day holds comes in its colour there.
+        f.answerInsertAt(QTime(12, 0), QTime(1, 0), QStringLiteral("仕事"));
+        insertAt->trigger();
+        QCOMPARE(f.work().count(), 6);
+        QCOMPARE(f.work().item(1)->name(), QStringLiteral("仕事"));
+        QCOMPARE(f.work().item(1)->color(), 0x123456u);
+        DayPlan copy;
+        copy.assign(f.work());
+        QCOMPARE(copy.check(), 0);
+
+        // Each insertion is one step of Undo and Redo.
+        named<QAction>(window, "undoAction")->trigger();
+        QCOMPARE(f.workItems(), split);
+        named<QAction>(window, "undoAction")->trigger();
+        QCOMPARE(f.work().count(), 2);
+        named<QAction>(window, "redoAction")->trigger();
+        QCOMPARE(f.workItems(), split);
+    }
+
+    // The whole insertion from the keyboard: Ctrl+I, the start, Tab, the duration, Tab, the
+    // name and Enter.
+    void insertAtByKeyboardAlone() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        f.openDay(window, {namedFrame(u"仕事", ScheduleTime(9, 0, 0), ScheduleTime(8, 0, 0)),
+                           namedFrame(u"自由", ScheduleTime(17, 0, 0), ScheduleTime(16, 0, 0))});
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = nullptr;
+            QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
+            QTRY_VERIFY(dialog->isActiveWindow());
+            QWidget* typing = QApplication::focusWidget();
+            QVERIFY(typing != nullptr);
+            QTest::keyClicks(typing, QStringLiteral("18:00"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00:45"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Call"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(f.list(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(f.workItems(), (QStringList{u"仕事 09:00+08:00"_s, u"自由 17:00+01:00"_s,
+                                             u"Call 18:00+00:45"_s, u"自由 18:45+14:15"_s}));
+    }
+
+    // The list's retiming commands are in the Edit menu too, and run from there.
+    void retimingCommandsSitInTheEditMenu() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        auto* retime = named<QMenu>(window, "editRetimeMenu");
+        QVERIFY(named<QMenu>(window, "editMenu")->actions().contains(retime->menuAction()));
+        QVERIFY(!retime->title().isEmpty());
+        for (const char* name : {"fitToNeighboursAction", "startFromPreviousKeepDurationAction",
+                                 "startFromPreviousKeepEndAction", "endToNextKeepDurationAction",
+                                 "endToNextKeepStartAction"})
+            QVERIFY2(retime->actions().contains(named<QAction>(window, name)), name);
+        f.showDay(window, {namedFrame(u"A", ScheduleTime(0, 0, 0), ScheduleTime(9, 0, 0)),
+                           namedFrame(u"B", ScheduleTime(10, 0, 0), ScheduleTime(14, 0, 0))});
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.list()->moveCursorTo(2, 2);
+        named<QAction>(window, "startFromPreviousKeepEndAction")->trigger();
+        QCOMPARE(f.work().item(1)->start(), ScheduleTime(9, 0, 0));
+        QCOMPARE(f.work().item(1)->duration(), ScheduleTime(15, 0, 0));
     }
 
     void escapeStopsTheAlarmSoundAnywhere() {
@@ -375,6 +524,46 @@ private slots:
         QVERIFY(!f.sound.isPlaying());
         QTest::keyClick(f.list(), Qt::Key_Escape);
         QCOMPARE(f.sound.stops, before + 2);
+    }
+
+    // The check names the items and times, makes the row in question the list's current one,
+    // and the fixes it offers mend the day: here the gap, then the overlap, then it commits.
+    void theCheckSaysWhereAndItsFixesMendTheDay() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        useLanguage(kLanguageEnglish);
+        f.showDay(window, {namedFrame(u"Work", ScheduleTime(9, 0, 0), ScheduleTime(4, 0, 0)),
+                           namedFrame(u"Lunch", ScheduleTime(12, 0, 0), ScheduleTime(1, 0, 0)),
+                           namedFrame(u"Home", ScheduleTime(14, 0, 0), ScheduleTime(19, 0, 0))});
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.pasteText(1, 5, QStringLiteral("edited"));
+        QList<int> currentRows;
+        f.chooser.whileShown = [&f, &currentRows](int) { currentRows << f.list()->cursorRow(); };
+        f.chooser.queueChoice(ConflictChoice::FillGaps);
+        f.chooser.queueChoice(ConflictChoice::EndOverlaps);
+        named<QAction>(window, "schedulingAction")->trigger();
+        useLanguage(kLanguageJapanese);
+
+        QCOMPARE(f.chooser.asked.size(), 2);
+        QCOMPARE(f.chooser.asked[0].code, int(kCheckEndOverlap));
+        QCOMPARE(f.chooser.asked[0].offer.details,
+                 QStringList{u"\"Work\" 09:00-13:00 runs past the start of \"Lunch\" at 12:00."_s});
+        QVERIFY(f.chooser.asked[0].offer.canFillGaps && f.chooser.asked[0].offer.canEndOverlaps);
+        QCOMPARE(currentRows.value(0), 1);
+        // With the gap filled, the overlap is still there, and only its fix is offered.
+        QCOMPARE(f.chooser.asked[1].code, int(kCheckEndOverlap));
+        QVERIFY(!f.chooser.asked[1].offer.canFillGaps && f.chooser.asked[1].offer.canEndOverlaps);
+
+        QVERIFY(!seam(window).isSchedulingMode());
+        const DayPlan& day = seam(window).plan();
+        QCOMPARE(day.count(), 4);
+        QCOMPARE(day.item(0)->duration(), ScheduleTime(3, 0, 0));
+        QCOMPARE(day.item(2)->start(), ScheduleTime(13, 0, 0));
+        QCOMPARE(day.item(2)->name(), QStringLiteral("Free")); // made while English was on
+        DayPlan copy;
+        copy.assign(day);
+        QCOMPARE(copy.check(), 0);
+        QCOMPARE(day.item(0)->memo(), QStringLiteral("edited"));
     }
 
     void saveWhileSchedulingCommitsOnlyADayThatChecksOut() {

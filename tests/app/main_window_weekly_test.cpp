@@ -92,6 +92,28 @@ QString writeWeek(MainWindowFixture& f, const QString& fileName,
     return file.path();
 }
 
+// A week whose Wednesday is wed.dts, and another day, other.dts.
+struct WeekAndOtherDay {
+    QString wed;
+    QString other;
+    QString week;
+};
+
+WeekAndOtherDay writeWeekAndOtherDay(MainWindowFixture& f) {
+    WeekAndOtherDay files;
+    files.wed = writeDay(f, u"wed.dts"_qs, u"水曜"_qs);
+    files.other = writeDay(f, u"other.dts"_qs, u"別の日"_qs);
+    files.week = writeWeek(f, u"week.dtw"_qs, {{wednesday, files.wed}});
+    return files;
+}
+
+// The week opened from the recent list, then the other day: the Week Bar is off.
+void openWeekThenOtherDay(MainWindow& window, const WeekAndOtherDay& files) {
+    seam(window).openRecent(files.week);
+    seam(window).openRecent(files.other);
+    QVERIFY(!seam(window).week().isWeeklyMode());
+}
+
 QColor pixelAt(QWidget* panel, QPoint at) {
     return panel->grab().toImage().pixelColor(at);
 }
@@ -412,13 +434,10 @@ private slots:
     // The Week Bar replaces the day shown: an edited day is asked about first, once.
     void theWeekBarAsksBeforeReplacingAnEditedDay() {
         MainWindowFixture f;
-        const QString wed = writeDay(f, u"wed.dts"_qs, u"水曜"_qs);
-        const QString other = writeDay(f, u"other.dts"_qs, u"別の日"_qs);
-        const QString week = writeWeek(f, u"week.dtw"_qs, {{wednesday, wed}});
+        const WeekAndOtherDay files = writeWeekAndOtherDay(f);
+        const auto& [wed, other, week] = files;
         MainWindow& window = f.start();
-        seam(window).openRecent(week);
-        seam(window).openRecent(other);
-        QVERIFY(!seam(window).week().isWeeklyMode());
+        openWeekThenOtherDay(window, files);
         named<QLineEdit>(window, "titleEdit")->setText(u"編集中"_qs);
         f.prompter.asked.clear();
 
@@ -473,6 +492,42 @@ private slots:
         QVERIFY(named<QCheckBox>(window, "weekAutoOpenCheckBox")->isChecked());
         QVERIFY(
             seam(window).week().schedule().autoOpen()); // kept from the settings, not the week file
+    }
+
+    // What was open at exit opens at the next start, though another file was listed later:
+    // the week shown again from the View menu, or a day left in the week's place.
+    void theNextStartReopensWhatWasOpenAtExit() {
+        MainWindowFixture f;
+        const WeekAndOtherDay files = writeWeekAndOtherDay(f);
+        const QString& week = files.week;
+        const QString& other = files.other;
+        {
+            MainWindow& window = f.start();
+            openWeekThenOtherDay(window, files);
+            named<QAction>(window, "weeklyDisplayAction")->trigger();
+            QVERIFY(seam(window).week().isWeeklyMode());
+            QCOMPARE(seam(window).recentFiles()->newestPath(), other);
+            f.stop();
+        }
+        {
+            MainWindow& window = f.start();
+            QVERIFY(seam(window).week().isWeeklyMode());
+            QCOMPARE(seam(window).week().weekFilePath(), week);
+            QCOMPARE(seam(window).week().shownWeekday(), wednesday);
+            QCOMPARE(seam(window).plan().item(0)->name(), u"水曜"_qs);
+            QCOMPARE(seam(window).recentFiles()->newestPath(), week);
+            QCOMPARE(seam(window).recentFiles()->count(), 2);
+
+            // Leaving the week for a day read from the recent list, which is not the newest.
+            named<QAction>(window, "weeklyDisplayAction")->trigger();
+            QVERIFY(!seam(window).week().isWeeklyMode());
+            const QString leftDay = seam(window).document().filePath();
+            QVERIFY(!leftDay.isEmpty());
+            f.stop();
+            MainWindow& again = f.start();
+            QVERIFY(!seam(again).week().isWeeklyMode());
+            QCOMPARE(seam(again).document().filePath(), leftDay);
+        }
     }
 
     void theWeekDialogCommandTakesTheDialogsFileName() {

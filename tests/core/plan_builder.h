@@ -5,7 +5,9 @@
 #include "qt_printers.h"
 #include "schedule_frame.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -18,6 +20,15 @@ inline ScheduleFrame makeFrame(const QString& name, int startHour, int startMinu
     frame.setDuration(ScheduleTime(quint8(lengthHours), quint8(lengthMinutes), 0));
     frame.setColor(color);
     return frame;
+}
+
+// "name start+length" per frame, as the list shows them.
+inline QStringList describeFrames(const QList<ScheduleFrame>& frames) {
+    QStringList lines;
+    for (const ScheduleFrame& f : frames)
+        lines << f.name() + u' ' + f.start().formatTime(u':', true, true) + u'+' +
+                     f.duration().formatTime(u':', true, true);
+    return lines;
 }
 
 inline DayPlan makePlan(std::initializer_list<ScheduleFrame> frames, int capacity = 50) {

@@ -144,11 +144,16 @@ private slots:
             << QStringLiteral("rescheduleRadio") << ConflictChoice::Reschedule;
         QTest::newRow("cancel and quit")
             << QStringLiteral("cancelAndQuitRadio") << ConflictChoice::CancelAndQuit;
+        QTest::newRow("fill the gaps")
+            << QStringLiteral("fillGapsRadio") << ConflictChoice::FillGaps;
+        QTest::newRow("end the overlaps")
+            << QStringLiteral("endOverlapsRadio") << ConflictChoice::EndOverlaps;
     }
     void okTakesTheCheckedChoice() {
         QFETCH(QString, radio);
         QFETCH(ConflictChoice, choice);
         DialogConflictChooser chooser(nullptr);
+        const ConflictOffer offer{{QStringLiteral("where")}, true, true};
         // The dialog runs modally: pick while it is up, then press OK.
         QTimer::singleShot(0, [&] {
             ConflictDialog* dialog = chooser.lastDialog();
@@ -156,8 +161,39 @@ private slots:
             QTest::mouseClick(dialog->findChild<QRadioButton*>(radio), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         });
-        QCOMPARE(chooser.chooseConflict(5, QPoint(200, 150)), choice);
+        QCOMPARE(chooser.chooseConflict(5, QPoint(200, 150), offer), choice);
         QCOMPARE(chooser.lastDialog()->result(), int(QDialog::Accepted));
+    }
+
+    // The offer's lines follow the message; its fixes are further choices, each in view
+    // below the others and above OK; without an offer the dialog is as designed.
+    void anOfferNamesWhereAndAddsTheFixes() {
+        ConflictDialog plain;
+        plain.prepare(8, 0, 0);
+        const QSize designed = plain.size();
+        plain.offer({});
+        QCOMPARE(plain.size(), designed);
+        QVERIFY(plain.findChild<QRadioButton*>(QStringLiteral("fillGapsRadio")) == nullptr);
+
+        ConflictDialog dialog;
+        dialog.prepare(8, 0, 0);
+        const QString where = QStringLiteral("Nothing is planned from 13:00 to 14:00.");
+        dialog.offer({{where}, true, false});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto* text = child<QPlainTextEdit>(&dialog, "conflictText");
+        QCOMPARE(text->toPlainText().split(u'\n').last(), where);
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("endOverlapsRadio")) == nullptr);
+        auto* fill = dialog.findChild<QRadioButton*>(QStringLiteral("fillGapsRadio"));
+        QVERIFY(fill != nullptr && fill->isVisible());
+        QCOMPARE(fill->text(), QStringLiteral("  空き時間を自由で埋める"));
+        const QRect panel = child<QWidget>(&dialog, "choicePanel")->rect();
+        QVERIFY(panel.contains(fill->geometry()));
+        QVERIFY(fill->geometry().top() >
+                child<QRadioButton>(&dialog, "cancelAndQuitRadio")->geometry().bottom());
+        QVERIFY(child<QPushButton>(&dialog, "okButton")->geometry().top() >
+                fill->geometry().bottom());
+        QVERIFY(dialog.rect().contains(child<QWidget>(&dialog, "choicePanel")->geometry()));
     }
 
     void screenshot() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "help_book_window.h"
 #include "help_contents.h"
 #include "help_desktop_opener.h"
 #include "help_document_opener.h"
@@ -8,9 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -27,6 +30,14 @@ public:
     }
     QList<QUrl> opened;
     QString failure;
+};
+
+// The pages shown inside the program, with the reasons given.
+struct InsideShowings {
+    QList<std::pair<QString, QString>> shown;
+    ShowHelpBookInside recorder() {
+        return [this](const QString& page, const QString& reason) { shown.append({page, reason}); };
+    }
 };
 
 // Sets environment variables for one test and puts the old values back after it.
@@ -79,7 +90,8 @@ private slots:
     void opensTheBookOfTheLanguage();
     void currentFolderComesFirst();
     void buildTreeHoldsTheBook();
-    void aBookNoViewerShowsNamesTheFileAndTheReason();
+    void aBookNoViewerShowedIsShownInsideWithTheReason();
+    void bookWindowShowsThePagesAndFollowsTheirLinks();
     void realXdgOpenWithoutABrowserIsReported();
     void missingXdgOpenIsReported();
     void everyJapanesePageHasAnEnglishTwin();
@@ -105,9 +117,11 @@ void HelpContentsTest::missingBookShowsMessage19() {
     QTemporaryDir alsoEmpty;
     RecordingOpener opener;
     ScriptedPrompter prompter;
+    InsideShowings inside;
     QObject context;
     useLanguage(language);
-    QVERIFY(!showHelpContents(opener, prompter, &context, {empty.path(), alsoEmpty.path()}));
+    QVERIFY(!showHelpContents(opener, prompter, &context, inside.recorder(),
+                              {empty.path(), alsoEmpty.path()}));
     useLanguage(kLanguageJapanese);
     QVERIFY(opener.opened.isEmpty());
     QCOMPARE(prompter.asked.size(), 1);
@@ -128,8 +142,9 @@ void HelpContentsTest::opensTheBookOfTheLanguage() {
         useLanguage(language);
         RecordingOpener opener;
         ScriptedPrompter prompter;
+        InsideShowings inside;
         QObject context;
-        QVERIFY(showHelpContents(opener, prompter, &context, {root.path()}));
+        QVERIFY(showHelpContents(opener, prompter, &context, inside.recorder(), {root.path()}));
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
     }
 }
@@ -142,8 +157,9 @@ void HelpContentsTest::opensFirstLocationHoldingTheBook() {
     writeBook(later);
     RecordingOpener opener;
     ScriptedPrompter prompter;
+    InsideShowings inside;
     QObject context;
-    QVERIFY(showHelpContents(opener, prompter, &context,
+    QVERIFY(showHelpContents(opener, prompter, &context, inside.recorder(),
                              {empty.path(), installed.path(), later.path()}));
     QCoreApplication::processEvents();
     QVERIFY(prompter.asked.isEmpty());
@@ -180,33 +196,75 @@ void HelpContentsTest::buildTreeHoldsTheBook() {
     QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Tidemark")));
 }
 
-void HelpContentsTest::aBookNoViewerShowsNamesTheFileAndTheReason() {
+void HelpContentsTest::aBookNoViewerShowedIsShownInsideWithTheReason() {
     QTemporaryDir root;
     const QString page = QFileInfo(writeBook(root)).absoluteFilePath();
     RecordingOpener opener;
     opener.failure = QStringLiteral("no viewer");
     ScriptedPrompter prompter;
+    InsideShowings inside;
     {
         QObject context;
-        QVERIFY(showHelpContents(opener, prompter, &context, {root.path()}));
-        QTRY_COMPARE(prompter.asked.size(), 1);
-        QCOMPARE(prompter.asked[0].title, QStringLiteral("エラー"));
-        QCOMPARE(prompter.asked[0].text,
-                 QString(page + QStringLiteral("\n\nヘルプを表示できません。\nno viewer")));
-        QCOMPARE(prompter.asked[0].icon, PromptIcon::Error);
+        QVERIFY(showHelpContents(opener, prompter, &context, inside.recorder(), {root.path()}));
+        QTRY_COMPARE(inside.shown.size(), 1);
+        QCOMPARE(inside.shown[0], std::pair(page, QStringLiteral("no viewer")));
+        QVERIFY(prompter.asked.isEmpty());
     }
+    QCOMPARE(
+        helpShownInsideText(QStringLiteral("why")),
+        QStringLiteral("Web ブラウザーでヘルプを表示できなかったため、ここに表示します。(why)"));
     useLanguage(kLanguageEnglish);
-    QCOMPARE(helpNotShownText(page, QStringLiteral("why")),
-             QString(page + QStringLiteral("\n\nThe help cannot be shown.\nwhy")));
+    QCOMPARE(helpShownInsideText(QStringLiteral("why")),
+             QStringLiteral("No web browser showed the help, so it is shown here. (why)"));
     useLanguage(kLanguageJapanese);
 
     // A window that is gone hears nothing any more.
     {
         QObject context;
-        showHelpContents(opener, prompter, &context, {root.path()});
+        showHelpContents(opener, prompter, &context, inside.recorder(), {root.path()});
     }
     QCoreApplication::processEvents();
-    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(inside.shown.size(), 1);
+}
+
+// Inside the program the book reads as in a browser: the front page with its title, its
+// links to the other pages, and the way back.
+void HelpContentsTest::bookWindowShowsThePagesAndFollowsTheirLinks() {
+    useLanguage(kLanguageEnglish);
+    const QString page = findHelpBook(helpBookLocations());
+    useLanguage(kLanguageJapanese);
+    QVERIFY(!page.isEmpty());
+    QWidget owner;
+    HelpBookWindow* window = showHelpBookWindow(&owner, page, QStringLiteral("no browser"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->browser()->source(), QUrl::fromLocalFile(page));
+    QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Tidemark")));
+    QVERIFY(!window->windowTitle().isEmpty());
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("helpBookNote"))
+                ->text()
+                .contains(QStringLiteral("no browser")));
+
+    // The keyboard follows the page's second link (the first is the page itself), as a
+    // click would.
+    const QString front = window->browser()->toPlainText();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->browser()->setFocus();
+    QTest::keyClick(window->browser(), Qt::Key_Tab);
+    QTest::keyClick(window->browser(), Qt::Key_Tab);
+    QTest::keyClick(window->browser(), Qt::Key_Return);
+    const QUrl followed = window->browser()->source();
+    QVERIFY2(followed.isLocalFile() && QFileInfo(followed.toLocalFile()).isFile() &&
+                 followed != QUrl::fromLocalFile(page),
+             qPrintable(followed.toString()));
+    QVERIFY(window->browser()->toPlainText() != front);
+    window->browser()->backward();
+    QCOMPARE(window->browser()->source(), QUrl::fromLocalFile(page));
+
+    // Asking again brings the same window forward on the front page.
+    window->browser()->forward();
+    QCOMPARE(showHelpBookWindow(&owner, page, QStringLiteral("again")), window);
+    QCOMPARE(owner.findChildren<HelpBookWindow*>().size(), 1);
+    QCOMPARE(window->browser()->source(), QUrl::fromLocalFile(page));
 }
 
 // The desktop's own opener on a desktop that has no browser and no application for HTML,
@@ -225,10 +283,12 @@ void HelpContentsTest::realXdgOpenWithoutABrowserIsReported() {
     const QString page = QFileInfo(writeBook(root)).absoluteFilePath();
     DesktopDocumentOpener opener;
     ScriptedPrompter prompter;
+    InsideShowings inside;
     QObject context;
-    QVERIFY(showHelpContents(opener, prompter, &context, {root.path()}));
-    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 30000);
-    QCOMPARE(prompter.asked[0].text, helpNotShownText(page, xdgOpenFailure(3)));
+    QVERIFY(showHelpContents(opener, prompter, &context, inside.recorder(), {root.path()}));
+    QTRY_COMPARE_WITH_TIMEOUT(inside.shown.size(), 1, 30000);
+    QCOMPARE(inside.shown[0], std::pair(page, xdgOpenFailure(3)));
+    QVERIFY(prompter.asked.isEmpty());
 }
 
 void HelpContentsTest::missingXdgOpenIsReported() {
@@ -239,11 +299,12 @@ void HelpContentsTest::missingXdgOpenIsReported() {
     writeBook(root);
     DesktopDocumentOpener opener;
     ScriptedPrompter prompter;
+    InsideShowings inside;
     QObject context;
-    QVERIFY(showHelpContents(opener, prompter, &context, {root.path()}));
-    QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 30000);
-    QVERIFY2(prompter.asked[0].text.contains(QStringLiteral("xdg-open could not be started")),
-             qPrintable(prompter.asked[0].text));
+    QVERIFY(showHelpContents(opener, prompter, &context, inside.recorder(), {root.path()}));
+    QTRY_COMPARE_WITH_TIMEOUT(inside.shown.size(), 1, 30000);
+    QVERIFY2(inside.shown[0].second.contains(QStringLiteral("xdg-open could not be started")),
+             qPrintable(inside.shown[0].second));
 }
 
 namespace {

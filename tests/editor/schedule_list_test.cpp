@@ -478,21 +478,23 @@ void ScheduleListTest::chosenColourColoursEveryFrameOfThatName() {
     m_document->editPlan([](DayPlan& plan) {
         plan.item(1)->setName(QStringLiteral("仕事"));
         plan.item(7)->setName(QStringLiteral("仕事"));
+        plan.item(8)->setColor(0x3366CC); // 勉強, not its default colour
     });
     m_list->fill();
     m_list->setEditing(true);
     m_picker.queueColor(0x00A5FF);
     doubleClickCell(4, 0);
-    QCOMPARE(m_picker.offered, QList<quint32>{0xFFFFFF});
+    // The dialog opens on the item's own colour.
+    QCOMPARE(m_picker.offered, QList<quint32>{0xFF0000});
     for (int i : {1, 3, 5, 7})
         QCOMPARE(shown(i).color(), 0x00A5FFu);
     QCOMPARE(shown(4).color(), 0x00FF00u);
     QCOMPARE(m_pool->colorOf(QStringLiteral("仕事"), 0), 0x00A5FFu);
-    // The dialog opens next time with the colour last chosen; a cancelled dialog changes
-    // nothing.
+    // Next time it opens on that item's colour, not the one chosen last; a cancelled dialog
+    // changes nothing.
     m_list->moveCursorTo(3, 0);
     QTest::keyClick(m_list, Qt::Key_Return);
-    QCOMPARE(m_picker.offered.last(), 0x00A5FFu);
+    QCOMPARE(m_picker.offered.last(), 0x00FF00u);
     QCOMPARE(shown(2).color(), 0x00FF00u);
     QCOMPARE(editLog().recordCount(), 1);
 
@@ -505,6 +507,16 @@ void ScheduleListTest::chosenColourColoursEveryFrameOfThatName() {
     QCOMPARE(shown(2).name(), QStringLiteral("休憩"));
     QCOMPARE(shown(2).color(), 0xFFFF00u);
     QCOMPARE(m_list->cellText(3, 2), QStringLiteral("休憩"));
+
+    // A picked name the day already holds takes the colour it has there, so one name keeps
+    // one colour.
+    doubleClickCell(3, 2);
+    pick = m_pool->pickList();
+    QVERIFY(pick != nullptr && pick->isVisible());
+    pick->setCurrentRow(9); // 勉強
+    QTest::keyClick(pick, Qt::Key_Return);
+    QCOMPARE(shown(2).name(), QStringLiteral("勉強"));
+    QCOMPARE(shown(2).color(), 0x3366CCu);
 }
 
 void ScheduleListTest::sixEditsSixUndosTakeBackTheNewestFive() {

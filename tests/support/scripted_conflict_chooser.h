@@ -14,12 +14,14 @@ public:
     struct Question {
         int code;
         QPoint topLeft;
+        ConflictOffer offer;
     };
 
     void queueChoice(ConflictChoice choice) { choices_.append(choice); }
 
-    ConflictChoice chooseConflict(int code, const QPoint& topLeft) override {
-        asked.append({code, topLeft});
+    ConflictChoice chooseConflict(int code, const QPoint& topLeft,
+                                  const ConflictOffer& offer = {}) override {
+        asked.append({code, topLeft, offer});
         if (whileShown)
             whileShown(code);
         // Unscripted questions take the answer that loses nothing.
