@@ -143,11 +143,12 @@ int runPublish(const QStringList& args) {
         caldav_publish::publishDay(*target, interchange::dayFromPlan(plan, title), **date, *alarms);
     if (!result.error.isEmpty())
         return fail(target->url.toString(), result.error);
-    printOut(QStringLiteral("Published %1 event(s) on %2 to %3; removed %4.\n")
-                 .arg(result.stored)
-                 .arg((*date)->toString(Qt::ISODate), target->url.toString())
-                 .arg(result.removed));
-    return kExitOk;
+    return printOut(QStringLiteral("Published %1 event(s) on %2 to %3; removed %4.\n")
+                        .arg(result.stored)
+                        .arg((*date)->toString(Qt::ISODate), target->url.toString())
+                        .arg(result.removed))
+               ? kExitOk
+               : kExitError;
 }
 
 } // namespace cli

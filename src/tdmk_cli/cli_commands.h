@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringList>
 
 struct DaySchedule;
@@ -21,8 +22,10 @@ int runPublish(const QStringList& args);
 // `path` names the source in errors.
 int importDay(DaySchedule day, bool fillGaps, const QString& path, const QString& out);
 
-// Prints the seven days of a week schedule file.
+// Prints the seven days of a week schedule file ("-": the standard input), or of its bytes
+// read already.
 int showWeekFile(const QString& path);
+int showWeek(const QString& path, QByteArrayView bytes);
 
 // "Sunday" .. "Saturday" for 0..6.
 QString dayName(int day);

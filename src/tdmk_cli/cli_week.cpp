@@ -110,8 +110,7 @@ int weekCount(const QString& path) {
         out += QStringLiteral("%1  %2\n")
                    .arg(row.name.leftJustified(width),
                         row.total.formatTime(QLatin1Char(':'), true, true).rightJustified(6));
-    printOut(out);
-    return kExitOk;
+    return printOut(out) ? kExitOk : kExitError;
 }
 
 } // namespace
@@ -126,10 +125,8 @@ int runWeek(const QStringList& args) {
     const bool converts = action == QLatin1String("export") || action == QLatin1String("import");
     if (converts)
         parser.addOptions({outOption, formatOption});
-    if (action == QLatin1String("-h") || action == QLatin1String("--help")) {
-        printOut(weekHelp);
-        return kExitOk;
-    }
+    if (action == QLatin1String("-h") || action == QLatin1String("--help"))
+        return printOut(weekHelp) ? kExitOk : kExitError;
     const bool known = action == QLatin1String("show") || action == QLatin1String("export") ||
                        action == QLatin1String("import") || action == QLatin1String("count");
     if (!known) {

@@ -2,6 +2,7 @@
 // Runs the real tdmk on temporary files: round trips, the week count and error exits.
 #include "day_plan.h"
 #include "schedule_file.h"
+#include "schedule_file_format.h"
 #include "week_schedule.h"
 #include "week_schedule_file.h"
 
@@ -12,7 +13,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -418,4 +424,129 @@ TEST_F(TdmkCli, DashIsTheStandardInputAndOutput) {
                                QStringLiteral("json"), QStringLiteral("-o"), QStringLiteral("-")});
     EXPECT_TRUE(json.out.contains(QLatin1String("\"duration\": \"24:00:00\"")))
         << json.err.toStdString();
+}
+
+// Every input of show, check and export may be "-", the standard input.
+TEST_F(TdmkCli, DashReadsTheStandardInputForEveryCommand) {
+    const QByteArray day = bytesOf(sampleDay());
+    const QByteArray week = bytesOf(QStringLiteral(TIDEMARK_TEST_DATA_DIR "/monday.dtw"));
+    struct Case {
+        QStringList args;
+        QByteArray input;
+        int status;
+        const char* shown;
+    } cases[] = {
+        {{QStringLiteral("show"), QStringLiteral("-")}, day, 0, "Work, office"},
+        {{QStringLiteral("show"), QStringLiteral("-")}, week, 0, "Monday"},
+        {{QStringLiteral("check"), QStringLiteral("-")}, day, 0, "Work, office"},
+        {{QStringLiteral("export"), QStringLiteral("-"), QStringLiteral("--format"),
+          QStringLiteral("csv")},
+         day,
+         0,
+         "\"Work, office\""},
+        {{QStringLiteral("week"), QStringLiteral("show"), QStringLiteral("-")}, week, 0, "Monday"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = tdmk(c.args, c.input);
+        EXPECT_EQ(r.status, c.status) << c.args.join(u' ').toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QLatin1String(c.shown)))
+            << c.args.join(u' ').toStdString() << ": " << r.out.toStdString();
+    }
+    const Outcome garbage =
+        tdmk({QStringLiteral("check"), QStringLiteral("-")}, QByteArray(100, 'x'));
+    EXPECT_EQ(garbage.status, 2);
+    EXPECT_TRUE(garbage.err.contains(QLatin1String("tdmk: -: It is not a schedule file.")))
+        << garbage.err.toStdString();
+}
+
+// The file format holds up to 255 frames, a day in the window 50: tdmk shows, checks and
+// exports every frame the file holds.
+TEST_F(TdmkCli, EveryFrameOfALongFileIsHandled) {
+    DayPlan plan(schedule_file_format::maxFrameCount);
+    for (int i = 0; i < 60; ++i)
+        plan.append(makeFrame(ScheduleTime(quint8(i * 24 / 60), quint8(i * 24 % 60), 0), {0, 24, 0},
+                              QStringLiteral("Slot %1").arg(i + 1)));
+    const QString longDay = path(QStringLiteral("long.dts"));
+    writeBytes(longDay, schedule_file_format::encode(plan, QStringLiteral("Long")));
+    // Frame 55 overlaps its neighbour: only a check that reads past 50 finds it.
+    plan.item(54)->setStart(ScheduleTime(21, 30, 0));
+    const QString overlapping = path(QStringLiteral("overlap.dts"));
+    writeBytes(overlapping, schedule_file_format::encode(plan, QStringLiteral("Long")));
+
+    const Outcome shown = tdmk({QStringLiteral("show"), longDay});
+    EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.contains(QLatin1String("Slot 60"))) << shown.out.toStdString();
+    EXPECT_TRUE(shown.out.contains(QLatin1String("60 frame(s), total 24:00:00")))
+        << shown.out.toStdString();
+
+    EXPECT_EQ(tdmk({QStringLiteral("check"), longDay}).status, 0);
+    const Outcome checked = tdmk({QStringLiteral("check"), overlapping});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_TRUE(checked.out.contains(QLatin1String("Slot 55"))) << checked.out.toStdString();
+
+    const Outcome exported =
+        tdmk({QStringLiteral("export"), longDay, QStringLiteral("--format"), QStringLiteral("csv"),
+              QStringLiteral("-o"), QStringLiteral("-")});
+    EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out.count(QLatin1Char('\n')), 61) << exported.out.toStdString();
+    EXPECT_TRUE(exported.out.contains(QLatin1String("Slot 60")));
+}
+
+// Output that does not reach its reader is an error with the reason: a full disk, a reader
+// that has gone, a file size limit cutting the write short.
+TEST_F(TdmkCli, FailedWritesOnTheStandardOutputExitTwo) {
+    const QString day = sampleDay();
+    const QList<QStringList> commands = {
+        {QStringLiteral("show"), day},
+        {QStringLiteral("check"), day},
+        {QStringLiteral("export"), day, QStringLiteral("--format"), QStringLiteral("json")},
+        {QStringLiteral("export"), day, QStringLiteral("--format"), QStringLiteral("ics"),
+         QStringLiteral("-o"), QStringLiteral("-")},
+        {QStringLiteral("week"), QStringLiteral("show"),
+         QStringLiteral(TIDEMARK_TEST_DATA_DIR "/monday.dtw")},
+    };
+    const QString limited = path(QStringLiteral("limited.out"));
+    struct Sink {
+        const char* what;
+        std::function<void(QProcess&)> attach;
+        const char* reason;
+    } sinks[] = {
+        {"full disk", [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); },
+         "No space left on device"},
+        {"closed pipe",
+         [](QProcess& p) {
+             p.setChildProcessModifier([] {
+                 int ends[2];
+                 if (::pipe(ends) == 0) {
+                     ::close(ends[0]);
+                     ::dup2(ends[1], STDOUT_FILENO);
+                 }
+             });
+         },
+         "Broken pipe"},
+        {"short write",
+         [&limited](QProcess& p) {
+             p.setStandardOutputFile(limited);
+             p.setChildProcessModifier([] {
+                 std::signal(SIGXFSZ, SIG_IGN);
+                 const rlimit small{40, 40};
+                 ::setrlimit(RLIMIT_FSIZE, &small);
+             });
+         },
+         "File too large"},
+    };
+    for (const Sink& sink : sinks)
+        for (const QStringList& args : commands) {
+            QProcess process;
+            sink.attach(process);
+            process.start(QStringLiteral(TDMK_BINARY), args);
+            ASSERT_TRUE(process.waitForFinished(60000));
+            const QString what = QLatin1String(sink.what) + QLatin1Char(' ') + args.join(u' ');
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << what.toStdString();
+            EXPECT_EQ(process.exitCode(), 2) << what.toStdString();
+            const QString err = QString::fromUtf8(process.readAllStandardError());
+            EXPECT_TRUE(err.contains(QLatin1String("the standard output cannot be written: ") +
+                                     QLatin1String(sink.reason)))
+                << what.toStdString() << ": " << err.toStdString();
+        }
 }
