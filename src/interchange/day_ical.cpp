@@ -250,7 +250,7 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
             day.title = ical_events::xProperty(calendar, titleProperty);
     }
     const std::optional<QList<ical_events::Event>> events =
-        ical_events::readEvents(calendars, error, warnings);
+        ical_events::readEvents(calendars, bytes, error, warnings);
     if (!events)
         return std::nullopt;
     if (!date)
