@@ -11,6 +11,7 @@ ScheduleFile::~ScheduleFile() = default;
 
 const DayPlan* ScheduleFile::read() {
     plan_.reset();
+    heldFrameCount_ = 0;
     // A file this user may not read, or a folder or pipe under the name, says so; a
     // missing or empty file reads as damaged.
     const int problem = readProblemOf(path_);
@@ -25,10 +26,12 @@ const DayPlan* ScheduleFile::read() {
     const QByteArray image = readFile(path_, 0, schedule_file_format::maxFileExtent);
     auto plan = std::make_unique<DayPlan>();
     QString title;
-    const int error = schedule_file_format::decode(image, *plan, title);
+    int held = 0;
+    const int error = schedule_file_format::decode(image, *plan, title, &held);
     setLastError(error);
     if (error != kMsgNoError)
         return nullptr;
+    heldFrameCount_ = held;
     title_ = title;
     plan_ = std::move(plan);
     return plan_.get();

@@ -31,6 +31,9 @@ public:
     const DayPlan* read();
     // The plan of the last successful read, or nullptr.
     const DayPlan* plan() const { return plan_.get(); }
+    // How many items the file of the last successful read holds: more than the plan's
+    // when the file has more than a day's 50 (its format takes 255).
+    int heldFrameCount() const { return heldFrameCount_; }
 
     // Writes the frames in use of `plan` with title() to path() and answers lastError():
     // 0 written, 8 the replace question was cancelled, 9 failed (also without a path). The
@@ -46,5 +49,6 @@ private:
     QString path_;
     QString title_;
     quint16 saveFlags_ = DefaultSaveFlags;
+    int heldFrameCount_ = 0;
     std::unique_ptr<DayPlan> plan_;
 };
