@@ -40,7 +40,10 @@ QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTim
 // unknown zone adds a line to `warnings` and reads as local time. None with a one-line
 // `error` for text that is not an iCalendar calendar, an event without a start or that
 // ends before it starts, or no event on the day.
+// Each frame's origin names its event (SUMMARY and UID) for the messages about it. With
+// TimedOnly, all-day events and other programs' events of a day or longer are left out.
+enum class Events { All, TimedOnly };
 std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error,
-                                  QStringList* warnings = nullptr);
+                                  QStringList* warnings = nullptr, Events events = Events::All);
 
 } // namespace day_ical

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "day_schedule.h"
+
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDate>
 #include <QStringList>
 
-struct DaySchedule;
+#include <optional>
 
 // The commands of tdmk; each takes its arguments after the command words and answers the
 // exit status.
@@ -16,6 +22,21 @@ int runExport(const QStringList& args);
 int runImport(const QStringList& args);
 int runWeek(const QStringList& args);
 int runPublish(const QStringList& args);
+
+// The options of tdmk import that say how a day is read; tdmk week import-ics shares them.
+struct ImportOptions {
+    ImportOptions();
+    void addTo(QCommandLineParser& parser) const;
+
+    QCommandLineOption format, date, out, title, fill, cut, timedOnly, untitled, url, user;
+};
+
+// A day decoded from `bytes` in `format` for `date` (a calendar's), with --title, --cut,
+// --untitled and --timed-only applied and every change told; of a calendar's more than 50
+// events the first 50. None after reporting the failure, which names `path`.
+std::optional<DaySchedule> decodeDay(const QCommandLineParser& parser, const ImportOptions& options,
+                                     const QString& format, const QByteArray& bytes,
+                                     std::optional<QDate> date, const QString& path);
 
 // Writes `day` to the schedule file `out` ("-": the standard output), its gaps filled
 // first when asked, and reports the gaps and overlaps left; answers the exit status.

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Outcome {
@@ -549,4 +551,97 @@ TEST_F(TdmkCli, FailedWritesOnTheStandardOutputExitTwo) {
                                      QLatin1String(sink.reason)))
                 << what.toStdString() << ": " << err.toStdString();
         }
+}
+
+namespace {
+
+QByteArray calendarOf(const QByteArray& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Work//Calendar//EN\r\n" + events +
+           "END:VCALENDAR\r\n";
+}
+
+QByteArray eventOf(const QByteArray& uid, const QByteArray& summary, const QByteArray& start,
+                   const QByteArray& end, const QByteArray& extra = QByteArray()) {
+    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20240301T000000Z\r\nDTSTART" + start +
+           "\r\nDTEND" + end + "\r\n" +
+           (summary.isNull() ? QByteArray() : "SUMMARY:" + summary + "\r\n") + extra +
+           "END:VEVENT\r\n";
+}
+
+} // namespace
+
+// A work calendar as other programs write it: an all-day and a multi-day event, an event
+// without a name, one with a long name and a long description. Each limit is an error naming
+// the event until the option for it is given; then every change is told.
+TEST_F(TdmkCli, AWorkDayImportsWithTheOptionsForItsEvents) {
+    const QByteArray longName(80, 'N');
+    const QByteArray longMemo(300, 'm');
+    const QString ics = path(QStringLiteral("work.ics"));
+    writeBytes(
+        ics,
+        calendarOf(eventOf("holiday-1", "Holiday", ";VALUE=DATE:20240305", ";VALUE=DATE:20240306") +
+                   eventOf("conf-1", "Conference", ":20240304T090000", ":20240306T170000") +
+                   eventOf("busy-1", QByteArray(), ":20240305T100000", ":20240305T103000") +
+                   eventOf("long-1", longName, ":20240305T110000", ":20240305T120000") +
+                   eventOf("memo-1", "Review", ":20240305T130000", ":20240305T140000",
+                           "DESCRIPTION:" + longMemo + "\r\n")));
+    const QString out = path(QStringLiteral("work.dts"));
+    const QStringList base{QStringLiteral("import"), ics,
+                           QStringLiteral("--date"), QStringLiteral("2024-03-05"),
+                           QStringLiteral("-o"),     out};
+    struct Case {
+        QStringList options;
+        int status;
+        QStringList told; // parts of the standard error
+    } cases[] = {
+        {{}, 2, {u"event \"\" (UID busy-1): the item name is empty"_s}},
+        {{u"--untitled"_s, u"Busy"_s}, 2, {u"(UID long-1): the item name has 80 characters"_s}},
+        {{u"--untitled"_s, u"Busy"_s, u"--cut"_s},
+         1,
+         {u"event \"\" (UID busy-1): has no name; named \"Busy\""_s,
+          u"(UID long-1): the item name cut to 72 characters (8 left out: \"NNNNNNNN\")"_s,
+          u"event \"Review\" (UID memo-1): the memo cut to 256 characters (44 left out"_s}},
+        {{u"--untitled"_s, u"Busy"_s, u"--cut"_s, u"--timed-only"_s}, 1, {u"named \"Busy\""_s}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(out);
+        const Outcome r = tdmk(base + c.options);
+        const std::string what = c.options.join(u' ').toStdString();
+        EXPECT_EQ(r.status, c.status) << what << ": " << r.err.toStdString();
+        for (const QString& told : c.told)
+            EXPECT_TRUE(r.err.contains(told)) << what << ": " << r.err.toStdString();
+        EXPECT_EQ(QFile::exists(out), c.status != 2) << what;
+    }
+    // With every option: the timed events alone, the long name and memo at their limits.
+    QStringList names;
+    for (const ScheduleFrame& frame : framesOf(out))
+        names << frame.name().left(4) + QLatin1Char('/') + QString::number(frame.memo().size());
+    EXPECT_EQ(names, (QStringList{u"Busy/0"_s, u"NNNN/0"_s, u"Revi/256"_s}));
+}
+
+// More events than a day holds: the first 50 are kept and each event left out is named.
+TEST_F(TdmkCli, ADayOfMoreThanFiftyEventsSaysWhichWereLeftOut) {
+    QByteArray events;
+    for (int i = 0; i < 53; ++i) {
+        const QTime start = QTime(6, 0).addSecs(i * 15 * 60);
+        events += eventOf("slot-" + QByteArray::number(i + 1), "Slot " + QByteArray::number(i + 1),
+                          ":20240305T" + start.toString(u"HHmmss"_s).toLatin1(),
+                          ":20240305T" + start.addSecs(15 * 60).toString(u"HHmmss"_s).toLatin1());
+    }
+    const QString ics = path(QStringLiteral("busy.ics"));
+    writeBytes(ics, calendarOf(events));
+    const QString out = path(QStringLiteral("busy.dts"));
+    const Outcome r = tdmk({QStringLiteral("import"), ics, QStringLiteral("-o"), out});
+    EXPECT_EQ(r.status, 1) << r.err.toStdString(); // the day has gaps before and after
+    const QList<ScheduleFrame> frames = framesOf(out);
+    ASSERT_EQ(frames.size(), 50);
+    EXPECT_EQ(frames.last().name(), u"Slot 50"_s);
+    for (int i = 51; i <= 53; ++i)
+        EXPECT_TRUE(r.err.contains(
+            QStringLiteral("event \"Slot %1\" (UID slot-%1) at %2 left out: "
+                           "a day holds 50 frames")
+                .arg(i)
+                .arg(QTime(6, 0).addSecs((i - 1) * 15 * 60).toString(u"HH:mm:ss"_s))))
+            << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(u"Slot 50\" (UID slot-50) at"_s));
 }
