@@ -217,7 +217,7 @@ QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTim
 }
 
 std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error,
-                                  QStringList* warnings, Events chosen) {
+                                  QStringList* warnings, const DecodeOptions& options) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString checked = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0')) {
@@ -277,7 +277,7 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
     for (const ical_events::Occurrence& occurrence : *occurrences) {
         const ical_events::Event& event = *occurrence.event;
         const bool wholeDays = event.allDay || event.seconds >= 24 * 3600;
-        if (chosen == Events::TimedOnly && !event.fromTidemark && wholeDays)
+        if (options.timedOnly && !event.fromTidemark && wholeDays)
             continue;
         QDateTime start = occurrence.start;
         QDateTime end = start.addSecs(event.seconds);
@@ -311,7 +311,7 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
         day.frames.append(entry.frame);
         day.origins.append(entry.origin);
     }
-    if (day.frames.isEmpty()) {
+    if (day.frames.isEmpty() && !options.emptyDayAllowed) {
         error =
             QStringLiteral("the calendar holds no events on %1").arg(date->toString(Qt::ISODate));
         return std::nullopt;

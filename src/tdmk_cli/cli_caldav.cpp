@@ -53,6 +53,12 @@ std::optional<QList<int>> parseAlarms(const QString& text, const QString& path) 
 
 } // namespace
 
+std::optional<QList<int>> chooseAlarms(const QCommandLineParser& parser,
+                                       const QCommandLineOption& alarmOption, const QString& path) {
+    return parser.isSet(alarmOption) ? parseAlarms(parser.value(alarmOption), path)
+                                     : alarmMinutesOfSettings();
+}
+
 std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& userOption) {
     QUrl url(address, QUrl::StrictMode);
     CalDavTarget target;
@@ -126,9 +132,7 @@ int runPublish(const QStringList& args) {
     const auto date = chooseDate(parser.value(dateOption), path, QDate::currentDate());
     if (!date)
         return kExitError;
-    const std::optional<QList<int>> alarms = parser.isSet(alarmOption)
-                                                 ? parseAlarms(parser.value(alarmOption), path)
-                                                 : alarmMinutesOfSettings();
+    const std::optional<QList<int>> alarms = chooseAlarms(parser, alarmOption, path);
     if (!alarms)
         return kExitError;
     DayPlan plan;

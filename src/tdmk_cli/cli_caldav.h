@@ -4,6 +4,8 @@
 #include "caldav_publish.h"
 
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,6 +21,11 @@ using CalDavTarget = caldav_publish::Target;
 // TDMK_CALDAV_PASSWORD or the secret store; none after reporting an address that may not
 // be used (a password in it, or plain http to another computer) or a missing password.
 std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& user);
+
+// The alarm points to publish: --alarm's minutes ("10,5,0"), else those of the user's
+// settings; none after reporting a bad list.
+std::optional<QList<int>> chooseAlarms(const QCommandLineParser& parser,
+                                       const QCommandLineOption& alarmOption, const QString& path);
 
 // The calendar objects with events around `date`, as one iCalendar text; none after
 // reporting the failure.

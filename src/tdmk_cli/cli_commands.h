@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class DayPlan;
+
 // The commands of tdmk; each takes its arguments after the command words and answers the
 // exit status.
 namespace cli {
@@ -22,6 +24,9 @@ int runExport(const QStringList& args);
 int runImport(const QStringList& args);
 int runWeek(const QStringList& args);
 int runPublish(const QStringList& args);
+// tdmk week import-ics and tdmk week publish, their arguments after the two command words.
+int runWeekImportIcs(const QStringList& args);
+int runWeekPublish(const QStringList& args);
 
 // The options of tdmk import that say how a day is read; tdmk week import-ics shares them.
 struct ImportOptions {
@@ -33,15 +38,21 @@ struct ImportOptions {
 
 // A day decoded from `bytes` in `format` for `date` (a calendar's), with --title, --cut,
 // --untitled and --timed-only applied and every change told; of a calendar's more than 50
-// events the first 50. None after reporting the failure, which names `path`.
+// events the first 50. None after reporting the failure, which names `path`. A calendar's
+// date without events is an error unless `emptyDayAllowed`.
 std::optional<DaySchedule> decodeDay(const QCommandLineParser& parser, const ImportOptions& options,
                                      const QString& format, const QByteArray& bytes,
-                                     std::optional<QDate> date, const QString& path);
+                                     std::optional<QDate> date, const QString& path,
+                                     bool emptyDayAllowed = false);
 
 // Writes `day` to the schedule file `out` ("-": the standard output), its gaps filled
 // first when asked, and reports the gaps and overlaps left; answers the exit status.
 // `path` names the source in errors.
-int importDay(DaySchedule day, bool fillGaps, const QString& path, const QString& out);
+int importDay(const DaySchedule& day, bool fillGaps, const QString& path, const QString& out);
+// The two halves of importDay: the plan of `day` (its gaps filled when asked) and its
+// title, false after reporting why it does not fit; then the file written and checked.
+bool planOfDay(DaySchedule day, bool fillGaps, const QString& path, DayPlan& plan, QString& title);
+int writeDay(const DayPlan& plan, const QString& title, const QString& out);
 
 // Prints the seven days of a week schedule file ("-": the standard input), or of its bytes
 // read already.

@@ -48,13 +48,13 @@ const QString importHelp = QStringLiteral(
 
 std::optional<DaySchedule> decodeFormat(const QString& format, const QByteArray& bytes,
                                         std::optional<QDate> date, const QString& path,
-                                        day_ical::Events events, QString& error) {
+                                        const day_ical::DecodeOptions& reading, QString& error) {
     if (format == QLatin1String("json"))
         return day_json::decode(bytes, error);
     if (format == QLatin1String("csv"))
         return day_csv::decode(bytes, error);
     QStringList warnings;
-    std::optional<DaySchedule> day = day_ical::decode(bytes, date, error, &warnings, events);
+    std::optional<DaySchedule> day = day_ical::decode(bytes, date, error, &warnings, reading);
     for (const QString& warning : warnings)
         note(QStringLiteral("tdmk: %1: warning: %2").arg(path, warning));
     return day;
@@ -95,17 +95,18 @@ void ImportOptions::addTo(QCommandLineParser& parser) const {
 
 std::optional<DaySchedule> decodeDay(const QCommandLineParser& parser, const ImportOptions& options,
                                      const QString& format, const QByteArray& bytes,
-                                     std::optional<QDate> date, const QString& path) {
+                                     std::optional<QDate> date, const QString& path,
+                                     bool emptyDayAllowed) {
     const bool calendar = format == QLatin1String("ics");
     if (parser.isSet(options.timedOnly) && !calendar) {
         fail(path, QStringLiteral("--timed-only is for the ics format"));
         return std::nullopt;
     }
     QString error;
-    std::optional<DaySchedule> day = decodeFormat(
-        format, bytes, date, path,
-        parser.isSet(options.timedOnly) ? day_ical::Events::TimedOnly : day_ical::Events::All,
-        error);
+    day_ical::DecodeOptions reading;
+    reading.timedOnly = parser.isSet(options.timedOnly);
+    reading.emptyDayAllowed = emptyDayAllowed;
+    std::optional<DaySchedule> day = decodeFormat(format, bytes, date, path, reading, error);
     if (!day) {
         fail(path, error);
         return std::nullopt;
@@ -150,17 +151,33 @@ int importFromCalendar(const QCommandLineParser& parser, const ImportOptions& op
 
 } // namespace
 
-int importDay(DaySchedule day, bool fillGaps, const QString& path, const QString& out) {
-    QString error;
+int importDay(const DaySchedule& day, bool fillGaps, const QString& path, const QString& out) {
     DayPlan plan;
-    if (!interchange::dayToPlan(day, plan, error))
-        return fail(path, error);
+    QString title;
+    if (!planOfDay(day, fillGaps, path, plan, title))
+        return kExitError;
+    return writeDay(plan, title, out);
+}
+
+bool planOfDay(DaySchedule day, bool fillGaps, const QString& path, DayPlan& plan, QString& title) {
+    QString error;
+    if (!interchange::dayToPlan(day, plan, error)) {
+        fail(path, error);
+        return false;
+    }
     if (fillGaps) {
         day = interchange::withGapsFilled(plan, day.title);
-        if (!interchange::dayToPlan(day, plan, error))
-            return fail(path, QStringLiteral("with the gaps filled, ") + error);
+        if (!interchange::dayToPlan(day, plan, error)) {
+            fail(path, QStringLiteral("with the gaps filled, ") + error);
+            return false;
+        }
     }
-    if (const int written = writeSchedule(out, plan, day.title); written != kExitOk)
+    title = day.title;
+    return true;
+}
+
+int writeDay(const DayPlan& plan, const QString& title, const QString& out) {
+    if (const int written = writeSchedule(out, plan, title); written != kExitOk)
         return written;
     const PlanCheckResult result = checkPlan(plan);
     if (isConsistent(result))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real tdmk on temporary files: round trips, the week count and error exits.
 #include "day_plan.h"
+#include "free_frame.h"
 #include "schedule_file.h"
 #include "schedule_file_format.h"
 #include "week_schedule.h"
@@ -644,4 +645,70 @@ TEST_F(TdmkCli, ADayOfMoreThanFiftyEventsSaysWhichWereLeftOut) {
                 .arg(QTime(6, 0).addSecs((i - 1) * 15 * 60).toString(u"HH:mm:ss"_s))))
             << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(u"Slot 50\" (UID slot-50) at"_s));
+}
+
+// A week from a calendar: seven day files beside the week file, Sunday first, each read as
+// tdmk import reads a day; a day that does not fit writes nothing at all.
+TEST_F(TdmkCli, WeekImportIcsWritesSevenDaysAndTheWeek) {
+    const QString ics = path(QStringLiteral("work.ics"));
+    const QByteArray standup =
+        eventOf("standup-1", "Standup", ":20240301T090000", ":20240301T091500",
+                "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR\r\n");
+    writeBytes(
+        ics,
+        calendarOf(standup + eventOf("work-1", "Work", ":20240304T100000", ":20240304T170000") +
+                   eventOf("trip-1", "Trip", ";VALUE=DATE:20240306", ";VALUE=DATE:20240307")));
+    const QString week = path(QStringLiteral("week.dtw"));
+    const QStringList args{QStringLiteral("week"),
+                           QStringLiteral("import-ics"),
+                           ics,
+                           QStringLiteral("--week-of"),
+                           QStringLiteral("2024-03-06"),
+                           QStringLiteral("-o"),
+                           week,
+                           QStringLiteral("--fill-gaps"),
+                           QStringLiteral("--timed-only")};
+    const Outcome r = tdmk(args);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    WeekScheduleFile file;
+    file.setPath(week);
+    const WeekSchedule* read = file.read();
+    ASSERT_NE(read, nullptr);
+    struct Day {
+        const char* date;
+        QStringList items; // without the free frames that fill the gaps
+    } days[] = {
+        {"2024-03-03", {}},
+        {"2024-03-04", {u"Standup"_s, u"Work"_s}},
+        {"2024-03-05", {u"Standup"_s}},
+        {"2024-03-06", {u"Standup"_s}}, // the all-day trip is left out
+        {"2024-03-07", {u"Standup"_s}},
+        {"2024-03-08", {u"Standup"_s}},
+        {"2024-03-09", {}},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const QString dayPath =
+            path(QStringLiteral("week-%1.dts").arg(QLatin1String(days[i].date)));
+        EXPECT_EQ(read->dayFile(i), dayPath) << days[i].date;
+        QStringList items;
+        const QList<ScheduleFrame> frames = framesOf(dayPath);
+        EXPECT_FALSE(frames.isEmpty()) << days[i].date;
+        for (const ScheduleFrame& frame : frames)
+            if (frame.name() != freeFrameName())
+                items << frame.name();
+        EXPECT_EQ(items, days[i].items) << days[i].date;
+    }
+
+    // An untitled event on Thursday: nothing of the week is written.
+    QDir(dir.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    writeBytes(ics, calendarOf(standup + eventOf("x-1", QByteArray(), ":20240307T140000",
+                                                 ":20240307T150000")));
+    const Outcome refused = tdmk(args);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(
+        refused.err.contains(u"(2024-03-07): event \"\" (UID x-1): the item name is empty"_s))
+        << refused.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"work.ics"_s});
 }
