@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -18,6 +19,8 @@ struct Target {
     QUrl url;
     QString user;
     QString password;
+    // Trusted beside the system's authorities (a home server's own certificate).
+    QList<QSslCertificate> trustedCertificates = {};
 };
 
 struct Result {

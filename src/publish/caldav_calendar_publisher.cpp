@@ -5,6 +5,7 @@
 #include "caldav_client.h"
 #include "caldav_password.h"
 #include "caldav_publish.h"
+#include "caldav_trust.h"
 #include "day_schedule.h"
 #include "prompter.h"
 #include "publish_progress.h"
@@ -21,10 +22,17 @@ QString addressToRemember(const QString& typed) {
 
 // Why the calendar cannot be published to as given, after looking the password up in (or
 // putting it into) the secret store; empty when it can.
-QString completeTarget(caldav_publish::Target& target) {
+QString completeTarget(caldav_publish::Target& target, const QString& certificateFile) {
     QString problem = CalDavClient(target.url, target.user, target.password).refusal();
     if (!problem.isEmpty())
         return problem;
+    if (!certificateFile.isEmpty()) {
+        const std::optional<QList<QSslCertificate>> certificates =
+            caldav_trust::certificatesOfFile(certificateFile, problem);
+        if (!certificates)
+            return problem;
+        target.trustedCertificates = *certificates;
+    }
     if (!target.url.password().isEmpty())
         return CalDavCalendarPublisher::tr(
             "Put the password in the password field, not in the address.");
@@ -48,17 +56,18 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
     QSettings remembered(request.rememberedCalendarFile, QSettings::IniFormat);
     PublishDialog dialog(remembered.value(QStringLiteral("url")).toString(),
                          remembered.value(QStringLiteral("user")).toString(), request.date,
-                         request.parent);
+                         remembered.value(QStringLiteral("cacert")).toString(), request.parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     remembered.setValue(QStringLiteral("url"), addressToRemember(dialog.url()));
     remembered.setValue(QStringLiteral("user"), dialog.user());
+    remembered.setValue(QStringLiteral("cacert"), dialog.certificateFile());
     remembered.sync();
 
     const QString title = tr("Publish to calendar");
     caldav_publish::Target target{QUrl(dialog.url(), QUrl::StrictMode), dialog.user(),
                                   dialog.password()};
-    QString problem = completeTarget(target);
+    QString problem = completeTarget(target, dialog.certificateFile());
     caldav_publish::Result result;
     if (problem.isEmpty()) {
         result = publishWithProgress(target, interchange::dayFromPlan(*request.plan, request.title),

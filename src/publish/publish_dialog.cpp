@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date, QWidget* parent)
+PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date,
+                             const QString& certificateFile, QWidget* parent)
     : QDialog(parent), urlEdit_(new QLineEdit(url, this)), userEdit_(new QLineEdit(user, this)),
-      passwordEdit_(new QLineEdit(this)), dateEdit_(new QDateEdit(date, this)) {
+      passwordEdit_(new QLineEdit(this)), dateEdit_(new QDateEdit(date, this)),
+      certificateEdit_(new QLineEdit(certificateFile, this)) {
     setObjectName(QStringLiteral("publishDialog"));
     setWindowTitle(tr("Publish to calendar"));
     urlEdit_->setObjectName(QStringLiteral("calendarUrlEdit"));
@@ -26,12 +28,15 @@ PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date
     dateEdit_->setObjectName(QStringLiteral("publishDateEdit"));
     dateEdit_->setCalendarPopup(true);
     dateEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    certificateEdit_->setObjectName(QStringLiteral("calendarCertificateEdit"));
+    certificateEdit_->setPlaceholderText(tr("(only for a server with its own certificate)"));
 
     auto* form = new QFormLayout(this);
     form->addRow(tr("Calendar address (CalDAV):"), urlEdit_);
     form->addRow(tr("User:"), userEdit_);
     form->addRow(tr("Password:"), passwordEdit_);
     form->addRow(tr("Date:"), dateEdit_);
+    form->addRow(tr("Certificate authority file:"), certificateEdit_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("publishButtons"));
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Publish"));
@@ -54,4 +59,8 @@ QString PublishDialog::password() const {
 
 QDate PublishDialog::date() const {
     return dateEdit_->date();
+}
+
+QString PublishDialog::certificateFile() const {
+    return certificateEdit_->text().trimmed();
 }

@@ -9,21 +9,26 @@ class QDateEdit;
 class QLineEdit;
 
 // File → Publish to calendar: the calendar's address, the user, the password (kept in the
-// desktop's secret store, never shown again) and the date the day is published on.
+// desktop's secret store, never shown again), the date the day is published on and, for a
+// server with a certificate of its own, the file of its authority.
 class PublishDialog : public QDialog {
     Q_OBJECT
 public:
-    PublishDialog(const QString& url, const QString& user, QDate date, QWidget* parent = nullptr);
+    PublishDialog(const QString& url, const QString& user, QDate date,
+                  const QString& certificateFile = QString(), QWidget* parent = nullptr);
 
     QString url() const;
     QString user() const;
     // Empty: use the password already in the secret store.
     QString password() const;
     QDate date() const;
+    // A file of certificates to trust beside the system's (a home server's own); empty: none.
+    QString certificateFile() const;
 
 private:
     QLineEdit* urlEdit_;
     QLineEdit* userEdit_;
     QLineEdit* passwordEdit_;
     QDateEdit* dateEdit_;
+    QLineEdit* certificateEdit_;
 };

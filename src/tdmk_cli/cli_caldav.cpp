@@ -4,6 +4,7 @@
 #include "caldav_client.h"
 #include "caldav_password.h"
 #include "caldav_publish.h"
+#include "caldav_trust.h"
 #include "cli_commands.h"
 #include "cli_options.h"
 #include "cli_support.h"
@@ -59,9 +60,20 @@ std::optional<QList<int>> chooseAlarms(const QCommandLineParser& parser,
                                      : alarmMinutesOfSettings();
 }
 
-std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& userOption) {
+std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& userOption,
+                                         const QString& caFile) {
     QUrl url(address, QUrl::StrictMode);
     CalDavTarget target;
+    if (!caFile.isEmpty()) {
+        QString error;
+        const std::optional<QList<QSslCertificate>> certificates =
+            caldav_trust::certificatesOfFile(caFile, error);
+        if (!certificates) {
+            fail(caFile, error);
+            return std::nullopt;
+        }
+        target.trustedCertificates = *certificates;
+    }
     target.user = userOption.isEmpty() ? url.userName() : userOption;
     if (!url.password().isEmpty()) {
         // A password in an argument shows in every process list.
@@ -89,6 +101,7 @@ std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& 
 
 std::optional<QByteArray> fetchDay(const CalDavTarget& target, QDate date) {
     CalDavClient client(target.url, target.user, target.password);
+    client.addTrustedCertificates(target.trustedCertificates);
     const std::optional<QList<CalDavClient::Object>> objects = client.eventsAround(date);
     if (!objects) {
         fail(target.url.toString(), client.lastError());
@@ -109,12 +122,13 @@ int runPublish(const QStringList& args) {
     const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
     const QCommandLineOption alarmOption(QStringLiteral("alarm"), QString(),
                                          QStringLiteral("minutes"));
-    parser.addOptions({urlOption, dateOption, userOption, alarmOption});
+    const QCommandLineOption caOption(QStringLiteral("cacert"), QString(), QStringLiteral("file"));
+    parser.addOptions({urlOption, dateOption, userOption, alarmOption, caOption});
     if (const auto done = parse(
             parser, args,
             QStringLiteral(
                 "Usage: tdmk publish DAY.dts --caldav URL [--date YYYY-MM-DD] [--user U]\n"
-                "                    [--alarm 10,5,0]\n\n"
+                "                    [--alarm 10,5,0] [--cacert FILE]\n\n"
                 "Puts the day's items as events into the CalDAV calendar at URL, on --date\n"
                 "(today by default), each with display alarms at the alarm points of your\n"
                 "settings or at the minutes before its end given by --alarm. Publishing the\n"
@@ -122,7 +136,9 @@ int runPublish(const QStringList& args) {
                 "programs' events are never touched. The password is taken from\n"
                 "TDMK_CALDAV_PASSWORD or the desktop's secret store. A password goes only\n"
                 "over https, or over http to this computer, and only to the calendar's own\n"
-                "server: a redirect elsewhere is refused. A server that has not answered\n"
+                "server: a redirect elsewhere is refused. The server's certificate is checked\n"
+                "against the system's authorities, those of SSL_CERT_FILE and SSL_CERT_DIR,\n"
+                "and those of --cacert FILE (PEM or DER). A server that has not answered\n"
                 "within TDMK_CALDAV_TIMEOUT seconds (30) is given up.\n"),
             1))
         return *done;
@@ -140,7 +156,7 @@ int runPublish(const QStringList& args) {
     if (!readSchedule(path, plan, title))
         return kExitError;
     const std::optional<CalDavTarget> target =
-        calDavTarget(parser.value(urlOption), parser.value(userOption));
+        calDavTarget(parser.value(urlOption), parser.value(userOption), parser.value(caOption));
     if (!target)
         return kExitError;
     const caldav_publish::Result result =

@@ -18,9 +18,11 @@ namespace cli {
 using CalDavTarget = caldav_publish::Target;
 
 // The calendar at `address` for `user` (else the user in the address), its password from
-// TDMK_CALDAV_PASSWORD or the secret store; none after reporting an address that may not
-// be used (a password in it, or plain http to another computer) or a missing password.
-std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& user);
+// TDMK_CALDAV_PASSWORD or the secret store, trusting the certificates of `caFile` (--cacert)
+// too; none after reporting an address that may not be used (a password in it, or plain
+// http to another computer), a missing password or a certificate file that cannot be read.
+std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& user,
+                                         const QString& caFile);
 
 // The alarm points to publish: --alarm's minutes ("10,5,0"), else those of the user's
 // settings; none after reporting a bad list.

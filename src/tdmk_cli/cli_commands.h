@@ -33,7 +33,7 @@ struct ImportOptions {
     ImportOptions();
     void addTo(QCommandLineParser& parser) const;
 
-    QCommandLineOption format, date, out, title, fill, cut, timedOnly, untitled, url, user;
+    QCommandLineOption format, date, out, title, fill, cut, timedOnly, untitled, url, user, cacert;
 };
 
 // A day decoded from `bytes` in `format` for `date` (a calendar's), with --title, --cut,

@@ -26,7 +26,8 @@ const QString importHelp = QStringLiteral(
     "Usage: tdmk import IN -o OUT.dts [--title T] [--format json|csv|ics]\n"
     "                   [--date YYYY-MM-DD] [--fill-gaps] [--cut] [--timed-only]\n"
     "                   [--untitled NAME]\n"
-    "       tdmk import --caldav URL --date YYYY-MM-DD -o OUT.dts [--user U] ...\n\n"
+    "       tdmk import --caldav URL --date YYYY-MM-DD -o OUT.dts [--user U]\n"
+    "                   [--cacert FILE] ...\n\n"
     "Makes a schedule file from JSON, CSV or iCalendar (told by --format or by the\n"
     "extension of IN; - reads the standard input and needs --format). From a calendar,\n"
     "--date picks the day: repeating events are expanded for it, cancelled events left\n"
@@ -87,10 +88,12 @@ ImportOptions::ImportOptions()
       timedOnly(QStringLiteral("timed-only")),
       untitled(QStringLiteral("untitled"), QString(), QStringLiteral("name")),
       url(QStringLiteral("caldav"), QString(), QStringLiteral("url")),
-      user(QStringLiteral("user"), QString(), QStringLiteral("user")) {}
+      user(QStringLiteral("user"), QString(), QStringLiteral("user")),
+      cacert(QStringLiteral("cacert"), QString(), QStringLiteral("file")) {}
 
 void ImportOptions::addTo(QCommandLineParser& parser) const {
-    parser.addOptions({format, date, out, title, fill, cut, timedOnly, untitled, url, user});
+    parser.addOptions(
+        {format, date, out, title, fill, cut, timedOnly, untitled, url, user, cacert});
 }
 
 std::optional<DaySchedule> decodeDay(const QCommandLineParser& parser, const ImportOptions& options,
@@ -135,7 +138,8 @@ int importFromCalendar(const QCommandLineParser& parser, const ImportOptions& op
     const auto date = chooseDate(parser.value(options.date), address, std::nullopt);
     if (!date)
         return kExitError;
-    const std::optional<CalDavTarget> target = calDavTarget(address, parser.value(options.user));
+    const std::optional<CalDavTarget> target =
+        calDavTarget(address, parser.value(options.user), parser.value(options.cacert));
     if (!target)
         return kExitError;
     const std::optional<QByteArray> bytes = fetchDay(*target, **date);
@@ -197,7 +201,8 @@ int runImport(const QStringList& args) {
         return *done;
     if (parser.isSet(options.url))
         return importFromCalendar(parser, options);
-    if (parser.positionalArguments().size() != 1 || parser.isSet(options.user)) {
+    if (parser.positionalArguments().size() != 1 || parser.isSet(options.user) ||
+        parser.isSet(options.cacert)) {
         note(QStringLiteral("tdmk: wrong number of arguments; see --help"));
         return kExitError;
     }

@@ -32,7 +32,7 @@ const QString importIcsHelp = QStringLiteral(
 
 const QString publishHelp = QStringLiteral(
     "Usage: tdmk week publish WEEK.dtw --caldav URL --from YYYY-MM-DD [--user U]\n"
-    "                         [--alarm 10,5,0]\n\n"
+    "                         [--alarm 10,5,0] [--cacert FILE]\n\n"
     "Publishes seven days from --from on, each the day file the week names for its\n"
     "weekday, as tdmk publish does (a weekday without a file is skipped with a note).\n");
 
@@ -122,7 +122,8 @@ int runWeekPublish(const QStringList& args) {
     const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
     const QCommandLineOption alarmOption(QStringLiteral("alarm"), QString(),
                                          QStringLiteral("minutes"));
-    parser.addOptions({urlOption, fromOption, userOption, alarmOption});
+    const QCommandLineOption caOption(QStringLiteral("cacert"), QString(), QStringLiteral("file"));
+    parser.addOptions({urlOption, fromOption, userOption, alarmOption, caOption});
     if (const auto done = parse(parser, args, publishHelp, 1))
         return *done;
     const QString path = parser.positionalArguments().first();
@@ -161,7 +162,7 @@ int runWeekPublish(const QStringList& args) {
         days.append({date, interchange::dayFromPlan(plan, title)});
     }
     const std::optional<CalDavTarget> target =
-        calDavTarget(parser.value(urlOption), parser.value(userOption));
+        calDavTarget(parser.value(urlOption), parser.value(userOption), parser.value(caOption));
     if (!target)
         return kExitError;
     QString out;
