@@ -24,10 +24,10 @@ QDateTime instantOf(const QDateTime& written, const Zone& zone) {
     // A real zone changes its offset at most once within a day either side.
     const int before = offsetAt(zone, written.addDays(-1));
     const int after = offsetAt(zone, written.addDays(1));
-    const QDateTime withBefore = written.addSecs(-before);
+    QDateTime withBefore = written.addSecs(-before);
     if (offsetAt(zone, withBefore) == before)
         return withBefore;
-    const QDateTime withAfter = written.addSecs(-after);
+    QDateTime withAfter = written.addSecs(-after);
     if (offsetAt(zone, withAfter) == after)
         return withAfter;
     return withBefore;

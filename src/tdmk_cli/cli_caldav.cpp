@@ -54,6 +54,16 @@ std::optional<QList<int>> parseAlarms(const QString& text, const QString& path) 
 
 } // namespace
 
+PublishOptions::PublishOptions()
+    : url(QStringLiteral("caldav"), QString(), QStringLiteral("url")),
+      user(QStringLiteral("user"), QString(), QStringLiteral("user")),
+      alarm(QStringLiteral("alarm"), QString(), QStringLiteral("minutes")),
+      cacert(QStringLiteral("cacert"), QString(), QStringLiteral("file")) {}
+
+void PublishOptions::addTo(QCommandLineParser& parser, const QCommandLineOption& dayOption) const {
+    parser.addOptions({url, dayOption, user, alarm, cacert});
+}
+
 std::optional<QList<int>> chooseAlarms(const QCommandLineParser& parser,
                                        const QCommandLineOption& alarmOption, const QString& path) {
     return parser.isSet(alarmOption) ? parseAlarms(parser.value(alarmOption), path)
@@ -117,13 +127,9 @@ std::optional<QByteArray> fetchDay(const CalDavTarget& target, QDate date) {
 
 int runPublish(const QStringList& args) {
     QCommandLineParser parser;
-    const QCommandLineOption urlOption(QStringLiteral("caldav"), QString(), QStringLiteral("url"));
+    const PublishOptions options;
     const QCommandLineOption dateOption(QStringLiteral("date"), QString(), QStringLiteral("day"));
-    const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
-    const QCommandLineOption alarmOption(QStringLiteral("alarm"), QString(),
-                                         QStringLiteral("minutes"));
-    const QCommandLineOption caOption(QStringLiteral("cacert"), QString(), QStringLiteral("file"));
-    parser.addOptions({urlOption, dateOption, userOption, alarmOption, caOption});
+    options.addTo(parser, dateOption);
     if (const auto done = parse(
             parser, args,
             QStringLiteral(
@@ -143,20 +149,20 @@ int runPublish(const QStringList& args) {
             1))
         return *done;
     const QString path = parser.positionalArguments().first();
-    if (!parser.isSet(urlOption))
+    if (!parser.isSet(options.url))
         return fail(path, QStringLiteral("give the calendar with --caldav URL"));
     const auto date = chooseDate(parser.value(dateOption), path, QDate::currentDate());
     if (!date)
         return kExitError;
-    const std::optional<QList<int>> alarms = chooseAlarms(parser, alarmOption, path);
+    const std::optional<QList<int>> alarms = chooseAlarms(parser, options.alarm, path);
     if (!alarms)
         return kExitError;
     DayPlan plan;
     QString title;
     if (!readSchedule(path, plan, title))
         return kExitError;
-    const std::optional<CalDavTarget> target =
-        calDavTarget(parser.value(urlOption), parser.value(userOption), parser.value(caOption));
+    const std::optional<CalDavTarget> target = calDavTarget(
+        parser.value(options.url), parser.value(options.user), parser.value(options.cacert));
     if (!target)
         return kExitError;
     const caldav_publish::Result result =

@@ -24,6 +24,15 @@ using CalDavTarget = caldav_publish::Target;
 std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& user,
                                          const QString& caFile);
 
+// The options tdmk publish and tdmk week publish share.
+struct PublishOptions {
+    PublishOptions();
+    // These and the option of the day to publish on.
+    void addTo(QCommandLineParser& parser, const QCommandLineOption& dayOption) const;
+
+    QCommandLineOption url, user, alarm, cacert;
+};
+
 // The alarm points to publish: --alarm's minutes ("10,5,0"), else those of the user's
 // settings; none after reporting a bad list.
 std::optional<QList<int>> chooseAlarms(const QCommandLineParser& parser,

@@ -117,23 +117,19 @@ int runWeekImportIcs(const QStringList& args) {
 
 int runWeekPublish(const QStringList& args) {
     QCommandLineParser parser;
-    const QCommandLineOption urlOption(QStringLiteral("caldav"), QString(), QStringLiteral("url"));
+    const PublishOptions options;
     const QCommandLineOption fromOption(QStringLiteral("from"), QString(), QStringLiteral("day"));
-    const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
-    const QCommandLineOption alarmOption(QStringLiteral("alarm"), QString(),
-                                         QStringLiteral("minutes"));
-    const QCommandLineOption caOption(QStringLiteral("cacert"), QString(), QStringLiteral("file"));
-    parser.addOptions({urlOption, fromOption, userOption, alarmOption, caOption});
+    options.addTo(parser, fromOption);
     if (const auto done = parse(parser, args, publishHelp, 1))
         return *done;
     const QString path = parser.positionalArguments().first();
-    if (!parser.isSet(urlOption) || !parser.isSet(fromOption))
+    if (!parser.isSet(options.url) || !parser.isSet(fromOption))
         return fail(path, QStringLiteral("use tdmk week publish WEEK.dtw --caldav URL --from "
                                          "YYYY-MM-DD"));
     const auto from = chooseDate(parser.value(fromOption), path, std::nullopt);
     if (!from)
         return kExitError;
-    const std::optional<QList<int>> alarms = chooseAlarms(parser, alarmOption, path);
+    const std::optional<QList<int>> alarms = chooseAlarms(parser, options.alarm, path);
     if (!alarms)
         return kExitError;
     const std::optional<QByteArray> bytes = readInput(path);
@@ -161,8 +157,8 @@ int runWeekPublish(const QStringList& args) {
             return kExitError;
         days.append({date, interchange::dayFromPlan(plan, title)});
     }
-    const std::optional<CalDavTarget> target =
-        calDavTarget(parser.value(urlOption), parser.value(userOption), parser.value(caOption));
+    const std::optional<CalDavTarget> target = calDavTarget(
+        parser.value(options.url), parser.value(options.user), parser.value(options.cacert));
     if (!target)
         return kExitError;
     QString out;

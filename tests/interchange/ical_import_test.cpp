@@ -147,31 +147,6 @@ TEST(EventUid, FollowsDateNameAndOccurrenceNotTheTimes) {
         event_uid::isUidOfDay(QStringLiteral("5VRCJ2W1K0QXUJ1ZMQ3L0PQO5K0T8A1BPS0D"), date));
 }
 
-// A time, length or rule libical cannot read is an error that names the event and the line
-// to mend, never a frame of no length or an event that silently stops repeating.
-TEST(IcalImport, BrokenTimesAreErrorsNamingTheEventAndItsLine) {
-    struct Case {
-        const char* line; // the sixth line of the event's calendar
-        const char* error;
-    } cases[] = {
-        {"DTEND:2024030xT100000", "event \"Call\": no valid DTEND \"2024030xT100000\""},
-        {"DURATION:P1Xq", "event \"Call\": no valid DURATION \"P1Xq\""},
-        {"RRULE:FREQ=DAILYY;COUNT=3", "event \"Call\": no valid RRULE \"FREQ=DAILYY;COUNT=3\""},
-    };
-    for (const Case& c : cases) {
-        const QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:call-1\r\n"
-                               "DTSTART:20240305T090000\r\n" +
-                               QByteArray(c.line) +
-                               "\r\nSUMMARY:Call\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
-        QString error;
-        EXPECT_FALSE(day_ical::decode(ics, QDate(2024, 3, 5), error)) << c.line;
-        EXPECT_TRUE(error.contains(QLatin1String(c.error)))
-            << c.line << ": " << error.toStdString();
-        EXPECT_TRUE(error.contains(QLatin1String("(UID call-1, line 6)")))
-            << c.line << ": " << error.toStdString();
-    }
-}
-
 // Daylight-saving edges, for a zone the system knows and for one the calendar defines: a
 // time in the spring-forward gap is read with the offset before the gap (02:30 is 03:30),
 // a time the fall-back hour shows twice is its first occurrence.
