@@ -26,9 +26,9 @@ public:
     QString certificateFile() const;
 
 private:
-    QLineEdit* urlEdit_;
-    QLineEdit* userEdit_;
-    QLineEdit* passwordEdit_;
-    QDateEdit* dateEdit_;
-    QLineEdit* certificateEdit_;
+    QLineEdit* m_urlEdit;
+    QLineEdit* m_userEdit;
+    QLineEdit* m_passwordEdit;
+    QDateEdit* m_dateEdit;
+    QLineEdit* m_certificateEdit;
 };

@@ -10,20 +10,20 @@ ScheduleFile::ScheduleFile(Prompter* prompter) : FileHandler(prompter) {}
 ScheduleFile::~ScheduleFile() = default;
 
 const DayPlan* ScheduleFile::read() {
-    plan_.reset();
-    heldFrameCount_ = 0;
+    m_plan.reset();
+    m_heldFrameCount = 0;
     // A file this user may not read, or a folder or pipe under the name, says so; a
     // missing or empty file reads as damaged.
-    const int problem = readProblemOf(path_);
+    const int problem = readProblemOf(m_path);
     if (problem == kMsgNoPermission || problem == kMsgNotRegularFile) {
         setLastError(problem);
         return nullptr;
     }
-    if (fileSize(path_, false) == 0) {
+    if (fileSize(m_path, false) == 0) {
         setLastError(kMsgDamagedFile);
         return nullptr;
     }
-    const QByteArray image = readFile(path_, 0, schedule_file_format::maxFileExtent);
+    const QByteArray image = readFile(m_path, 0, schedule_file_format::maxFileExtent);
     auto plan = std::make_unique<DayPlan>();
     QString title;
     int held = 0;
@@ -31,14 +31,14 @@ const DayPlan* ScheduleFile::read() {
     setLastError(error);
     if (error != kMsgNoError)
         return nullptr;
-    heldFrameCount_ = held;
-    title_ = title;
-    plan_ = std::move(plan);
-    return plan_.get();
+    m_heldFrameCount = held;
+    m_title = title;
+    m_plan = std::move(plan);
+    return m_plan.get();
 }
 
 int ScheduleFile::write(const DayPlan& plan) {
-    return saveImage(path_, schedule_file_format::encode(plan, title_), saveFlags_);
+    return saveImage(m_path, schedule_file_format::encode(plan, m_title), m_saveFlags);
 }
 
 int ScheduleFile::frameCountOf(const QString& path) {

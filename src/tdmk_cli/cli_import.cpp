@@ -39,13 +39,13 @@ const QString importHelp = QStringLiteral(
     "--untitled NAME names the items that have no name. From a calendar, --timed-only\n"
     "leaves out all-day events and events of a day or longer, and of more than 50\n"
     "events the first 50 are kept and the others told. Errors name the event (its\n"
-    "SUMMARY, UID and line). The gaps and overlaps of the day are reported as tdmk check\n"
-    "tells them and\n"
-    "the exit status is then 1 (the file is still written); --fill-gaps fills each gap\n"
-    "with a free frame. An existing OUT is kept as OUT.BAK; OUT is written whole or not\n"
-    "at all; -o - writes the schedule file to the standard output. With --caldav the\n"
-    "day's events come from that CalDAV calendar (the password from TDMK_CALDAV_PASSWORD\n"
-    "or the desktop's secret store) and go through the same rules.\n");
+    "SUMMARY, UID and line). The gaps and overlaps of the day are reported as tdmk\n"
+    "check tells them and the exit status is then 1 (the file is still written);\n"
+    "--fill-gaps fills each gap with a free frame. An existing OUT is kept as OUT.BAK;\n"
+    "OUT is written whole or not at all; -o - writes the schedule file to the standard\n"
+    "output. With --caldav the day's events come from that CalDAV calendar (the\n"
+    "password from TDMK_CALDAV_PASSWORD or the desktop's secret store; --cacert as for\n"
+    "tdmk publish) and go through the same rules.\n");
 
 std::optional<DaySchedule> decodeFormat(const QString& format, const QByteArray& bytes,
                                         std::optional<QDate> date, const QString& path,

@@ -66,10 +66,9 @@ int showWeek(const QString& path, QByteArrayView bytes) {
     WeekSchedule week;
     if (const int error = WeekScheduleFile::decode(bytes, week); error != kMsgNoError)
         return failWithMessage(path, error);
-    const WeekSchedule* config = &week;
     QString out = QStringLiteral("Week schedule file: %1\n\n").arg(path);
     for (int i = 0; i < WeekSchedule::DayCount; ++i) {
-        const QString day = config->dayFile(i);
+        const QString day = week.dayFile(i);
         out += QStringLiteral("%1  %2\n")
                    .arg(dayName(i).leftJustified(9),
                         day.isEmpty() ? QStringLiteral("(no file)") : day);
@@ -149,7 +148,8 @@ int runShow(const QStringList& args) {
                                 QStringLiteral("Usage: tdmk show FILE\n\n"
                                                "Prints a schedule file (.dts), a week schedule "
                                                "file (.dtw) or the environment file\n"
-                                               "(TidemarkEnv.dev), told apart by their magic.\n"),
+                                               "(TidemarkEnv.dev), told apart by their magic;\n"
+                                               "- reads the standard input.\n"),
                                 1))
         return *done;
     const QString path = parser.positionalArguments().first();
@@ -173,7 +173,8 @@ int runCheck(const QStringList& args) {
                   QStringLiteral("Usage: tdmk check FILE.dts\n\n"
                                  "Checks that each frame starts where the previous one ends and "
                                  "that the day\nlasts no more than 24 hours. Exit status 0 when "
-                                 "the day is consistent, 1 when\nit is not, 2 on an error.\n"),
+                                 "the day is consistent, 1 when\nit is not, 2 on an error. - "
+                                 "reads the standard input.\n"),
                   1))
         return *done;
     const QString path = parser.positionalArguments().first();
