@@ -21,13 +21,17 @@ _tdmk() {
         -o | --output)
             case $command/$action in
                 import/) _filedir dts ;;
-                week/import) _filedir dtw ;;
+                week/import | week/import-ics) _filedir dtw ;;
                 week/export) _filedir json ;;
                 *) _filedir '@(json|csv|ics)' ;;
             esac
             return
             ;;
-        --date | --title | --user | --caldav | --alarm)
+        --cacert)
+            _filedir '@(pem|crt|cer|der)'
+            return
+            ;;
+        --date | --title | --user | --caldav | --alarm | --untitled | --week-of | --from)
             return
             ;;
     esac
@@ -38,7 +42,7 @@ _tdmk() {
         return
     fi
     if [[ $command == week && cword -eq 2 ]]; then
-        COMPREPLY=($(compgen -W 'show export import count --help' -- "$cur"))
+        COMPREPLY=($(compgen -W 'show export import import-ics count publish --help' -- "$cur"))
         return
     fi
 
@@ -46,10 +50,14 @@ _tdmk() {
     case $command/$action in
         show/ | check/) options='--help' ;;
         export/) options='--format --date -o --output --help' ;;
-        import/) options='--format --date -o --output --title --fill-gaps --caldav --user --help' ;;
-        publish/) options='--caldav --date --user --alarm --help' ;;
-        calendars/) options='--caldav --user --help' ;;
+        import/) options='--format --date -o --output --title --fill-gaps --cut --untitled
+            --timed-only --caldav --user --cacert --help' ;;
+        publish/) options='--caldav --date --user --alarm --cacert --help' ;;
+        calendars/) options='--caldav --user --cacert --help' ;;
         week/export | week/import) options='-o --output --format --help' ;;
+        week/import-ics) options='--week-of -o --output --title --fill-gaps --cut --untitled
+            --timed-only --help' ;;
+        week/publish) options='--caldav --from --user --alarm --cacert --help' ;;
         week/*) options='--help' ;;
         *) return ;;
     esac
@@ -62,6 +70,7 @@ _tdmk() {
         check/ | export/ | publish/) _filedir dts ;;
         import/) _filedir '@(json|csv|ics)' ;;
         week/import) _filedir json ;;
+        week/import-ics) _filedir ics ;;
         week/*) _filedir dtw ;;
     esac
 } &&

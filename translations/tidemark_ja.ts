@@ -598,6 +598,24 @@
             <source>Import from Calendar</source>
             <translation>カレンダーから取り込み</translation>
         </message>
+        <message>
+            <source>%1
+
+The file holds %2 items; a day holds %3, so the first %3 are shown.</source>
+            <translation>%1
+
+このファイルには %2 個の項目がありますが、1 日に入るのは %3 個なので、最初の %3 個を表示します。</translation>
+        </message>
+        <message>
+            <source>%1
+
+The file holds %2 items and the day keeps %3: saving drops the other %4 from the file (the previous file stays as its backup).
+Save all the same?</source>
+            <translation>%1
+
+このファイルには %2 個の項目がありますが、1 日に残るのは %3 個です。保存すると残りの %4 個がファイルから消えます（以前のファイルはバックアップとして残ります）。
+それでも保存しますか？</translation>
+        </message>
     </context>
     <context>
         <name>DayViews</name>
@@ -1310,6 +1328,14 @@
         <message>
             <source>Calendar address (CalDAV):</source>
             <translation>カレンダーのアドレス (CalDAV):</translation>
+        </message>
+        <message>
+            <source>Certificate authority file:</source>
+            <translation>認証局の証明書ファイル:</translation>
+        </message>
+        <message>
+            <source>(only for a server with its own certificate)</source>
+            <translation>（独自の証明書を持つサーバーの場合のみ）</translation>
         </message>
         <message>
             <source>User:</source>

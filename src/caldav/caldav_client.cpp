@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "caldav_client.h"
 
+#include "caldav_trust.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -9,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -91,7 +94,8 @@ std::optional<QList<CalDavClient::Object>> CalDavClient::objectsOf(const QByteAr
 
 CalDavClient::CalDavClient(const QUrl& calendar, const QString& user, const QString& password)
     : m_calendar(calendar), m_user(user), m_password(password),
-      m_deadlineSeconds(deadlineSecondsOfEnvironment()) {
+      m_deadlineSeconds(deadlineSecondsOfEnvironment()),
+      m_trustedCertificates(caldav_trust::certificatesOfEnvironment()) {
     if (!m_calendar.path().endsWith(QLatin1Char('/')))
         m_calendar.setPath(m_calendar.path() + QLatin1Char('/'));
 }
@@ -110,6 +114,10 @@ QString CalDavClient::refusal() const {
 
 QUrl CalDavClient::resolve(const QString& href) const {
     return m_calendar.resolved(QUrl(href));
+}
+
+void CalDavClient::addTrustedCertificates(const QList<QSslCertificate>& certificates) {
+    m_trustedCertificates += certificates;
 }
 
 std::optional<CalDavClient::Reply> CalDavClient::send(const QByteArray& method, const QUrl& url,
@@ -149,6 +157,12 @@ std::optional<CalDavClient::Reply> CalDavClient::sendOnce(const QByteArray& meth
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     if (depth >= 0)
         request.setRawHeader("Depth", QByteArray::number(depth));
+    if (!m_trustedCertificates.isEmpty()) {
+        // The system's authorities stay trusted: a list of one's own replaces them otherwise.
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() + m_trustedCertificates);
+        request.setSslConfiguration(ssl);
+    }
     if (!m_user.isEmpty())
         request.setRawHeader("Authorization",
                              "Basic " +
@@ -206,10 +220,13 @@ std::optional<CalDavClient::Reply> CalDavClient::sendOnce(const QByteArray& meth
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         // No HTTP answer at all: name resolution, refused connection, TLS.
-        const bool tls = reply->error() == QNetworkReply::SslHandshakeFailedError;
-        m_error = (tls ? QStringLiteral("the server's certificate is not trusted (%1)")
-                       : QStringLiteral("cannot reach the server at %1 (%2)"))
-                      .arg(tls ? reply->errorString() : url.host(), reply->errorString());
+        if (reply->error() == QNetworkReply::SslHandshakeFailedError)
+            m_error = QStringLiteral("the server's certificate is not trusted (%1); give its "
+                                     "authority with --cacert FILE or SSL_CERT_FILE")
+                          .arg(reply->errorString());
+        else
+            m_error = QStringLiteral("cannot reach the server at %1 (%2)")
+                          .arg(url.host(), reply->errorString());
         return std::nullopt;
     }
     received += reply->readAll();

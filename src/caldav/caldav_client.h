@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -62,6 +63,10 @@ public:
     // The URL of `href`.
     QUrl resolve(const QString& href) const;
 
+    // Certificates to trust beside the system's and those of SSL_CERT_FILE and SSL_CERT_DIR
+    // (a home server's own); the server's certificate is verified against all of them.
+    void addTrustedCertificates(const QList<QSslCertificate>& certificates);
+
 private:
     struct Reply {
         int status = 0;
@@ -81,5 +86,6 @@ private:
     QString m_password;
     QString m_error;
     int m_deadlineSeconds;
+    QList<QSslCertificate> m_trustedCertificates;
     const std::atomic_bool* m_cancelled = nullptr;
 };

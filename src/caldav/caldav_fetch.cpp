@@ -9,6 +9,7 @@ std::optional<QByteArray> dayCalendar(const caldav_publish::Target& target, QDat
                                       QString& error, bool* cancelled,
                                       const std::atomic_bool* cancel) {
     CalDavClient client(target.url, target.user, target.password);
+    client.addTrustedCertificates(target.trustedCertificates);
     client.setCancelFlag(cancel);
     const std::optional<QList<CalDavClient::Object>> objects = client.eventsAround(date);
     if (!objects) {

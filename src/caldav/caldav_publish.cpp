@@ -45,6 +45,7 @@ Result publishDay(const Target& target, const DaySchedule& day, QDate date,
                   const QList<int>& alarmMinutes, const std::atomic_bool* cancelled) {
     Result result;
     CalDavClient client(target.url, target.user, target.password);
+    client.addTrustedCertificates(target.trustedCertificates);
     client.setCancelFlag(cancelled);
     const auto failed = [&result, &client] {
         result.error = client.lastError();

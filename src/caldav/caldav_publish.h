@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -18,7 +19,9 @@ struct Target {
     QUrl url;
     QString user;
     QString password;
-    QString userPart; // the publishing user's random part of every UID
+    QString userPart = {}; // the publishing user's random part of every UID
+    // Trusted beside the system's authorities (a home server's own certificate).
+    QList<QSslCertificate> trustedCertificates = {};
 };
 
 struct Result {

@@ -149,6 +149,16 @@ bool DayFileCommands::readDayFile(const QString& path, bool addToRecent) {
     const QString previousPath = m_document.filePath();
     m_document.replace(*read, file.title(), path);
     watchDayFile(previousPath, path);
+    m_longerFileCount = file.heldFrameCount() > read->count() ? file.heldFrameCount() : 0;
+    m_longerFilePath = m_longerFileCount > 0 ? path : QString();
+    if (m_longerFileCount > 0)
+        m_prompter.inform(message(kMsgWarningTitle),
+                          tr("%1\n\nThe file holds %2 items; a day holds %3, so the first %3 "
+                             "are shown.")
+                              .arg(path)
+                              .arg(m_longerFileCount)
+                              .arg(read->count()),
+                          PromptIcon::Warning);
     // Only a file that opened is listed.
     if (addToRecent)
         emit fileUsed(path);
@@ -298,6 +308,8 @@ DayFileCommands::SaveResult DayFileCommands::save() {
             break;
         }
     }
+    if (!mayDropItemsOfFile(path))
+        return SaveResult::Cancelled;
     if (m_session.isActive() && !commitForSave())
         return SaveResult::Failed;
     ScheduleFile file(&m_prompter);
@@ -309,8 +321,25 @@ DayFileCommands::SaveResult DayFileCommands::save() {
     if (file.write(m_document.plan()) != kMsgNoError)
         return SaveResult::Failed;
     m_watcher.watch(path);
+    m_longerFilePath.clear();
+    m_longerFileCount = 0;
     m_document.markSaved();
     return SaveResult::Saved;
+}
+
+bool DayFileCommands::mayDropItemsOfFile(const QString& path) {
+    if (m_longerFileCount == 0 || path != m_longerFilePath)
+        return true;
+    const int kept = m_document.plan().capacity();
+    return m_prompter.ask(message(kMsgOverwrite),
+                          tr("%1\n\nThe file holds %2 items and the day keeps %3: saving drops "
+                             "the other %4 from the file (the previous file stays as its "
+                             "backup).\nSave all the same?")
+                              .arg(path)
+                              .arg(m_longerFileCount)
+                              .arg(kept)
+                              .arg(m_longerFileCount - kept),
+                          PromptButtons::OkCancel, PromptIcon::Warning) == PromptAnswer::Ok;
 }
 
 DayFileCommands::SaveResult DayFileCommands::saveAs() {

@@ -109,6 +109,9 @@ private:
     void watchDayFile(const QString& previousPath, const QString& path);
     // Answers a change by another program to the day or the week file.
     void onFileChangedOnDisk(const QString& path);
+    // True when the day may be saved over `path`: asked first when that file holds more
+    // items than the day shown, which the save would drop.
+    bool mayDropItemsOfFile(const QString& path);
 
     DayDocument& m_document;
     WeekContext& m_week;
@@ -118,4 +121,8 @@ private:
     const Clock& m_clock;
     DayFileWatcher m_watcher;
     DayImporter* m_importer = nullptr;
+    // The day's file when it holds more items than a day (the first 50 are shown), and how
+    // many it holds.
+    QString m_longerFilePath;
+    int m_longerFileCount = 0;
 };

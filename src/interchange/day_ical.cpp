@@ -224,7 +224,7 @@ QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTim
 }
 
 std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error,
-                                  QStringList* warnings) {
+                                  QStringList* warnings, const DecodeOptions& options) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString checked = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0')) {
@@ -257,7 +257,7 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
             day.title = ical_events::xProperty(calendar, titleProperty);
     }
     const std::optional<QList<ical_events::Event>> events =
-        ical_events::readEvents(calendars, error, warnings);
+        ical_events::readEvents(calendars, bytes, error, warnings);
     if (!events)
         return std::nullopt;
     if (!date)
@@ -275,9 +275,17 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
     if (!occurrences)
         return std::nullopt;
 
-    QList<std::pair<QDateTime, DayFrame>> frames;
+    struct Placed {
+        QDateTime start;
+        DayFrame frame;
+        QString origin;
+    };
+    QList<Placed> frames;
     for (const ical_events::Occurrence& occurrence : *occurrences) {
         const ical_events::Event& event = *occurrence.event;
+        const bool wholeDays = event.allDay || event.seconds >= 24 * 3600;
+        if (options.timedOnly && !event.fromTidemark && wholeDays)
+            continue;
         QDateTime start = occurrence.start;
         QDateTime end = start.addSecs(event.seconds);
         if (event.fromTidemark) {
@@ -301,13 +309,16 @@ std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> dat
             ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
         frame.duration =
             ScheduleTime(quint8(seconds / 3600), quint8(seconds / 60 % 60), quint8(seconds % 60));
-        frames.append({start, frame});
+        frames.append({start, frame,
+                       QStringLiteral("event \"%1\" (UID %2)").arg(event.frame.item, event.uid)});
     }
     std::stable_sort(frames.begin(), frames.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& entry : frames)
-        day.frames.append(entry.second);
-    if (day.frames.isEmpty()) {
+                     [](const Placed& a, const Placed& b) { return a.start < b.start; });
+    for (const Placed& entry : frames) {
+        day.frames.append(entry.frame);
+        day.origins.append(entry.origin);
+    }
+    if (day.frames.isEmpty() && !options.emptyDayAllowed) {
         error =
             QStringLiteral("the calendar holds no events on %1").arg(date->toString(Qt::ISODate));
         return std::nullopt;

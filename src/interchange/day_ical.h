@@ -42,7 +42,15 @@ QList<EventObject> encodeEach(const DaySchedule& day, QDate date, const QDateTim
 // unknown zone adds a line to `warnings` and reads as local time. None with a one-line
 // `error` for text that is not an iCalendar calendar, an event without a start or that
 // ends before it starts, or no event on the day.
+// Each frame's origin names its event (SUMMARY and UID) for the messages about it.
+struct DecodeOptions {
+    // All-day events and other programs' events of a day or longer are left out.
+    bool timedOnly = false;
+    // A date with no event gives a day without frames instead of an error.
+    bool emptyDayAllowed = false;
+};
 std::optional<DaySchedule> decode(QByteArrayView bytes, std::optional<QDate> date, QString& error,
-                                  QStringList* warnings = nullptr);
+                                  QStringList* warnings = nullptr,
+                                  const DecodeOptions& options = {});
 
 } // namespace day_ical

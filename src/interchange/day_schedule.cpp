@@ -7,6 +7,11 @@
 
 namespace interchange {
 
+QString frameLabel(const DaySchedule& day, qsizetype i) {
+    const QString origin = day.origins.value(i);
+    return origin.isEmpty() ? QStringLiteral("frame %1").arg(i + 1) : origin;
+}
+
 DaySchedule dayFromPlan(const DayPlan& plan, const QString& title) {
     DaySchedule day;
     day.title = title;
@@ -38,7 +43,7 @@ bool dayToPlan(const DaySchedule& day, DayPlan& plan, QString& error) {
     }
     for (qsizetype i = 0; i < day.frames.size(); ++i) {
         const DayFrame& frame = day.frames[i];
-        const QString where = QStringLiteral("frame %1: ").arg(i + 1);
+        const QString where = frameLabel(day, i) + QStringLiteral(": ");
         if (frame.item.isEmpty()) {
             error = where + QStringLiteral("the item name is empty");
             return false;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -29,12 +30,18 @@ struct DayFrame {
 struct DaySchedule {
     QString title;
     QList<DayFrame> frames;
+    // How messages name each frame when it came from something with a name of its own (an
+    // event of a calendar: its SUMMARY and UID); empty or shorter: "frame N".
+    QStringList origins;
 };
 
 namespace interchange {
 
 inline constexpr int maxTitleLength = 64; // UTF-16 units, as the schedule file keeps them
 inline constexpr int maxFrameCount = 50;  // the slots of a day plan
+
+// How messages name frame `i` of `day`: its origin, else "frame N".
+QString frameLabel(const DaySchedule& day, qsizetype i);
 
 // The frames in use of `plan`, with `title`.
 DaySchedule dayFromPlan(const DayPlan& plan, const QString& title);

@@ -2,6 +2,7 @@
 #include "ical_events.h"
 
 #include "css_color.h"
+#include "ical_read_errors.h"
 
 #include <QHash>
 #include <QSet>
@@ -70,8 +71,16 @@ bool readColour(icalcomponent* c, Event& event, const QString& where, QString& e
     return true;
 }
 
-std::optional<Event> readEvent(icalcomponent* calendar, icalcomponent* c, QString& error,
-                               QStringList* warnings) {
+// " (UID …, line N)": where the event with a problem stands in the text.
+QString placeOf(const QString& uid, int line) {
+    const QString id = uid.isEmpty() ? QStringLiteral("no UID") : QStringLiteral("UID ") + uid;
+    return line > 0 ? QStringLiteral(" (%1, line %2)").arg(id).arg(line)
+                    : QStringLiteral(" (%1)").arg(id);
+}
+
+// `line` is set when the problem is one property's line.
+std::optional<Event> readEvent(icalcomponent* calendar, icalcomponent* c, QByteArrayView source,
+                               QString& error, int& line, QStringList* warnings) {
     Event event;
     event.component = c;
     event.calendar = calendar;
@@ -80,6 +89,11 @@ std::optional<Event> readEvent(icalcomponent* calendar, icalcomponent* c, QStrin
     event.frame.item = QString::fromUtf8(icalcomponent_get_summary(c));
     event.frame.memo = QString::fromUtf8(icalcomponent_get_description(c));
     const QString where = QStringLiteral("event \"%1\": ").arg(event.frame.item);
+    if (const auto unread = ical_read_errors::firstUnreadTimeValue(c)) {
+        error = where + QStringLiteral("no valid %1 \"%2\"").arg(unread->property, unread->value);
+        line = ical_read_errors::lineOf(source, unread->property.toUtf8(), unread->value.toUtf8());
+        return std::nullopt;
+    }
     icalproperty* startProperty = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
     event.start = startProperty ? icalproperty_get_dtstart(startProperty) : icaltime_null_time();
     if (icaltime_is_null_time(event.start) || !icaltime_is_valid_time(event.start) ||
@@ -156,7 +170,8 @@ bool expand(const Event& event, const QDateTime& from, const QDateTime& to, QLis
             error = QStringLiteral("event \"%1\": its repetition rule takes over %2 steps to "
                                    "reach the day")
                         .arg(event.frame.item)
-                        .arg(maxRuleSteps);
+                        .arg(maxRuleSteps) +
+                    placeOf(event.uid, 0);
             return false;
         }
     }
@@ -197,15 +212,22 @@ QString xProperty(icalcomponent* component, const char* name) {
     return QString();
 }
 
-std::optional<QList<Event>> readEvents(const QList<icalcomponent*>& calendars, QString& error,
+std::optional<QList<Event>> readEvents(const QList<icalcomponent*>& calendars,
+                                       QByteArrayView source, QString& error,
                                        QStringList* warnings) {
     QList<Event> events;
     for (icalcomponent* calendar : calendars)
         for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
              c; c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            std::optional<Event> event = readEvent(calendar, c, error, warnings);
-            if (!event)
+            int line = 0;
+            std::optional<Event> event = readEvent(calendar, c, source, error, line, warnings);
+            if (!event) {
+                const QString uid = QString::fromUtf8(icalcomponent_get_uid(c));
+                if (line == 0 && !uid.isEmpty())
+                    line = ical_read_errors::lineOf(source, "UID", uid.toUtf8());
+                error += placeOf(uid, line);
                 return std::nullopt;
+            }
             events.append(*event);
         }
     return events;

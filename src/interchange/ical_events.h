@@ -4,6 +4,7 @@
 #include "day_schedule.h"
 #include "ical_time.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -44,9 +45,12 @@ struct Occurrence {
 // The value of the first X- property `name` (any case) of `component`; empty when none.
 QString xProperty(icalcomponent* component, const char* name);
 
-// The events of `calendars`, cancelled ones left out. None with a one-line `error` for an
-// event without a valid start, with a bad end or colour. An unknown time zone adds a warning.
-std::optional<QList<Event>> readEvents(const QList<icalcomponent*>& calendars, QString& error,
+// The events of `calendars`, parsed from `source`, cancelled ones left out. None with a
+// one-line `error` for an event without a valid start, with a bad end or colour, or with a
+// time, length or rule that cannot be read; the error names the event's SUMMARY, its UID
+// and its line in `source`. An unknown time zone adds a warning.
+std::optional<QList<Event>> readEvents(const QList<icalcomponent*>& calendars,
+                                       QByteArrayView source, QString& error,
                                        QStringList* warnings);
 
 // The occurrences of `events` that start between `from` and `to` (wall clock): repetitions

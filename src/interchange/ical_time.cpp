@@ -3,6 +3,38 @@
 
 namespace ical_time {
 
+namespace {
+
+// The offset from UTC, in seconds, of a zone with rules at the instant `utc`.
+int offsetAt(const Zone& zone, const QDateTime& utc) {
+    if (zone.known.isValid())
+        return zone.known.offsetFromUtc(utc);
+    icaltimetype t = icaltime_from_timet_with_zone(time_t(utc.toSecsSinceEpoch()), 0,
+                                                   icaltimezone_get_utc_timezone());
+    int daylight = 0;
+    // libical's signature wants a writable zone; it only reads it (and caches its changes).
+    return icaltimezone_get_utc_offset_of_utc_time(const_cast<icaltimezone*>(zone.defined), &t,
+                                                   &daylight);
+}
+
+// The instant the wall clock `written` (carried as UTC) means in a zone with rules. A time
+// in the spring-forward gap takes the offset before the gap (RFC 5545 3.3.5: 02:30 is then
+// 03:30); a time the fall-back hour shows twice is its first occurrence.
+QDateTime instantOf(const QDateTime& written, const Zone& zone) {
+    // A real zone changes its offset at most once within a day either side.
+    const int before = offsetAt(zone, written.addDays(-1));
+    const int after = offsetAt(zone, written.addDays(1));
+    QDateTime withBefore = written.addSecs(-before);
+    if (offsetAt(zone, withBefore) == before)
+        return withBefore;
+    QDateTime withAfter = written.addSecs(-after);
+    if (offsetAt(zone, withAfter) == after)
+        return withAfter;
+    return withBefore;
+}
+
+} // namespace
+
 Zone zoneOf(icalcomponent* calendar, icalproperty* property, icaltimetype value,
             const QString& event, QStringList* warnings) {
     Zone zone;
@@ -49,13 +81,8 @@ QDateTime localWallClock(icaltimetype wall, const Zone& zone) {
     if (icaltime_is_date(wall))
         return written;
     QDateTime absolute;
-    if (zone.defined) {
-        icaltimetype t = wall;
-        t.zone = nullptr;
-        absolute = QDateTime::fromSecsSinceEpoch(
-            qint64(icaltime_as_timet_with_zone(t, zone.defined)), QTimeZone::utc());
-    } else if (zone.known.isValid()) {
-        absolute = QDateTime(written.date(), written.time(), zone.known);
+    if (zone.defined || zone.known.isValid()) {
+        absolute = instantOf(written, zone);
     } else if (zone.utc) {
         absolute = written;
     } else {

@@ -17,6 +17,7 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
     PublishDialog dialog(
         remembered.value(QStringLiteral("url")).toString(),
         remembered.value(QStringLiteral("user")).toString(), request.date,
+        remembered.value(QStringLiteral("cacert")).toString(),
         [&request](const QString& address, const QString& user, const QString& password) {
             return pickCalendar(address, user, password, *request.prompter, request.parent);
         },
@@ -25,12 +26,13 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
         return;
     remembered.setValue(QStringLiteral("url"), calendar_target::addressToRemember(dialog.url()));
     remembered.setValue(QStringLiteral("user"), dialog.user());
+    remembered.setValue(QStringLiteral("cacert"), dialog.certificateFile());
     remembered.sync();
 
     const QString title = tr("Publish to Calendar");
     caldav_publish::Target target{QUrl(dialog.url(), QUrl::StrictMode), dialog.user(),
                                   dialog.password(), uidUserPart(request.rememberedCalendarFile)};
-    QString problem = calendar_target::complete(target);
+    QString problem = calendar_target::complete(target, dialog.certificateFile());
     caldav_publish::Result result;
     if (problem.isEmpty()) {
         const DaySchedule day = interchange::dayFromPlan(*request.plan, request.title);

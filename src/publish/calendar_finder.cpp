@@ -57,6 +57,14 @@ QString pickCalendar(const QString& address, const QString& user, const QString&
     return calendars->at(choices.indexOf(chosen)).url.toString();
 }
 
+void prepareCalendarFields(QLineEdit* address, QLineEdit* user, QLineEdit* password) {
+    address->setObjectName(QStringLiteral("calendarUrlEdit"));
+    address->setPlaceholderText(QStringLiteral("https://"));
+    user->setObjectName(QStringLiteral("calendarUserEdit"));
+    password->setObjectName(QStringLiteral("calendarPasswordEdit"));
+    password->setEchoMode(QLineEdit::Password);
+}
+
 QLayout* addressRowWithFind(QLineEdit* address, QLineEdit* user, QLineEdit* password,
                             const CalendarFinder& find, QWidget* dialog) {
     auto* button = new QPushButton(tr("Find..."), dialog);

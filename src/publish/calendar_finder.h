@@ -21,6 +21,10 @@ QString pickCalendar(const QString& address, const QString& user, const QString&
 using CalendarFinder =
     std::function<QString(const QString& address, const QString& user, const QString& password)>;
 
+// The names tests and the Find... button know the calendar fields by, the address's
+// "https://" hint and the password hidden as it is typed.
+void prepareCalendarFields(QLineEdit* address, QLineEdit* user, QLineEdit* password);
+
 // The address field with a Find... button beside it, for a form of `dialog`: the button puts
 // the address `find` answers into `address`.
 QLayout* addressRowWithFind(QLineEdit* address, QLineEdit* user, QLineEdit* password,

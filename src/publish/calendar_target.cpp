@@ -3,6 +3,7 @@
 
 #include "caldav_client.h"
 #include "caldav_password.h"
+#include "caldav_trust.h"
 
 #include <QCoreApplication>
 
@@ -21,10 +22,17 @@ QString addressToRemember(const QString& typed) {
     return url.password().isEmpty() ? typed : url.toString(QUrl::RemovePassword);
 }
 
-QString complete(caldav_publish::Target& target) {
+QString complete(caldav_publish::Target& target, const QString& certificateFile) {
     QString problem = CalDavClient(target.url, target.user, target.password).refusal();
     if (!problem.isEmpty())
         return problem;
+    if (!certificateFile.isEmpty()) {
+        const std::optional<QList<QSslCertificate>> certificates =
+            caldav_trust::certificatesOfFile(certificateFile, problem);
+        if (!certificates)
+            return problem;
+        target.trustedCertificates = *certificates;
+    }
     if (!target.url.password().isEmpty())
         return tr("Put the password in the password field, not in the address.");
     if (target.user.isEmpty())

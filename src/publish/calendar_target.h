@@ -12,7 +12,8 @@ namespace calendar_target {
 QString addressToRemember(const QString& typed);
 
 // Why the calendar cannot be used as given, after looking the password up in (or putting
-// it into) the secret store; empty when it can.
-QString complete(caldav_publish::Target& target);
+// it into) the secret store and reading the certificates of `certificateFile` (none when
+// empty) to trust; empty when it can.
+QString complete(caldav_publish::Target& target, const QString& certificateFile = QString());
 
 } // namespace calendar_target

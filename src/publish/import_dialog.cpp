@@ -21,11 +21,7 @@ ImportDialog::ImportDialog(const QString& url, const QString& user, const QStrin
     setWindowTitle(tr("Import from Calendar"));
     m_calendarChoice->setObjectName(QStringLiteral("importFromCalendarChoice"));
     m_fileChoice->setObjectName(QStringLiteral("importFromFileChoice"));
-    m_urlEdit->setObjectName(QStringLiteral("calendarUrlEdit"));
-    m_urlEdit->setPlaceholderText(QStringLiteral("https://"));
-    m_userEdit->setObjectName(QStringLiteral("calendarUserEdit"));
-    m_passwordEdit->setObjectName(QStringLiteral("calendarPasswordEdit"));
-    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    prepareCalendarFields(m_urlEdit, m_userEdit, m_passwordEdit);
     m_passwordEdit->setPlaceholderText(tr("(kept in the secret store)"));
     m_fileEdit->setObjectName(QStringLiteral("icsFileEdit"));
     m_dateEdit->setObjectName(QStringLiteral("importDateEdit"));

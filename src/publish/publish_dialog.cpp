@@ -8,32 +8,33 @@
 #include <QPushButton>
 
 PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date,
-                             const CalendarFinder& findCalendar, QWidget* parent)
-    : QDialog(parent), urlEdit_(new QLineEdit(url, this)), userEdit_(new QLineEdit(user, this)),
-      passwordEdit_(new QLineEdit(this)), dateEdit_(new QDateEdit(date, this)) {
+                             const QString& certificateFile, const CalendarFinder& findCalendar,
+                             QWidget* parent)
+    : QDialog(parent), m_urlEdit(new QLineEdit(url, this)), m_userEdit(new QLineEdit(user, this)),
+      m_passwordEdit(new QLineEdit(this)), m_dateEdit(new QDateEdit(date, this)),
+      m_certificateEdit(new QLineEdit(certificateFile, this)) {
     setObjectName(QStringLiteral("publishDialog"));
     setWindowTitle(tr("Publish to Calendar"));
-    urlEdit_->setObjectName(QStringLiteral("calendarUrlEdit"));
-    urlEdit_->setPlaceholderText(QStringLiteral("https://"));
-    userEdit_->setObjectName(QStringLiteral("calendarUserEdit"));
-    passwordEdit_->setObjectName(QStringLiteral("calendarPasswordEdit"));
-    passwordEdit_->setEchoMode(QLineEdit::Password);
-    passwordEdit_->setPlaceholderText(tr("(kept in the secret store)"));
+    prepareCalendarFields(m_urlEdit, m_userEdit, m_passwordEdit);
+    m_passwordEdit->setPlaceholderText(tr("(kept in the secret store)"));
     // Room for a usual calendar address and the whole hint in either language.
-    const QFontMetrics metrics(passwordEdit_->font());
-    urlEdit_->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 40);
-    passwordEdit_->setMinimumWidth(metrics.horizontalAdvance(passwordEdit_->placeholderText()) +
-                                   16);
-    dateEdit_->setObjectName(QStringLiteral("publishDateEdit"));
-    dateEdit_->setCalendarPopup(true);
-    dateEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    const QFontMetrics metrics(m_passwordEdit->font());
+    m_urlEdit->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 40);
+    m_passwordEdit->setMinimumWidth(metrics.horizontalAdvance(m_passwordEdit->placeholderText()) +
+                                    16);
+    m_dateEdit->setObjectName(QStringLiteral("publishDateEdit"));
+    m_dateEdit->setCalendarPopup(true);
+    m_dateEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_certificateEdit->setObjectName(QStringLiteral("calendarCertificateEdit"));
+    m_certificateEdit->setPlaceholderText(tr("(only for a server with its own certificate)"));
 
     auto* form = new QFormLayout(this);
     form->addRow(tr("Calendar address (CalDAV):"),
-                 addressRowWithFind(urlEdit_, userEdit_, passwordEdit_, findCalendar, this));
-    form->addRow(tr("User:"), userEdit_);
-    form->addRow(tr("Password:"), passwordEdit_);
-    form->addRow(tr("Date:"), dateEdit_);
+                 addressRowWithFind(m_urlEdit, m_userEdit, m_passwordEdit, findCalendar, this));
+    form->addRow(tr("User:"), m_userEdit);
+    form->addRow(tr("Password:"), m_passwordEdit);
+    form->addRow(tr("Date:"), m_dateEdit);
+    form->addRow(tr("Certificate authority file:"), m_certificateEdit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("publishButtons"));
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Publish"));
@@ -43,17 +44,21 @@ PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date
 }
 
 QString PublishDialog::url() const {
-    return urlEdit_->text().trimmed();
+    return m_urlEdit->text().trimmed();
 }
 
 QString PublishDialog::user() const {
-    return userEdit_->text().trimmed();
+    return m_userEdit->text().trimmed();
 }
 
 QString PublishDialog::password() const {
-    return passwordEdit_->text();
+    return m_passwordEdit->text();
 }
 
 QDate PublishDialog::date() const {
-    return dateEdit_->date();
+    return m_dateEdit->date();
+}
+
+QString PublishDialog::certificateFile() const {
+    return m_certificateEdit->text().trimmed();
 }

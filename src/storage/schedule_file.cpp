@@ -10,32 +10,35 @@ ScheduleFile::ScheduleFile(Prompter* prompter) : FileHandler(prompter) {}
 ScheduleFile::~ScheduleFile() = default;
 
 const DayPlan* ScheduleFile::read() {
-    plan_.reset();
+    m_plan.reset();
+    m_heldFrameCount = 0;
     // A file this user may not read, or a folder or pipe under the name, says so; a
     // missing or empty file reads as damaged.
-    const int problem = readProblemOf(path_);
+    const int problem = readProblemOf(m_path);
     if (problem == kMsgNoPermission || problem == kMsgNotRegularFile) {
         setLastError(problem);
         return nullptr;
     }
-    if (fileSize(path_, false) == 0) {
+    if (fileSize(m_path, false) == 0) {
         setLastError(kMsgDamagedFile);
         return nullptr;
     }
-    const QByteArray image = readFile(path_, 0, schedule_file_format::maxFileExtent);
+    const QByteArray image = readFile(m_path, 0, schedule_file_format::maxFileExtent);
     auto plan = std::make_unique<DayPlan>();
     QString title;
-    const int error = schedule_file_format::decode(image, *plan, title);
+    int held = 0;
+    const int error = schedule_file_format::decode(image, *plan, title, &held);
     setLastError(error);
     if (error != kMsgNoError)
         return nullptr;
-    title_ = title;
-    plan_ = std::move(plan);
-    return plan_.get();
+    m_heldFrameCount = held;
+    m_title = title;
+    m_plan = std::move(plan);
+    return m_plan.get();
 }
 
 int ScheduleFile::write(const DayPlan& plan) {
-    return saveImage(path_, schedule_file_format::encode(plan, title_), saveFlags_);
+    return saveImage(m_path, schedule_file_format::encode(plan, m_title), m_saveFlags);
 }
 
 int ScheduleFile::frameCountOf(const QString& path) {

@@ -92,7 +92,7 @@ QByteArray encode(const DayPlan& plan, const QString& title) {
     return out.bytes();
 }
 
-int decode(QByteArrayView image, DayPlan& plan, QString& title) {
+int decode(QByteArrayView image, DayPlan& plan, QString& title, int* heldCount) {
     int count = 0;
     QString readTitle;
     if (const int error = decodeHead(image, count, readTitle); error != kMsgNoError)
@@ -100,7 +100,8 @@ int decode(QByteArrayView image, DayPlan& plan, QString& title) {
     if (count == 0)
         return kMsgDamagedFile;
 
-    DayPlan readPlan;
+    DayPlan readPlan(plan.capacity());
+    int held = 0;
     ByteImageReader in(image);
     in.seek(firstEntryOffset);
     bool damaged = false;
@@ -131,16 +132,20 @@ int decode(QByteArrayView image, DayPlan& plan, QString& title) {
         frame.setName(name);
         frame.setMemo(memo);
         // A bad entry spoils the file, but the others are still read through.
-        if (sum == stored)
-            readPlan.append(frame);
-        else
+        if (sum != stored) {
             damaged = true;
+        } else if (frame.isUsed()) {
+            readPlan.append(frame); // past the plan's capacity: counted, not kept
+            ++held;
+        }
     }
     // Entries without a name are unused slots; a day needs at least one frame.
     if (damaged || readPlan.count() == 0)
         return kMsgDamagedFile;
     plan.assign(readPlan);
     title = readTitle;
+    if (heldCount)
+        *heldCount = held;
     return kMsgNoError;
 }
 

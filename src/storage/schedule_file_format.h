@@ -29,8 +29,9 @@ inline constexpr qint64 maxFileExtent =
 QByteArray encode(const DayPlan& plan, const QString& title);
 
 // 0 with `plan` and `title` set, or 20 (not a schedule file) or 21 (damaged), leaving
-// both untouched.
-int decode(QByteArrayView image, DayPlan& plan, QString& title);
+// both untouched. `plan` keeps as many frames as its capacity; `heldCount` (when given)
+// is told how many the file holds, which may be more.
+int decode(QByteArrayView image, DayPlan& plan, QString& title, int* heldCount = nullptr);
 
 // Checks the header and the title record only: 0 with `count` set, 20 or 21.
 int decodeFrameCount(QByteArrayView image, int& count);

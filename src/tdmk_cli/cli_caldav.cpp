@@ -5,6 +5,7 @@
 #include "caldav_fetch.h"
 #include "caldav_password.h"
 #include "caldav_publish.h"
+#include "caldav_trust.h"
 #include "cli_commands.h"
 #include "cli_options.h"
 #include "cli_support.h"
@@ -57,9 +58,36 @@ std::optional<QList<int>> parseAlarms(const QString& text, const QString& path) 
 
 } // namespace
 
-std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& userOption) {
+PublishOptions::PublishOptions()
+    : url(QStringLiteral("caldav"), QString(), QStringLiteral("url")),
+      user(QStringLiteral("user"), QString(), QStringLiteral("user")),
+      alarm(QStringLiteral("alarm"), QString(), QStringLiteral("minutes")),
+      cacert(QStringLiteral("cacert"), QString(), QStringLiteral("file")) {}
+
+void PublishOptions::addTo(QCommandLineParser& parser, const QCommandLineOption& dayOption) const {
+    parser.addOptions({url, dayOption, user, alarm, cacert});
+}
+
+std::optional<QList<int>> chooseAlarms(const QCommandLineParser& parser,
+                                       const QCommandLineOption& alarmOption, const QString& path) {
+    return parser.isSet(alarmOption) ? parseAlarms(parser.value(alarmOption), path)
+                                     : alarmMinutesOfSettings();
+}
+
+std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& userOption,
+                                         const QString& caFile) {
     QUrl url(address, QUrl::StrictMode);
     CalDavTarget target;
+    if (!caFile.isEmpty()) {
+        QString error;
+        const std::optional<QList<QSslCertificate>> certificates =
+            caldav_trust::certificatesOfFile(caFile, error);
+        if (!certificates) {
+            fail(caFile, error);
+            return std::nullopt;
+        }
+        target.trustedCertificates = *certificates;
+    }
     target.user = userOption.isEmpty() ? url.userName() : userOption;
     if (!url.password().isEmpty()) {
         // A password in an argument shows in every process list.
@@ -85,6 +113,24 @@ std::optional<CalDavTarget> calDavTarget(const QString& address, const QString& 
     return target;
 }
 
+std::optional<CalDavTarget> publishTarget(const QCommandLineParser& parser,
+                                          const PublishOptions& options) {
+    std::optional<CalDavTarget> target = calDavTarget(
+        parser.value(options.url), parser.value(options.user), parser.value(options.cacert));
+    if (target)
+        target->userPart = uidUserPart(settings_location::calendarFile());
+    return target;
+}
+
+QString publishedReport(const caldav_publish::Result& result, QDate date, const QUrl& url) {
+    return QStringLiteral("Published %1 event(s) on %2 to %3; removed %4; left %5 that "
+                          "another program's events already hold.\n")
+        .arg(result.stored)
+        .arg(date.toString(Qt::ISODate), url.toString())
+        .arg(result.removed)
+        .arg(result.alreadyThere);
+}
+
 std::optional<QByteArray> fetchDay(const CalDavTarget& target, QDate date) {
     QString error;
     std::optional<QByteArray> calendar = caldav_fetch::dayCalendar(target, date, error);
@@ -95,17 +141,14 @@ std::optional<QByteArray> fetchDay(const CalDavTarget& target, QDate date) {
 
 int runPublish(const QStringList& args) {
     QCommandLineParser parser;
-    const QCommandLineOption urlOption(QStringLiteral("caldav"), QString(), QStringLiteral("url"));
+    const PublishOptions options;
     const QCommandLineOption dateOption(QStringLiteral("date"), QString(), QStringLiteral("day"));
-    const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
-    const QCommandLineOption alarmOption(QStringLiteral("alarm"), QString(),
-                                         QStringLiteral("minutes"));
-    parser.addOptions({urlOption, dateOption, userOption, alarmOption});
+    options.addTo(parser, dateOption);
     if (const auto done = parse(
             parser, args,
             QStringLiteral(
                 "Usage: tdmk publish DAY.dts --caldav URL [--date YYYY-MM-DD] [--user U]\n"
-                "                    [--alarm 10,5,0]\n\n"
+                "                    [--alarm 10,5,0] [--cacert FILE]\n\n"
                 "Puts the day's items as events into the CalDAV calendar at URL, on --date\n"
                 "(today by default), each with display alarms at the alarm points of your\n"
                 "settings or at the minutes before its end given by --alarm. Publishing the\n"
@@ -113,41 +156,33 @@ int runPublish(const QStringList& args) {
                 "programs' events are never touched. The password is taken from\n"
                 "TDMK_CALDAV_PASSWORD or the desktop's secret store. A password goes only\n"
                 "over https, or over http to this computer, and only to the calendar's own\n"
-                "server: a redirect elsewhere is refused. A server that has not answered\n"
+                "server: a redirect elsewhere is refused. The server's certificate is checked\n"
+                "against the system's authorities, those of SSL_CERT_FILE and SSL_CERT_DIR,\n"
+                "and those of --cacert FILE (PEM or DER). A server that has not answered\n"
                 "within TDMK_CALDAV_TIMEOUT seconds (30) is given up.\n"),
             1))
         return *done;
     const QString path = parser.positionalArguments().first();
-    if (!parser.isSet(urlOption))
+    if (!parser.isSet(options.url))
         return fail(path, QStringLiteral("give the calendar with --caldav URL"));
     const auto date = chooseDate(parser.value(dateOption), path, QDate::currentDate());
     if (!date)
         return kExitError;
-    const std::optional<QList<int>> alarms = parser.isSet(alarmOption)
-                                                 ? parseAlarms(parser.value(alarmOption), path)
-                                                 : alarmMinutesOfSettings();
+    const std::optional<QList<int>> alarms = chooseAlarms(parser, options.alarm, path);
     if (!alarms)
         return kExitError;
     DayPlan plan;
     QString title;
     if (!readSchedule(path, plan, title))
         return kExitError;
-    std::optional<CalDavTarget> target =
-        calDavTarget(parser.value(urlOption), parser.value(userOption));
+    const std::optional<CalDavTarget> target = publishTarget(parser, options);
     if (!target)
         return kExitError;
-    target->userPart = uidUserPart(settings_location::calendarFile());
     const caldav_publish::Result result =
         caldav_publish::publishDay(*target, interchange::dayFromPlan(plan, title), **date, *alarms);
     if (!result.error.isEmpty())
         return fail(target->url.toString(), result.error);
-    printOut(QStringLiteral("Published %1 event(s) on %2 to %3; removed %4; left %5 that "
-                            "another program's events already hold.\n")
-                 .arg(result.stored)
-                 .arg((*date)->toString(Qt::ISODate), target->url.toString())
-                 .arg(result.removed)
-                 .arg(result.alreadyThere));
-    return kExitOk;
+    return printOut(publishedReport(result, **date, target->url)) ? kExitOk : kExitError;
 }
 
 } // namespace cli

@@ -36,7 +36,8 @@ int runExport(const QStringList& args) {
                 "  csv   a header row, then Start, End, Duration, Item, Color, Memo per frame\n"
                 "  ics   an iCalendar calendar with one event a frame on the date given by\n"
                 "        --date (today by default); the memo is the event's description\n"
-                "Without --format the format is taken from the extension of OUT.\n"),
+                "Without --format the format is taken from the extension of OUT. - as\n"
+                "FILE.dts reads the standard input.\n"),
             1))
         return *done;
     const QString path = parser.positionalArguments().first();

@@ -6,6 +6,7 @@
 #include "cli_options.h"
 #include "cli_support.h"
 #include "day_csv.h"
+#include "day_fitting.h"
 #include "day_gaps.h"
 #include "day_ical.h"
 #include "day_json.h"
@@ -23,8 +24,10 @@ namespace {
 
 const QString importHelp = QStringLiteral(
     "Usage: tdmk import IN -o OUT.dts [--title T] [--format json|csv|ics]\n"
-    "                   [--date YYYY-MM-DD] [--fill-gaps]\n"
-    "       tdmk import --caldav URL --date YYYY-MM-DD -o OUT.dts [--user U] ...\n\n"
+    "                   [--date YYYY-MM-DD] [--fill-gaps] [--cut] [--timed-only]\n"
+    "                   [--untitled NAME]\n"
+    "       tdmk import --caldav URL --date YYYY-MM-DD -o OUT.dts [--user U]\n"
+    "                   [--cacert FILE] ...\n\n"
     "Makes a schedule file from JSON, CSV or iCalendar (told by --format or by the\n"
     "extension of IN; - reads the standard input and needs --format). From a calendar,\n"
     "--date picks the day: repeating events are expanded for it, cancelled events left\n"
@@ -32,22 +35,27 @@ const QString importHelp = QStringLiteral(
     "must all start on one day. --title replaces the title read (a CSV table has none).\n"
     "The program's limits apply: 1 to 50 frames, durations of at most 24 hours, items of\n"
     "at most 72 characters, memos of at most 256, a title of at most 64; more is an\n"
-    "error. The gaps and overlaps of the day are reported as tdmk check tells them and\n"
-    "the exit status is then 1 (the file is still written); --fill-gaps fills each gap\n"
-    "with a free frame. An existing OUT is kept as OUT.BAK; OUT is written whole or not\n"
-    "at all; -o - writes the schedule file to the standard output. With --caldav the\n"
-    "day's events come from that CalDAV calendar (the password from TDMK_CALDAV_PASSWORD\n"
-    "or the desktop's secret store) and go through the same rules.\n");
+    "error, unless --cut cuts over-long texts to their limits (each cut is told).\n"
+    "--untitled NAME names the items that have no name. From a calendar, --timed-only\n"
+    "leaves out all-day events and events of a day or longer, and of more than 50\n"
+    "events the first 50 are kept and the others told. Errors name the event (its\n"
+    "SUMMARY, UID and line). The gaps and overlaps of the day are reported as tdmk\n"
+    "check tells them and the exit status is then 1 (the file is still written);\n"
+    "--fill-gaps fills each gap with a free frame. An existing OUT is kept as OUT.BAK;\n"
+    "OUT is written whole or not at all; -o - writes the schedule file to the standard\n"
+    "output. With --caldav the day's events come from that CalDAV calendar (the\n"
+    "password from TDMK_CALDAV_PASSWORD or the desktop's secret store; --cacert as for\n"
+    "tdmk publish) and go through the same rules.\n");
 
-std::optional<DaySchedule> decodeDay(const QString& format, const QByteArray& bytes,
-                                     std::optional<QDate> date, const QString& path,
-                                     QString& error) {
+std::optional<DaySchedule> decodeFormat(const QString& format, const QByteArray& bytes,
+                                        std::optional<QDate> date, const QString& path,
+                                        const day_ical::DecodeOptions& reading, QString& error) {
     if (format == QLatin1String("json"))
         return day_json::decode(bytes, error);
     if (format == QLatin1String("csv"))
         return day_csv::decode(bytes, error);
     QStringList warnings;
-    std::optional<DaySchedule> day = day_ical::decode(bytes, date, error, &warnings);
+    std::optional<DaySchedule> day = day_ical::decode(bytes, date, error, &warnings, reading);
     for (const QString& warning : warnings)
         note(QStringLiteral("tdmk: %1: warning: %2").arg(path, warning));
     return day;
@@ -71,45 +79,109 @@ int writeSchedule(const QString& out, const DayPlan& plan, const QString& title)
 
 } // namespace
 
-int importFromCalendar(const QCommandLineParser& parser, const QCommandLineOption& urlOption,
-                       const QCommandLineOption& userOption, const QCommandLineOption& dateOption,
-                       const QCommandLineOption& outOption, const QCommandLineOption& titleOption,
-                       const QCommandLineOption& fillOption) {
-    const QString address = parser.value(urlOption);
-    const QString out = parser.value(outOption);
-    if (!parser.positionalArguments().isEmpty() || out.isEmpty() || !parser.isSet(dateOption))
+ImportOptions::ImportOptions()
+    : format(QStringLiteral("format"), QString(), QStringLiteral("format")),
+      date(QStringLiteral("date"), QString(), QStringLiteral("day")),
+      out({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("file")),
+      title(QStringLiteral("title"), QString(), QStringLiteral("title")),
+      fill(QStringLiteral("fill-gaps")), cut(QStringLiteral("cut")),
+      timedOnly(QStringLiteral("timed-only")),
+      untitled(QStringLiteral("untitled"), QString(), QStringLiteral("name")),
+      url(QStringLiteral("caldav"), QString(), QStringLiteral("url")),
+      user(QStringLiteral("user"), QString(), QStringLiteral("user")),
+      cacert(QStringLiteral("cacert"), QString(), QStringLiteral("file")) {}
+
+void ImportOptions::addTo(QCommandLineParser& parser) const {
+    parser.addOptions(
+        {format, date, out, title, fill, cut, timedOnly, untitled, url, user, cacert});
+}
+
+std::optional<DaySchedule> decodeDay(const QCommandLineParser& parser, const ImportOptions& options,
+                                     const QString& format, const QByteArray& bytes,
+                                     std::optional<QDate> date, const QString& path,
+                                     bool emptyDayAllowed) {
+    const bool calendar = format == QLatin1String("ics");
+    if (parser.isSet(options.timedOnly) && !calendar) {
+        fail(path, QStringLiteral("--timed-only is for the ics format"));
+        return std::nullopt;
+    }
+    QString error;
+    day_ical::DecodeOptions reading;
+    reading.timedOnly = parser.isSet(options.timedOnly);
+    reading.emptyDayAllowed = emptyDayAllowed;
+    std::optional<DaySchedule> day = decodeFormat(format, bytes, date, path, reading, error);
+    if (!day) {
+        fail(path, error);
+        return std::nullopt;
+    }
+    if (parser.isSet(options.title))
+        day->title = parser.value(options.title);
+    interchange::DayFitting fitting;
+    fitting.cutTexts = parser.isSet(options.cut);
+    fitting.untitledName = parser.value(options.untitled);
+    fitting.keepFirstFrames = calendar;
+    QStringList notes;
+    interchange::fitDay(*day, fitting, notes);
+    for (const QString& text : notes)
+        note(QStringLiteral("tdmk: %1: %2").arg(path, text));
+    return day;
+}
+
+namespace {
+
+int importFromCalendar(const QCommandLineParser& parser, const ImportOptions& options) {
+    const QString address = parser.value(options.url);
+    const QString out = parser.value(options.out);
+    if (!parser.positionalArguments().isEmpty() || out.isEmpty() || !parser.isSet(options.date))
         return fail(address, QStringLiteral("use tdmk import --caldav URL --date YYYY-MM-DD -o "
                                             "OUT.dts"));
-    const auto date = chooseDate(parser.value(dateOption), address, std::nullopt);
+    const auto date = chooseDate(parser.value(options.date), address, std::nullopt);
     if (!date)
         return kExitError;
-    const std::optional<CalDavTarget> target = calDavTarget(address, parser.value(userOption));
+    const std::optional<CalDavTarget> target =
+        calDavTarget(address, parser.value(options.user), parser.value(options.cacert));
     if (!target)
         return kExitError;
     const std::optional<QByteArray> bytes = fetchDay(*target, **date);
     if (!bytes)
         return kExitError;
     const QString source = target->url.toString();
-    QString error;
-    std::optional<DaySchedule> day = decodeDay(QStringLiteral("ics"), *bytes, *date, source, error);
+    const std::optional<DaySchedule> day =
+        decodeDay(parser, options, QStringLiteral("ics"), *bytes, *date, source);
     if (!day)
-        return fail(source, error);
-    if (parser.isSet(titleOption))
-        day->title = parser.value(titleOption);
-    return importDay(*day, parser.isSet(fillOption), source, out);
+        return kExitError;
+    return importDay(*day, parser.isSet(options.fill), source, out);
 }
 
-int importDay(DaySchedule day, bool fillGaps, const QString& path, const QString& out) {
-    QString error;
+} // namespace
+
+int importDay(const DaySchedule& day, bool fillGaps, const QString& path, const QString& out) {
     DayPlan plan;
-    if (!interchange::dayToPlan(day, plan, error))
-        return fail(path, error);
+    QString title;
+    if (!planOfDay(day, fillGaps, path, plan, title))
+        return kExitError;
+    return writeDay(plan, title, out);
+}
+
+bool planOfDay(DaySchedule day, bool fillGaps, const QString& path, DayPlan& plan, QString& title) {
+    QString error;
+    if (!interchange::dayToPlan(day, plan, error)) {
+        fail(path, error);
+        return false;
+    }
     if (fillGaps) {
         day = interchange::withGapsFilled(plan, day.title);
-        if (!interchange::dayToPlan(day, plan, error))
-            return fail(path, QStringLiteral("with the gaps filled, ") + error);
+        if (!interchange::dayToPlan(day, plan, error)) {
+            fail(path, QStringLiteral("with the gaps filled, ") + error);
+            return false;
+        }
     }
-    if (const int written = writeSchedule(out, plan, day.title); written != kExitOk)
+    title = day.title;
+    return true;
+}
+
+int writeDay(const DayPlan& plan, const QString& title, const QString& out) {
+    if (const int written = writeSchedule(out, plan, title); written != kExitOk)
         return written;
     const PlanCheckResult result = checkPlan(plan);
     if (isConsistent(result))
@@ -123,50 +195,37 @@ int importDay(DaySchedule day, bool fillGaps, const QString& path, const QString
 
 int runImport(const QStringList& args) {
     QCommandLineParser parser;
-    const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
-                                          QStringLiteral("format"));
-    const QCommandLineOption dateOption(QStringLiteral("date"), QString(), QStringLiteral("day"));
-    const QCommandLineOption outOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
-                                       QStringLiteral("file"));
-    const QCommandLineOption titleOption(QStringLiteral("title"), QString(),
-                                         QStringLiteral("title"));
-    const QCommandLineOption fillOption(QStringLiteral("fill-gaps"));
-    const QCommandLineOption urlOption(QStringLiteral("caldav"), QString(), QStringLiteral("url"));
-    const QCommandLineOption userOption(QStringLiteral("user"), QString(), QStringLiteral("user"));
-    parser.addOptions(
-        {formatOption, dateOption, outOption, titleOption, fillOption, urlOption, userOption});
+    const ImportOptions options;
+    options.addTo(parser);
     if (const auto done = parse(parser, args, importHelp, -1))
         return *done;
-    if (parser.isSet(urlOption))
-        return importFromCalendar(parser, urlOption, userOption, dateOption, outOption, titleOption,
-                                  fillOption);
-    if (parser.positionalArguments().size() != 1 || parser.isSet(userOption)) {
+    if (parser.isSet(options.url))
+        return importFromCalendar(parser, options);
+    if (parser.positionalArguments().size() != 1 || parser.isSet(options.user) ||
+        parser.isSet(options.cacert)) {
         note(QStringLiteral("tdmk: wrong number of arguments; see --help"));
         return kExitError;
     }
     const QString path = parser.positionalArguments().first();
-    const QString out = parser.value(outOption);
+    const QString out = parser.value(options.out);
     if (out.isEmpty())
         return fail(path, QStringLiteral("give the schedule file to write with -o OUT.dts"));
-    const QString format = chooseFormat(parser.value(formatOption), path, path);
+    const QString format = chooseFormat(parser.value(options.format), path, path);
     if (format.isEmpty())
         return kExitError;
-    if (parser.isSet(dateOption) && format != QLatin1String("ics"))
+    if (parser.isSet(options.date) && format != QLatin1String("ics"))
         return fail(path, QStringLiteral("--date is for the ics format"));
-    const auto date = chooseDate(parser.value(dateOption), path, std::nullopt);
+    const auto date = chooseDate(parser.value(options.date), path, std::nullopt);
     if (!date)
         return kExitError;
 
     const std::optional<QByteArray> bytes = readInput(path);
     if (!bytes)
         return kExitError;
-    QString error;
-    std::optional<DaySchedule> day = decodeDay(format, *bytes, *date, path, error);
+    const std::optional<DaySchedule> day = decodeDay(parser, options, format, *bytes, *date, path);
     if (!day)
-        return fail(path, error);
-    if (parser.isSet(titleOption))
-        day->title = parser.value(titleOption);
-    return importDay(*day, parser.isSet(fillOption), path, out);
+        return kExitError;
+    return importDay(*day, parser.isSet(options.fill), path, out);
 }
 
 } // namespace cli

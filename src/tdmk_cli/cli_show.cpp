@@ -7,16 +7,13 @@
 
 #include "alarm_settings.h"
 #include "day_plan.h"
-#include "environment_file.h"
 #include "environment_file_format.h"
-#include "file_handler.h"
+#include "environment_settings.h"
 #include "message_catalogue.h"
 #include "plan_check.h"
 #include "schedule_file_format.h"
 #include "week_schedule.h"
 #include "week_schedule_file.h"
-
-#include <QFileInfo>
 
 namespace cli {
 
@@ -32,10 +29,10 @@ QString yesNo(bool on) {
     return on ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-int showSchedule(const QString& path) {
+int showSchedule(const QString& path, QByteArrayView bytes) {
     DayPlan plan;
     QString title;
-    if (!readSchedule(path, plan, title))
+    if (!decodeSchedule(path, bytes, plan, title))
         return kExitError;
     const DaySchedule day = interchange::dayFromPlan(plan, title);
     qsizetype itemWidth = 4;
@@ -55,41 +52,41 @@ int showSchedule(const QString& path) {
     out += QStringLiteral("\n%1 frame(s), total %2\n")
                .arg(day.frames.size())
                .arg(interchange::timeText(plan.totalTime()));
-    printOut(out);
-    return kExitOk;
+    return printOut(out) ? kExitOk : kExitError;
 }
 
 } // namespace
 
 int showWeekFile(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return failWithMessage(path, kMsgFileMissing);
-    WeekScheduleFile file;
-    file.setPath(path);
-    const WeekSchedule* config = file.read();
-    if (config == nullptr)
-        return failWithMessage(path, file.lastError());
+    const std::optional<QByteArray> bytes = readInput(path);
+    return bytes ? showWeek(path, *bytes) : kExitError;
+}
+
+int showWeek(const QString& path, QByteArrayView bytes) {
+    WeekSchedule week;
+    if (const int error = WeekScheduleFile::decode(bytes, week); error != kMsgNoError)
+        return failWithMessage(path, error);
     QString out = QStringLiteral("Week schedule file: %1\n\n").arg(path);
     for (int i = 0; i < WeekSchedule::DayCount; ++i) {
-        const QString day = config->dayFile(i);
+        const QString day = week.dayFile(i);
         out += QStringLiteral("%1  %2\n")
                    .arg(dayName(i).leftJustified(9),
                         day.isEmpty() ? QStringLiteral("(no file)") : day);
     }
-    printOut(out);
-    return kExitOk;
+    return printOut(out) ? kExitOk : kExitError;
 }
 
 namespace {
 
-int showEnvironment(const QString& path) {
+int showEnvironment(const QString& path, QByteArrayView bytes) {
     AlarmSettings alarm;
     WeekSchedule week;
-    EnvironmentFile env(alarm, week);
-    const int error = env.read(path);
+    EnvironmentSettings s;
+    const int error = bytes.size() > environment_file_format::maxFileSize
+                          ? int(kMsgDamagedFile)
+                          : environment_file_format::decode(bytes, s, alarm, week);
     if (error != 0)
         return failWithMessage(path, error);
-    const EnvironmentSettings& s = env.settings();
     static const char* const views[] = {"list", "pie graph", "timeline graph", "count",
                                         "week schedule count"};
     static const char* const skinSizes[] = {"ORG", "L", "M1", "M2", "S"};
@@ -134,8 +131,7 @@ int showEnvironment(const QString& path) {
                .arg(s.recentFiles.isEmpty() ? QStringLiteral(" none") : QString());
     for (const QString& recent : s.recentFiles)
         out += QStringLiteral("  %1\n").arg(recent);
-    printOut(out);
-    return kExitOk;
+    return printOut(out) ? kExitOk : kExitError;
 }
 
 } // namespace
@@ -152,25 +148,21 @@ int runShow(const QStringList& args) {
                                 QStringLiteral("Usage: tdmk show FILE\n\n"
                                                "Prints a schedule file (.dts), a week schedule "
                                                "file (.dtw) or the environment file\n"
-                                               "(TidemarkEnv.dev), told apart by their magic.\n"),
+                                               "(TidemarkEnv.dev), told apart by their magic;\n"
+                                               "- reads the standard input.\n"),
                                 1))
         return *done;
     const QString path = parser.positionalArguments().first();
-    const std::optional<QByteArray> head = [&]() -> std::optional<QByteArray> {
-        if (const int problem = FileHandler::readProblemOf(path); problem != kMsgNoError) {
-            failWithMessage(path, problem);
-            return std::nullopt;
-        }
-        return FileHandler().readFile(path, 0, 16);
-    }();
-    if (!head)
+    const std::optional<QByteArray> bytes = readInput(path);
+    if (!bytes)
         return kExitError;
-    if (*head == QByteArrayView(schedule_file_format::magic))
-        return showSchedule(path);
-    if (*head == QByteArrayView(WeekScheduleFile::Magic))
-        return showWeekFile(path);
-    if (*head == QByteArrayView(environment_file_format::magic))
-        return showEnvironment(path);
+    const QByteArrayView head = QByteArrayView(*bytes).first(qMin(bytes->size(), 16));
+    if (head == QByteArrayView(schedule_file_format::magic))
+        return showSchedule(path, *bytes);
+    if (head == QByteArrayView(WeekScheduleFile::Magic))
+        return showWeek(path, *bytes);
+    if (head == QByteArrayView(environment_file_format::magic))
+        return showEnvironment(path, *bytes);
     return failWithMessage(path, kMsgNotScheduleFile);
 }
 
@@ -181,7 +173,8 @@ int runCheck(const QStringList& args) {
                   QStringLiteral("Usage: tdmk check FILE.dts\n\n"
                                  "Checks that each frame starts where the previous one ends and "
                                  "that the day\nlasts no more than 24 hours. Exit status 0 when "
-                                 "the day is consistent, 1 when\nit is not, 2 on an error.\n"),
+                                 "the day is consistent, 1 when\nit is not, 2 on an error. - "
+                                 "reads the standard input.\n"),
                   1))
         return *done;
     const QString path = parser.positionalArguments().first();
@@ -190,9 +183,9 @@ int runCheck(const QStringList& args) {
     if (!readSchedule(path, plan, title))
         return kExitError;
     const PlanCheckResult result = checkPlan(plan);
-    printOut(checkReport(plan, result, false));
-    const bool consistent = isConsistent(result);
-    return consistent ? kExitOk : kExitInconsistent;
+    if (!printOut(checkReport(plan, result, false)))
+        return kExitError;
+    return isConsistent(result) ? kExitOk : kExitInconsistent;
 }
 
 } // namespace cli

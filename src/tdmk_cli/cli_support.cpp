@@ -5,11 +5,11 @@
 #include "file_handler.h"
 #include "message_catalogue.h"
 #include "regular_file.h"
-#include "schedule_file.h"
+#include "schedule_file_format.h"
 
-#include <QFileInfo>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace cli {
 
@@ -18,9 +18,28 @@ namespace {
 // Every input tdmk reads is a few kilobytes; this keeps a wrong argument from filling memory.
 constexpr qint64 kMaxInputSize = 16 * 1024 * 1024;
 
-void writeTo(FILE* stream, const QByteArray& bytes) {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+// False when not every byte reached the stream; `reason` then says why.
+bool writeTo(FILE* stream, const QByteArray& bytes, QString* reason = nullptr) {
+    errno = 0;
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    const bool flushed = std::fflush(stream) == 0;
+    if (written == size_t(bytes.size()) && flushed && !std::ferror(stream))
+        return true;
+    if (reason)
+        *reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                             : QStringLiteral("%1 of %2 bytes written")
+                                   .arg(qulonglong(written))
+                                   .arg(bytes.size());
+    return false;
+}
+
+// Writes to the standard output; false after reporting a failed or short write.
+bool writeStandardOutput(const QByteArray& bytes) {
+    QString reason;
+    if (writeTo(stdout, bytes, &reason))
+        return true;
+    fail(QStringLiteral("-"), QStringLiteral("the standard output cannot be written: ") + reason);
+    return false;
 }
 
 std::optional<QByteArray> readStandardInput() {
@@ -54,10 +73,8 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
              help.section(QStringLiteral("\n\n"), 0, 0));
         return kExitError;
     }
-    if (parser.isSet(helpOption)) {
-        printOut(help);
-        return kExitOk;
-    }
+    if (parser.isSet(helpOption))
+        return printOut(help) ? kExitOk : kExitError;
     if (positionals >= 0 && parser.positionalArguments().size() != positionals) {
         note(QStringLiteral("tdmk: wrong number of arguments; see --help"));
         return kExitError;
@@ -85,8 +102,8 @@ QString terminalSafe(const QString& text) {
     return out;
 }
 
-void printOut(const QString& text) {
-    writeTo(stdout, terminalSafe(text).toUtf8());
+bool printOut(const QString& text) {
+    return writeStandardOutput(terminalSafe(text).toUtf8());
 }
 
 void note(const QString& text) {
@@ -125,10 +142,8 @@ std::optional<QByteArray> readInput(const QString& path) {
 }
 
 bool writeOutput(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty() || path == QLatin1String("-")) {
-        writeTo(stdout, bytes);
-        return true;
-    }
+    if (path.isEmpty() || path == QLatin1String("-"))
+        return writeStandardOutput(bytes);
     FileHandler handler;
     if (handler.writeFile(path, bytes, 0) != FileHandler::WriteResult::Done) {
         failWrite(handler);
@@ -145,19 +160,18 @@ int failWrite(const FileHandler& handler) {
 }
 
 bool readSchedule(const QString& path, DayPlan& plan, QString& title) {
-    if (!QFileInfo::exists(path)) {
-        failWithMessage(path, kMsgFileMissing);
+    const std::optional<QByteArray> bytes = readInput(path);
+    return bytes && decodeSchedule(path, *bytes, plan, title);
+}
+
+bool decodeSchedule(const QString& path, QByteArrayView bytes, DayPlan& plan, QString& title) {
+    // The file may hold more frames than the window's day: tdmk takes every one.
+    DayPlan whole(schedule_file_format::maxFrameCount);
+    if (const int error = schedule_file_format::decode(bytes, whole, title); error != kMsgNoError) {
+        failWithMessage(path, error);
         return false;
     }
-    ScheduleFile file;
-    file.setPath(path);
-    const DayPlan* read = file.read();
-    if (read == nullptr) {
-        failWithMessage(path, file.lastError());
-        return false;
-    }
-    plan.assign(*read);
-    title = file.title();
+    plan.assign(whole);
     return true;
 }
 

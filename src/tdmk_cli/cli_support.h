@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,8 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
 // returns, direction overrides) shown as \t, \r or \uXXXX; line breaks stay.
 QString terminalSafe(const QString& text);
 // Prints on the standard output, terminal-safe: titles, items and paths come from files.
-void printOut(const QString& text);
+// False after reporting a failed write (a full disk, a closed pipe).
+[[nodiscard]] bool printOut(const QString& text);
 // "tdmk: <path>: <text>" on the standard error, answers kExitError.
 int fail(const QString& path, const QString& text);
 // The same for catalogue message `number` (English).
@@ -42,12 +44,16 @@ void note(const QString& text);
 std::optional<QByteArray> readInput(const QString& path);
 // Writes `bytes` to `path` through the program's atomic writer (no backup), or to the
 // standard output when `path` is empty or "-"; false after reporting the failure.
-bool writeOutput(const QString& path, const QByteArray& bytes);
+[[nodiscard]] bool writeOutput(const QString& path, const QByteArray& bytes);
 
 // Reports the last failed write of `handler` (its path and reason); answers kExitError.
 int failWrite(const FileHandler& handler);
 
-// Reads a schedule file; false after reporting why it could not be read.
+// Reads a schedule file ("-": the standard input) with every frame it holds, up to the
+// 255 of its format (`plan` takes that capacity); false after reporting why it could not
+// be read.
 bool readSchedule(const QString& path, DayPlan& plan, QString& title);
+// The same for the bytes of a schedule file read already; `path` names it in errors.
+bool decodeSchedule(const QString& path, QByteArrayView bytes, DayPlan& plan, QString& title);
 
 } // namespace cli

@@ -25,13 +25,16 @@ const QString weekHelp = QStringLiteral(
     "Usage: tdmk week show WEEK.dtw\n"
     "       tdmk week export WEEK.dtw [-o OUT.json]\n"
     "       tdmk week import IN.json -o OUT.dtw\n"
-    "       tdmk week count WEEK.dtw\n\n"
+    "       tdmk week count WEEK.dtw\n"
+    "       tdmk week import-ics IN.ics --week-of YYYY-MM-DD -o WEEK.dtw ...\n"
+    "       tdmk week publish WEEK.dtw --caldav URL --from YYYY-MM-DD ...\n\n"
     "A week schedule file names one schedule file per weekday, Sunday first. Its JSON\n"
     "form is {\"days\": [seven paths, Sunday first, \"\" for a day without a file]}.\n"
     "count adds up the time of each item name over the seven days, in order of first\n"
     "appearance; a file named on several days counts once per day, and a day whose file\n"
     "is missing or unreadable is skipped with a note. Relative day paths are taken from\n"
-    "the folder of the week file.\n");
+    "the folder of the week file. import-ics makes a week and its seven day files from a\n"
+    "calendar; publish puts seven days of a week into a CalDAV calendar (see their --help).\n");
 
 std::unique_ptr<WeekScheduleFile> readWeek(const QString& path) {
     if (!QFileInfo::exists(path)) {
@@ -110,14 +113,17 @@ int weekCount(const QString& path) {
         out += QStringLiteral("%1  %2\n")
                    .arg(row.name.leftJustified(width),
                         row.total.formatTime(QLatin1Char(':'), true, true).rightJustified(6));
-    printOut(out);
-    return kExitOk;
+    return printOut(out) ? kExitOk : kExitError;
 }
 
 } // namespace
 
 int runWeek(const QStringList& args) {
     const QString action = args.value(0);
+    if (action == QLatin1String("import-ics"))
+        return runWeekImportIcs(args.mid(1));
+    if (action == QLatin1String("publish"))
+        return runWeekPublish(args.mid(1));
     QCommandLineParser parser;
     const QCommandLineOption outOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                        QStringLiteral("file"));
@@ -126,10 +132,8 @@ int runWeek(const QStringList& args) {
     const bool converts = action == QLatin1String("export") || action == QLatin1String("import");
     if (converts)
         parser.addOptions({outOption, formatOption});
-    if (action == QLatin1String("-h") || action == QLatin1String("--help")) {
-        printOut(weekHelp);
-        return kExitOk;
-    }
+    if (action == QLatin1String("-h") || action == QLatin1String("--help"))
+        return printOut(weekHelp) ? kExitOk : kExitError;
     const bool known = action == QLatin1String("show") || action == QLatin1String("export") ||
                        action == QLatin1String("import") || action == QLatin1String("count");
     if (!known) {

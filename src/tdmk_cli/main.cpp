@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <csignal>
+
 namespace {
 
 const QString commands = QStringLiteral(
@@ -31,6 +33,9 @@ const program_arguments::ProgramText programText = {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A reader that goes away (tdmk show … | head) is a failed write to report, not a
+    // silent end by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tdmk"));
     QCommandLineParser parser;

@@ -133,6 +133,8 @@ public:
     QString base() const { return base_; }
     // The calendar start() made in it.
     QString calendar() const { return base_ + QStringLiteral("day/"); }
+    // The self-signed certificate of a server started with tls (PEM).
+    QString certificatePath() const { return dir_.filePath(QStringLiteral("certificate.pem")); }
 
 private:
     QTemporaryDir dir_;

@@ -146,3 +146,57 @@ TEST(EventUid, FollowsDateNameAndOccurrenceNotTheTimes) {
     EXPECT_FALSE(
         event_uid::isUidOfDay(QStringLiteral("5VRCJ2W1K0QXUJ1ZMQ3L0PQO5K0T8A1BPS0D"), date));
 }
+
+// Daylight-saving edges, for a zone the system knows and for one the calendar defines: a
+// time in the spring-forward gap is read with the offset before the gap (02:30 is 03:30),
+// a time the fall-back hour shows twice is its first occurrence.
+TEST(IcalImport, DaylightSavingGapsAndOverlapsFollowTheCalendarRules) {
+    const QByteArray berlinZone =
+        "BEGIN:VTIMEZONE\r\nTZID:Berlin-Own\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\n"
+        "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+        "END:DAYLIGHT\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+        "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+        "END:STANDARD\r\nEND:VTIMEZONE\r\n";
+    struct Case {
+        const char* zone;
+        const char* start; // the wall clock written
+        const char* end;
+        QDateTime utcStart;
+        int minutes; // from start to end as time passes
+    } cases[] = {
+        {"Europe/Berlin", "20240331T023000", "20240331T040000",
+         QDateTime({2024, 3, 31}, {1, 30}, QTimeZone::utc()), 30},
+        {"Berlin-Own", "20240331T023000", "20240331T040000",
+         QDateTime({2024, 3, 31}, {1, 30}, QTimeZone::utc()), 30},
+        {"Europe/Berlin", "20241027T023000", "20241027T033000",
+         QDateTime({2024, 10, 27}, {0, 30}, QTimeZone::utc()), 120},
+        {"Berlin-Own", "20241027T023000", "20241027T033000",
+         QDateTime({2024, 10, 27}, {0, 30}, QTimeZone::utc()), 120},
+        {"Berlin-Own", "20240715T090000", "20240715T100000",
+         QDateTime({2024, 7, 15}, {7, 0}, QTimeZone::utc()), 60},
+    };
+    for (const Case& c : cases) {
+        const QByteArray zone(c.zone);
+        const QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" +
+                               (zone == "Berlin-Own" ? berlinZone : QByteArray()) +
+                               "BEGIN:VEVENT\r\nUID:edge\r\nDTSTART;TZID=" + zone + ":" + c.start +
+                               "\r\nDTEND;TZID=" + zone + ":" + c.end +
+                               "\r\nSUMMARY:Edge\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        const QDateTime local = c.utcStart.toTimeZone(QTimeZone::systemTimeZone());
+        QString error;
+        const std::optional<DaySchedule> day = day_ical::decode(ics, local.date(), error);
+        const std::string what = std::string(c.zone) + ' ' + c.start;
+        ASSERT_TRUE(day) << what << ": " << error.toStdString();
+        ASSERT_EQ(day->frames.size(), 1) << what;
+        EXPECT_EQ(interchange::timeText(day->frames[0].start),
+                  local.time().toString(QStringLiteral("HH:mm:ss")))
+            << what;
+        // The day is a wall clock: the length is the end's local time less the start's.
+        const QDateTime localEnd =
+            c.utcStart.addSecs(c.minutes * 60).toTimeZone(QTimeZone::systemTimeZone());
+        EXPECT_EQ(day->frames[0].duration.totalSeconds(),
+                  QDateTime(local.date(), local.time(), QTimeZone::utc())
+                      .secsTo(QDateTime(localEnd.date(), localEnd.time(), QTimeZone::utc())))
+            << what;
+    }
+}

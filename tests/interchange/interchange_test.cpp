@@ -360,6 +360,25 @@ TEST(DayIcal, RefusesWhatIsNotACalendar) {
          "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20240305T080000\r\n"
          "DTEND:20241305T090000\r\nSUMMARY:X\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
          "event \"X\": no valid DTEND"},
+        // What libical cannot read names the event, its UID and the line to mend; it is
+        // never a frame of no length or an event that stops repeating.
+        {"unreadable DTEND",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:call-1\r\nDTSTART:20240305T090000\r\n"
+         "DTEND:2024030xT100000\r\nSUMMARY:Call\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+         "event \"Call\": no valid DTEND \"2024030xT100000\" (UID call-1, line 5)"},
+        {"unreadable DURATION",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:call-1\r\nDTSTART:20240305T090000\r\n"
+         "DURATION:P1Xq\r\nSUMMARY:Call\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+         "event \"Call\": no valid DURATION \"P1Xq\" (UID call-1, line 5)"},
+        {"unreadable RRULE",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:call-1\r\nDTSTART:20240305T090000\r\n"
+         "DURATION:PT1H\r\nRRULE:FREQ=DAILYY;COUNT=3\r\nSUMMARY:Call\r\nEND:VEVENT\r\n"
+         "END:VCALENDAR\r\n",
+         "event \"Call\": no valid RRULE \"FREQ=DAILYY;COUNT=3\" (UID call-1, line 6)"},
+        {"ends first, named by its UID line",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:late-1\r\nDTSTART:20240305T100000\r\n"
+         "DTEND:20240305T090000\r\nSUMMARY:Late\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+         "event \"Late\": it ends before it starts (UID late-1, line 3)"},
     };
     for (const Case& c : cases) {
         QString error;

@@ -23,6 +23,7 @@ struct DialogAnswer {
     QString user;
     QString password;
     QDialogButtonBox::StandardButton button = QDialogButtonBox::Ok;
+    QString certificateFile = {};
 };
 
 struct DialogSeen {
@@ -30,6 +31,7 @@ struct DialogSeen {
     QString url;
     QString user;
     QDate date;
+    QString certificateFile = {};
 };
 
 } // namespace
@@ -105,6 +107,30 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // A home server's own authority: the file is checked before anything is sent, and it is
+    // remembered with the calendar and offered the next time.
+    void takesTheCertificateFileOfAHomeServer() {
+        const QString notCertificates = folder.filePath(QStringLiteral("notes.pem"));
+        QFile notes(notCertificates);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("these are notes\n");
+        notes.close();
+        const QString missing = folder.filePath(QStringLiteral("gone.pem"));
+        for (const QString& file : {notCertificates, missing}) {
+            prompter.asked.clear();
+            QVERIFY(publish({QStringLiteral("https://127.0.0.1:1/cal/"), QString(), QString(),
+                             QDialogButtonBox::Ok, file})
+                        .shown);
+            QCOMPARE(prompter.asked.size(), 1);
+            QCOMPARE(prompter.asked[0].icon, PromptIcon::Error);
+            QVERIFY2(prompter.asked[0].text.contains(file), qPrintable(prompter.asked[0].text));
+            QCOMPARE(remembered(QStringLiteral("cacert")), file);
+        }
+        QCOMPARE(
+            publish({QString(), QString(), QString(), QDialogButtonBox::Cancel}).certificateFile,
+            missing);
+    }
+
 private:
     // Publishes through the module's dialog, answering it with `answer`.
     DialogSeen publish(const DialogAnswer& answer) {
@@ -116,7 +142,11 @@ private:
             auto* urlEdit = dialog->findChild<QLineEdit*>(QStringLiteral("calendarUrlEdit"));
             auto* userEdit = dialog->findChild<QLineEdit*>(QStringLiteral("calendarUserEdit"));
             auto* dateEdit = dialog->findChild<QDateEdit*>(QStringLiteral("publishDateEdit"));
-            seen = {true, urlEdit->text(), userEdit->text(), dateEdit->date()};
+            auto* certificateEdit =
+                dialog->findChild<QLineEdit*>(QStringLiteral("calendarCertificateEdit"));
+            seen = {true, urlEdit->text(), userEdit->text(), dateEdit->date(),
+                    certificateEdit->text()};
+            certificateEdit->setText(answer.certificateFile);
             urlEdit->setText(answer.url);
             userEdit->setText(answer.user);
             dialog->findChild<QLineEdit*>(QStringLiteral("calendarPasswordEdit"))

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real tdmk on temporary files: round trips, the week count and error exits.
 #include "day_plan.h"
+#include "free_frame.h"
 #include "schedule_file.h"
+#include "schedule_file_format.h"
 #include "week_schedule.h"
 #include "week_schedule_file.h"
 
@@ -12,7 +14,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -418,4 +427,288 @@ TEST_F(TdmkCli, DashIsTheStandardInputAndOutput) {
                                QStringLiteral("json"), QStringLiteral("-o"), QStringLiteral("-")});
     EXPECT_TRUE(json.out.contains(QLatin1String("\"duration\": \"24:00:00\"")))
         << json.err.toStdString();
+}
+
+// Every input of show, check and export may be "-", the standard input.
+TEST_F(TdmkCli, DashReadsTheStandardInputForEveryCommand) {
+    const QByteArray day = bytesOf(sampleDay());
+    const QByteArray week = bytesOf(QStringLiteral(TIDEMARK_TEST_DATA_DIR "/monday.dtw"));
+    struct Case {
+        QStringList args;
+        QByteArray input;
+        int status;
+        const char* shown;
+    } cases[] = {
+        {{QStringLiteral("show"), QStringLiteral("-")}, day, 0, "Work, office"},
+        {{QStringLiteral("show"), QStringLiteral("-")}, week, 0, "Monday"},
+        {{QStringLiteral("check"), QStringLiteral("-")}, day, 0, "Work, office"},
+        {{QStringLiteral("export"), QStringLiteral("-"), QStringLiteral("--format"),
+          QStringLiteral("csv")},
+         day,
+         0,
+         "\"Work, office\""},
+        {{QStringLiteral("week"), QStringLiteral("show"), QStringLiteral("-")}, week, 0, "Monday"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = tdmk(c.args, c.input);
+        EXPECT_EQ(r.status, c.status) << c.args.join(u' ').toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QLatin1String(c.shown)))
+            << c.args.join(u' ').toStdString() << ": " << r.out.toStdString();
+    }
+    const Outcome garbage =
+        tdmk({QStringLiteral("check"), QStringLiteral("-")}, QByteArray(100, 'x'));
+    EXPECT_EQ(garbage.status, 2);
+    EXPECT_TRUE(garbage.err.contains(QLatin1String("tdmk: -: It is not a Scheduler file.")))
+        << garbage.err.toStdString();
+}
+
+// The file format holds up to 255 frames, a day in the window 50: tdmk shows, checks and
+// exports every frame the file holds.
+TEST_F(TdmkCli, EveryFrameOfALongFileIsHandled) {
+    DayPlan plan(schedule_file_format::maxFrameCount);
+    for (int i = 0; i < 60; ++i)
+        plan.append(makeFrame(ScheduleTime(quint8(i * 24 / 60), quint8(i * 24 % 60), 0), {0, 24, 0},
+                              QStringLiteral("Slot %1").arg(i + 1)));
+    const QString longDay = path(QStringLiteral("long.dts"));
+    writeBytes(longDay, schedule_file_format::encode(plan, QStringLiteral("Long")));
+    // Frame 55 overlaps its neighbour: only a check that reads past 50 finds it.
+    plan.item(54)->setStart(ScheduleTime(21, 30, 0));
+    const QString overlapping = path(QStringLiteral("overlap.dts"));
+    writeBytes(overlapping, schedule_file_format::encode(plan, QStringLiteral("Long")));
+
+    const Outcome shown = tdmk({QStringLiteral("show"), longDay});
+    EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.contains(QLatin1String("Slot 60"))) << shown.out.toStdString();
+    EXPECT_TRUE(shown.out.contains(QLatin1String("60 frame(s), total 24:00:00")))
+        << shown.out.toStdString();
+
+    EXPECT_EQ(tdmk({QStringLiteral("check"), longDay}).status, 0);
+    const Outcome checked = tdmk({QStringLiteral("check"), overlapping});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_TRUE(checked.out.contains(QLatin1String("Slot 55"))) << checked.out.toStdString();
+
+    const Outcome exported =
+        tdmk({QStringLiteral("export"), longDay, QStringLiteral("--format"), QStringLiteral("csv"),
+              QStringLiteral("-o"), QStringLiteral("-")});
+    EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out.count(QLatin1Char('\n')), 61) << exported.out.toStdString();
+    EXPECT_TRUE(exported.out.contains(QLatin1String("Slot 60")));
+}
+
+// Output that does not reach its reader is an error with the reason: a full disk, a reader
+// that has gone, a file size limit cutting the write short.
+TEST_F(TdmkCli, FailedWritesOnTheStandardOutputExitTwo) {
+    const QString day = sampleDay();
+    const QList<QStringList> commands = {
+        {QStringLiteral("show"), day},
+        {QStringLiteral("check"), day},
+        {QStringLiteral("export"), day, QStringLiteral("--format"), QStringLiteral("json")},
+        {QStringLiteral("export"), day, QStringLiteral("--format"), QStringLiteral("ics"),
+         QStringLiteral("-o"), QStringLiteral("-")},
+        {QStringLiteral("week"), QStringLiteral("show"),
+         QStringLiteral(TIDEMARK_TEST_DATA_DIR "/monday.dtw")},
+    };
+    const QString limited = path(QStringLiteral("limited.out"));
+    struct Sink {
+        const char* what;
+        std::function<void(QProcess&)> attach;
+        const char* reason;
+    } sinks[] = {
+        {"full disk", [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); },
+         "No space left on device"},
+        {"closed pipe",
+         [](QProcess& p) {
+             p.setChildProcessModifier([] {
+                 int ends[2];
+                 if (::pipe(ends) == 0) {
+                     ::close(ends[0]);
+                     ::dup2(ends[1], STDOUT_FILENO);
+                 }
+             });
+         },
+         "Broken pipe"},
+        {"short write",
+         [&limited](QProcess& p) {
+             p.setStandardOutputFile(limited);
+             p.setChildProcessModifier([] {
+                 std::signal(SIGXFSZ, SIG_IGN);
+                 const rlimit small{40, 40};
+                 ::setrlimit(RLIMIT_FSIZE, &small);
+             });
+         },
+         "File too large"},
+    };
+    for (const Sink& sink : sinks)
+        for (const QStringList& args : commands) {
+            QProcess process;
+            sink.attach(process);
+            process.start(QStringLiteral(TDMK_BINARY), args);
+            ASSERT_TRUE(process.waitForFinished(60000));
+            const QString what = QLatin1String(sink.what) + QLatin1Char(' ') + args.join(u' ');
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << what.toStdString();
+            EXPECT_EQ(process.exitCode(), 2) << what.toStdString();
+            const QString err = QString::fromUtf8(process.readAllStandardError());
+            EXPECT_TRUE(err.contains(QLatin1String("the standard output cannot be written: ") +
+                                     QLatin1String(sink.reason)))
+                << what.toStdString() << ": " << err.toStdString();
+        }
+}
+
+namespace {
+
+QByteArray calendarOf(const QByteArray& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Work//Calendar//EN\r\n" + events +
+           "END:VCALENDAR\r\n";
+}
+
+QByteArray eventOf(const QByteArray& uid, const QByteArray& summary, const QByteArray& start,
+                   const QByteArray& end, const QByteArray& extra = QByteArray()) {
+    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20240301T000000Z\r\nDTSTART" + start +
+           "\r\nDTEND" + end + "\r\n" +
+           (summary.isNull() ? QByteArray() : "SUMMARY:" + summary + "\r\n") + extra +
+           "END:VEVENT\r\n";
+}
+
+} // namespace
+
+// A work calendar as other programs write it: an all-day and a multi-day event, an event
+// without a name, one with a long name and a long description. Each limit is an error naming
+// the event until the option for it is given; then every change is told.
+TEST_F(TdmkCli, AWorkDayImportsWithTheOptionsForItsEvents) {
+    const QByteArray longName(80, 'N');
+    const QByteArray longMemo(300, 'm');
+    const QString ics = path(QStringLiteral("work.ics"));
+    writeBytes(
+        ics,
+        calendarOf(eventOf("holiday-1", "Holiday", ";VALUE=DATE:20240305", ";VALUE=DATE:20240306") +
+                   eventOf("conf-1", "Conference", ":20240304T090000", ":20240306T170000") +
+                   eventOf("busy-1", QByteArray(), ":20240305T100000", ":20240305T103000") +
+                   eventOf("long-1", longName, ":20240305T110000", ":20240305T120000") +
+                   eventOf("memo-1", "Review", ":20240305T130000", ":20240305T140000",
+                           "DESCRIPTION:" + longMemo + "\r\n")));
+    const QString out = path(QStringLiteral("work.dts"));
+    const QStringList base{QStringLiteral("import"), ics,
+                           QStringLiteral("--date"), QStringLiteral("2024-03-05"),
+                           QStringLiteral("-o"),     out};
+    struct Case {
+        QStringList options;
+        int status;
+        QStringList told; // parts of the standard error
+    } cases[] = {
+        {{}, 2, {u"event \"\" (UID busy-1): the item name is empty"_s}},
+        {{u"--untitled"_s, u"Busy"_s}, 2, {u"(UID long-1): the item name has 80 characters"_s}},
+        {{u"--untitled"_s, u"Busy"_s, u"--cut"_s},
+         1,
+         {u"event \"\" (UID busy-1): has no name; named \"Busy\""_s,
+          u"(UID long-1): the item name cut to 72 characters (8 left out: \"NNNNNNNN\")"_s,
+          u"event \"Review\" (UID memo-1): the memo cut to 256 characters (44 left out"_s}},
+        {{u"--untitled"_s, u"Busy"_s, u"--cut"_s, u"--timed-only"_s}, 1, {u"named \"Busy\""_s}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(out);
+        const Outcome r = tdmk(base + c.options);
+        const std::string what = c.options.join(u' ').toStdString();
+        EXPECT_EQ(r.status, c.status) << what << ": " << r.err.toStdString();
+        for (const QString& told : c.told)
+            EXPECT_TRUE(r.err.contains(told)) << what << ": " << r.err.toStdString();
+        EXPECT_EQ(QFile::exists(out), c.status != 2) << what;
+    }
+    // With every option: the timed events alone, the long name and memo at their limits.
+    QStringList names;
+    for (const ScheduleFrame& frame : framesOf(out))
+        names << frame.name().left(4) + QLatin1Char('/') + QString::number(frame.memo().size());
+    EXPECT_EQ(names, (QStringList{u"Busy/0"_s, u"NNNN/0"_s, u"Revi/256"_s}));
+}
+
+// More events than a day holds: the first 50 are kept and each event left out is named.
+TEST_F(TdmkCli, ADayOfMoreThanFiftyEventsSaysWhichWereLeftOut) {
+    QByteArray events;
+    for (int i = 0; i < 53; ++i) {
+        const QTime start = QTime(6, 0).addSecs(i * 15 * 60);
+        events += eventOf("slot-" + QByteArray::number(i + 1), "Slot " + QByteArray::number(i + 1),
+                          ":20240305T" + start.toString(u"HHmmss"_s).toLatin1(),
+                          ":20240305T" + start.addSecs(15 * 60).toString(u"HHmmss"_s).toLatin1());
+    }
+    const QString ics = path(QStringLiteral("busy.ics"));
+    writeBytes(ics, calendarOf(events));
+    const QString out = path(QStringLiteral("busy.dts"));
+    const Outcome r = tdmk({QStringLiteral("import"), ics, QStringLiteral("-o"), out});
+    EXPECT_EQ(r.status, 1) << r.err.toStdString(); // the day has gaps before and after
+    const QList<ScheduleFrame> frames = framesOf(out);
+    ASSERT_EQ(frames.size(), 50);
+    EXPECT_EQ(frames.last().name(), u"Slot 50"_s);
+    for (int i = 51; i <= 53; ++i)
+        EXPECT_TRUE(r.err.contains(
+            QStringLiteral("event \"Slot %1\" (UID slot-%1) at %2 left out: "
+                           "a day holds 50 frames")
+                .arg(i)
+                .arg(QTime(6, 0).addSecs((i - 1) * 15 * 60).toString(u"HH:mm:ss"_s))))
+            << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(u"Slot 50\" (UID slot-50) at"_s));
+}
+
+// A week from a calendar: seven day files beside the week file, Sunday first, each read as
+// tdmk import reads a day; a day that does not fit writes nothing at all.
+TEST_F(TdmkCli, WeekImportIcsWritesSevenDaysAndTheWeek) {
+    const QString ics = path(QStringLiteral("work.ics"));
+    const QByteArray standup =
+        eventOf("standup-1", "Standup", ":20240301T090000", ":20240301T091500",
+                "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR\r\n");
+    writeBytes(
+        ics,
+        calendarOf(standup + eventOf("work-1", "Work", ":20240304T100000", ":20240304T170000") +
+                   eventOf("trip-1", "Trip", ";VALUE=DATE:20240306", ";VALUE=DATE:20240307")));
+    const QString week = path(QStringLiteral("week.dtw"));
+    const QStringList args{QStringLiteral("week"),
+                           QStringLiteral("import-ics"),
+                           ics,
+                           QStringLiteral("--week-of"),
+                           QStringLiteral("2024-03-06"),
+                           QStringLiteral("-o"),
+                           week,
+                           QStringLiteral("--fill-gaps"),
+                           QStringLiteral("--timed-only")};
+    const Outcome r = tdmk(args);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    WeekScheduleFile file;
+    file.setPath(week);
+    const WeekSchedule* read = file.read();
+    ASSERT_NE(read, nullptr);
+    struct Day {
+        const char* date;
+        QStringList items; // without the free frames that fill the gaps
+    } days[] = {
+        {"2024-03-03", {}},
+        {"2024-03-04", {u"Standup"_s, u"Work"_s}},
+        {"2024-03-05", {u"Standup"_s}},
+        {"2024-03-06", {u"Standup"_s}}, // the all-day trip is left out
+        {"2024-03-07", {u"Standup"_s}},
+        {"2024-03-08", {u"Standup"_s}},
+        {"2024-03-09", {}},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const QString dayPath =
+            path(QStringLiteral("week-%1.dts").arg(QLatin1String(days[i].date)));
+        EXPECT_EQ(read->dayFile(i), dayPath) << days[i].date;
+        QStringList items;
+        const QList<ScheduleFrame> frames = framesOf(dayPath);
+        EXPECT_FALSE(frames.isEmpty()) << days[i].date;
+        for (const ScheduleFrame& frame : frames)
+            if (frame.name() != freeFrameName())
+                items << frame.name();
+        EXPECT_EQ(items, days[i].items) << days[i].date;
+    }
+
+    // An untitled event on Thursday: nothing of the week is written.
+    QDir(dir.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    writeBytes(ics, calendarOf(standup + eventOf("x-1", QByteArray(), ":20240307T140000",
+                                                 ":20240307T150000")));
+    const Outcome refused = tdmk(args);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(
+        refused.err.contains(u"(2024-03-07): event \"\" (UID x-1): the item name is empty"_s))
+        << refused.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"work.ics"_s});
 }
