@@ -23,7 +23,7 @@ PIE_PARTS = ["Sleep, 00:00 to 09:00, 9 hours", "Work, 09:00 to 17:00, 8 hours",
              "Walk, 17:00 to 18:30, 1 hour 30 minutes",
              "Sleep, 18:30 to 24:00, 5 hours 30 minutes"]
 COUNT_PARTS = ["Sleep, 14 hours 30 minutes", "Work, 8 hours", "Walk, 1 hour 30 minutes"]
-VIEW_BUTTON_NAMES = ["List", "Pie Graph", "Timeline Graph", "Count", "Week Schedule Count",
+VIEW_BUTTON_NAMES = ["List", "Pie Graph", "Timeline(Vertical) Graph", "Count", "Week Schedule Count",
                      "Skin Mode"]
 
 
