@@ -12,11 +12,10 @@ from 10:17, ten times faster; alarms 10 and 8 minutes before an item ending 10:3
   closes with it."""
 
 import os
-import shutil
 import time
 
 import harness
-from alarm_notification import displayed, dunstctl, pick_action, write_dunst_config
+from alarm_notification import displayed, pick_action, start_dunst
 from harness import check
 
 POPUP_SIZE = (300, 180)
@@ -63,16 +62,7 @@ def type_until_popup(desktop, typing):
 
 
 def journey(desktop):
-    for tool in ("dunst", "dunstctl", "xev"):
-        check(shutil.which(tool) is not None, tool + " is not installed")
-    desktop.start_session_bus()
-    write_dunst_config(desktop)
-    desktop.start_service("dunst")
-    desktop.wait_for(lambda: dunstctl(desktop, "is-paused").stdout.strip() == "false",
-                     "dunst on the session bus", 30)
-    day = harness.make_day(desktop, "alarm-day", [("00:00", "9:00", "Sleep"),
-                                                  ("09:00", "1:30", "Work"),
-                                                  ("10:30", "13:30", "Free")])
+    day = start_dunst(desktop, "xev")
     desktop.write_env("--popup", "--alarm", "10", "--alarm", "8", "--both", "--snooze", "1",
                       "--recent", day)
     app = desktop.start(faketime="@2026-12-16 10:17:00 x10")

@@ -57,18 +57,22 @@ def write_dunst_config(desktop):
         out.write("[global]\n    dmenu = %s\n    show_indicators = no\n" % picker)
 
 
-def journey(desktop):
-    for tool in ("dunst", "dunstctl"):
+def start_dunst(desktop, *tools):
+    """A private session bus with dunst on it; the day that both alarm journeys ring in."""
+    for tool in ("dunst", "dunstctl") + tools:
         check(shutil.which(tool) is not None, tool + " is not installed (scripts/setup.sh)")
     desktop.start_session_bus()
     write_dunst_config(desktop)
     desktop.start_service("dunst")
     desktop.wait_for(lambda: dunstctl(desktop, "is-paused").stdout.strip() == "false",
                      "dunst on the session bus", 30)
+    return harness.make_day(desktop, "alarm-day", [("00:00", "9:00", "Sleep"),
+                                                   ("09:00", "1:30", "Work"),
+                                                   ("10:30", "13:30", "Free")])
 
-    day = harness.make_day(desktop, "alarm-day", [("00:00", "9:00", "Sleep"),
-                                                  ("09:00", "1:30", "Work"),
-                                                  ("10:30", "13:30", "Free")])
+
+def journey(desktop):
+    day = start_dunst(desktop)
     desktop.write_env("--popup", "--alarm", "5", "--notification",
                       "--snooze", "1", "--recent", day)
     app = desktop.start(faketime="@2026-12-16 10:24:00 x10")
