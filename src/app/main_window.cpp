@@ -32,9 +32,9 @@
 
 namespace {
 
-QSize screenSizeFor(const TidemarkServices& m_services) {
-    if (m_services.screenSize.isValid())
-        return m_services.screenSize;
+QSize screenSizeFor(const TidemarkServices& services) {
+    if (services.screenSize.isValid())
+        return services.screenSize;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1366, 768);
 }
@@ -47,6 +47,9 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
       m_fileCommands(m_document, m_week, m_session, *m_services.prompter, *m_services.fileDialogs,
                      *m_services.clock) {
     m_application.setMainWindow(this);
+    // Before any control is made: controls take their texts and fonts from the language, and
+    // switching it later would make and lay out every one of them twice.
+    applyStoredLanguage();
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(windowCaption(QString(), QString()));
     setFont(fonts::font(QStringLiteral("Tahoma"), -11));
@@ -104,7 +107,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::initialize() {
-    applyStoredLanguage();
+    retranslate();
     m_views->fillItemPool();
 
     m_layout = mainLayoutFor(screenSizeFor(m_services));

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,15 +24,17 @@ void MainWindow::applyStoredLanguage() {
     // effect, which the program took from the desktop.
     // Read into scratch copies: the other settings are applied later, by readEnvironment.
     AlarmSettings alarms;
-    WeekSchedule m_week;
-    EnvironmentFile env(alarms, m_week, nullptr);
+    WeekSchedule week;
+    EnvironmentFile env(alarms, week, nullptr);
     const QString path = environmentPath();
     if (QFileInfo::exists(path)) {
         env.read(path);
         if (env.readReport().kept(EnvironmentReadReport::WindowSettings))
             setUiLanguage(env.settings().language);
     }
-    retranslate();
+    // The window is built in this language from here on: the change the switch posted to it
+    // would only translate it a second time.
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 }
 
 void MainWindow::readEnvironment() {

@@ -26,16 +26,21 @@ Translators& translators() {
 } // namespace
 
 QStringList uiLanguageCodes() {
-    QStringList extra;
-    const QStringList files =
-        QDir(kTranslationFolder).entryList({QStringLiteral("tidemark_*.qm")}, QDir::Files);
-    for (const QString& file : files) {
-        const QString code = file.mid(9, file.size() - 12); // "tidemark_" ... ".qm"
-        if (code != QLatin1String("ja") && code != QLatin1String("en"))
-            extra << code;
-    }
-    extra.sort();
-    return QStringList{QStringLiteral("ja"), QStringLiteral("en")} + extra;
+    // The catalogues are built into the program: listing them once is enough, and the
+    // window asks for the codes many times while it starts.
+    static const QStringList codes = [] {
+        QStringList extra;
+        const QStringList files =
+            QDir(kTranslationFolder).entryList({QStringLiteral("tidemark_*.qm")}, QDir::Files);
+        for (const QString& file : files) {
+            const QString code = file.mid(9, file.size() - 12); // "tidemark_" ... ".qm"
+            if (code != QLatin1String("ja") && code != QLatin1String("en"))
+                extra << code;
+        }
+        extra.sort();
+        return QStringList{QStringLiteral("ja"), QStringLiteral("en")} + extra;
+    }();
+    return codes;
 }
 
 int languageOfLocale(const QLocale& locale) {
