@@ -358,6 +358,12 @@
 %1</translation>
         </message>
         <message>
+            <source>Importing from a calendar is not available: its part of the program cannot be loaded.
+%1</source>
+            <translation>カレンダーからの取り込みは使えません：プログラムのその部分を読み込めません。
+%1</translation>
+        </message>
+        <message>
             <source>Import from Calendar</source>
             <translation>カレンダーから取り込み</translation>
         </message>

@@ -7,7 +7,7 @@
 #include <memory>
 
 // The publisher of the calendar module, loaded on the first publish and kept. When the
-// module cannot be loaded, publishing tells the user so and does nothing else.
+// module cannot be loaded, publishing or importing tells the user so and does nothing else.
 class CalendarPublisherLoader final : public CalendarPublisher {
     Q_DECLARE_TR_FUNCTIONS(CalendarPublisherLoader)
 public:
@@ -19,8 +19,8 @@ public:
 
 private:
     // The module's publisher, loaded now if need be; null after telling `prompter` (under
-    // `title`) that it cannot be loaded.
-    CalendarPublisher* loaded(Prompter* prompter, const QString& title);
+    // `title`) that it cannot be loaded: `unavailable` with the reason for its %1.
+    CalendarPublisher* loaded(Prompter* prompter, const QString& title, const QString& unavailable);
 
     QString module_;
     const char* entry_;

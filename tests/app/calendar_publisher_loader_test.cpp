@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A calendar module that cannot be loaded: publishing tells the user why, through the
-// window's prompter, and shows no dialog.
+// A calendar module that cannot be loaded: publishing and importing tell the user why,
+// naming what was asked for, through the window's prompter, and show no dialog.
 #include "calendar_publisher_loader.h"
+#include "day_plan.h"
+#include "interface_language.h"
 #include "scripted_prompter.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -15,20 +18,30 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing module")
-            << QStringLiteral("tdmk_no_such_module") << QByteArray(calendarPublisherEntry)
-            << QStringLiteral("tdmk_no_such_module");
-        QTest::newRow("module without the entry")
-            << QStringLiteral("tdmk_test_module") << QByteArray(calendarPublisherEntry)
-            << QString::fromLatin1(calendarPublisherEntry);
+        QTest::addColumn<bool>("importing");
+        QTest::addColumn<QString>("said");
+        const QString missing = QStringLiteral("tdmk_no_such_module");
+        const QString entry = QString::fromLatin1(calendarPublisherEntry);
+        QTest::newRow("publish, missing module")
+            << missing << QByteArray(calendarPublisherEntry) << missing << false
+            << QStringLiteral("Publishing to a calendar is not available");
+        QTest::newRow("publish, module without the entry")
+            << QStringLiteral("tdmk_test_module") << QByteArray(calendarPublisherEntry) << entry
+            << false << QStringLiteral("Publishing to a calendar is not available");
+        QTest::newRow("import, missing module")
+            << missing << QByteArray(calendarPublisherEntry) << missing << true
+            << QStringLiteral("Importing from a calendar is not available");
     }
     void tellsWhyTheModuleCannotBeUsed() {
         QFETCH(QString, module);
         QFETCH(QByteArray, entry);
         QFETCH(QString, reason);
+        QFETCH(bool, importing);
+        QFETCH(QString, said);
+        const auto restoreLanguage =
+            qScopeGuard([language = uiLanguage()] { setUiLanguage(language); });
+        setUiLanguage(kLanguageEnglish);
         ScriptedPrompter prompter;
-        CalendarPublishRequest request;
-        request.prompter = &prompter;
         CalendarPublisherLoader loader(module, entry.constData());
         bool dialogShown = false;
         QTimer closer;
@@ -41,11 +54,22 @@ private slots:
         });
         closer.start(0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load")));
-        loader.publish(request);
+        if (importing) {
+            CalendarImportRequest request;
+            request.prompter = &prompter;
+            DayPlan plan;
+            QString title;
+            QVERIFY(!loader.importDay(request, plan, title));
+        } else {
+            CalendarPublishRequest request;
+            request.prompter = &prompter;
+            loader.publish(request);
+        }
         QVERIFY(!dialogShown);
         QCOMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].icon, PromptIcon::Error);
         QVERIFY2(prompter.asked[0].text.contains(reason), qPrintable(prompter.asked[0].text));
+        QVERIFY2(prompter.asked[0].text.startsWith(said), qPrintable(prompter.asked[0].text));
     }
 };
 
