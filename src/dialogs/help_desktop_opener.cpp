@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_desktop_opener.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
 
+// Shown to the user with the help book, so in the interface language.
 QString xdgOpenFailure(int exitCode) {
     switch (exitCode) {
     case 1:
-        return QStringLiteral("xdg-open refused its command line.");
+        return QCoreApplication::translate("HelpBook", "xdg-open refused its command line.");
     case 2:
-        return QStringLiteral("xdg-open did not find the file.");
+        return QCoreApplication::translate("HelpBook", "xdg-open did not find the file.");
     case 3:
-        return QStringLiteral("xdg-open found no application to show it.");
+        return QCoreApplication::translate("HelpBook", "xdg-open found no application to show it.");
     case 4:
-        return QStringLiteral("The application chosen by xdg-open failed.");
+        return QCoreApplication::translate("HelpBook",
+                                           "The application chosen by xdg-open failed.");
     default:
-        return QStringLiteral("xdg-open failed (exit code %1).").arg(exitCode);
+        return QCoreApplication::translate("HelpBook", "xdg-open failed (exit code %1).")
+            .arg(exitCode);
     }
 }
 
@@ -38,13 +42,15 @@ void DesktopDocumentOpener::openDocument(const QUrl& url, QObject* context, OnFa
     QObject::connect(process, &QProcess::errorOccurred, context,
                      [process, onFailure](QProcess::ProcessError error) {
                          if (error == QProcess::FailedToStart)
-                             onFailure(QStringLiteral("xdg-open could not be started: %1")
+                             onFailure(QCoreApplication::translate(
+                                           "HelpBook", "xdg-open could not be started: %1")
                                            .arg(process->errorString()));
                      });
     QObject::connect(process, &QProcess::finished, context,
                      [onFailure](int exitCode, QProcess::ExitStatus status) {
                          if (status != QProcess::NormalExit)
-                             onFailure(QStringLiteral("xdg-open stopped unexpectedly."));
+                             onFailure(QCoreApplication::translate(
+                                 "HelpBook", "xdg-open stopped unexpectedly."));
                          else if (exitCode != 0)
                              onFailure(xdgOpenFailure(exitCode));
                      });
@@ -52,6 +58,6 @@ void DesktopDocumentOpener::openDocument(const QUrl& url, QObject* context, OnFa
 #else
     Q_UNUSED(context);
     if (!QDesktopServices::openUrl(url))
-        onFailure(QStringLiteral("No application opened it."));
+        onFailure(QCoreApplication::translate("HelpBook", "No application opened it."));
 #endif
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -243,6 +244,8 @@ void HelpContentsTest::bookWindowShowsThePagesAndFollowsTheirLinks() {
     QVERIFY(window->findChild<QLabel*>(QStringLiteral("helpBookNote"))
                 ->text()
                 .contains(QStringLiteral("no browser")));
+    // The page's screenshots are scaled to the window: nothing to scroll sideways.
+    QTRY_COMPARE(window->browser()->horizontalScrollBar()->maximum(), 0);
 
     // The keyboard follows the page's second link (the first is the page itself), as a
     // click would.
@@ -303,8 +306,9 @@ void HelpContentsTest::missingXdgOpenIsReported() {
     QObject context;
     QVERIFY(showHelpContents(opener, prompter, &context, inside.recorder(), {root.path()}));
     QTRY_COMPARE_WITH_TIMEOUT(inside.shown.size(), 1, 30000);
-    QVERIFY2(inside.shown[0].second.contains(QStringLiteral("xdg-open could not be started")),
-             qPrintable(inside.shown[0].second));
+    const QString notStarted =
+        QCoreApplication::translate("HelpBook", "xdg-open could not be started: %1").arg(QString());
+    QVERIFY2(inside.shown[0].second.startsWith(notStarted), qPrintable(inside.shown[0].second));
 }
 
 namespace {
