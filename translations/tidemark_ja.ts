@@ -640,6 +640,38 @@ Save all the same?</source>
             <source>No web browser showed the help, so it is shown here. (%1)</source>
             <translation>Web ブラウザーでヘルプを表示できなかったため、ここに表示します。(%1)</translation>
         </message>
+        <message>
+            <source>xdg-open refused its command line.</source>
+            <translation>xdg-open がコマンド行を受け付けませんでした。</translation>
+        </message>
+        <message>
+            <source>xdg-open did not find the file.</source>
+            <translation>xdg-open がファイルを見つけられませんでした。</translation>
+        </message>
+        <message>
+            <source>xdg-open found no application to show it.</source>
+            <translation>xdg-open が表示するアプリケーションを見つけられませんでした。</translation>
+        </message>
+        <message>
+            <source>The application chosen by xdg-open failed.</source>
+            <translation>xdg-open が選んだアプリケーションが失敗しました。</translation>
+        </message>
+        <message>
+            <source>xdg-open failed (exit code %1).</source>
+            <translation>xdg-open が失敗しました (終了コード %1)。</translation>
+        </message>
+        <message>
+            <source>xdg-open could not be started: %1</source>
+            <translation>xdg-open を起動できませんでした: %1</translation>
+        </message>
+        <message>
+            <source>xdg-open stopped unexpectedly.</source>
+            <translation>xdg-open が予期せず終了しました。</translation>
+        </message>
+        <message>
+            <source>No application opened it.</source>
+            <translation>開くアプリケーションがありませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>InsertAtDialog</name>

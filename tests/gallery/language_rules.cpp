@@ -28,6 +28,7 @@ const QSet<QString>& namesKeptInJapanese() {
         u"http"_qs,
         u"Qt"_qs,
         u"PDF"_qs,
+        u"Web"_qs,
         u"CUPS"_qs,
         u"Radicale"_qs,
         u"Nextcloud"_qs,
@@ -108,9 +109,10 @@ QStringList untranslatedWords(QStringView text) {
     // Paper sizes (A4, C65), sheet grids (2x3) and colours (#00ff00) are no words.
     static const QRegularExpression symbol(
         QStringLiteral("\\b[A-C][0-9]+\\b|\\b[0-9]+x[0-9]+\\b|#[0-9A-Fa-f]{6}\\b"));
-    // Paths and file names are the user's, whatever the language.
+    // Paths and file names are the user's, whatever the language; so is the name of the
+    // desktop's opener the help names when it failed.
     static const QRegularExpression fileName(
-        QStringLiteral("\\S*/\\S*|\\S+\\.(dts|dtw|wav|mp3|html|ini)\\b"));
+        QStringLiteral("\\S*/\\S*|\\S+\\.(dts|dtw|wav|mp3|html|ini)\\b|\\bxdg-open\\b"));
     QStringList found;
     const QString plain = text.toString().remove(QLatin1Char('&')).remove(fileName).remove(symbol);
     for (auto it = word.globalMatch(plain); it.hasNext();) {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 namespace {
@@ -54,7 +55,9 @@ void addControlTexts(QList<VisibleText>& texts, QWidget* control) {
             add(texts, control, "combo item", combo->itemText(i));
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
         add(texts, control, "text", plain->toPlainText());
-    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+    // A browser shows a document (the help book) in its own language, not the window's texts.
+    else if (auto* rich = qobject_cast<QTextEdit*>(control);
+             rich != nullptr && qobject_cast<QTextBrowser*>(control) == nullptr)
         add(texts, control, "text", rich->toPlainText());
     else if (auto* view = qobject_cast<QAbstractItemView*>(control))
         addHeaders(texts, view);

@@ -5,6 +5,9 @@
 #include "alarm_popup.h"
 #include "conflict_dialog.h"
 #include "default_item_names.h"
+#include "help_book_window.h"
+#include "help_contents.h"
+#include "help_desktop_opener.h"
 #include "main_window_fixture.h"
 #include "message_box_prompter.h"
 #include "message_catalogue.h"
@@ -251,6 +254,13 @@ void Walk::dialogs() {
     RemovalWindow removal(f.prompter);
     removal.show();
     show(QStringLiteral("41-removal-tool"), &removal);
+
+    showModal(QStringLiteral("44-insert-at"), trigger("insertAtAction"));
+    // The book as a desktop without a browser gets it.
+    HelpBookWindow* help =
+        showHelpBookWindow(window, findHelpBook(helpBookLocations()), xdgOpenFailure(3));
+    show(QStringLiteral("45-help-book"), help);
+    help->close();
 }
 
 void Walk::alarms() {
