@@ -19,6 +19,7 @@
 #include "tick_timer.h"
 #include "window_caption.h"
 #include "window_frame.h"
+#include "work_safeguard.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -140,7 +141,9 @@ void MainWindow::initialize() {
     }
     readEnvironment();
     m_fileCommands.openStartupFile(m_recentFiles->newestPath());
-    keepWorkSafe();
+    // From here on the settings and the unsaved day are kept safe.
+    new WorkSafeguard(m_application, {m_document, m_session, m_fileCommands},
+                      {[this] { writeEnvironment(); }, *m_views, *m_skinMode, m_commands}, this);
     m_views->finishStartUp();
     m_skinMode->restoreSavedState(m_views->options().startWithLastView);
     m_tickTimer->start();
