@@ -33,9 +33,9 @@
 
 namespace {
 
-QSize screenSizeFor(const TidemarkServices& m_services) {
-    if (m_services.screenSize.isValid())
-        return m_services.screenSize;
+QSize screenSizeFor(const TidemarkServices& services) {
+    if (services.screenSize.isValid())
+        return services.screenSize;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1366, 768);
 }
@@ -91,11 +91,13 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
     connectApplication();
     connectWeek();
     connectScheduling();
-    // A click toggles a check mark by itself; the state puts back the one the window is in
-    // (a refused view switch, a mode that goes on).
-    for (QAction* action : findChildren<QAction*>())
-        if (action->isCheckable())
-            connect(action, &QAction::triggered, this, &MainWindow::updateCommandStates);
+    // A click toggles a check mark by itself; where the command can be refused (another view
+    // while scheduling, a mode that goes on, the week kept) the state puts back the window's.
+    // The other checkable commands are never refused, or keep their own marks.
+    for (const char* name : {"schedulingAction", "pieViewAction", "timelineViewAction",
+                             "dayCountViewAction", "weeklyDisplayAction"})
+        connect(m_commands.action(name), &QAction::triggered, this,
+                &MainWindow::updateCommandStates);
     updateCommandStates();
 }
 
