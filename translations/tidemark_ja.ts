@@ -914,10 +914,6 @@ Save all the same?</source>
             <translation>追加</translation>
         </message>
         <message>
-            <source>Week Schedule</source>
-            <translation>週間スケジュール</translation>
-        </message>
-        <message>
             <source>Read at start</source>
             <translation>起動時読込み</translation>
         </message>

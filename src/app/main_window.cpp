@@ -19,6 +19,7 @@
 #include "tick_timer.h"
 #include "window_caption.h"
 #include "window_frame.h"
+#include "work_safeguard.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,11 +94,13 @@ MainWindow::MainWindow(TidemarkApplication& application, QWidget* parent)
     connectApplication();
     connectWeek();
     connectScheduling();
-    // A click toggles a check mark by itself; the state puts back the one the window is in
-    // (a refused view switch, a mode that goes on).
-    for (QAction* action : findChildren<QAction*>())
-        if (action->isCheckable())
-            connect(action, &QAction::triggered, this, &MainWindow::updateCommandStates);
+    // A click toggles a check mark by itself; where the command can be refused (another view
+    // while scheduling, a mode that goes on, the week kept) the state puts back the window's.
+    // The other checkable commands are never refused, or keep their own marks.
+    for (const char* name : {"schedulingAction", "pieViewAction", "timelineViewAction",
+                             "dayCountViewAction", "weeklyDisplayAction"})
+        connect(m_commands.action(name), &QAction::triggered, this,
+                &MainWindow::updateCommandStates);
     updateCommandStates();
 }
 
@@ -143,7 +146,9 @@ void MainWindow::initialize() {
     }
     readEnvironment();
     m_fileCommands.openStartupFile(m_recentFiles->newestPath());
-    keepWorkSafe();
+    // From here on the settings and the unsaved day are kept safe.
+    new WorkSafeguard(m_application, {m_document, m_session, m_fileCommands},
+                      {[this] { writeEnvironment(); }, *m_views, *m_skinMode, m_commands}, this);
     m_views->finishStartUp();
     m_skinMode->restoreSavedState(m_views->options().startWithLastView);
     m_tickTimer->start();

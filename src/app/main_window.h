@@ -199,12 +199,8 @@ private:
     // ---- settings (main_window_settings.cpp) ----
     QString environmentPath() const;
     void readEnvironment();
+    // Also when the settings change (work_safeguard.h) and when the window goes.
     void writeEnvironment();
-
-    // ---- keeping the work (main_window_recovery.cpp) ----
-    // Offers a recovery copy an earlier run left, then keeps this run's day in one; the
-    // settings are written when they change and at once when the session ends the program.
-    void keepWorkSafe();
 
     // ---- members (names shared by every concern) ----
 

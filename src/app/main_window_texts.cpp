@@ -126,7 +126,6 @@ constexpr ControlText kControlTexts[] = {
     {"deleteItemButton", QT_TRANSLATE_NOOP("MainWindow", "Delete")},
     {"cancelEditingButton", QT_TRANSLATE_NOOP("MainWindow", "Cancel Changes")},
     {"alarmStopButton", QT_TRANSLATE_NOOP("MainWindow", "Stop Alarm Sound")},
-    {"openWeekFileButton", QT_TRANSLATE_NOOP("MainWindow", "Week Schedule")},
     {"weekAutoOpenCheckBox", QT_TRANSLATE_NOOP("MainWindow", "Read at start")},
     {"todayButton", QT_TRANSLATE_NOOP("MainWindow", "TODAY")},
 };

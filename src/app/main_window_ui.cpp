@@ -238,8 +238,6 @@ void MainWindow::setButtonHints() {
         {m_commands.button("cancelEditingButton"), "cancelEditingButton"},
         {m_enterSkinButton, "enterSkinButton"},
         {m_leaveSkinButton, "leaveSkinButton"},
-        {m_weekPanel->findChild<QWidget*>(QStringLiteral("openWeekFileButton")),
-         "openWeekFileButton"},
         {m_weekPanel->findChild<QWidget*>(QStringLiteral("todayButton")), "todayButton"},
     };
     // The hint's words also name the button for screen readers: many captions are symbols.

@@ -70,10 +70,6 @@ WeekPanel::WeekPanel(WeekContext& week, const ClockFollower& follower,
         connect(button, &QPushButton::clicked, this, [this, i] { m_fileCommands.openWeekday(i); });
         m_weekdayButtons[i] = button;
     }
-    auto* openWeekFileButton = new QToolButton(this);
-    openWeekFileButton->setObjectName(QStringLiteral("openWeekFileButton"));
-    openWeekFileButton->setLayoutDirection(Qt::RightToLeft);
-    openWeekFileButton->hide();
     m_autoOpenCheckBox = new QCheckBox(this);
     m_autoOpenCheckBox->setObjectName(QStringLiteral("weekAutoOpenCheckBox"));
     m_autoOpenCheckBox->hide();

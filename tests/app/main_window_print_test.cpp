@@ -113,6 +113,20 @@ QRectF wordBox(const QString& bboxHtml, const QString& word) {
                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
 }
 
+// A started window whose print dialogs are scripted: an accepted print writes the PDF
+// `pdfName` in the window's folder (without a name, to a PDF writer that has no file).
+struct PrintingWindow {
+    MainWindowFixture f;
+    ScriptedPrintDialogs dialogs;
+    MainWindow& window;
+
+    explicit PrintingWindow(const QString& pdfName = QString()) : window(f.start()) {
+        if (!pdfName.isEmpty())
+            dialogs.pdfPath = f.path(pdfName);
+        seam(window).setPrintDialogs(&dialogs);
+    }
+};
+
 } // namespace
 
 class MainWindowPrintTest : public QObject {
@@ -131,11 +145,8 @@ private slots:
     }
 
     void listPrintsTitleHeaderAndOneRowPerFrame() {
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs;
-        dialogs.pdfPath = f.path(QStringLiteral("list.pdf"));
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
+        PrintingWindow printing(u"list.pdf"_s);
+        auto& [f, dialogs, window] = printing;
         openDay(f, QStringLiteral("平日の予定"));
         // The grid has more rows than frames; the empty ones are not printed.
         QVERIFY(seam(window).views().listView()->gridRowCount() > 4);
@@ -186,11 +197,8 @@ private slots:
     // A memo too long for the page ends in "…" at the right margin instead of running off
     // the paper; a short one prints whole.
     void listShortensALongMemoAtTheMargin() {
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs;
-        dialogs.pdfPath = f.path(QStringLiteral("memo.pdf"));
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
+        PrintingWindow printing(u"memo.pdf"_s);
+        auto& [f, dialogs, window] = printing;
         QString memo;
         for (int i = 1; memo.size() < 240; ++i)
             memo += QStringLiteral("word%1 ").arg(i);
@@ -223,11 +231,8 @@ private slots:
     }
 
     void listInSchedulingModePrintsTheWorkingCopy() {
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs;
-        dialogs.pdfPath = f.path(QStringLiteral("work.pdf"));
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
+        PrintingWindow printing(u"work.pdf"_s);
+        auto& [f, dialogs, window] = printing;
         openDay(f, QStringLiteral("予定"));
         seam(window).enterSchedulingMode();
         seam(window).views().listView()->removeFrame(1);
@@ -241,11 +246,8 @@ private slots:
     }
 
     void piePrintsAFiveInchSquareCentredUnderTheTitle() {
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs;
-        dialogs.pdfPath = f.path(QStringLiteral("pie.pdf"));
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
+        PrintingWindow printing(u"pie.pdf"_s);
+        auto& [f, dialogs, window] = printing;
         openDay(f, QStringLiteral("円グラフの日"));
         seam(window).views().selectView(ViewType::Pie);
         QVERIFY(seam(window).views().pieView() != nullptr);
@@ -296,11 +298,8 @@ private slots:
     }
     void otherGraphsPrintTheirPictures() {
         QFETCH(ViewType, view);
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs;
-        dialogs.pdfPath = f.path(QStringLiteral("graph.pdf"));
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
+        PrintingWindow printing(u"graph.pdf"_s);
+        auto& [f, dialogs, window] = printing;
         openDay(f, QStringLiteral("グラフ"));
         seam(window).views().selectView(view);
         QCOMPARE(seam(window).views().viewType(), view);
@@ -317,12 +316,9 @@ private slots:
     }
 
     void cancelledDialogPrintsNothing() {
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs;
+        PrintingWindow printing(u"never.pdf"_s);
+        auto& [f, dialogs, window] = printing;
         dialogs.accept = false;
-        dialogs.pdfPath = f.path(QStringLiteral("never.pdf"));
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
         named<QAction>(window, "printAction")->trigger();
         QCOMPARE(dialogs.printCalls, 1);
         QVERIFY(!QFile::exists(dialogs.pdfPath));
@@ -331,10 +327,8 @@ private slots:
     }
 
     void printerWithoutFileAsksForAPdfName() {
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs; // a PDF writer with no file, as without a print server
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
+        PrintingWindow printing; // a PDF writer with no file, as without a print server
+        auto& [f, dialogs, window] = printing;
 
         // Cancelling the file dialog prints nothing and says nothing.
         named<QAction>(window, "printAction")->trigger();
@@ -365,11 +359,8 @@ private slots:
     }
 
     void setupDialogs() {
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs;
-        dialogs.pdfPath = f.path(QStringLiteral("p.pdf"));
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
+        PrintingWindow printing(u"p.pdf"_s);
+        auto& [f, dialogs, window] = printing;
 
         // Page set-up starts at A4 with 25 mm margins and keeps what the user set.
         named<QAction>(window, "pageSetupAction")->trigger();
@@ -392,11 +383,8 @@ private slots:
     // Without its module every print command says so and does nothing else.
     void missingModuleIsReported() {
         useLanguage(kLanguageEnglish);
-        MainWindowFixture f;
-        ScriptedPrintDialogs dialogs;
-        dialogs.pdfPath = f.path(QStringLiteral("never.pdf"));
-        MainWindow& window = f.start();
-        seam(window).setPrintDialogs(&dialogs);
+        PrintingWindow printing(u"never.pdf"_s);
+        auto& [f, dialogs, window] = printing;
         seam(window).setPrintModule(QStringLiteral("tidemark_no_such_print"));
 
         for (const char* command : {"printAction", "printerSetupAction", "pageSetupAction"})

@@ -8,6 +8,8 @@
 #include "scripted_conflict_chooser.h"
 #include "test_language.h"
 #include "time_entry_combo.h"
+#include "week_schedule.h"
+#include "week_schedule_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -524,6 +526,55 @@ private slots:
         QVERIFY(!f.sound.isPlaying());
         QTest::keyClick(f.list(), Qt::Key_Escape);
         QCOMPARE(f.sound.stops, before + 2);
+    }
+
+    // A click sets a checkable command's mark before the command runs: each one refused while
+    // scheduling leaves the marks of the mode, the view and the week as they were.
+    void refusedCommandsLeaveTheCheckMarksAsTheyWere() {
+        SchedulingFixture f;
+        MainWindow& window = f.begin();
+        const QString day = f.openDay(window, {frame(8, 0, 1, 0, QStringLiteral("A")),
+                                               frame(10, 0, 1, 0, QStringLiteral("B"))});
+        WeekSchedule week;
+        for (int weekday = 0; weekday < 7; ++weekday)
+            week.setDayFile(weekday, day);
+        WeekScheduleFile weekFile;
+        weekFile.setPath(f.path(QStringLiteral("week.dtw")));
+        QCOMPARE(weekFile.write(week), 0);
+        // After the day: switching the week off would reopen it.
+        seam(window).openRecent(weekFile.path());
+        QVERIFY(seam(window).week().isWeeklyMode());
+        named<QAction>(window, "schedulingAction")->trigger();
+        f.typeTime(1, 3, QStringLiteral("11"), QStringLiteral("00")); // A now overlaps B
+        const auto checked = [&window] {
+            QStringList names;
+            for (const char* name :
+                 {"schedulingAction", "listViewAction", "pieViewAction", "weeklyDisplayAction"})
+                if (named<QAction>(window, name)->isChecked())
+                    names << QLatin1String(name);
+            return names;
+        };
+        const QStringList marks{u"schedulingAction"_s, u"listViewAction"_s,
+                                u"weeklyDisplayAction"_s};
+        QCOMPARE(checked(), marks);
+
+        // Leaving, to fix the day first.
+        f.chooser.queueChoice(ConflictChoice::Adjust);
+        named<QAction>(window, "schedulingAction")->trigger();
+        QCOMPARE(checked(), marks);
+        // Another view.
+        named<QAction>(window, "pieViewAction")->trigger();
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgNoViewSwitchWhileScheduling));
+        QCOMPARE(checked(), marks);
+        // The day before the week, at the cost of the edits.
+        f.prompter.queueAnswer(PromptAnswer::Cancel);
+        named<QAction>(window, "weeklyDisplayAction")->trigger();
+        QCOMPARE(f.prompter.asked.last().text, message(kMsgSchedulingEditsWouldBeLost));
+        QCOMPARE(checked(), marks);
+
+        QVERIFY(seam(window).isSchedulingMode());
+        QCOMPARE(seam(window).views().viewType(), ViewType::List);
+        QVERIFY(seam(window).week().isWeeklyMode());
     }
 
     // The check names the items and times, makes the row in question the list's current one,

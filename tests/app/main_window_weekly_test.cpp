@@ -10,6 +10,7 @@
 #include "week_schedule_dialog.h"
 #include "week_schedule_file.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -146,7 +147,17 @@ private slots:
     void panelAtStart() {
         MainWindowFixture f;
         MainWindow& window = f.start();
-        QVERIFY(named<QToolButton>(window, "openWeekFileButton")->isHidden());
+        // Today, the seven weekdays and the alarm stop button are the only buttons shown there.
+        QStringList shownButtons;
+        for (const QAbstractButton* button :
+             named<QWidget>(window, "weekPanel")->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(&window))
+                shownButtons << button->objectName();
+        shownButtons.sort();
+        QCOMPARE(shownButtons,
+                 (QStringList{u"alarmStopButton"_qs, u"fridayButton"_qs, u"mondayButton"_qs,
+                              u"saturdayButton"_qs, u"sundayButton"_qs, u"thursdayButton"_qs,
+                              u"todayButton"_qs, u"tuesdayButton"_qs, u"wednesdayButton"_qs}));
         QCOMPARE(named<QToolButton>(window, "todayButton")->geometry(), QRect(4, 1, 100, 30));
         QCOMPARE(named<QToolButton>(window, "todayButton")->text(), QStringLiteral("今日"));
         const QString captions[7] = {u"日"_qs, u"月"_qs, u"火"_qs, u"水"_qs,

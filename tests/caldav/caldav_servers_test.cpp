@@ -8,6 +8,7 @@
 #include "day_plan.h"
 #include "environment_file.h"
 #include "event_uid.h"
+#include "plan_files.h"
 #include "schedule_file.h"
 #include "week_schedule.h"
 
@@ -19,26 +20,6 @@
 namespace {
 
 const QString publishDate = QStringLiteral("2024-03-05");
-
-ScheduleFrame makeFrame(ScheduleTime start, ScheduleTime duration, const QString& name) {
-    ScheduleFrame f;
-    f.setStart(start);
-    f.setDuration(duration);
-    f.setName(name);
-    return f;
-}
-
-void writePlan(const QString& path, const QList<ScheduleFrame>& frames,
-               const QString& title = QString()) {
-    DayPlan plan;
-    for (const ScheduleFrame& f : frames)
-        plan.append(f);
-    ScheduleFile file;
-    file.setPath(path);
-    file.setTitle(title);
-    file.setSaveFlags(0);
-    ASSERT_EQ(file.write(plan), 0);
-}
 
 QStringList namesOf(const QString& path) {
     ScheduleFile file;

@@ -2,6 +2,7 @@
 // tdmk publish and tdmk import --caldav against a real Radicale on a free local port, with a
 // throwaway user and storage; curl is the second client that reads the calendar back.
 #include "day_plan.h"
+#include "plan_files.h"
 #include "radicale_server.h"
 #include "schedule_file.h"
 
@@ -16,24 +17,6 @@ namespace {
 ProcessOutcome tdmk(const QStringList& args,
                     const QString& password = QLatin1String(RadicaleServer::password)) {
     return runProcess(QStringLiteral(TDMK_BINARY), args, password);
-}
-
-ScheduleFrame makeFrame(ScheduleTime start, ScheduleTime duration, const QString& name) {
-    ScheduleFrame f;
-    f.setStart(start);
-    f.setDuration(duration);
-    f.setName(name);
-    return f;
-}
-
-void writePlan(const QString& path, const QList<ScheduleFrame>& frames) {
-    DayPlan plan;
-    for (const ScheduleFrame& f : frames)
-        plan.append(f);
-    ScheduleFile file;
-    file.setPath(path);
-    file.setSaveFlags(0);
-    ASSERT_EQ(file.write(plan), 0);
 }
 
 class CalDav : public ::testing::Test {

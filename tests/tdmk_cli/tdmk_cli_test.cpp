@@ -2,6 +2,7 @@
 // Runs the real tdmk on temporary files: round trips, the week count and error exits.
 #include "day_plan.h"
 #include "free_frame.h"
+#include "plan_files.h"
 #include "schedule_file.h"
 #include "schedule_file_format.h"
 #include "week_schedule.h"
@@ -51,29 +52,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-ScheduleFrame makeFrame(ScheduleTime start, ScheduleTime duration, const QString& name,
-                        quint32 color = 0xFFFFFF, const QString& memo = QString()) {
-    ScheduleFrame f;
-    f.setStart(start);
-    f.setDuration(duration);
-    f.setName(name);
-    f.setColor(color);
-    f.setMemo(memo);
-    return f;
-}
-
-void writePlan(const QString& path, const QList<ScheduleFrame>& frames,
-               const QString& title = QString()) {
-    DayPlan plan;
-    for (const ScheduleFrame& f : frames)
-        plan.append(f);
-    ScheduleFile file;
-    file.setPath(path);
-    file.setTitle(title);
-    file.setSaveFlags(0);
-    ASSERT_EQ(file.write(plan), 0);
 }
 
 QList<ScheduleFrame> framesOf(const QString& path) {
