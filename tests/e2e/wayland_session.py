@@ -146,7 +146,11 @@ class SwaySession:
             # The journey's own user: what is left of its session goes with it (Xwayland).
             for pid in subprocess.run(["ps", "-u", USER, "-o", "pid="], capture_output=True,
                                       text=True).stdout.split():
-                os.kill(int(pid), signal.SIGKILL)
+                # Listed, it may have ended since: nothing is left to end then.
+                try:
+                    os.kill(int(pid), signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
 
 
 def wait_for(condition, what, timeout=30.0):
