@@ -1334,10 +1334,6 @@ Save all the same?</source>
             <translation>認証局の証明書ファイル:</translation>
         </message>
         <message>
-            <source>(only for a server with its own certificate)</source>
-            <translation>（独自の証明書を持つサーバーの場合のみ）</translation>
-        </message>
-        <message>
             <source>User:</source>
             <translation>ユーザー:</translation>
         </message>
@@ -1728,6 +1724,10 @@ Save all the same?</source>
             <translation>パスワード:</translation>
         </message>
         <message>
+            <source>Certificate authority file:</source>
+            <translation>認証局の証明書ファイル:</translation>
+        </message>
+        <message>
             <source>File:</source>
             <translation>ファイル:</translation>
         </message>
@@ -1765,6 +1765,10 @@ Save all the same?</source>
         <message>
             <source>Find...</source>
             <translation>探す...</translation>
+        </message>
+        <message>
+            <source>(only for a server with its own certificate)</source>
+            <translation>（独自の証明書を持つサーバーの場合のみ）</translation>
         </message>
     </context>
     <context>
