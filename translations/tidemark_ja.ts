@@ -605,6 +605,10 @@
             <translation>カレンダーから取り込み</translation>
         </message>
         <message>
+            <source>The imported day does not pass the check:</source>
+            <translation>取り込んだスケジュールはチェックを通りません:</translation>
+        </message>
+        <message>
             <source>%1
 
 The file holds %2 items; a day holds %3, so the first %3 are shown.</source>
@@ -1317,6 +1321,61 @@ Save all the same?</source>
         </message>
     </context>
     <context>
+        <name>PlanCheckReport</name>
+        <message>
+            <source>meets the previous frame</source>
+            <translation>前の枠に続く</translation>
+        </message>
+        <message>
+            <source>overlaps the previous frame</source>
+            <translation>前の枠と重なる</translation>
+        </message>
+        <message>
+            <source>leaves a gap after the previous frame</source>
+            <translation>前の枠との間が空く</translation>
+        </message>
+        <message>
+            <source>meets the next frame</source>
+            <translation>次の枠に続く</translation>
+        </message>
+        <message>
+            <source>overlaps the next frame</source>
+            <translation>次の枠と重なる</translation>
+        </message>
+        <message>
+            <source>leaves a gap before the next frame</source>
+            <translation>次の枠との間が空く</translation>
+        </message>
+        <message>
+            <source>starts: %1; ends: %2</source>
+            <translation>開始: %1、終了: %2</translation>
+        </message>
+        <message>
+            <source>%1  %2-%3  %4  code %5: %6</source>
+            <translation>%1  %2-%3  %4  コード %5: %6</translation>
+        </message>
+        <message>
+            <source>Total: %1%2</source>
+            <translation>合計: %1%2</translation>
+        </message>
+        <message>
+            <source> (over 24 hours)</source>
+            <translation>（24時間を超えています）</translation>
+        </message>
+        <message>
+            <source>The day is consistent.</source>
+            <translation>スケジュールは連続しています。</translation>
+        </message>
+        <message>
+            <source>The day is not consistent: %1 frame(s) with a gap or an overlap%2.</source>
+            <translation>スケジュールは連続していません: 間が空くか重なる枠が %1 個%2。</translation>
+        </message>
+        <message>
+            <source>, total over 24 hours</source>
+            <translation>、合計が24時間を超えています</translation>
+        </message>
+    </context>
+    <context>
         <name>PlanFixes</name>
         <message>
             <source>"%1" %2-%3 runs past the start of "%4" at %5.</source>
@@ -1366,10 +1425,6 @@ Save all the same?</source>
         <message>
             <source>Certificate authority file:</source>
             <translation>認証局の証明書ファイル:</translation>
-        </message>
-        <message>
-            <source>(only for a server with its own certificate)</source>
-            <translation>（独自の証明書を持つサーバーの場合のみ）</translation>
         </message>
         <message>
             <source>User:</source>
@@ -1762,6 +1817,10 @@ Save all the same?</source>
             <translation>パスワード:</translation>
         </message>
         <message>
+            <source>Certificate authority file:</source>
+            <translation>認証局の証明書ファイル:</translation>
+        </message>
+        <message>
             <source>File:</source>
             <translation>ファイル:</translation>
         </message>
@@ -1799,6 +1858,10 @@ Save all the same?</source>
         <message>
             <source>Find...</source>
             <translation>探す...</translation>
+        </message>
+        <message>
+            <source>(only for a server with its own certificate)</source>
+            <translation>（独自の証明書を持つサーバーの場合のみ）</translation>
         </message>
     </context>
     <context>

@@ -9,6 +9,8 @@
 #include "file_handler.h"
 #include "free_frame.h"
 #include "message_catalogue.h"
+#include "plan_check_report.h"
+#include "prompter.h"
 #include "schedule_file.h"
 #include "scheduling_session.h"
 #include "usable_day_file.h"
@@ -259,6 +261,13 @@ void DayFileCommands::showImportedDay(const QString& icsFile) {
     m_watcher.forget(m_document.filePath());
     m_document.replaceWithUnsaved(plan, title);
     m_week.setShownWeekday(WeekContext::kNoWeekday);
+    // As tdmk import: the day is taken as it came, and what the check finds is told.
+    const PlanCheckResult result = checkPlan(plan);
+    if (!isConsistent(result))
+        m_prompter.inform(tr("Import from Calendar"),
+                          tr("The imported day does not pass the check:") + u'\n' +
+                              planCheckReport(plan, result, true).chopped(1),
+                          PromptIcon::Warning);
 }
 
 QString DayFileCommands::fileInUse() const {

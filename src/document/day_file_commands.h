@@ -98,7 +98,8 @@ private:
     bool weekNamesDayFile(int weekday) const;
     void openFileOfAnyKind(const QString& path, bool atStartup);
     void afterDayOpenedByCommand();
-    // The importer's day (from `icsFile` when given), asking nothing.
+    // The importer's day (from `icsFile` when given), asking nothing first; a day that does
+    // not pass the plan check is shown still, and what the check found is told.
     void showImportedDay(const QString& icsFile);
     // Commits the working copy for a save; false when the day stays uncommitted. When the
     // user chose to drop the edits, they are dropped and the mode ends.

@@ -18,8 +18,10 @@ void CalDavCalendarPublisher::publish(const CalendarPublishRequest& request) {
         remembered.value(QStringLiteral("url")).toString(),
         remembered.value(QStringLiteral("user")).toString(), request.date,
         remembered.value(QStringLiteral("cacert")).toString(),
-        [&request](const QString& address, const QString& user, const QString& password) {
-            return pickCalendar(address, user, password, *request.prompter, request.parent);
+        [&request](const QString& address, const QString& user, const QString& password,
+                   const QString& certificateFile) {
+            return pickCalendar(address, user, password, certificateFile, *request.prompter,
+                                request.parent);
         },
         request.parent);
     if (dialog.exec() != QDialog::Accepted)

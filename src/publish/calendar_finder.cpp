@@ -22,15 +22,16 @@ QString tr(const char* text) {
 } // namespace
 
 QString pickCalendar(const QString& address, const QString& user, const QString& password,
-                     Prompter& prompter, QWidget* parent) {
+                     const QString& certificateFile, Prompter& prompter, QWidget* parent) {
     const QString title = tr("Find the calendar");
     caldav_publish::Target target{QUrl(address, QUrl::StrictMode), user, password, QString()};
-    QString problem = calendar_target::complete(target);
+    QString problem = calendar_target::complete(target, certificateFile);
     std::optional<QList<caldav_discovery::Calendar>> calendars;
     if (problem.isEmpty()) {
         runWithProgress(
             [&](const std::atomic_bool* cancelled) {
                 CalDavClient client(target.url, target.user, target.password);
+                client.addTrustedCertificates(target.trustedCertificates);
                 client.setCancelFlag(cancelled);
                 calendars = caldav_discovery::findCalendars(client, target.url);
                 if (!calendars)
@@ -57,26 +58,28 @@ QString pickCalendar(const QString& address, const QString& user, const QString&
     return calendars->at(choices.indexOf(chosen)).url.toString();
 }
 
-void prepareCalendarFields(QLineEdit* address, QLineEdit* user, QLineEdit* password) {
-    address->setObjectName(QStringLiteral("calendarUrlEdit"));
-    address->setPlaceholderText(QStringLiteral("https://"));
-    user->setObjectName(QStringLiteral("calendarUserEdit"));
-    password->setObjectName(QStringLiteral("calendarPasswordEdit"));
-    password->setEchoMode(QLineEdit::Password);
+void prepareCalendarFields(const CalendarFields& fields) {
+    fields.address->setObjectName(QStringLiteral("calendarUrlEdit"));
+    fields.address->setPlaceholderText(QStringLiteral("https://"));
+    fields.user->setObjectName(QStringLiteral("calendarUserEdit"));
+    fields.password->setObjectName(QStringLiteral("calendarPasswordEdit"));
+    fields.password->setEchoMode(QLineEdit::Password);
+    fields.certificate->setObjectName(QStringLiteral("calendarCertificateEdit"));
+    fields.certificate->setPlaceholderText(tr("(only for a server with its own certificate)"));
 }
 
-QLayout* addressRowWithFind(QLineEdit* address, QLineEdit* user, QLineEdit* password,
-                            const CalendarFinder& find, QWidget* dialog) {
+QLayout* addressRowWithFind(const CalendarFields& fields, const CalendarFinder& find,
+                            QWidget* dialog) {
     auto* button = new QPushButton(tr("Find..."), dialog);
     button->setObjectName(QStringLiteral("findCalendarButton"));
-    QObject::connect(button, &QPushButton::clicked, dialog, [=] {
-        const QString found =
-            find(address->text().trimmed(), user->text().trimmed(), password->text());
+    QObject::connect(button, &QPushButton::clicked, dialog, [fields, find] {
+        const QString found = find(fields.address->text().trimmed(), fields.user->text().trimmed(),
+                                   fields.password->text(), fields.certificate->text().trimmed());
         if (!found.isEmpty())
-            address->setText(found);
+            fields.address->setText(found);
     });
     auto* row = new QHBoxLayout;
-    row->addWidget(address, 1);
+    row->addWidget(fields.address, 1);
     row->addWidget(button);
     return row;
 }

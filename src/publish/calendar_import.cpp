@@ -40,9 +40,12 @@ bool CalDavCalendarPublisher::importDay(const CalendarImportRequest& request, Da
     QSettings remembered(request.rememberedCalendarFile, QSettings::IniFormat);
     ImportDialog dialog(
         remembered.value(QStringLiteral("url")).toString(),
-        remembered.value(QStringLiteral("user")).toString(), request.icsFile, request.date,
-        [&request](const QString& address, const QString& user, const QString& password) {
-            return pickCalendar(address, user, password, *request.prompter, request.parent);
+        remembered.value(QStringLiteral("user")).toString(),
+        remembered.value(QStringLiteral("cacert")).toString(), request.icsFile, request.date,
+        [&request](const QString& address, const QString& user, const QString& password,
+                   const QString& certificateFile) {
+            return pickCalendar(address, user, password, certificateFile, *request.prompter,
+                                request.parent);
         },
         request.parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -58,11 +61,12 @@ bool CalDavCalendarPublisher::importDay(const CalendarImportRequest& request, Da
         remembered.setValue(QStringLiteral("url"),
                             calendar_target::addressToRemember(dialog.url()));
         remembered.setValue(QStringLiteral("user"), dialog.user());
+        remembered.setValue(QStringLiteral("cacert"), dialog.certificateFile());
         remembered.sync();
         caldav_publish::Target target{QUrl(dialog.url(), QUrl::StrictMode), dialog.user(),
                                       dialog.password(), QString()};
         source = target.url.toString(QUrl::RemoveUserInfo);
-        error = calendar_target::complete(target);
+        error = calendar_target::complete(target, dialog.certificateFile());
         bool cancelled = false;
         if (error.isEmpty())
             runWithProgress(

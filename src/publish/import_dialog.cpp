@@ -10,18 +10,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-ImportDialog::ImportDialog(const QString& url, const QString& user, const QString& icsFile,
-                           QDate date, const CalendarFinder& findCalendar, QWidget* parent)
+ImportDialog::ImportDialog(const QString& url, const QString& user, const QString& certificateFile,
+                           const QString& icsFile, QDate date, const CalendarFinder& findCalendar,
+                           QWidget* parent)
     : QDialog(parent), m_calendarChoice(new QRadioButton(tr("From the calendar (CalDAV)"), this)),
       m_fileChoice(new QRadioButton(tr("From an iCalendar file (.ics)"), this)),
       m_urlEdit(new QLineEdit(url, this)), m_userEdit(new QLineEdit(user, this)),
-      m_passwordEdit(new QLineEdit(this)), m_fileEdit(new QLineEdit(icsFile, this)),
-      m_dateEdit(new QDateEdit(date, this)) {
+      m_passwordEdit(new QLineEdit(this)), m_certificateEdit(new QLineEdit(certificateFile, this)),
+      m_fileEdit(new QLineEdit(icsFile, this)), m_dateEdit(new QDateEdit(date, this)) {
     setObjectName(QStringLiteral("importDialog"));
     setWindowTitle(tr("Import from Calendar"));
     m_calendarChoice->setObjectName(QStringLiteral("importFromCalendarChoice"));
     m_fileChoice->setObjectName(QStringLiteral("importFromFileChoice"));
-    prepareCalendarFields(m_urlEdit, m_userEdit, m_passwordEdit);
+    const CalendarFields fields{m_urlEdit, m_userEdit, m_passwordEdit, m_certificateEdit};
+    prepareCalendarFields(fields);
     m_passwordEdit->setPlaceholderText(tr("(kept in the secret store)"));
     m_fileEdit->setObjectName(QStringLiteral("icsFileEdit"));
     m_dateEdit->setObjectName(QStringLiteral("importDateEdit"));
@@ -30,8 +32,7 @@ ImportDialog::ImportDialog(const QString& url, const QString& user, const QStrin
     const QFontMetrics metrics(m_urlEdit->font());
     m_urlEdit->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 40);
 
-    QLayout* address =
-        addressRowWithFind(m_urlEdit, m_userEdit, m_passwordEdit, findCalendar, this);
+    QLayout* address = addressRowWithFind(fields, findCalendar, this);
     auto* browseButton = new QPushButton(tr("Browse..."), this);
     browseButton->setObjectName(QStringLiteral("browseIcsButton"));
     connect(browseButton, &QPushButton::clicked, this, &ImportDialog::browse);
@@ -44,6 +45,7 @@ ImportDialog::ImportDialog(const QString& url, const QString& user, const QStrin
     form->addRow(tr("Calendar address (CalDAV):"), address);
     form->addRow(tr("User:"), m_userEdit);
     form->addRow(tr("Password:"), m_passwordEdit);
+    form->addRow(tr("Certificate authority file:"), m_certificateEdit);
     form->addRow(m_fileChoice);
     form->addRow(tr("File:"), file);
     form->addRow(tr("Date:"), m_dateEdit);
@@ -57,7 +59,7 @@ ImportDialog::ImportDialog(const QString& url, const QString& user, const QStrin
     // A file handed over is the source; the calendar otherwise.
     (icsFile.isEmpty() ? m_calendarChoice : m_fileChoice)->setChecked(true);
     // Typing into a source chooses it.
-    for (QLineEdit* edit : {m_urlEdit, m_userEdit, m_passwordEdit})
+    for (QLineEdit* edit : {m_urlEdit, m_userEdit, m_passwordEdit, m_certificateEdit})
         connect(edit, &QLineEdit::textEdited, m_calendarChoice,
                 [this] { m_calendarChoice->setChecked(true); });
     connect(m_fileEdit, &QLineEdit::textEdited, m_fileChoice,
@@ -92,6 +94,10 @@ QString ImportDialog::user() const {
 
 QString ImportDialog::password() const {
     return m_passwordEdit->text();
+}
+
+QString ImportDialog::certificateFile() const {
+    return m_certificateEdit->text().trimmed();
 }
 
 QDate ImportDialog::date() const {

@@ -15,7 +15,8 @@ PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date
       m_certificateEdit(new QLineEdit(certificateFile, this)) {
     setObjectName(QStringLiteral("publishDialog"));
     setWindowTitle(tr("Publish to Calendar"));
-    prepareCalendarFields(m_urlEdit, m_userEdit, m_passwordEdit);
+    const CalendarFields fields{m_urlEdit, m_userEdit, m_passwordEdit, m_certificateEdit};
+    prepareCalendarFields(fields);
     m_passwordEdit->setPlaceholderText(tr("(kept in the secret store)"));
     // Room for a usual calendar address and the whole hint in either language.
     const QFontMetrics metrics(m_passwordEdit->font());
@@ -25,12 +26,9 @@ PublishDialog::PublishDialog(const QString& url, const QString& user, QDate date
     m_dateEdit->setObjectName(QStringLiteral("publishDateEdit"));
     m_dateEdit->setCalendarPopup(true);
     m_dateEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_certificateEdit->setObjectName(QStringLiteral("calendarCertificateEdit"));
-    m_certificateEdit->setPlaceholderText(tr("(only for a server with its own certificate)"));
 
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Calendar address (CalDAV):"),
-                 addressRowWithFind(m_urlEdit, m_userEdit, m_passwordEdit, findCalendar, this));
+    form->addRow(tr("Calendar address (CalDAV):"), addressRowWithFind(fields, findCalendar, this));
     form->addRow(tr("User:"), m_userEdit);
     form->addRow(tr("Password:"), m_passwordEdit);
     form->addRow(tr("Date:"), m_dateEdit);

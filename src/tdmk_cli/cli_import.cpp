@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk import: a schedule file from JSON, CSV or iCalendar.
 #include "cli_caldav.h"
-#include "cli_check_report.h"
 #include "cli_commands.h"
 #include "cli_options.h"
 #include "cli_support.h"
@@ -14,7 +13,7 @@
 
 #include "day_plan.h"
 #include "message_catalogue.h"
-#include "plan_check.h"
+#include "plan_check_report.h"
 #include "schedule_file.h"
 #include "schedule_file_format.h"
 
@@ -186,7 +185,7 @@ int writeDay(const DayPlan& plan, const QString& title, const QString& out) {
     const PlanCheckResult result = checkPlan(plan);
     if (isConsistent(result))
         return kExitOk;
-    QString report = checkReport(plan, result, true);
+    QString report = planCheckReport(plan, result, true);
     report.chop(1); // note() ends the line
     note(
         QStringLiteral("tdmk: %1: the imported day does not pass the check:\n%2").arg(out, report));

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tdmk show and tdmk check: a file printed for reading.
-#include "cli_check_report.h"
 #include "cli_commands.h"
 #include "cli_support.h"
 #include "day_schedule.h"
@@ -10,7 +9,7 @@
 #include "environment_file_format.h"
 #include "environment_settings.h"
 #include "message_catalogue.h"
-#include "plan_check.h"
+#include "plan_check_report.h"
 #include "schedule_file_format.h"
 #include "week_schedule.h"
 #include "week_schedule_file.h"
@@ -183,7 +182,7 @@ int runCheck(const QStringList& args) {
     if (!readSchedule(path, plan, title))
         return kExitError;
     const PlanCheckResult result = checkPlan(plan);
-    if (!printOut(checkReport(plan, result, false)))
+    if (!printOut(planCheckReport(plan, result, false)))
         return kExitError;
     return isConsistent(result) ? kExitOk : kExitInconsistent;
 }

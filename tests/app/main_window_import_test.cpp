@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File → Import from Calendar against a real Xandikos (it asks for no password, so no
 // secret store is needed): the day of the calendar shows after the one question about the
-// shown day, and saves; an .ics file opened is offered for import instead of being damaged.
+// shown day, and saves; an .ics file opened is offered for import instead of being damaged;
+// a day that does not pass the plan check is still shown, and told as tdmk import tells it.
 #include "caldav_servers.h"
 #include "main_window_fixture.h"
 #include "schedule_file.h"
@@ -20,12 +21,22 @@
 
 namespace {
 
+// A whole day without a gap: its import passes the plan check.
 const QByteArray dentistAndCall =
     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//another program//EN\r\n"
-    "BEGIN:VEVENT\r\nUID:dentist-1\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T090000\r\n"
-    "DTEND:20240305T100000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:dentist-1\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T000000\r\n"
+    "DTEND:20240305T140000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nUID:call-1\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T140000\r\n"
-    "DTEND:20240305T150000\r\nSUMMARY:Call\r\nCOLOR:steelblue\r\nEND:VEVENT\r\n"
+    "DTEND:20240306T000000\r\nSUMMARY:Call\r\nCOLOR:steelblue\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// Two events that overlap, with the rest of the day unplanned.
+const QByteArray overlappingCalls =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//another program//EN\r\n"
+    "BEGIN:VEVENT\r\nUID:call-1\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T090000\r\n"
+    "DTEND:20240305T103000\r\nSUMMARY:Call\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:review-1\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T100000\r\n"
+    "DTEND:20240305T110000\r\nSUMMARY:Review\r\nEND:VEVENT\r\n"
     "END:VCALENDAR\r\n";
 
 // Answers the import dialog when it comes (found by its name: it is the calendar module's):
@@ -114,6 +125,45 @@ TEST(MainWindowImport, AnIcsFileOpenedIsOfferedForImport) {
         << (f.prompter.asked.isEmpty() ? std::string() : f.prompter.asked[0].text.toStdString());
     EXPECT_EQ(namesOf(seam.plan()),
               (QStringList{QStringLiteral("Dentist"), QStringLiteral("Call")}));
+}
+
+TEST(MainWindowImport, ADayThatFailsTheCheckIsShownAndToldAsTdmkTellsIt) {
+    MainWindowFixture f;
+    MainWindow& window = f.start();
+    MainWindowTestSeam seam(window);
+    const QString ics = f.dir.filePath(QStringLiteral("calls.ics"));
+    QFile out(ics);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(overlappingCalls);
+    out.close();
+    seam.editPlan([](DayPlan& day) { day.item(0)->setName(QStringLiteral("Edited")); });
+    f.prompter.queueAnswer(PromptAnswer::No); // the shown day's edits go
+
+    answerImportDialog(QString());
+    seam.openRecent(ics);
+    EXPECT_EQ(namesOf(seam.plan()), (QStringList{QStringLiteral("Call"), QStringLiteral("Review")}))
+        << "the day is imported still";
+    ASSERT_EQ(f.prompter.asked.size(), 2);
+    EXPECT_EQ(f.prompter.asked[0].icon, PromptIcon::Question) << "the save question first";
+    EXPECT_EQ(f.prompter.asked[1].icon, PromptIcon::Warning);
+
+    // tdmk import of the same file names the same frames and problems.
+    const ProcessOutcome cli = runProcess(QStringLiteral(TDMK_BINARY),
+                                          {QStringLiteral("import"), ics, QStringLiteral("--date"),
+                                           QStringLiteral("2024-03-05"), QStringLiteral("-o"),
+                                           f.dir.filePath(QStringLiteral("calls.dts"))});
+    ASSERT_EQ(cli.status, 1) << cli.err.toStdString();
+    const QString heading = QStringLiteral("the imported day does not pass the check:\n");
+    ASSERT_TRUE(cli.err.contains(heading)) << cli.err.toStdString();
+    const QString cliReport = cli.err.section(heading, 1).trimmed();
+    const QString told = f.prompter.asked[1].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The imported day does not pass the check:\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(cliReport)) << told.toStdString() << "\n---\n"
+                                          << cliReport.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("Review")) &&
+                told.contains(QLatin1String("overlaps the next frame")))
+        << told.toStdString();
 }
 
 TEST(MainWindowImport, FindListsTheCalendarsFromTheServersAddress) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """File > Import from Calendar with a real CalDAV server (Xandikos, started here): the
-remembered calendar's day comes onto the screen and is saved with Save As; tdmk reads the
-saved day back."""
+remembered calendar's day comes onto the screen, with the message that its gaps do not pass
+the plan check, and is saved with Save As; tdmk reads the saved day back."""
 
 import datetime
 import os
@@ -67,6 +67,10 @@ def journey(desktop):
     desktop.key(dialog[0], "Return")
     desktop.wait_gone(dialog[0])
     desktop.wait_for(lambda: harness.shown_rows(desktop) == 2, "the calendar's day on screen")
+    # The day has gaps: after it shows, one message tells what the plan check found.
+    told = desktop.dialog(desktop.says("カレンダーから取り込み", "Import from Calendar"))
+    desktop.key(told[0], "Return")
+    desktop.wait_gone(told[0])
 
     path = os.path.join(desktop.home, "imported")
     save_as(desktop, main[0], path)
