@@ -305,6 +305,10 @@
     <context>
         <name>CalDavCalendarPublisher</name>
         <message>
+            <source>The day was fitted to what a schedule holds:</source>
+            <translation>スケジュールに収まるように一日を整えました:</translation>
+        </message>
+        <message>
             <source>Put the password in the password field, not in the address.</source>
             <translation>パスワードはアドレスではなくパスワード欄に入力してください。</translation>
         </message>
@@ -1318,6 +1322,33 @@ Save all the same?</source>
         <message>
             <source>Skipped by the change to daylight saving time: %1</source>
             <translation>夏時間への切り替えで鳴らなかったアラーム：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DayFitting</name>
+        <message>
+            <source>%1 cut to %2 characters (%3 left out: &quot;%4&quot;)</source>
+            <translation>%1 を %2 文字に切り詰めました (省いた %3 文字: &quot;%4&quot;)</translation>
+        </message>
+        <message>
+            <source>%1: has no name; named &quot;%2&quot;</source>
+            <translation>%1: 名前がないため &quot;%2&quot; と名付けました</translation>
+        </message>
+        <message>
+            <source>%1: the item name</source>
+            <translation>%1: スケジュール名</translation>
+        </message>
+        <message>
+            <source>%1: the memo</source>
+            <translation>%1: メモ</translation>
+        </message>
+        <message>
+            <source>the title</source>
+            <translation>タイトル</translation>
+        </message>
+        <message>
+            <source>%1 at %2 left out: a day holds %3 frames</source>
+            <translation>%2 の %1 を省きました: 一日に入るのは %3 件までです</translation>
         </message>
     </context>
     <context>

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_fitting.h"
 
+#include <QCoreApplication>
+
 namespace interchange {
 
 namespace {
+
+// The notes are tdmk's lines and the window's message: in the interface language where one
+// is loaded (tdmk loads none).
+QString translated(const char* source) {
+    return QCoreApplication::translate("DayFitting", source);
+}
 
 // Cuts `text` to `limit` characters; a note names `what` and how much went.
 void cutText(QString& text, qsizetype limit, const QString& what, QStringList& notes) {
     if (text.size() <= limit)
         return;
-    notes.append(QStringLiteral("%1 cut to %2 characters (%3 left out: \"%4\")")
+    notes.append(translated("%1 cut to %2 characters (%3 left out: \"%4\")")
                      .arg(what)
                      .arg(limit)
                      .arg(text.size() - limit)
@@ -25,20 +33,20 @@ void fitDay(DaySchedule& day, const DayFitting& fitting, QStringList& notes) {
         const QString label = frameLabel(day, i);
         if (!fitting.untitledName.isEmpty() && frame.item.trimmed().isEmpty()) {
             frame.item = fitting.untitledName;
-            notes.append(QStringLiteral("%1: has no name; named \"%2\"").arg(label, frame.item));
+            notes.append(translated("%1: has no name; named \"%2\"").arg(label, frame.item));
         }
         if (fitting.cutTexts) {
             cutText(frame.item, ScheduleFrame::kMaxNameLength,
-                    label + QStringLiteral(": the item name"), notes);
-            cutText(frame.memo, ScheduleFrame::kMaxMemoLength, label + QStringLiteral(": the memo"),
-                    notes);
+                    translated("%1: the item name").arg(label), notes);
+            cutText(frame.memo, ScheduleFrame::kMaxMemoLength,
+                    translated("%1: the memo").arg(label), notes);
         }
     }
     if (fitting.cutTexts)
-        cutText(day.title, maxTitleLength, QStringLiteral("the title"), notes);
+        cutText(day.title, maxTitleLength, translated("the title"), notes);
     if (fitting.keepFirstFrames && day.frames.size() > maxFrameCount) {
         for (qsizetype i = maxFrameCount; i < day.frames.size(); ++i)
-            notes.append(QStringLiteral("%1 at %2 left out: a day holds %3 frames")
+            notes.append(translated("%1 at %2 left out: a day holds %3 frames")
                              .arg(frameLabel(day, i), timeText(day.frames[i].start))
                              .arg(maxFrameCount));
         day.frames.resize(maxFrameCount);

@@ -6,6 +6,7 @@
 #include "calendar_finder.h"
 #include "calendar_progress.h"
 #include "calendar_target.h"
+#include "day_fitting.h"
 #include "day_ical.h"
 #include "day_plan.h"
 #include "import_dialog.h"
@@ -81,11 +82,25 @@ bool CalDavCalendarPublisher::importDay(const CalendarImportRequest& request, Da
     std::optional<DaySchedule> day;
     if (bytes)
         day = day_ical::decode(*bytes, dialog.date(), error);
+    // A calendar's events often carry long descriptions, and a busy day more events than a
+    // schedule holds: the day is fitted as tdmk import --cut fits it, and the user told.
+    QStringList cuts;
+    if (day) {
+        interchange::DayFitting fitting;
+        fitting.cutTexts = true;
+        fitting.keepFirstFrames = true;
+        interchange::fitDay(*day, fitting, cuts);
+    }
     DayPlan made;
     if (!day || !interchange::dayToPlan(*day, made, error)) {
         request.prompter->inform(command, source + QStringLiteral(": ") + error, PromptIcon::Error);
         return false;
     }
+    if (!cuts.isEmpty())
+        request.prompter->inform(command,
+                                 tr("The day was fitted to what a schedule holds:") +
+                                     QLatin1Char('\n') + cuts.join(QLatin1Char('\n')),
+                                 PromptIcon::Information);
     plan.assign(made);
     title = day->title;
     return true;

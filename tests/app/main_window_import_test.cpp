@@ -166,6 +166,44 @@ TEST(MainWindowImport, ADayThatFailsTheCheckIsShownAndToldAsTdmkTellsIt) {
         << told.toStdString();
 }
 
+// A busy calendar day: 52 ten-minute events, the first with a description longer than a
+// memo holds. The window keeps the first 50 and cuts the memo, as tdmk import --cut does,
+// and says so; the day is imported.
+TEST(MainWindowImport, ADayOverWhatAScheduleHoldsIsFittedAndTold) {
+    MainWindowFixture f;
+    MainWindow& window = f.start();
+    MainWindowTestSeam seam(window);
+    QByteArray calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//another program//EN\r\n";
+    for (int i = 0; i < 52; ++i) {
+        const QTime start = QTime(0, 0).addSecs(i * 600);
+        calendar += "BEGIN:VEVENT\r\nUID:slot-" + QByteArray::number(i + 1) +
+                    "\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240305T" +
+                    start.toString(QStringLiteral("HHmmss")).toLatin1() + "\r\nDURATION:PT10M\r\n" +
+                    "SUMMARY:Slot " + QByteArray::number(i + 1) + "\r\n" +
+                    (i == 0 ? "DESCRIPTION:" + QByteArray(300, 'd') + "\r\n" : QByteArray()) +
+                    "END:VEVENT\r\n";
+    }
+    calendar += "END:VCALENDAR\r\n";
+    const QString ics = f.dir.filePath(QStringLiteral("busy.ics"));
+    QFile out(ics);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(calendar);
+    out.close();
+
+    answerImportDialog(QString());
+    seam.openRecent(ics);
+    ASSERT_EQ(seam.plan().count(), 50) << "the first 50 events";
+    EXPECT_EQ(seam.plan().item(49)->name(), QStringLiteral("Slot 50"));
+    EXPECT_EQ(seam.plan().item(0)->memo().size(), ScheduleFrame::kMaxMemoLength);
+    ASSERT_FALSE(f.prompter.asked.isEmpty());
+    const QString told = f.prompter.asked[0].text;
+    EXPECT_EQ(f.prompter.asked[0].icon, PromptIcon::Information) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("Slot 51")) && told.contains(QLatin1String("Slot 52")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("the memo cut to 256 characters")))
+        << told.toStdString();
+}
+
 TEST(MainWindowImport, FindListsTheCalendarsFromTheServersAddress) {
     XandikosServer server;
     server.start();
