@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulse_playback.h"
 
+#include "wave_pcm.h"
+
+#include <QFile>
 #include <QMetaObject>
 #include <pulse/simple.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -17,21 +21,21 @@ constexpr int kPieceMs = 10;
 
 } // namespace
 
-PulsePlayback::PulsePlayback(WavePcm pcm, QObject* receiver, OutcomeHandler onOutcome) {
-    m_worker = std::thread(
-        [pcm = std::move(pcm), shared = m_shared, receiver, onOutcome = std::move(onOutcome)] {
-            const Outcome outcome = play(pcm, *shared);
-            shared->finished = true;
-            if (shared->stopRequested)
-                return;
-            QMetaObject::invokeMethod(
-                receiver,
-                [shared, onOutcome, outcome] {
-                    if (!shared->stopRequested)
-                        onOutcome(outcome);
-                },
-                Qt::QueuedConnection);
-        });
+PulsePlayback::PulsePlayback(QString wavePath, QObject* receiver, OutcomeHandler onOutcome) {
+    m_worker = std::thread([wavePath = std::move(wavePath), shared = m_shared, receiver,
+                            onOutcome = std::move(onOutcome)] {
+        const Outcome outcome = play(wavePath, *shared);
+        shared->finished = true;
+        if (shared->stopRequested)
+            return;
+        QMetaObject::invokeMethod(
+            receiver,
+            [shared, onOutcome, outcome] {
+                if (!shared->stopRequested)
+                    onOutcome(outcome);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 PulsePlayback::~PulsePlayback() {
@@ -43,7 +47,13 @@ void PulsePlayback::stop() {
     m_shared->stopRequested = true;
 }
 
-PulsePlayback::Outcome PulsePlayback::play(const WavePcm& pcm, const Shared& shared) {
+PulsePlayback::Outcome PulsePlayback::play(const QString& wavePath, const Shared& shared) {
+    QFile file(wavePath);
+    const std::optional<WavePcm> read =
+        file.open(QIODevice::ReadOnly) ? wavePcm(file.readAll()) : std::nullopt;
+    if (!read)
+        return Outcome::Unplayed;
+    const WavePcm& pcm = *read;
     const pa_sample_spec spec{PA_SAMPLE_S16LE, quint32(pcm.sampleRate), quint8(pcm.channels)};
     const quint32 bytesPerMs = quint32(pcm.sampleRate * pcm.channels * 2 / 1000);
     const quint32 unset = quint32(-1);
@@ -52,7 +62,7 @@ PulsePlayback::Outcome PulsePlayback::play(const WavePcm& pcm, const Shared& sha
     pa_simple* stream = pa_simple_new(nullptr, "Tidemark", PA_STREAM_PLAYBACK, nullptr, "Alarm",
                                       &spec, nullptr, &buffer, &error);
     if (!stream)
-        return Outcome::NoServer;
+        return Outcome::Unplayed;
     const qsizetype piece = qsizetype(bytesPerMs) * kPieceMs;
     bool broken = false;
     for (qsizetype at = 0; at < pcm.samples.size() && !shared.stopRequested; at += piece) {

@@ -1,30 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "wave_pcm.h"
-
 #include <QObject>
+#include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 
-// One sound played once through a PulseAudio stream of its own, written by a worker
-// thread. A new connection per play reaches the server that runs now (also after it
-// restarted), and the first samples are heard some 20 ms after the start: a media
-// player's pipeline holds them back by its own latency (130 ms and more).
+// One .wav file of 16-bit PCM played once through a PulseAudio stream of its own, read and
+// written by a worker thread (the caller's thread only starts it). A new connection per play
+// reaches the server that runs now (also after it restarted), and the first samples are heard some
+// 20 ms after the start: a media player's pipeline holds them back by its own latency (130 ms and
+// more).
 class PulsePlayback {
 public:
     enum class Outcome {
         Ended,    // played to its end
-        NoServer, // no sound server took the stream: nothing was played
+        Unplayed, // not plain PCM, or no sound server took the stream: nothing was played
         Broken,   // the server went away while it played
     };
     using OutcomeHandler = std::function<void(Outcome)>;
 
     // Starts at once. onOutcome is called through receiver's thread's event loop, unless
     // stop() comes first; receiver must outlive this object.
-    PulsePlayback(WavePcm pcm, QObject* receiver, OutcomeHandler onOutcome);
+    PulsePlayback(QString wavePath, QObject* receiver, OutcomeHandler onOutcome);
     // Stops and waits for the worker: at most one short write and the stream's closing.
     ~PulsePlayback();
     PulsePlayback(const PulsePlayback&) = delete;
@@ -41,7 +41,7 @@ private:
         std::atomic<bool> finished = false;
     };
 
-    static Outcome play(const WavePcm& pcm, const Shared& shared);
+    static Outcome play(const QString& wavePath, const Shared& shared);
 
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
     std::thread m_worker;

@@ -6,7 +6,6 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -14,7 +13,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -35,13 +33,6 @@ void retire(QMediaPlayer*& player) {
     player = nullptr;
 }
 
-std::optional<WavePcm> builtInPcm(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return wavePcm(file.readAll());
-}
-
 } // namespace
 
 QtSoundOut::QtSoundOut() {
@@ -60,15 +51,10 @@ SoundOut::Result QtSoundOut::playBuiltIn(const QString& name, FailureHandler onF
     if (path.isEmpty())
         path = builtInSoundPath(defaultSoundName);
     const QUrl source(QStringLiteral("qrc") + path);
-    std::optional<WavePcm> pcm = builtInPcm(path);
-    if (!pcm) {
-        start(m_builtIn, source, std::move(onFailure));
-        return Result::Played;
-    }
     close(m_builtIn);
     m_builtIn.onFailure = std::move(onFailure);
     m_builtIn.stream = std::make_unique<PulsePlayback>(
-        std::move(*pcm), &m_streamOutcomes, [this, source](PulsePlayback::Outcome outcome) {
+        path, &m_streamOutcomes, [this, source](PulsePlayback::Outcome outcome) {
             streamEnded(m_builtIn, source, outcome);
         });
     return Result::Played;
@@ -109,8 +95,8 @@ void QtSoundOut::streamEnded(Channel& channel, const QUrl& source, PulsePlayback
     case PulsePlayback::Outcome::Broken:
         failed(channel);
         break;
-    case PulsePlayback::Outcome::NoServer:
-        // Another sound system may still play it, or the player tells the failure.
+    case PulsePlayback::Outcome::Unplayed:
+        // The media player may still decode it or find another output, or tells the failure.
         start(channel, source, std::move(channel.onFailure));
         break;
     }
