@@ -48,9 +48,11 @@ void PulsePlayback::stop() {
 }
 
 PulsePlayback::Outcome PulsePlayback::play(const QString& wavePath, const Shared& shared) {
+    // A built-in sound is the program's own bytes: mapped, not copied.
     QFile file(wavePath);
+    const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
     const std::optional<WavePcm> read =
-        file.open(QIODevice::ReadOnly) ? wavePcm(file.readAll()) : std::nullopt;
+        bytes ? wavePcm(QByteArrayView(bytes, file.size())) : std::nullopt;
     if (!read)
         return Outcome::Unplayed;
     const WavePcm& pcm = *read;

@@ -5,24 +5,24 @@
 
 namespace {
 
-quint32 le32(const QByteArray& data, qsizetype at) {
+quint32 le32(QByteArrayView data, qsizetype at) {
     return qFromLittleEndian<quint32>(data.constData() + at);
 }
 
-quint16 le16(const QByteArray& data, qsizetype at) {
+quint16 le16(QByteArrayView data, qsizetype at) {
     return qFromLittleEndian<quint16>(data.constData() + at);
 }
 
 } // namespace
 
-std::optional<WavePcm> wavePcm(const QByteArray& file) {
-    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+std::optional<WavePcm> wavePcm(QByteArrayView file) {
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.sliced(8, 4) != "WAVE")
         return std::nullopt;
     std::optional<WavePcm> pcm;
     bool formatSeen = false;
     // Chunks: a four-letter name, a length, the body padded to an even length.
     for (qsizetype at = 12; at + 8 <= file.size();) {
-        const QByteArray name = file.mid(at, 4);
+        const QByteArrayView name = file.sliced(at, 4);
         const qsizetype length = le32(file, at + 4);
         const qsizetype body = at + 8;
         if (length > file.size() - body)
@@ -40,7 +40,7 @@ std::optional<WavePcm> wavePcm(const QByteArray& file) {
             if (!formatSeen)
                 return std::nullopt;
             const qsizetype frameBytes = qsizetype(pcm->channels) * 2;
-            pcm->samples = file.mid(body, length - length % frameBytes);
+            pcm->samples = file.sliced(body, length - length % frameBytes);
             return pcm->samples.isEmpty() ? std::nullopt : pcm;
         }
         at = body + length + (length & 1);

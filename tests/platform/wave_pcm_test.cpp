@@ -53,7 +53,7 @@ TEST_P(WavePcmTest, ReadsOnlyPlain16BitPcm) {
         return;
     EXPECT_EQ(pcm->sampleRate, 44100);
     EXPECT_EQ(pcm->channels, c.channels);
-    EXPECT_EQ(pcm->samples, c.samples);
+    EXPECT_EQ(pcm->samples.toByteArray(), c.samples);
 }
 
 const QByteArray mono = chunk("fmt ", format(1, 1, 44100, 16));
@@ -101,7 +101,8 @@ TEST(WavePcm, ReadsEveryBuiltInSound) {
         SCOPED_TRACE(name);
         QFile file(builtInSoundPath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::optional<WavePcm> pcm = wavePcm(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const std::optional<WavePcm> pcm = wavePcm(bytes);
         ASSERT_TRUE(pcm.has_value());
         EXPECT_GT(pcm->samples.size(), pcm->sampleRate);
     }
