@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QMetaObject>
+#include <QObject>
 #include <pulse/simple.h>
 
 #include <algorithm>

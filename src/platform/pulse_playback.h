@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 
+class QObject;
+
 // One .wav file of 16-bit PCM played once through a PulseAudio stream of its own, read and
-// written by a worker thread (the caller's thread only starts it). A new connection per play
-// reaches the server that runs now (also after it restarted), and the first samples are heard some
-// 20 ms after the start: a media player's pipeline holds them back by its own latency (130 ms and
-// more).
+// written by a worker thread (the caller's thread only starts it). A new connection per
+// play reaches the server that runs now, also after it restarted. The first samples are
+// heard some 20 ms after the start, where a media player's pipeline holds them back by its
+// own latency (130 ms and more).
 class PulsePlayback {
 public:
     enum class Outcome {

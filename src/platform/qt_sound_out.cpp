@@ -12,8 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace {
 
 // Played for a name that is not one of ours, as the desktop would play its default sound.
