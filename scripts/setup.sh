@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build ccache
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
   qt6-tools-dev qt6-l10n-tools
-  libqt6opengl6-dev libgl-dev libical-dev qtkeychain-qt6-dev
+  libqt6opengl6-dev libgl-dev libical-dev libpulse-dev qtkeychain-qt6-dev
   # run
   qt6-qpa-plugins qt6-translations-l10n libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipaexfont-gothic fonts-dejavu-core xdg-utils

@@ -14,6 +14,8 @@ namespace {
 constexpr int kDaySeconds = 24 * 3600;
 // A tick further than this from the last one means the clock jumped.
 constexpr int kJumpSeconds = 60;
+// A sound due this soon is prepared: the tick may sleep a whole minute between checks.
+constexpr int kPrepareAheadSeconds = 120;
 // Missed points kept for a summary: a week of a full plan with every point.
 constexpr qsizetype kMaxMissed = 7 * 50 * 4;
 
@@ -36,136 +38,140 @@ bool clockJumped(const ScheduleTime& previous, const ScheduleTime& now, qint64 e
 
 } // namespace
 
-AlarmEngine::AlarmEngine() : self_(std::make_shared<AlarmEngine*>(this)) {}
+AlarmEngine::AlarmEngine() : m_self(std::make_shared<AlarmEngine*>(this)) {}
 
 void AlarmEngine::setConfig(const AlarmSettings* config) {
-    config_ = config;
+    m_config = config;
     rearm();
 }
 
 void AlarmEngine::watch(const ScheduleFrame* item) {
-    itemCopy_ = item ? *item : ScheduleFrame();
-    rearmPending_ = false;
+    m_itemCopy = item ? *item : ScheduleFrame();
+    m_rearmPending = false;
     rearm();
 }
 
 void AlarmEngine::rearm() {
-    rearming_ = true;
-    if (config_)
-        pointCount_ = config_->pointCount();
-    itemEnd_ = itemCopy_.end();
-    itemEnd_.setSecond(0);
+    m_rearming = true;
+    if (m_config)
+        m_pointCount = m_config->pointCount();
+    m_itemEnd = m_itemCopy.end();
+    m_itemEnd.setSecond(0);
     armPoints();
     keepFiredPointsFired();
-    rearming_ = false;
-    awaitsCheck_ = !checkOrder_.isEmpty();
+    m_rearming = false;
+    m_awaitsCheck = !m_checkOrder.isEmpty();
 }
 
 void AlarmEngine::armPoints() {
-    if (armedLead_.size() != pointCount_)
-        armedLead_ = QList<int>(pointCount_, -1);
+    if (m_armedLead.size() != m_pointCount)
+        m_armedLead = QList<int>(m_pointCount, -1);
     // Every point starts disarmed, so the leads of the previous item never carry over to an
     // item that gets no points (or to no item at all).
-    armedLead_.fill(-1);
-    checkOrder_.clear();
-    if (pointCount_ == 0 || !itemCopy_.isUsed() || !config_)
+    m_armedLead.fill(-1);
+    m_checkOrder.clear();
+    if (m_pointCount == 0 || !m_itemCopy.isUsed() || !m_config)
         return;
-    const int durationSeconds = itemCopy_.duration().totalSeconds();
-    for (int i = 0; i < pointCount_; ++i) {
-        const int lead = config_->leadMinutes(i);
-        if (lead >= 0 && config_->isPointEnabled(i) && lead * 60 < durationSeconds) {
-            armedLead_[i] = lead;
-            checkOrder_.append(i);
+    const int durationSeconds = m_itemCopy.duration().totalSeconds();
+    for (int i = 0; i < m_pointCount; ++i) {
+        const int lead = m_config->leadMinutes(i);
+        if (lead >= 0 && m_config->isPointEnabled(i) && lead * 60 < durationSeconds) {
+            m_armedLead[i] = lead;
+            m_checkOrder.append(i);
         }
     }
-    std::stable_sort(checkOrder_.begin(), checkOrder_.end(),
-                     [this](int a, int b) { return armedLead_[a] < armedLead_[b]; });
+    std::stable_sort(m_checkOrder.begin(), m_checkOrder.end(),
+                     [this](int a, int b) { return m_armedLead[a] < m_armedLead[b]; });
 }
 
 void AlarmEngine::keepFiredPointsFired() {
     const FiredPoints* fired = firedForWatchedOccurrence();
     if (!fired)
         return;
-    for (qsizetype k = checkOrder_.size() - 1; k >= 0; --k) {
-        const int point = checkOrder_[k];
-        if (fired->leads.contains(armedLead_[point])) {
-            armedLead_[point] = -1;
-            checkOrder_.remove(k);
+    for (qsizetype k = m_checkOrder.size() - 1; k >= 0; --k) {
+        const int point = m_checkOrder[k];
+        if (fired->leads.contains(m_armedLead[point])) {
+            m_armedLead[point] = -1;
+            m_checkOrder.remove(k);
         }
     }
 }
 
 void AlarmEngine::rememberFired(const QList<int>& leads) {
-    const qint64 dayAgo = lastCheckAt_.toSecsSinceEpoch() / 60 - kDaySeconds / 60;
-    fired_.removeIf([dayAgo](const FiredPoints& fired) { return fired.endMinute < dayAgo; });
+    const qint64 dayAgo = m_lastCheckAt.toSecsSinceEpoch() / 60 - kDaySeconds / 60;
+    m_fired.removeIf([dayAgo](const FiredPoints& fired) { return fired.endMinute < dayAgo; });
     FiredPoints* fired = firedForWatchedOccurrence();
     if (!fired) {
-        fired = &fired_.emplaceBack(FiredPoints{
-            itemCopy_.name(), itemCopy_.start(), itemCopy_.duration(), occurrenceEndMinute(), {}});
+        fired = &m_fired.emplaceBack(FiredPoints{m_itemCopy.name(),
+                                                 m_itemCopy.start(),
+                                                 m_itemCopy.duration(),
+                                                 occurrenceEndMinute(),
+                                                 {}});
     }
     fired->leads.append(leads);
 }
 
 AlarmEngine::FiredPoints* AlarmEngine::firedForWatchedOccurrence() {
-    const auto found = std::find_if(fired_.begin(), fired_.end(), [this](const FiredPoints& fired) {
-        return isFiredOccurrence(fired);
-    });
-    return found == fired_.end() ? nullptr : &*found;
+    const auto found =
+        std::find_if(m_fired.begin(), m_fired.end(),
+                     [this](const FiredPoints& fired) { return isFiredOccurrence(fired); });
+    return found == m_fired.end() ? nullptr : &*found;
 }
 
 bool AlarmEngine::isFiredOccurrence(const FiredPoints& fired) const {
-    return lastCheckAt_.isValid() && itemCopy_.isUsed() && fired.name == itemCopy_.name() &&
-           fired.start == itemCopy_.start() && fired.duration == itemCopy_.duration() &&
+    return m_lastCheckAt.isValid() && m_itemCopy.isUsed() && fired.name == m_itemCopy.name() &&
+           fired.start == m_itemCopy.start() && fired.duration == m_itemCopy.duration() &&
            fired.endMinute == occurrenceEndMinute();
 }
 
 qint64 AlarmEngine::occurrenceEndMinute() const {
-    const qint64 nowMinute = lastCheckAt_.toSecsSinceEpoch() / 60;
-    return nowMinute + remainingAt(lastCheck_).totalSeconds() / 60;
+    const qint64 nowMinute = m_lastCheckAt.toSecsSinceEpoch() / 60;
+    return nowMinute + remainingAt(m_lastCheck).totalSeconds() / 60;
 }
 
 void AlarmEngine::check(const QDateTime& now) {
     const ScheduleTime time = ScheduleTime::fromTime(now.time());
-    const bool first = !lastCheckAt_.isValid();
-    if (!first && time == lastCheck_ && lastCheckAt_.secsTo(now) == 0)
+    const bool first = !m_lastCheckAt.isValid();
+    if (!first && time == m_lastCheck && m_lastCheckAt.secsTo(now) == 0)
         return;
-    const ScheduleTime previous = lastCheck_;
-    const QDateTime previousAt = lastCheckAt_;
-    lastCheck_ = time;
-    lastCheckAt_ = now;
+    const ScheduleTime previous = m_lastCheck;
+    const QDateTime previousAt = m_lastCheckAt;
+    m_lastCheck = time;
+    m_lastCheckAt = now;
     const bool jumped = !first && clockJumped(previous, time, previousAt.secsTo(now));
     if (jumped && previousAt < now)
         missSnoozeDueBy(now);
     followUp(now);
-    if (!active_ || rearming_ || rearmPending_)
+    if (!m_active || m_rearming || m_rearmPending)
         return;
     // After a jump the watched item says nothing about now: do not evaluate it.
     if (jumped) {
-        rearmPending_ = true;
+        m_rearmPending = true;
         // A second jump before the catch-up widens the gap.
         if (previousAt < now)
-            catchUpGap_ = {catchUpGap_ ? catchUpGap_->first : previousAt, now};
+            m_catchUpGap = {m_catchUpGap ? m_catchUpGap->first : previousAt, now};
         return;
     }
-    awaitsCheck_ = false;
+    m_awaitsCheck = false;
     if (evaluateCatchingUp(time))
         return;
+    prepareSoundAhead(time);
     // The item ended without an end alarm, or none is watched: follow the running one.
-    if (!itemCopy_.isUsed() || (!first && endPassed(previous, time)))
-        rearmPending_ = true;
+    if (!m_itemCopy.isUsed() || (!first && endPassed(previous, time)))
+        m_rearmPending = true;
 }
 
 void AlarmEngine::catchUp() {
-    if (catchUpGap_ && active_ && !rearmPending_ && !rearming_)
-        evaluateCatchingUp(lastCheck_);
+    if (m_catchUpGap && m_active && !m_rearmPending && !m_rearming)
+        evaluateCatchingUp(m_lastCheck);
 }
 
 bool AlarmEngine::evaluateCatchingUp(const ScheduleTime& now) {
-    const QString watchedName = itemCopy_.name();
-    const ScheduleTime watchedEnd = itemEnd_.clockForm();
+    const QString watchedName = m_itemCopy.name();
+    const ScheduleTime watchedEnd = m_itemEnd.clockForm();
     const bool fired = evaluateAndAlarm(now);
-    if (catchUpGap_)
-        reportMissed(watchedName, watchedEnd, fired ? firedLead_ : -1);
+    if (m_catchUpGap)
+        reportMissed(watchedName, watchedEnd, fired ? m_firedLead : -1);
     return fired;
 }
 
@@ -173,75 +179,75 @@ bool AlarmEngine::evaluateCatchingUp(const ScheduleTime& now) {
 // that fell due in the gap was skipped.
 void AlarmEngine::reportMissed(const QString& firedItem, const ScheduleTime& firedEnd,
                                int firedLead) {
-    const auto [from, to] = *catchUpGap_;
-    catchUpGap_.reset();
-    if (!duePoints_)
+    const auto [from, to] = *m_catchUpGap;
+    m_catchUpGap.reset();
+    if (!m_duePoints)
         return;
-    for (const AlarmPointDue& point : duePoints_(from, to)) {
+    for (const AlarmPointDue& point : m_duePoints(from, to)) {
         if (point.item != firedItem || point.itemEnd != firedEnd || point.leadMinutes != firedLead)
-            missed_.append(point);
+            m_missed.append(point);
     }
-    std::stable_sort(missed_.begin(), missed_.end(),
+    std::stable_sort(m_missed.begin(), m_missed.end(),
                      [](const AlarmPointDue& a, const AlarmPointDue& b) { return a.due < b.due; });
     // Until a summary takes them, only the newest are kept.
-    if (missed_.size() > kMaxMissed)
-        missed_.remove(0, missed_.size() - kMaxMissed);
+    if (m_missed.size() > kMaxMissed)
+        m_missed.remove(0, m_missed.size() - kMaxMissed);
 }
 
 // A snooze that came due while the clock jumped ahead (a sleep) is a missed alarm: it is
 // told in the summary rather than rung beside the catch-up's one ring.
 void AlarmEngine::missSnoozeDueBy(const QDateTime& now) {
-    if (!snooze_ || snooze_->first > now || !config_)
+    if (!m_snooze || m_snooze->first > now || !m_config)
         return;
-    const LastAlarm& snoozed = snooze_->second;
-    missed_.append(AlarmPointDue{snoozed.item.name(),
-                                 ScheduleTime::fromTime(snoozed.itemEnd.time()),
-                                 config_->leadMinutes(snoozed.point), snooze_->first});
-    snooze_.reset();
+    const LastAlarm& snoozed = m_snooze->second;
+    m_missed.append(AlarmPointDue{snoozed.item.name(),
+                                  ScheduleTime::fromTime(snoozed.itemEnd.time()),
+                                  m_config->leadMinutes(snoozed.point), m_snooze->first});
+    m_snooze.reset();
 }
 
 void AlarmEngine::applyAlarmTypes() {
-    if (config_ && (config_->alarmTypes() & 0xFFFF) != 0) {
-        active_ = true;
-        rearmPending_ = true;
+    if (m_config && (m_config->alarmTypes() & 0xFFFF) != 0) {
+        m_active = true;
+        m_rearmPending = true;
     } else {
-        active_ = false;
+        m_active = false;
     }
 }
 
 bool AlarmEngine::endPassed(const ScheduleTime& previous, const ScheduleTime& now) const {
-    const int end = secondOfDay(itemCopy_.end());
+    const int end = secondOfDay(m_itemCopy.end());
     const int last = secondOfDay(previous);
     const int toEnd = secondsForward(last, end);
     return toEnd != 0 && toEnd <= secondsForward(last, secondOfDay(now));
 }
 
 bool AlarmEngine::endStillAhead(const ScheduleTime& now) const {
-    return secondsForward(secondOfDay(now), secondOfDay(itemCopy_.end())) != 0 &&
-           secondsForward(secondOfDay(now), secondOfDay(itemCopy_.end())) < kJumpSeconds;
+    return secondsForward(secondOfDay(now), secondOfDay(m_itemCopy.end())) != 0 &&
+           secondsForward(secondOfDay(now), secondOfDay(m_itemCopy.end())) < kJumpSeconds;
 }
 
 ScheduleTime AlarmEngine::remainingAt(const ScheduleTime& now) const {
-    const ScheduleTime remaining = itemEnd_ - ScheduleTime(now.hour(), now.minute(), 0);
+    const ScheduleTime remaining = m_itemEnd - ScheduleTime(now.hour(), now.minute(), 0);
     if (remaining.hour() >= 24)
         return ScheduleTime(quint8(remaining.hour() % 24), remaining.minute(), 0);
     return remaining;
 }
 
 int AlarmEngine::evaluate(const ScheduleTime& now) {
-    remaining_ = remainingAt(now);
-    const int remainingSeconds = remaining_.totalSeconds();
-    for (qsizetype k = 0; k < checkOrder_.size(); ++k) {
-        const int point = checkOrder_[k];
-        const int lead = armedLead_[point];
+    m_remaining = remainingAt(now);
+    const int remainingSeconds = m_remaining.totalSeconds();
+    for (qsizetype k = 0; k < m_checkOrder.size(); ++k) {
+        const int point = m_checkOrder[k];
+        const int lead = m_armedLead[point];
         if (lead < 0 || lead * 60 < remainingSeconds)
             continue;
         // A late check fires only the nearest point; the larger leads are dropped with it.
-        firedLead_ = lead;
+        m_firedLead = lead;
         QList<int> disarmed;
-        for (qsizetype j = k; j < checkOrder_.size(); ++j) {
-            disarmed.append(armedLead_[checkOrder_[j]]);
-            armedLead_[checkOrder_[j]] = -1;
+        for (qsizetype j = k; j < m_checkOrder.size(); ++j) {
+            disarmed.append(m_armedLead[m_checkOrder[j]]);
+            m_armedLead[m_checkOrder[j]] = -1;
         }
         rememberFired(disarmed);
         return point;
@@ -253,106 +259,120 @@ bool AlarmEngine::evaluateAndAlarm(const ScheduleTime& now) {
     const int point = evaluate(now);
     if (point < 0)
         return false;
-    const bool atEnd = firedLead_ == 0;
-    const ScheduleFrame* next = nextItemProvider_ ? nextItemProvider_(atEnd) : nullptr;
+    const bool atEnd = m_firedLead == 0;
+    const ScheduleFrame* next = m_nextItemProvider ? m_nextItemProvider(atEnd) : nullptr;
     const std::optional<ScheduleFrame> nextItem =
         next ? std::optional<ScheduleFrame>(*next) : std::nullopt;
-    if (!config_)
+    if (!m_config)
         return true;
-    lastAlarm_ =
-        LastAlarm{point, itemCopy_,
-                  lastCheckAt_.addSecs(qint64(remaining_.totalSeconds()) - now.second()), nextItem};
+    m_lastAlarm = LastAlarm{
+        point, m_itemCopy, m_lastCheckAt.addSecs(qint64(m_remaining.totalSeconds()) - now.second()),
+        nextItem};
     // The pop-up first: starting a sound stream takes the thread tens of milliseconds, and
     // the pop-up should be on screen on its second.
-    if (config_->alarmTypes() & AlarmSettings::PopupAlarm)
+    if (m_config->alarmTypes() & AlarmSettings::PopupAlarm)
         showPopup(nextItem);
-    if (config_->alarmTypes() & AlarmSettings::SoundAlarm)
+    if (m_config->alarmTypes() & AlarmSettings::SoundAlarm)
         soundAlarm(point);
     // An item ending at seconds other than 0 gets its end alarm at the start of that minute
     // while it still runs; the engine moves on once its end has really passed (endPassed).
-    if (atEnd && !(nextItem && *nextItem == itemCopy_ && endStillAhead(now)))
+    if (atEnd && !(nextItem && *nextItem == m_itemCopy && endStillAhead(now)))
         watch(next);
     return true;
 }
 
 void AlarmEngine::stopSound() {
-    ringUntil_ = QDateTime();
+    m_ringUntil = QDateTime();
     silence();
 }
 
 void AlarmEngine::silence() {
-    if (sound_)
-        sound_->stop();
+    if (m_sound)
+        m_sound->stop();
 }
 
 void AlarmEngine::snooze() {
-    if (!lastAlarm_ || !config_ || m_clock == nullptr)
+    if (!m_lastAlarm || !m_config || m_clock == nullptr)
         return;
     stopSound();
     // From the press, not the last check: between alarms the tick may wake once a minute.
-    snooze_ = {m_clock->now().addSecs(qint64(config_->snoozeMinutes()) * 60), *lastAlarm_};
+    m_snooze = {m_clock->now().addSecs(qint64(m_config->snoozeMinutes()) * 60), *m_lastAlarm};
 }
 
 void AlarmEngine::followUp(const QDateTime& now) {
-    if (!active_) {
-        snooze_.reset();
+    if (!m_active) {
+        m_snooze.reset();
         // Only a sound of the engine's own: the settings dialog reviews sounds meanwhile.
-        if (ringUntil_.isValid())
+        if (m_ringUntil.isValid())
             stopSound();
         return;
     }
-    if (ringUntil_.isValid()) {
-        if (now >= ringUntil_)
+    if (m_ringUntil.isValid()) {
+        if (now >= m_ringUntil)
             stopSound();
-        else if (sound_ && !sound_->isPlaying())
-            playPointSound(ringingPoint_);
+        else if (m_sound && !m_sound->isPlaying())
+            playPointSound(m_ringingPoint);
     }
-    if (snooze_ && now >= snooze_->first) {
-        lastAlarm_ = snooze_->second;
-        snooze_.reset();
+    if (m_snooze && now >= m_snooze->first) {
+        m_lastAlarm = m_snooze->second;
+        m_snooze.reset();
         raiseAgain(now);
     }
 }
 
 void AlarmEngine::raiseAgain(const QDateTime& now) {
-    if (!config_ || !lastAlarm_)
+    if (!m_config || !m_lastAlarm)
         return;
-    if (config_->alarmTypes() & AlarmSettings::SoundAlarm)
-        soundAlarm(lastAlarm_->point);
-    if (!(config_->alarmTypes() & AlarmSettings::PopupAlarm) || !windows_)
+    if (m_config->alarmTypes() & AlarmSettings::SoundAlarm)
+        soundAlarm(m_lastAlarm->point);
+    if (!(m_config->alarmTypes() & AlarmSettings::PopupAlarm) || !m_windows)
         return;
     AlarmPopupContent content;
     // An item that has ended by now says so: no time is left.
     // Whole minutes left, as the side panel shows them: 4:05 left is 4 minutes.
-    content.remainingMinutes = int(qMax<qint64>(0, now.secsTo(lastAlarm_->itemEnd) / 60));
-    content.currentItem = lastAlarm_->item;
-    content.nextItem = lastAlarm_->nextItem;
-    content.panelColor = popupColor_;
-    windows_->showPopup(content, actions());
+    content.remainingMinutes = int(qMax<qint64>(0, now.secsTo(m_lastAlarm->itemEnd) / 60));
+    content.currentItem = m_lastAlarm->item;
+    content.nextItem = m_lastAlarm->nextItem;
+    content.panelColor = m_popupColor;
+    m_windows->showPopup(content, actions());
 }
 
 void AlarmEngine::soundAlarm(int point) {
     stopSound();
-    if (!sound_)
+    if (!m_sound)
         return;
-    if (!playPointSound(point) || !config_->ringUntilStopped())
+    if (!playPointSound(point) || !m_config->ringUntilStopped())
         return;
-    ringingPoint_ = point;
-    ringUntil_ = lastCheckAt_.addSecs(qint64(AlarmSettings::RingLimitMinutes) * 60);
+    m_ringingPoint = point;
+    m_ringUntil = m_lastCheckAt.addSecs(qint64(AlarmSettings::RingLimitMinutes) * 60);
+}
+
+void AlarmEngine::prepareSoundAhead(const ScheduleTime& now) {
+    if (!m_sound || !m_config || !(m_config->alarmTypes() & AlarmSettings::SoundAlarm))
+        return;
+    const int remainingSeconds = remainingAt(now).totalSeconds();
+    const bool pointNear = std::any_of(m_checkOrder.begin(), m_checkOrder.end(), [&](int point) {
+        const int lead = m_armedLead[point];
+        return lead >= 0 && remainingSeconds - lead * 60 <= kPrepareAheadSeconds;
+    });
+    const bool snoozeNear =
+        m_snooze && m_lastCheckAt.secsTo(m_snooze->first) <= kPrepareAheadSeconds;
+    if (pointNear || snoozeNear)
+        m_sound->prepare();
 }
 
 bool AlarmEngine::playPointSound(int point) {
-    if (config_->soundSource(point) == 1)
+    if (m_config->soundSource(point) == 1)
         return playFileSound(point);
-    return sound_->playBuiltIn(config_->soundName(point), soundFailureHandler()) ==
+    return m_sound->playBuiltIn(m_config->soundName(point), soundFailureHandler()) ==
            SoundOut::Result::Played;
 }
 
 bool AlarmEngine::playFileSound(int point) {
-    const QString file = config_->soundFile(point);
+    const QString file = m_config->soundFile(point);
     if (file.isEmpty())
         return false;
-    if (const int error = messageForSoundResult(sound_->playFile(file, soundFailureHandler()))) {
+    if (const int error = messageForSoundResult(m_sound->playFile(file, soundFailureHandler()))) {
         showError(error);
         return false;
     }
@@ -361,33 +381,33 @@ bool AlarmEngine::playFileSound(int point) {
 
 AlarmActions AlarmEngine::actions() {
     return {[this] { stopSound(); }, [this] { snooze(); },
-            config_ ? config_->snoozeMinutes() : AlarmSettings::DefaultSnoozeMinutes};
+            m_config ? m_config->snoozeMinutes() : AlarmSettings::DefaultSnoozeMinutes};
 }
 
 // A sound that fails after it started is told as a file that cannot be played: the user
 // must learn that the alarm was silent.
 SoundOut::FailureHandler AlarmEngine::soundFailureHandler() {
-    return [self = std::weak_ptr<AlarmEngine*>(self_)](SoundOut::Result result) {
+    return [self = std::weak_ptr<AlarmEngine*>(m_self)](SoundOut::Result result) {
         if (const auto engine = self.lock()) {
             // A sound that cannot play is not repeated: it would only repeat the error.
-            (*engine)->ringUntil_ = QDateTime();
+            (*engine)->m_ringUntil = QDateTime();
             (*engine)->showError(messageForSoundResult(result));
         }
     };
 }
 
 void AlarmEngine::showError(int messageNumber) {
-    if (windows_)
-        windows_->showError(messageNumber);
+    if (m_windows)
+        m_windows->showError(messageNumber);
 }
 
 void AlarmEngine::showPopup(const std::optional<ScheduleFrame>& nextItem) {
-    if (!windows_)
+    if (!m_windows)
         return;
     AlarmPopupContent content;
-    content.remainingMinutes = remaining_.hour() * 60 + remaining_.minute();
-    content.currentItem = itemCopy_;
+    content.remainingMinutes = m_remaining.hour() * 60 + m_remaining.minute();
+    content.currentItem = m_itemCopy;
     content.nextItem = nextItem;
-    content.panelColor = popupColor_;
-    windows_->showPopup(content, actions());
+    content.panelColor = m_popupColor;
+    m_windows->showPopup(content, actions());
 }

@@ -67,7 +67,7 @@ public:
     // true); all off: stop evaluating.
     void applyAlarmTypes();
     // The engine wants the item that runs now; the tick answers with watch().
-    bool rearmPending() const { return rearmPending_; }
+    bool rearmPending() const { return m_rearmPending; }
     // After a jump forward, once watch() has answered with the running item: rings for it
     // and lists the skipped points at once instead of at the next check. Otherwise nothing.
     void catchUp();
@@ -77,41 +77,43 @@ public:
     // when its item has ended by then; a later snooze replaces an earlier one. Nothing
     // without a clock.
     void snooze();
-    bool isSnoozed() const { return snooze_.has_value(); }
+    bool isSnoozed() const { return m_snooze.has_value(); }
     // The sound repeats until stopSound() (ring until stopped) or its time limit.
-    bool isRinging() const { return ringUntil_.isValid(); }
+    bool isRinging() const { return m_ringUntil.isValid(); }
     // When the snoozed alarm comes back, if one is snoozed.
     std::optional<QDateTime> snoozeDue() const {
-        return snooze_ ? std::optional<QDateTime>(snooze_->first) : std::nullopt;
+        return m_snooze ? std::optional<QDateTime>(m_snooze->first) : std::nullopt;
     }
     // The points were armed afresh and not yet checked: the next check should come within
     // a second, so that a point already due rings on the second after, as it would on any
     // other tick.
-    bool awaitsCheck() const { return active_ && awaitsCheck_; }
+    bool awaitsCheck() const { return m_active && m_awaitsCheck; }
 
-    void setPopupColor(quint32 color) { popupColor_ = color; }
-    void setNextItemProvider(NextItemProvider provider) { nextItemProvider_ = std::move(provider); }
-    void setDuePointsProvider(DuePointsProvider provider) { duePoints_ = std::move(provider); }
+    void setPopupColor(quint32 color) { m_popupColor = color; }
+    void setNextItemProvider(NextItemProvider provider) {
+        m_nextItemProvider = std::move(provider);
+    }
+    void setDuePointsProvider(DuePointsProvider provider) { m_duePoints = std::move(provider); }
     // Neither is owned; either may be null (no sound, no windows).
-    void setSoundOut(SoundOut* sound) { sound_ = sound; }
+    void setSoundOut(SoundOut* sound) { m_sound = sound; }
     // Not owned: the time of an answer, which comes between the ticks.
     void setClock(const Clock* clock) { m_clock = clock; }
-    void setWindows(AlarmWindows* windows) { windows_ = windows; }
+    void setWindows(AlarmWindows* windows) { m_windows = windows; }
 
-    bool isActive() const { return active_; }
-    const ScheduleFrame& watchedItem() const { return itemCopy_; }
+    bool isActive() const { return m_active; }
+    const ScheduleFrame& watchedItem() const { return m_itemCopy; }
     // Per point: the armed lead in minutes, -1 when disarmed.
-    const QList<int>& armedLeads() const { return armedLead_; }
+    const QList<int>& armedLeads() const { return m_armedLead; }
     // The armed points in the order they are tested (ascending lead).
-    const QList<int>& checkOrder() const { return checkOrder_; }
+    const QList<int>& checkOrder() const { return m_checkOrder; }
     // End of the watched item with its seconds dropped; hours may pass 23.
-    ScheduleTime itemEnd() const { return itemEnd_; }
+    ScheduleTime itemEnd() const { return m_itemEnd; }
     // Time left to itemEnd at the last evaluation.
-    ScheduleTime remaining() const { return remaining_; }
-    int firedLead() const { return firedLead_; }
+    ScheduleTime remaining() const { return m_remaining; }
+    int firedLead() const { return m_firedLead; }
     // Points skipped by catching up after a jump, oldest first, until taken.
-    const QList<AlarmPointDue>& missedAlarms() const { return missed_; }
-    QList<AlarmPointDue> takeMissedAlarms() { return std::exchange(missed_, {}); }
+    const QList<AlarmPointDue>& missedAlarms() const { return m_missed; }
+    QList<AlarmPointDue> takeMissedAlarms() { return std::exchange(m_missed, {}); }
 
 private:
     // The points that fired for one occurrence of an item: its identity and end.
@@ -155,34 +157,36 @@ private:
     void followUp(const QDateTime& now);
     // True when the sound started.
     bool playPointSound(int point);
+    // A sound is due within a check or two: the output gets ready for it.
+    void prepareSoundAhead(const ScheduleTime& now);
     void silence();
     AlarmActions actions();
 
-    bool active_ = false;
-    const AlarmSettings* config_ = nullptr;
-    ScheduleTime lastCheck_;
-    QDateTime lastCheckAt_;
-    quint32 popupColor_ = 0xC0DCC0;
-    NextItemProvider nextItemProvider_;
-    DuePointsProvider duePoints_;
-    SoundOut* sound_ = nullptr;
-    AlarmWindows* windows_ = nullptr;
+    bool m_active = false;
+    const AlarmSettings* m_config = nullptr;
+    ScheduleTime m_lastCheck;
+    QDateTime m_lastCheckAt;
+    quint32 m_popupColor = 0xC0DCC0;
+    NextItemProvider m_nextItemProvider;
+    DuePointsProvider m_duePoints;
+    SoundOut* m_sound = nullptr;
+    AlarmWindows* m_windows = nullptr;
     const Clock* m_clock = nullptr;
-    bool rearming_ = false;
-    bool rearmPending_ = false;
-    bool awaitsCheck_ = false;
-    ScheduleFrame itemCopy_;
-    int pointCount_ = 0;
-    QList<int> armedLead_;
-    QList<int> checkOrder_;
-    ScheduleTime itemEnd_;
-    int firedLead_ = -1;
-    ScheduleTime remaining_;
+    bool m_rearming = false;
+    bool m_rearmPending = false;
+    bool m_awaitsCheck = false;
+    ScheduleFrame m_itemCopy;
+    int m_pointCount = 0;
+    QList<int> m_armedLead;
+    QList<int> m_checkOrder;
+    ScheduleTime m_itemEnd;
+    int m_firedLead = -1;
+    ScheduleTime m_remaining;
     // Per occurrence that rang, until a day after its end: a clock set back and forward
     // again passes through several items, and none of them may ring twice.
-    QList<FiredPoints> fired_;
+    QList<FiredPoints> m_fired;
     // The gap of the last jump forward, until the check after it has caught up.
-    std::optional<std::pair<QDateTime, QDateTime>> catchUpGap_;
+    std::optional<std::pair<QDateTime, QDateTime>> m_catchUpGap;
     // The last alarm that rang, for a snooze: its point, item and next item.
     struct LastAlarm {
         int point = -1;
@@ -190,13 +194,13 @@ private:
         QDateTime itemEnd;
         std::optional<ScheduleFrame> nextItem;
     };
-    std::optional<LastAlarm> lastAlarm_;
+    std::optional<LastAlarm> m_lastAlarm;
     // When the snoozed alarm comes back, with what it was.
-    std::optional<std::pair<QDateTime, LastAlarm>> snooze_;
+    std::optional<std::pair<QDateTime, LastAlarm>> m_snooze;
     // Ring until stopped: the point whose sound repeats and until when.
-    int ringingPoint_ = -1;
-    QDateTime ringUntil_;
-    QList<AlarmPointDue> missed_;
+    int m_ringingPoint = -1;
+    QDateTime m_ringUntil;
+    QList<AlarmPointDue> m_missed;
     // Sound failures arrive later; they must not reach an engine that is gone.
-    std::shared_ptr<AlarmEngine*> self_;
+    std::shared_ptr<AlarmEngine*> m_self;
 };

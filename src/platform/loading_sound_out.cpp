@@ -9,50 +9,57 @@
 #include <QTimer>
 
 LoadingSoundOut::LoadingSoundOut(QString moduleName)
-    : moduleName_(moduleName.isEmpty() ? QString::fromLatin1(soundModuleName)
-                                       : std::move(moduleName)) {}
+    : m_moduleName(moduleName.isEmpty() ? QString::fromLatin1(soundModuleName)
+                                        : std::move(moduleName)) {}
 
 LoadingSoundOut::~LoadingSoundOut() {
     // The loader writes into this object: let it finish (loading a module takes a moment).
-    if (loader_)
-        loader_->wait();
+    if (m_loader)
+        m_loader->wait();
 }
 
 SoundOut::Result LoadingSoundOut::playBuiltIn(const QString& name, FailureHandler onFailure) {
-    return request(builtIn_, {[name](SoundOut& out, FailureHandler handler) {
-                                  return out.playBuiltIn(name, std::move(handler));
-                              },
-                              std::move(onFailure)});
+    return request(m_builtIn, {[name](SoundOut& out, FailureHandler handler) {
+                                   return out.playBuiltIn(name, std::move(handler));
+                               },
+                               std::move(onFailure)});
 }
 
 SoundOut::Result LoadingSoundOut::playFile(const QString& path, FailureHandler onFailure) {
     // What the real output would answer at once is answered at once, without loading it.
-    if (state_ != State::Ready) {
+    if (m_state != State::Ready) {
         if (const Result readiness = soundFileReadiness(path); readiness != Result::Played)
             return readiness;
     }
-    return request(file_, {[path](SoundOut& out, FailureHandler handler) {
-                               return out.playFile(path, std::move(handler));
-                           },
-                           std::move(onFailure)});
+    return request(m_file, {[path](SoundOut& out, FailureHandler handler) {
+                                return out.playFile(path, std::move(handler));
+                            },
+                            std::move(onFailure)});
 }
 
 void LoadingSoundOut::stop() {
-    builtIn_.reset();
-    file_.reset();
-    reports_ = std::make_unique<QObject>();
-    if (out_)
-        out_->stop();
+    m_builtIn.reset();
+    m_file.reset();
+    m_reports = std::make_unique<QObject>();
+    if (m_out)
+        m_out->stop();
+}
+
+void LoadingSoundOut::prepare() {
+    if (m_state == State::NotLoaded)
+        startLoading();
+    else if (m_out)
+        m_out->prepare();
 }
 
 bool LoadingSoundOut::isPlaying() const {
-    return out_ && out_->isPlaying();
+    return m_out && m_out->isPlaying();
 }
 
 SoundOut::Result LoadingSoundOut::request(std::optional<Play>& slot, Play play) {
-    switch (state_) {
+    switch (m_state) {
     case State::Ready:
-        return play.start(*out_, std::move(play.onFailure));
+        return play.start(*m_out, std::move(play.onFailure));
     case State::Failed:
         failLater(std::move(play.onFailure));
         return Result::Played;
@@ -68,36 +75,36 @@ SoundOut::Result LoadingSoundOut::request(std::optional<Play>& slot, Play play) 
 }
 
 void LoadingSoundOut::startLoading() {
-    state_ = State::Loading;
-    loader_.reset(QThread::create([this] {
-        entry_ = feature_module::entryPoint(moduleName_, soundModuleEntry, loadError_);
+    m_state = State::Loading;
+    m_loader.reset(QThread::create([this] {
+        m_entry = feature_module::entryPoint(m_moduleName, soundModuleEntry, m_loadError);
     }));
-    QObject::connect(loader_.get(), &QThread::finished, &loaderContext_,
+    QObject::connect(m_loader.get(), &QThread::finished, &m_loaderContext,
                      [this] { loadFinished(); });
-    loader_->start();
+    m_loader->start();
 }
 
 void LoadingSoundOut::loadFinished() {
-    loader_->wait();
-    loader_.reset();
-    if (entry_)
-        out_.reset(reinterpret_cast<CreateSoundOut*>(entry_)());
-    if (!out_) {
-        state_ = State::Failed;
-        qWarning("Tidemark: no sound can be played: %s", qPrintable(loadError_));
-        const FailureHandler builtInFailure = builtIn_ ? builtIn_->onFailure : nullptr;
-        const FailureHandler fileFailure = file_ ? file_->onFailure : nullptr;
-        builtIn_.reset();
-        file_.reset();
+    m_loader->wait();
+    m_loader.reset();
+    if (m_entry)
+        m_out.reset(reinterpret_cast<CreateSoundOut*>(m_entry)());
+    if (!m_out) {
+        m_state = State::Failed;
+        qWarning("Tidemark: no sound can be played: %s", qPrintable(m_loadError));
+        const FailureHandler builtInFailure = m_builtIn ? m_builtIn->onFailure : nullptr;
+        const FailureHandler fileFailure = m_file ? m_file->onFailure : nullptr;
+        m_builtIn.reset();
+        m_file.reset();
         for (const FailureHandler& handler : {builtInFailure, fileFailure}) {
             if (handler)
                 handler(Result::NotPlayable);
         }
         return;
     }
-    state_ = State::Ready;
-    start(builtIn_);
-    start(file_);
+    m_state = State::Ready;
+    start(m_builtIn);
+    start(m_file);
 }
 
 // Starts a play that waited for the module; what the output refuses at once (a file gone
@@ -108,7 +115,7 @@ void LoadingSoundOut::start(std::optional<Play>& play) {
     Play waiting = std::move(*play);
     play.reset();
     const FailureHandler onRefusal = waiting.onFailure;
-    const Result result = waiting.start(*out_, std::move(waiting.onFailure));
+    const Result result = waiting.start(*m_out, std::move(waiting.onFailure));
     if (result != Result::Played && onRefusal)
         onRefusal(result);
 }
@@ -116,6 +123,6 @@ void LoadingSoundOut::start(std::optional<Play>& play) {
 void LoadingSoundOut::failLater(FailureHandler onFailure) {
     if (!onFailure)
         return;
-    QTimer::singleShot(0, reports_.get(),
+    QTimer::singleShot(0, m_reports.get(),
                        [onFailure = std::move(onFailure)] { onFailure(Result::NotPlayable); });
 }

@@ -32,10 +32,12 @@ public:
     Result playBuiltIn(const QString& name, FailureHandler onFailure) override;
     Result playFile(const QString& path, FailureHandler onFailure) override;
     void stop() override;
+    // Loads the module ahead of the sound.
+    void prepare() override;
     bool isPlaying() const override;
 
     // The module's output is there and plays.
-    bool isLoaded() const { return out_ != nullptr; }
+    bool isLoaded() const { return m_out != nullptr; }
 
 private:
     enum class State { NotLoaded, Loading, Ready, Failed };
@@ -50,18 +52,18 @@ private:
     void start(std::optional<Play>& play);
     void failLater(FailureHandler onFailure);
 
-    QString moduleName_;
-    State state_ = State::NotLoaded;
-    std::unique_ptr<SoundOut> out_;
-    std::unique_ptr<QThread> loader_;
+    QString m_moduleName;
+    State m_state = State::NotLoaded;
+    std::unique_ptr<SoundOut> m_out;
+    std::unique_ptr<QThread> m_loader;
     // Written by the loader thread, read once it has finished.
-    void* entry_ = nullptr;
-    QString loadError_;
+    void* m_entry = nullptr;
+    QString m_loadError;
     // The plays waiting for the module, at most one of each kind as on the real output.
-    std::optional<Play> builtIn_;
-    std::optional<Play> file_;
+    std::optional<Play> m_builtIn;
+    std::optional<Play> m_file;
     // Context of the queued failure reports; replaced (cancelling them) by a stop.
-    std::unique_ptr<QObject> reports_ = std::make_unique<QObject>();
+    std::unique_ptr<QObject> m_reports = std::make_unique<QObject>();
     // Receives the loader's end on this thread; gone with this object, so a late end is not.
-    QObject loaderContext_;
+    QObject m_loaderContext;
 };

@@ -48,14 +48,20 @@ SoundOut::Result QtSoundOut::playBuiltIn(const QString& name, FailureHandler onF
     QString path = builtInSoundPath(name);
     if (path.isEmpty())
         path = builtInSoundPath(defaultSoundName);
-    start(builtIn_, QUrl(QStringLiteral("qrc") + path), std::move(onFailure));
+    const QUrl source(QStringLiteral("qrc") + path);
+    close(m_builtIn);
+    m_builtIn.onFailure = std::move(onFailure);
+    m_builtIn.stream = std::make_unique<PulsePlayback>(
+        path, &m_streamOutcomes, [this, source](PulsePlayback::Outcome outcome) {
+            streamEnded(m_builtIn, source, outcome);
+        });
     return Result::Played;
 }
 
 SoundOut::Result QtSoundOut::playFile(const QString& path, FailureHandler onFailure) {
     if (const Result readiness = soundFileReadiness(path); readiness != Result::Played)
         return readiness;
-    start(file_, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), std::move(onFailure));
+    start(m_file, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), std::move(onFailure));
     return Result::Played;
 }
 
@@ -79,23 +85,48 @@ void QtSoundOut::start(Channel& channel, const QUrl& source, FailureHandler onFa
     channel.player->play();
 }
 
+void QtSoundOut::streamEnded(Channel& channel, const QUrl& source, PulsePlayback::Outcome outcome) {
+    switch (outcome) {
+    case PulsePlayback::Outcome::Ended:
+        close(channel);
+        break;
+    case PulsePlayback::Outcome::Broken:
+        failed(channel);
+        break;
+    case PulsePlayback::Outcome::Unplayed:
+        // The media player may still decode it or find another output, or tells the failure.
+        start(channel, source, std::move(channel.onFailure));
+        break;
+    }
+}
+
 void QtSoundOut::stop() {
-    close(builtIn_);
-    close(file_);
+    close(m_builtIn);
+    close(m_file);
 }
 
 bool QtSoundOut::isPlaying() const {
     const auto playing = [](const Channel& channel) {
-        return channel.player && channel.player->playbackState() == QMediaPlayer::PlayingState;
+        return channel.stream ||
+               (channel.player && channel.player->playbackState() == QMediaPlayer::PlayingState);
     };
-    return playing(builtIn_) || playing(file_);
+    return playing(m_builtIn) || playing(m_file);
 }
 
 void QtSoundOut::close(Channel& channel) {
     // Releases the file too, so the user may move or delete it while the program runs.
     retire(channel.player);
+    retireStream(channel.stream);
     channel.onFailure = nullptr;
     channel.reports = std::make_unique<QObject>();
+}
+
+void QtSoundOut::retireStream(std::unique_ptr<PulsePlayback>& stream) {
+    std::erase_if(m_stoppedStreams, [](const auto& stopped) { return stopped->hasFinished(); });
+    if (!stream)
+        return;
+    stream->stop();
+    m_stoppedStreams.push_back(std::move(stream));
 }
 
 void QtSoundOut::reportLater(Channel& channel) {

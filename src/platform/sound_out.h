@@ -23,6 +23,9 @@ public:
     virtual Result playFile(const QString& path, FailureHandler onFailure) = 0;
     // Stops the built-in sound and the file and releases the file.
     virtual void stop() = 0;
+    // A sound will probably be asked for within a minute or two (an alarm's point is near):
+    // get what a first sound needs ready, so that it starts on its second. Plays nothing.
+    virtual void prepare() {}
     virtual bool isPlaying() const = 0;
 
     Result playBuiltIn(const QString& name) { return playBuiltIn(name, {}); }

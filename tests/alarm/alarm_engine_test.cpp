@@ -533,6 +533,35 @@ TEST_F(WorkDay, BuiltInSoundThatFailsIsTold) {
 } // namespace
 
 // 仕事 09:00-10:30 with the 5-minute point only; it fires at 10:25.
+// The sound output is readied a check ahead of a point that rings (the tick may sleep a
+// whole minute between checks), not long before, and only when the alarm has a sound.
+struct PreparedAhead {
+    int alarmTypes;
+    int prepareAt; // second of the first check that prepares; -1: never
+};
+
+class SoundPreparedAhead : public WorkDay, public ::testing::WithParamInterface<PreparedAhead> {};
+
+TEST_P(SoundPreparedAhead, OneCheckBeforeThePointRings) {
+    rig.config.setAlarmTypes(GetParam().alarmTypes);
+    rig.start(10 * H);
+    int preparedAt = -1;
+    // Once a minute up to the 10-minute point of 10:20.
+    for (int second = 10 * H + M; second <= 10 * H + 20 * M; second += M) {
+        rig.tick(second);
+        if (preparedAt < 0 && rig.sound.prepares > 0)
+            preparedAt = second;
+    }
+    ASSERT_EQ(rig.fires.size(), 1);
+    EXPECT_EQ(preparedAt, GetParam().prepareAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SoundPreparedAhead,
+                         ::testing::Values(PreparedAhead{AlarmSettings::SoundAlarm |
+                                                             AlarmSettings::PopupAlarm,
+                                                         10 * H + 18 * M},
+                                           PreparedAhead{AlarmSettings::PopupAlarm, -1}));
+
 class FollowUps : public WorkDay {
 protected:
     void SetUp() override {
@@ -591,6 +620,18 @@ TEST_P(SnoozeFromThePress, ComesBackTheSnoozeTimeAfterThePress) {
 INSTANTIATE_TEST_SUITE_P(Presses, SnoozeFromThePress,
                          ::testing::Values(SnoozePress{0, 2}, SnoozePress{16, 1},
                                            SnoozePress{59, 1}));
+
+TEST_F(FollowUps, SnoozedSoundIsPreparedBeforeItComesBack) {
+    rig.config.setSnoozeMinutes(5);
+    rig.snoozeCallback();
+    const int prepares = rig.sound.prepares;
+    rig.tick(10 * H + 26 * M);
+    rig.tick(10 * H + 27 * M);
+    EXPECT_EQ(rig.sound.prepares, prepares);
+    rig.tick(10 * H + 28 * M);
+    EXPECT_GT(rig.sound.prepares, prepares);
+    EXPECT_EQ(rig.fires.size(), 1);
+}
 
 // A snooze that came due while asleep is told with the missed points, not rung beside the
 // running item's alarm: one ring on resume.

@@ -55,6 +55,16 @@ private slots:
         QVERIFY(!out.isPlaying());
     }
 
+    // An alarm is near: the module loads ahead of its sound, and nothing plays.
+    void prepareLoadsTheModuleWithoutPlaying() {
+        LoadingSoundOut out;
+        out.prepare();
+        QTRY_VERIFY(out.isLoaded());
+        QVERIFY(!out.isPlaying());
+        out.prepare();
+        QVERIFY(!out.isPlaying());
+    }
+
     // Esc while the module still loads: the sounds asked for never start.
     void stopWhileLoadingCancelsThePlays() {
         const QString path = writeFile(QStringLiteral("notes.wav"), "not a sound\n");

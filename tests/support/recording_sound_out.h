@@ -28,6 +28,7 @@ public:
         playing_ = false;
         pending_ = nullptr;
     }
+    void prepare() override { ++prepares; }
     bool isPlaying() const override { return playing_; }
 
     // The sound that is playing comes to its end.
@@ -42,6 +43,7 @@ public:
 
     QStringList played;
     int stops = 0;
+    int prepares = 0;
     Result fileResult = Result::Played;
     bool failLater = false;
 
