@@ -4,6 +4,7 @@
 #include "clock_texts.h"
 #include "fonts.h"
 #include "interface_language.h"
+#include "ticking_label.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -28,7 +29,8 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     amPmLabel->move(kClockLeft, 5);
     amPmLabel->adjustSize();
 
-    clockLabel = new QLabel(this);
+    // It changes every second with seconds shown: only the characters that changed repaint.
+    clockLabel = new TickingLabel(TickingLabel::Kind::Label, QString(), this);
     clockLabel->setObjectName(QStringLiteral("clockLabel"));
     clockLabel->setFont(fonts::font(QStringLiteral("Century Gothic"), -28, true));
     clockLabel->move(amPmLabel->x(), amPmLabel->y() + 5);

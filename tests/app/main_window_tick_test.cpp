@@ -4,6 +4,7 @@
 // those moments shows and rings exactly what a window ticked every second does.
 
 #include "main_window_fixture.h"
+#include "ticking_label.h"
 
 #include "alarm_popup.h"
 #include "alarm_popup_texts.h"

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "changed_text_span.h"
+
+#include <QHash>
+#include <QList>
+#include <QStaticText>
+#include <QWidget>
+
+// A one-line text that changes a character or two at a time, every second (a clock, a
+// countdown). The few characters it uses are laid out once and then only placed, and a new
+// text repaints only the characters that changed, so a tick neither shapes the text nor
+// repaints and flushes the whole label.
+//
+// It looks and reads as the Qt control it stands for: a Label draws like a QLabel (from its
+// left, or centred) and reads as one, its name being its text; a ReadOnlyField draws like a
+// frameless read-only QLineEdit (Base and Text colours) and reads as one, named by its buddy
+// label, its text being its value.
+class TickingLabel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Label, ReadOnlyField };
+
+    explicit TickingLabel(Kind kind, const QString& text = QString(), QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    // Labels only: from the left (the default) or centred.
+    void setPlacement(TextPlacement placement);
+    // The text's advance and the font's height, as a QLabel sizes itself.
+    QSize sizeHint() const override;
+    // Where the character at offset is drawn, in the label's coordinates; empty past the text.
+    QRect characterRect(int offset) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    const QStaticText& glyph(QChar character) const;
+    QList<qreal> advancesOf(const QString& text) const;
+    QPointF textOrigin(qreal textWidth) const;
+    void announceChange(const QString& before);
+
+    Kind m_kind;
+    TextPlacement m_placement = TextPlacement::Left;
+    QString m_text;
+    mutable QHash<QChar, QStaticText> m_glyphs;
+};
