@@ -144,7 +144,7 @@ void MainWindow::buildControls() {
     m_skinClockLabel =
         new TickingLabel(TickingLabel::Kind::Label, QStringLiteral("00:00:00"), m_viewPanel);
     m_skinClockLabel->setObjectName(QStringLiteral("skinClockLabel"));
-    m_skinClockLabel->setPlacement(TextPlacement::Centred);
+    m_skinClockLabel->setPlacement(TickingLabel::Placement::Centred);
     m_skinClockLabel->setFont(fonts::font(QStringLiteral("Verdana"), -12, true));
 
     m_tickTimer = new TickTimer(this);

@@ -17,8 +17,8 @@ qreal sum(const QList<qreal>& advances) {
     return std::accumulate(advances.begin(), advances.end(), qreal(0));
 }
 
-// Anti-aliased glyphs reach a little beyond their advance.
-constexpr int kGlyphOverhang = 2;
+// A glyph drawn at a fractional place may land up to half a pixel off it.
+constexpr qreal kInkMargin = 0.5;
 // Where a frameless QLineEdit puts its text: 2 px in from the left, centred between
 // margins of 1 px.
 constexpr int kFieldTextLeft = 2;
@@ -40,23 +40,31 @@ void TickingLabel::setText(const QString& text) {
         return;
     const QList<qreal> beforeAdvances = advancesOf(m_text);
     const QList<qreal> afterAdvances = advancesOf(text);
-    const ClockTextSpan span =
-        changedClockSpan(m_text, beforeAdvances, text, afterAdvances, width(), m_placement);
-    const QString before = m_text;
-    m_text = text;
     if (beforeAdvances != afterAdvances) {
         // The characters move: the whole text again.
         update();
-    } else if (span.right > span.left) {
-        const qreal fieldIndent = m_kind == Kind::ReadOnlyField ? kFieldTextLeft : 0;
-        update(QRectF(span.left + fieldIndent, 0, span.right - span.left, height())
-                   .toAlignedRect()
-                   .adjusted(-kGlyphOverhang, 0, kGlyphOverhang, 0));
+    } else {
+        // Equal advances, so the same places: the ink of each changed character, old and new.
+        QRectF changed;
+        qreal x = textOrigin(sum(afterAdvances)).x();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) != m_text.at(i)) {
+                const Glyph& old = glyph(m_text.at(i));
+                const Glyph& shown = glyph(text.at(i));
+                const qreal left = x + qMin(old.inkLeft, shown.inkLeft) - kInkMargin;
+                const qreal right = x + qMax(old.inkRight, shown.inkRight) + kInkMargin;
+                changed |= QRectF(left, 0, right - left, height());
+            }
+            x += afterAdvances.at(i);
+        }
+        update(changed.toAlignedRect());
     }
+    const QString before = m_text;
+    m_text = text;
     announceChange(before);
 }
 
-void TickingLabel::setPlacement(TextPlacement placement) {
+void TickingLabel::setPlacement(Placement placement) {
     if (placement == m_placement)
         return;
     m_placement = placement;
@@ -76,13 +84,17 @@ QRect TickingLabel::characterRect(int offset) const {
     return QRectF(left, 0, advances.at(offset), height()).toAlignedRect();
 }
 
-const QStaticText& TickingLabel::glyph(QChar character) const {
-    auto found = m_glyphs.find(character);
-    if (found == m_glyphs.end()) {
-        QStaticText text{QString(character)};
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), font());
-        found = m_glyphs.insert(character, text);
+const TickingLabel::Glyph& TickingLabel::glyph(QChar character) const {
+    auto found = m_glyphs.constFind(character);
+    if (found == m_glyphs.constEnd()) {
+        Glyph made;
+        made.text = QStaticText(QString(character));
+        made.text.setTextFormat(Qt::PlainText);
+        made.text.prepare(QTransform(), font());
+        const QRectF ink = QFontMetricsF(font()).boundingRect(character);
+        made.inkLeft = ink.left();
+        made.inkRight = ink.right();
+        found = m_glyphs.insert(character, made);
     }
     return *found;
 }
@@ -91,7 +103,7 @@ QList<qreal> TickingLabel::advancesOf(const QString& text) const {
     QList<qreal> advances;
     advances.reserve(text.size());
     for (QChar character : text)
-        advances.append(glyph(character).size().width());
+        advances.append(glyph(character).text.size().width());
     return advances;
 }
 
@@ -101,7 +113,7 @@ QPointF TickingLabel::textOrigin(qreal textWidth) const {
         const int lineHeight = height() - 2 * kFieldVerticalMargin;
         return QPointF(kFieldTextLeft, kFieldVerticalMargin + (lineHeight - fontHeight + 1) / 2);
     }
-    const qreal left = m_placement == TextPlacement::Centred ? (width() - textWidth) / 2 : 0;
+    const qreal left = m_placement == Placement::Centred ? (width() - textWidth) / 2 : 0;
     return QPointF(left, (height() - fontHeight) / 2.0);
 }
 
@@ -115,9 +127,10 @@ void TickingLabel::paintEvent(QPaintEvent* event) {
     qreal x = origin.x();
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         // A tick repaints a digit or two; the others would only be clipped away.
-        if (x - kGlyphOverhang < area.right() + 1 &&
-            x + advances.at(i) + kGlyphOverhang > area.left())
-            painter.drawStaticText(QPointF(x, origin.y()), glyph(m_text.at(i)));
+        const Glyph& shape = glyph(m_text.at(i));
+        if (x + shape.inkLeft - kInkMargin < area.right() + 1 &&
+            x + shape.inkRight + kInkMargin > area.left())
+            painter.drawStaticText(QPointF(x, origin.y()), shape.text);
         x += advances.at(i);
     }
 }

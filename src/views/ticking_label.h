@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "changed_text_span.h"
-
 #include <QHash>
 #include <QList>
 #include <QStaticText>
@@ -21,6 +19,7 @@ class TickingLabel : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Label, ReadOnlyField };
+    enum class Placement { Left, Centred };
 
     explicit TickingLabel(Kind kind, const QString& text = QString(), QWidget* parent = nullptr);
 
@@ -28,7 +27,7 @@ public:
     QString text() const { return m_text; }
     void setText(const QString& text);
     // Labels only: from the left (the default) or centred.
-    void setPlacement(TextPlacement placement);
+    void setPlacement(Placement placement);
     // The text's advance and the font's height, as a QLabel sizes itself.
     QSize sizeHint() const override;
     // Where the character at offset is drawn, in the label's coordinates; empty past the text.
@@ -39,13 +38,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    const QStaticText& glyph(QChar character) const;
+    // A character laid out once, with how far its ink reaches from its pen position.
+    struct Glyph {
+        QStaticText text;
+        qreal inkLeft = 0;
+        qreal inkRight = 0;
+    };
+    const Glyph& glyph(QChar character) const;
     QList<qreal> advancesOf(const QString& text) const;
     QPointF textOrigin(qreal textWidth) const;
     void announceChange(const QString& before);
 
     Kind m_kind;
-    TextPlacement m_placement = TextPlacement::Left;
+    Placement m_placement = Placement::Left;
     QString m_text;
-    mutable QHash<QChar, QStaticText> m_glyphs;
+    mutable QHash<QChar, Glyph> m_glyphs;
 };

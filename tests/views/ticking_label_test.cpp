@@ -128,25 +128,33 @@ private slots:
     void aNewTextRepaintsOnlyTheCharactersThatChanged() {
         struct Case {
             TickingLabel::Kind kind;
-            TextPlacement placement;
+            TickingLabel::Placement placement;
             QFont font;
             QStringList texts;
         };
+        // Every second of a minute that ends an hour, and on into the next.
+        QStringList seconds;
+        for (int second = 0; second <= 62; ++second)
+            seconds << (ScheduleTime(9, 59, 0) + ScheduleTime(0, 0, quint8(second)))
+                           .formatTime(QLatin1Char(':'), true, false);
+        QStringList countdown;
+        for (int second = 0; second <= 62; ++second)
+            countdown << (ScheduleTime(1, 0, 1) - ScheduleTime(0, 0, quint8(second)))
+                             .formatTime(QLatin1Char(':'), true, false);
         const Case cases[] = {
+            {TickingLabel::Kind::Label, TickingLabel::Placement::Left, clockFont(), seconds},
+            {TickingLabel::Kind::ReadOnlyField, TickingLabel::Placement::Left, fieldFont(),
+             countdown},
             {TickingLabel::Kind::Label,
-             TextPlacement::Left,
-             clockFont(),
-             {QStringLiteral("09:59:58"), QStringLiteral("09:59:59"), QStringLiteral("10:00:00")}},
-            {TickingLabel::Kind::Label,
-             TextPlacement::Centred,
+             TickingLabel::Placement::Centred,
              skinFont(),
              {QStringLiteral("10:20:30"), QStringLiteral("10:20:31"), QStringLiteral("10:20:41")}},
             {TickingLabel::Kind::ReadOnlyField,
-             TextPlacement::Left,
+             TickingLabel::Placement::Left,
              fieldFont(),
              {QStringLiteral("01:30:00"), QStringLiteral("01:29:59"), QStringLiteral("01:29:58")}},
             {TickingLabel::Kind::Label,
-             TextPlacement::Left,
+             TickingLabel::Placement::Left,
              clockFont(),
              {QStringLiteral("9:59"), QStringLiteral("10:00")}},
         };
