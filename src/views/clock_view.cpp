@@ -155,7 +155,17 @@ void ClockView::fitClockLabel(const QString& text) {
     // Measuring the label every second costs more than the rest of the tick; it is sized
     // once per form of the face instead, for that form with its widest digit in each place,
     // so that every time of the form fits (the text is drawn from the label's left).
-    QString widest = text;
+    const auto sameForm = [&text](const QString& fitted) {
+        if (fitted.size() != text.size())
+            return false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isDigit() ? !fitted.at(i).isDigit() : fitted.at(i) != text.at(i))
+                return false;
+        }
+        return true;
+    };
+    if (!m_fittedText.isNull() && sameForm(m_fittedText))
+        return;
     if (m_widestDigit.isNull()) {
         const QFontMetrics metrics = clockLabel->fontMetrics();
         m_widestDigit = QLatin1Char('0');
@@ -164,12 +174,11 @@ void ClockView::fitClockLabel(const QString& text) {
                 m_widestDigit = QChar(digit);
         }
     }
+    QString widest = text;
     for (QChar& c : widest) {
         if (c.isDigit())
             c = m_widestDigit;
     }
-    if (widest == m_fittedText)
-        return;
     clockLabel->setText(widest);
     clockLabel->adjustSize();
     m_fittedText = widest;

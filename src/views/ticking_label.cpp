@@ -38,8 +38,8 @@ TickingLabel::TickingLabel(Kind kind, const QString& text, QWidget* parent)
 void TickingLabel::setText(const QString& text) {
     if (text == m_text)
         return;
-    const QList<qreal> beforeAdvances = advancesOf(m_text);
-    const QList<qreal> afterAdvances = advancesOf(text);
+    const QList<qreal>& beforeAdvances = shownAdvances();
+    QList<qreal> afterAdvances = advancesOf(text);
     if (beforeAdvances != afterAdvances) {
         // The characters move: the whole text again.
         update();
@@ -61,6 +61,7 @@ void TickingLabel::setText(const QString& text) {
     }
     const QString before = m_text;
     m_text = text;
+    m_shownAdvances = std::move(afterAdvances);
     announceChange(before);
 }
 
@@ -72,13 +73,13 @@ void TickingLabel::setPlacement(Placement placement) {
 }
 
 QSize TickingLabel::sizeHint() const {
-    return QSize(qCeil(sum(advancesOf(m_text))), fontMetrics().height());
+    return QSize(qCeil(sum(shownAdvances())), fontMetrics().height());
 }
 
 QRect TickingLabel::characterRect(int offset) const {
     if (offset < 0 || offset >= m_text.size())
         return {};
-    const QList<qreal> advances = advancesOf(m_text);
+    const QList<qreal>& advances = shownAdvances();
     const QPointF origin = textOrigin(sum(advances));
     const qreal left = origin.x() + sum(advances.first(offset));
     return QRectF(left, 0, advances.at(offset), height()).toAlignedRect();
@@ -97,6 +98,12 @@ const TickingLabel::Glyph& TickingLabel::glyph(QChar character) const {
         found = m_glyphs.insert(character, made);
     }
     return *found;
+}
+
+const QList<qreal>& TickingLabel::shownAdvances() const {
+    if (!m_shownAdvances)
+        m_shownAdvances = advancesOf(m_text);
+    return *m_shownAdvances;
 }
 
 QList<qreal> TickingLabel::advancesOf(const QString& text) const {
@@ -121,7 +128,7 @@ void TickingLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    const QList<qreal> advances = advancesOf(m_text);
+    const QList<qreal>& advances = shownAdvances();
     const QRect area = event->rect();
     const QPointF origin = textOrigin(sum(advances));
     qreal x = origin.x();
@@ -138,6 +145,7 @@ void TickingLabel::paintEvent(QPaintEvent* event) {
 void TickingLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_glyphs.clear();
+        m_shownAdvances.reset();
         updateGeometry();
     }
     QWidget::changeEvent(event);

@@ -6,6 +6,8 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <optional>
+
 // A one-line text that changes a character or two at a time, every second (a clock, a
 // countdown). The few characters it uses are laid out once and then only placed, and a new
 // text repaints only the characters that changed, so a tick neither shapes the text nor
@@ -46,6 +48,8 @@ private:
     };
     const Glyph& glyph(QChar character) const;
     QList<qreal> advancesOf(const QString& text) const;
+    // The shown text's advances, laid out when first needed (a hidden clock loads no font).
+    const QList<qreal>& shownAdvances() const;
     QPointF textOrigin(qreal textWidth) const;
     void announceChange(const QString& before);
 
@@ -53,4 +57,5 @@ private:
     Placement m_placement = Placement::Left;
     QString m_text;
     mutable QHash<QChar, Glyph> m_glyphs;
+    mutable std::optional<QList<qreal>> m_shownAdvances;
 };
