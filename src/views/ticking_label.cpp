@@ -38,15 +38,18 @@ TickingLabel::TickingLabel(Kind kind, const QString& text, QWidget* parent)
 void TickingLabel::setText(const QString& text) {
     if (text == m_text)
         return;
-    const QList<qreal>& beforeAdvances = shownAdvances();
-    QList<qreal> afterAdvances = advancesOf(text);
-    if (beforeAdvances != afterAdvances) {
+    const QList<qreal>& advances = shownAdvances();
+    bool samePlaces = text.size() == m_text.size();
+    for (qsizetype i = 0; samePlaces && i < text.size(); ++i)
+        samePlaces = glyph(text.at(i)).advance == advances.at(i);
+    if (!samePlaces) {
         // The characters move: the whole text again.
+        m_shownAdvances = advancesOf(text);
         update();
     } else {
-        // Equal advances, so the same places: the ink of each changed character, old and new.
+        // The same places: the ink of each changed character, old and new.
         QRectF changed;
-        qreal x = textOrigin(sum(afterAdvances)).x();
+        qreal x = textOrigin(sum(advances)).x();
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (text.at(i) != m_text.at(i)) {
                 const Glyph& old = glyph(m_text.at(i));
@@ -55,13 +58,12 @@ void TickingLabel::setText(const QString& text) {
                 const qreal right = x + qMax(old.inkRight, shown.inkRight) + kInkMargin;
                 changed |= QRectF(left, 0, right - left, height());
             }
-            x += afterAdvances.at(i);
+            x += advances.at(i);
         }
         update(changed.toAlignedRect());
     }
     const QString before = m_text;
     m_text = text;
-    m_shownAdvances = std::move(afterAdvances);
     announceChange(before);
 }
 
@@ -92,6 +94,7 @@ const TickingLabel::Glyph& TickingLabel::glyph(QChar character) const {
         made.text = QStaticText(QString(character));
         made.text.setTextFormat(Qt::PlainText);
         made.text.prepare(QTransform(), font());
+        made.advance = made.text.size().width();
         const QRectF ink = QFontMetricsF(font()).boundingRect(character);
         made.inkLeft = ink.left();
         made.inkRight = ink.right();
@@ -110,7 +113,7 @@ QList<qreal> TickingLabel::advancesOf(const QString& text) const {
     QList<qreal> advances;
     advances.reserve(text.size());
     for (QChar character : text)
-        advances.append(glyph(character).text.size().width());
+        advances.append(glyph(character).advance);
     return advances;
 }
 

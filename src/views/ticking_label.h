@@ -43,6 +43,7 @@ private:
     // A character laid out once, with how far its ink reaches from its pen position.
     struct Glyph {
         QStaticText text;
+        qreal advance = 0;
         qreal inkLeft = 0;
         qreal inkRight = 0;
     };
