@@ -31,8 +31,8 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int width, const QString& 
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Shown, not typed into: out of the tab order.
     edit->setFocusPolicy(Qt::NoFocus);
-    // The remaining time changes every second: painting its own background (the view's
-    // colour) spares repainting the view beneath it.
+    // Painting its own background (the view's colour) spares repainting the view beneath it
+    // when the text changes.
     edit->setAutoFillBackground(true);
     edit->setFont(fonts::font(QStringLiteral("Century Gothic"), -15));
     edit->resize(width, edit->sizeHint().height());
