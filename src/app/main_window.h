@@ -21,7 +21,7 @@
 #include <QString>
 #include <memory>
 
-class SkinClockLabel;
+class TickingLabel;
 class SkinModeController;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -237,5 +237,5 @@ private:
     QToolButton* m_enterSkinButton = nullptr;
     QToolButton* m_leaveSkinButton = nullptr;
     QToolButton* m_alarmStopButton = nullptr;
-    SkinClockLabel* m_skinClockLabel = nullptr;
+    TickingLabel* m_skinClockLabel = nullptr;
 };

@@ -6,9 +6,9 @@
 #include "main_window.h"
 #include "message_catalogue.h"
 #include "recent_files_menu.h"
-#include "skin_clock_label.h"
 #include "standard_keys.h"
 #include "tick_timer.h"
+#include "ticking_label.h"
 #include "window_frame.h"
 
 #include <QAction>
@@ -139,8 +139,12 @@ void MainWindow::buildControls() {
     m_leaveSkinButton->setAutoRaise(true);
     m_leaveSkinButton->setText(QStringLiteral("◲"));
     m_leaveSkinButton->resize(24, 24);
-    m_skinClockLabel = new SkinClockLabel(QStringLiteral("00:00:00"), m_viewPanel);
+    // Its text changes every second over the translucent graph: only the characters that
+    // changed repaint.
+    m_skinClockLabel =
+        new TickingLabel(TickingLabel::Kind::Label, QStringLiteral("00:00:00"), m_viewPanel);
     m_skinClockLabel->setObjectName(QStringLiteral("skinClockLabel"));
+    m_skinClockLabel->setPlacement(TickingLabel::Placement::Centred);
     m_skinClockLabel->setFont(fonts::font(QStringLiteral("Verdana"), -12, true));
 
     m_tickTimer = new TickTimer(this);

@@ -5,6 +5,7 @@
 #include "day_views.h"
 #include "main_window.h"
 #include "skin_mode_controller.h"
+#include "tick_timer.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -83,7 +84,10 @@ void MainWindow::connectViews() {
     connect(m_views, &DayViews::viewShown, this, [this](ViewType type) {
         m_skinMode->setAvailable(type == ViewType::Pie || type == ViewType::Timeline);
         updateCommandStates();
-        onTimerTick();
+        // The view shows the time at once; at start-up the start's own tick, just after,
+        // does that.
+        if (m_tickTimer->isActive())
+            onTimerTick();
     });
     connect(m_views, &DayViews::optionsChanged, this, [this] {
         updateCommandStates();

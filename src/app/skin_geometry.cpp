@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <numeric>
 
 namespace {
 
@@ -98,27 +97,4 @@ SkinControlPlaces skinControlPlaces(QSize panel, QSize button, QSize label, bool
     const int labelLeft = smallest ? labelGap : places.buttons.x() - labelGap - label.width();
     places.label = QPoint(labelLeft, labelTop);
     return places;
-}
-
-ClockTextSpan changedClockSpan(const QString& before, const QList<qreal>& beforeAdvances,
-                               const QString& after, const QList<qreal>& afterAdvances,
-                               qreal width) {
-    if (before == after)
-        return {};
-    // Equal advances: same length, and every unchanged character stays where it was.
-    if (beforeAdvances != afterAdvances || before.size() != beforeAdvances.size())
-        return {0, width};
-    const qreal total = std::accumulate(afterAdvances.begin(), afterAdvances.end(), qreal(0));
-    qsizetype first = 0;
-    while (before.at(first) == after.at(first))
-        ++first;
-    qsizetype last = after.size() - 1;
-    while (before.at(last) == after.at(last))
-        --last;
-    const qreal origin = (width - total) / 2;
-    const qreal left =
-        origin + std::accumulate(afterAdvances.begin(), afterAdvances.begin() + first, qreal(0));
-    const qreal right =
-        origin + std::accumulate(afterAdvances.begin(), afterAdvances.begin() + last + 1, qreal(0));
-    return {left, right};
 }

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 // The size and place rules of the skin window (and where the normal window starts), as
 // plain functions of numbers.
@@ -44,15 +42,3 @@ struct SkinControlPlaces {
 // above the panel's bottom, at the left edge for the smallest size, else just left of the
 // buttons.
 SkinControlPlaces skinControlPlaces(QSize panel, QSize button, QSize label, bool smallest);
-
-// The horizontal span [left, right) of a clock's label of `width` pixels that differs
-// between two texts drawn centred, each given with the advances of its characters: the
-// changed characters when all advances are equal (the others stay where they were), the
-// whole label otherwise, and an empty span when nothing changed.
-struct ClockTextSpan {
-    qreal left = 0;
-    qreal right = 0;
-};
-ClockTextSpan changedClockSpan(const QString& before, const QList<qreal>& beforeAdvances,
-                               const QString& after, const QList<qreal>& afterAdvances,
-                               qreal width);

@@ -5,8 +5,8 @@
 #include "schedule_pie.h"
 #include "schedule_time.h"
 #include "schedule_timeline.h"
-#include "skin_clock_label.h"
 #include "skin_keys.h"
+#include "ticking_label.h"
 #include "wayland_session.h"
 #include "window_frame.h"
 
@@ -254,7 +254,7 @@ void SkinModeController::keepOnScreen() {
 }
 
 void SkinModeController::placeControls() {
-    SkinClockLabel* clock = m_parts.clockLabel;
+    TickingLabel* clock = m_parts.clockLabel;
     // The clock shows only in skin mode: measured at start, its face would be loaded for a
     // first paint that does not show it.
     if (m_active)

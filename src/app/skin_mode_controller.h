@@ -23,7 +23,7 @@ class QMouseEvent;
 class QToolButton;
 class QWidget;
 class ScheduleTime;
-class SkinClockLabel;
+class TickingLabel;
 
 // What skin mode works on: the main window's controls, and the window's own work it asks for.
 struct SkinWindowParts {
@@ -36,7 +36,7 @@ struct SkinWindowParts {
     // The enter and exit buttons at the view panel's corner and the clock over the graph.
     QToolButton* enterButton = nullptr;
     QToolButton* leaveButton = nullptr;
-    SkinClockLabel* clockLabel = nullptr;
+    TickingLabel* clockLabel = nullptr;
     // The View menu's toggle.
     QAction* toggleAction = nullptr;
     SkinMenu::WindowCommands menuCommands;

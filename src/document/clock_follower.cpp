@@ -10,15 +10,6 @@
 
 #include <QDateTime>
 
-namespace {
-
-ScheduleTime timeOfDay(const QDateTime& now) {
-    const QTime time = now.time();
-    return ScheduleTime(quint8(time.hour()), quint8(time.minute()), quint8(time.second()));
-}
-
-} // namespace
-
 ClockFollower::ClockFollower(const DayDocument& document, const WeekContext& week,
                              const Clock& clock, QObject* parent)
     : QObject(parent), m_document(document), m_week(week), m_clock(clock) {}
@@ -28,7 +19,9 @@ int ClockFollower::todayWeekday() const {
 }
 
 bool ClockFollower::showsOtherWeekday() const {
-    return m_week.showsOtherWeekday(todayWeekday());
+    // Outside a week no other weekday shows, and the clock need not be read (the tick asks
+    // several times).
+    return m_week.isWeeklyMode() && m_week.showsOtherWeekday(todayWeekday());
 }
 
 const DayPlan& ClockFollower::followedPlan() const {
@@ -39,7 +32,7 @@ void ClockFollower::follow(const QDateTime& now) {
     // At midnight an open week's alarms move on to the new day's file.
     if (m_week.isWeeklyMode() && weekday::indexOf(now.date()) != m_followedWeekday)
         followToday();
-    m_runningIndex = followedPlan().frameAt(timeOfDay(now));
+    m_runningIndex = followedPlan().frameAt(ScheduleTime::fromTime(now.time()));
     refreshRunningItem();
     emit clockFollowed(now);
 }
@@ -54,7 +47,7 @@ void ClockFollower::followToday() {
 }
 
 void ClockFollower::followRunningItem() {
-    m_runningIndex = followedPlan().frameAt(timeOfDay(m_clock.now()));
+    m_runningIndex = followedPlan().frameAt(ScheduleTime::fromTime(m_clock.now().time()));
     refreshRunningItem();
     emit runningItemFollowed(m_runningItem);
 }

@@ -4,6 +4,7 @@
 #include "clock_texts.h"
 #include "fonts.h"
 #include "interface_language.h"
+#include "ticking_label.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -28,7 +29,8 @@ ClockView::ClockView(QWidget* parent) : QFrame(parent) {
     amPmLabel->move(kClockLeft, 5);
     amPmLabel->adjustSize();
 
-    clockLabel = new QLabel(this);
+    // It changes every second with seconds shown: only the characters that changed repaint.
+    clockLabel = new TickingLabel(TickingLabel::Kind::Label, QString(), this);
     clockLabel->setObjectName(QStringLiteral("clockLabel"));
     clockLabel->setFont(fonts::font(QStringLiteral("Century Gothic"), -28, true));
     clockLabel->move(amPmLabel->x(), amPmLabel->y() + 5);
@@ -153,7 +155,17 @@ void ClockView::fitClockLabel(const QString& text) {
     // Measuring the label every second costs more than the rest of the tick; it is sized
     // once per form of the face instead, for that form with its widest digit in each place,
     // so that every time of the form fits (the text is drawn from the label's left).
-    QString widest = text;
+    const auto sameForm = [&text](const QString& fitted) {
+        if (fitted.size() != text.size())
+            return false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isDigit() ? !fitted.at(i).isDigit() : fitted.at(i) != text.at(i))
+                return false;
+        }
+        return true;
+    };
+    if (!m_fittedText.isNull() && sameForm(m_fittedText))
+        return;
     if (m_widestDigit.isNull()) {
         const QFontMetrics metrics = clockLabel->fontMetrics();
         m_widestDigit = QLatin1Char('0');
@@ -162,12 +174,11 @@ void ClockView::fitClockLabel(const QString& text) {
                 m_widestDigit = QChar(digit);
         }
     }
+    QString widest = text;
     for (QChar& c : widest) {
         if (c.isDigit())
             c = m_widestDigit;
     }
-    if (widest == m_fittedText)
-        return;
     clockLabel->setText(widest);
     clockLabel->adjustSize();
     m_fittedText = widest;

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QLabel;
+class TickingLabel;
 
 // The side panel's digital clock with its 24H and SEC check boxes. The boxes change the
 // clock and report to the window, which keeps the options.
@@ -37,7 +38,7 @@ public:
     int redrawCount() const { return m_redrawCount; }
 
     QLabel* amPmLabel = nullptr;
-    QLabel* clockLabel = nullptr;
+    TickingLabel* clockLabel = nullptr;
     QFrame* separatorLine = nullptr;
     QCheckBox* _24H_CheckBox = nullptr;
     QCheckBox* secondsCheckBox = nullptr;

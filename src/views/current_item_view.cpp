@@ -4,6 +4,7 @@
 #include "clock_texts.h"
 #include "fonts.h"
 #include "interface_language.h"
+#include "ticking_label.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -30,8 +31,8 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int width, const QString& 
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Shown, not typed into: out of the tab order.
     edit->setFocusPolicy(Qt::NoFocus);
-    // The remaining time changes every second: painting its own background (the view's
-    // colour) spares repainting the view beneath it.
+    // Painting its own background (the view's colour) spares repainting the view beneath it
+    // when the text changes.
     edit->setAutoFillBackground(true);
     edit->setFont(fonts::font(QStringLiteral("Century Gothic"), -15));
     edit->resize(width, edit->sizeHint().height());
@@ -52,9 +53,15 @@ CurrentItemView::CurrentItemView(QWidget* parent) : QFrame(parent) {
     itemNameEdit = addEdit(this, "itemNameEdit", 120, QStringLiteral("---"));
     startTimeEdit = addEdit(this, "startTimeEdit", 90, QString());
     endTimeEdit = addEdit(this, "endTimeEdit", 90, QString());
-    remainingTimeEdit = addEdit(this, "remainingTimeEdit", 90, QStringLiteral("00:00"));
-    for (QLineEdit* edit : {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit})
-        m_editWidth = std::max(m_editWidth, edit->width());
+    remainingTimeEdit =
+        new TickingLabel(TickingLabel::Kind::ReadOnlyField, QStringLiteral("00:00"), this);
+    remainingTimeEdit->setObjectName(QStringLiteral("remainingTimeEdit"));
+    remainingTimeEdit->setAutoFillBackground(true);
+    remainingTimeEdit->setFont(startTimeEdit->font());
+    remainingTimeEdit->resize(90, startTimeEdit->height());
+    const QWidget* fields[] = {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit};
+    for (const QWidget* field : fields)
+        m_editWidth = std::max(m_editWidth, field->width());
     // Each label names its field for screen readers.
     itemNameLabel->setBuddy(itemNameEdit);
     startTimeLabel->setBuddy(startTimeEdit);
@@ -170,10 +177,10 @@ void CurrentItemView::layoutControls() {
     currentItemTitleLabel->move((frameWidth - currentItemTitleLabel->width()) / 2, 6);
     const int margin = (frameWidth - m_labelWidth - m_editWidth - gap) / 2;
     QLabel* labels[] = {itemNameLabel, startTimeLabel, endTimeLabel, remainingTimeLabel};
-    QLineEdit* edits[] = {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit};
+    QWidget* edits[] = {itemNameEdit, startTimeEdit, endTimeEdit, remainingTimeEdit};
     for (int i = 0; i < 4; ++i) {
         const int top = rowTop + i * rowStep;
-        QLineEdit* edit = edits[i];
+        QWidget* edit = edits[i];
         edit->move(margin + m_labelWidth + gap, top);
         labels[i]->move(margin, top + (edit->height() - labels[i]->height()) / 2);
     }
@@ -195,11 +202,11 @@ void CurrentItemView::writeRemaining() {
                                     .formatTime(QLatin1Char(':'), true, !m_showSeconds));
 }
 
-void CurrentItemView::showText(QLineEdit* edit, const QString& text) {
+template <typename Field> void CurrentItemView::showText(Field* field, const QString& text) {
     // Without seconds most ticks give the text already shown: a line edit rewritten with it
     // would still lay out and repaint.
-    if (edit->text() == text)
+    if (field->text() == text)
         return;
     ++m_textWrites;
-    edit->setText(text);
+    field->setText(text);
 }

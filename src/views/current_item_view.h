@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class TickingLabel;
 
 // The running item: its name, start, end and the time that remains. Each setter rewrites
 // only the texts that depend on what changed.
@@ -40,7 +41,9 @@ public:
     QLineEdit* itemNameEdit = nullptr;
     QLineEdit* startTimeEdit = nullptr;
     QLineEdit* endTimeEdit = nullptr;
-    QLineEdit* remainingTimeEdit = nullptr;
+    // Changes every second with seconds shown: drawn as the other fields, repainted by the
+    // character.
+    TickingLabel* remainingTimeEdit = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,7 +56,7 @@ private:
     void writeStart();
     void writeEnd();
     void writeRemaining();
-    void showText(QLineEdit* edit, const QString& text);
+    template <typename Field> void showText(Field* field, const QString& text);
 
     ScheduleTime m_itemStart;
     ScheduleTime m_itemEnd;

@@ -5,6 +5,7 @@
 #include "current_item_view.h"
 #include "plan_fixture.h"
 #include "scheduling_side_panel.h"
+#include "ticking_label.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,6 +67,9 @@ void checkTexts(QWidget& window) {
         } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             text = edit->text();
             role = QPalette::Text;
+        } else if (auto* ticking = qobject_cast<TickingLabel*>(control)) {
+            text = ticking->text();
+            role = ticking->foregroundRole();
         } else {
             continue;
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
+#include "ticking_label.h"
 
 #include "calendar_side_panel.h"
 #include "current_item_view.h"

@@ -10,6 +10,7 @@
 #include "schedule_file.h"
 #include "schedule_list.h"
 #include "test_language.h"
+#include "ticking_label.h"
 
 #include <QCalendarWidget>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "current_item_view.h"
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
-#include "skin_clock_label.h"
+#include "ticking_label.h"
 
 #include <QAction>
 #include <QLabel>
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(button(window, "leaveSkinButton")->isVisible());
         QCOMPARE(button(window, "leaveSkinButton")->geometry(), QRect(349, 271, 24, 24));
 
-        auto* clock = window.findChild<SkinClockLabel*>(QStringLiteral("skinClockLabel"));
+        auto* clock = window.findChild<TickingLabel*>(QStringLiteral("skinClockLabel"));
         QVERIFY(clock->isVisible());
         QCOMPARE(clock->text(), QStringLiteral("09:05:30"));
         QCOMPARE(clock->geometry().bottom() + 1, 297 - 4);

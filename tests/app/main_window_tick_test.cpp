@@ -4,10 +4,12 @@
 // those moments shows and rings exactly what a window ticked every second does.
 
 #include "main_window_fixture.h"
+#include "ticking_label.h"
 
 #include "alarm_popup.h"
 #include "alarm_popup_texts.h"
 #include "calendar_side_panel.h"
+#include "clock_follower.h"
 #include "clock_view.h"
 #include "current_item_view.h"
 #include "list_time_marker.h"
@@ -106,6 +108,21 @@ QString shownAlarmMessage() {
 class MainWindowTickTest : public QObject {
     Q_OBJECT
 private slots:
+    // Start-up and a view switch each follow the clock once: the view shown at the end of
+    // the start does not tick on top of the start's own tick.
+    void startAndViewSwitchTickOnce() {
+        MainWindowFixture f;
+        f.clock.setTime(QTime(10, 20, 30));
+        MainWindow& window = f.build(f.services());
+        QSignalSpy followed(&seam(window).follower(), &ClockFollower::clockFollowed);
+        window.initialize();
+        QCOMPARE(followed.count(), 1);
+        seam(window).views().selectView(ViewType::Pie);
+        QCOMPARE(followed.count(), 2);
+        seam(window).views().selectView(ViewType::List);
+        QCOMPARE(followed.count(), 3);
+    }
+
     void nextTickComesJustAfterTheNextWholeSecond_data() {
         QTest::addColumn<int>("millisecond");
         QTest::newRow("early in the second") << 10;

@@ -97,29 +97,4 @@ TEST(SkinGeometry, ControlPlaces) {
     EXPECT_EQ(small.label, QPoint(10, 178 - 4 - 16));
 }
 
-TEST(SkinGeometry, ClockRepaintsOnlyTheCharactersThatChanged) {
-    const QList<qreal> eight(8, 7.0); // "hh:mm:ss" in tabular digits, 56 px in a 60 px label
-    QList<qreal> narrowOne = eight;
-    narrowOne[7] = 5.0;
-    struct Case {
-        QString before, after;
-        QList<qreal> beforeAdvances, afterAdvances;
-        qreal left, right;
-    };
-    const Case cases[] = {
-        {u"09:05:30"_s, u"09:05:30"_s, eight, eight, 0, 0},      // nothing changed
-        {u"09:05:30"_s, u"09:05:31"_s, eight, eight, 51, 58},    // the last digit
-        {u"09:05:59"_s, u"09:06:00"_s, eight, eight, 30, 58},    // minutes and seconds
-        {u"09:59:59"_s, u"10:00:00"_s, eight, eight, 2, 58},     // every digit
-        {u"09:05:30"_s, u"09:05:31"_s, eight, narrowOne, 0, 60}, // a narrower glyph shifts the rest
-        {u"9:05:30"_s, u"10:05:30"_s, QList<qreal>(7, 7.0), eight, 0, 60}, // longer text
-    };
-    for (const Case& c : cases) {
-        const ClockTextSpan span =
-            changedClockSpan(c.before, c.beforeAdvances, c.after, c.afterAdvances, 60);
-        EXPECT_EQ(span.left, c.left) << c.before.toStdString() << " -> " << c.after.toStdString();
-        EXPECT_EQ(span.right, c.right) << c.before.toStdString() << " -> " << c.after.toStdString();
-    }
-}
-
 } // namespace

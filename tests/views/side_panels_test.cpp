@@ -10,6 +10,7 @@
 #include "schedule_timeline.h"
 #include "scheduling_side_panel.h"
 #include "side_graph_view.h"
+#include "ticking_label.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
