@@ -39,6 +39,21 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int width, const QString& 
     return edit;
 }
 
+// 90 px hold "07:00" and "AM 07:00", but not the 12-hour forms with seconds ("12:00:00 AM"):
+// a field too narrow scrolls to its text's end, and the hour's first digit went out of sight.
+int itemTimeWidth(const QFont& font) {
+    const QFontMetrics metrics(font);
+    int widest = 90;
+    for (const auto style :
+         {clock_texts::TwelveHourStyle::MarkFirst, clock_texts::TwelveHourStyle::MarkAfter}) {
+        const QString longest =
+            clock_texts::itemTimeText(ScheduleTime(12, 0, 0), false, true, style);
+        // The line edit's margins around its text.
+        widest = std::max(widest, metrics.horizontalAdvance(longest) + 8);
+    }
+    return widest;
+}
+
 } // namespace
 
 CurrentItemView::CurrentItemView(QWidget* parent) : QFrame(parent) {
@@ -53,6 +68,8 @@ CurrentItemView::CurrentItemView(QWidget* parent) : QFrame(parent) {
     itemNameEdit = addEdit(this, "itemNameEdit", 120, QStringLiteral("---"));
     startTimeEdit = addEdit(this, "startTimeEdit", 90, QString());
     endTimeEdit = addEdit(this, "endTimeEdit", 90, QString());
+    for (QLineEdit* edit : {startTimeEdit, endTimeEdit})
+        edit->resize(itemTimeWidth(edit->font()), edit->height());
     remainingTimeEdit =
         new TickingLabel(TickingLabel::Kind::ReadOnlyField, QStringLiteral("00:00"), this);
     remainingTimeEdit->setObjectName(QStringLiteral("remainingTimeEdit"));

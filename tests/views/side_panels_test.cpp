@@ -5,6 +5,7 @@
 #include "count_bar_graph.h"
 #include "current_item_view.h"
 #include "fake_clock.h"
+#include "interface_language.h"
 #include "plan_fixture.h"
 #include "schedule_pie.h"
 #include "schedule_timeline.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -169,6 +171,32 @@ private slots:
                     QVERIFY2(clock.clockLabel->width() >= needed.width() &&
                                  clock.clockLabel->height() == needed.height(),
                              qPrintable(clock.clockLabel->text()));
+                }
+            }
+        }
+    }
+
+    // The item's times are fields: one too narrow for its text scrolls to the text's end, and
+    // "12:00:00 AM" read "2:00:00 AM". Every form, in both languages, fits whole.
+    void theItemsTimesFitTheirFields() {
+        const auto restoreLanguage =
+            qScopeGuard([language = uiLanguage()] { setUiLanguage(language); });
+        for (int language : {kLanguageEnglish, kLanguageJapanese}) {
+            setUiLanguage(language);
+            CurrentItemView view;
+            view.setItemStart(ScheduleTime(0, 0, 0));
+            view.setItemEnd(ScheduleTime(12, 0, 0));
+            for (bool use24H : {true, false}) {
+                for (bool seconds : {false, true}) {
+                    view.setUse24H(use24H);
+                    view.setShowSeconds(seconds);
+                    for (const QLineEdit* edit : {view.startTimeEdit, view.endTimeEdit}) {
+                        const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 4;
+                        QVERIFY2(needed <= edit->width(),
+                                 qPrintable(edit->text() + QStringLiteral(" in %1 px, needs %2")
+                                                               .arg(edit->width())
+                                                               .arg(needed)));
+                    }
                 }
             }
         }
