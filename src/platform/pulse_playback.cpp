@@ -57,13 +57,13 @@ PulsePlayback::Outcome PulsePlayback::play(const QString& wavePath, const Shared
     if (!read)
         return Outcome::Unplayed;
     const WavePcm& pcm = *read;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, quint32(pcm.sampleRate), quint8(pcm.channels)};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, quint32(pcm.sampleRate), quint8(pcm.channels)};
     const quint32 bytesPerMs = quint32(pcm.sampleRate * pcm.channels * 2 / 1000);
     const quint32 unset = quint32(-1);
     const pa_buffer_attr buffer{unset, bytesPerMs * kBufferMs, unset, unset, unset};
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "Tidemark", PA_STREAM_PLAYBACK, nullptr, "Alarm",
-                                      &spec, nullptr, &buffer, &error);
+                                      &format, nullptr, &buffer, &error);
     if (!stream)
         return Outcome::Unplayed;
     const qsizetype piece = qsizetype(bytesPerMs) * kPieceMs;

@@ -61,6 +61,12 @@ void answerImportDialog(const QString& url, QString* offered = nullptr) {
     });
 }
 
+// An .ics file another program wrote.
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
 QStringList namesOf(const DayPlan& plan) {
     QStringList names;
     for (int i = 0; i < plan.count(); ++i)
@@ -111,10 +117,7 @@ TEST(MainWindowImport, AnIcsFileOpenedIsOfferedForImport) {
     MainWindow& window = f.start();
     MainWindowTestSeam seam(window);
     const QString ics = f.dir.filePath(QStringLiteral("work.ics"));
-    QFile out(ics);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(dentistAndCall);
-    out.close();
+    ASSERT_TRUE(writeFile(ics, dentistAndCall));
 
     QString offered;
     answerImportDialog(QString(), &offered);
@@ -132,10 +135,7 @@ TEST(MainWindowImport, ADayThatFailsTheCheckIsShownAndToldAsTdmkTellsIt) {
     MainWindow& window = f.start();
     MainWindowTestSeam seam(window);
     const QString ics = f.dir.filePath(QStringLiteral("calls.ics"));
-    QFile out(ics);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(overlappingCalls);
-    out.close();
+    ASSERT_TRUE(writeFile(ics, overlappingCalls));
     seam.editPlan([](DayPlan& day) { day.item(0)->setName(QStringLiteral("Edited")); });
     f.prompter.queueAnswer(PromptAnswer::No); // the shown day's edits go
 
@@ -185,10 +185,7 @@ TEST(MainWindowImport, ADayOverWhatAScheduleHoldsIsFittedAndTold) {
     }
     calendar += "END:VCALENDAR\r\n";
     const QString ics = f.dir.filePath(QStringLiteral("busy.ics"));
-    QFile out(ics);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(calendar);
-    out.close();
+    ASSERT_TRUE(writeFile(ics, calendar));
 
     answerImportDialog(QString());
     seam.openRecent(ics);
